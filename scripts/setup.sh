@@ -1,0 +1,31 @@
+# Shared by test.sh and run.sh: package installation, configuration and build.
+
+KVP_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev qt6-svg-dev libgl-dev
+  libqscintilla2-qt6-dev
+  libgdal-dev gdal-bin libproj-dev proj-bin proj-data
+  libsodium-dev libzip-dev libpolyclipping-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+kvp_install_packages() {
+  local missing=()
+  for p in "${KVP_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+kvp_configure_and_build() {
+  local build_type="${KVP_BUILD_TYPE:-RelWithDebInfo}"
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" ${KVP_CMAKE_ARGS:-}
+  cmake --build build -j "$(nproc)"
+}
