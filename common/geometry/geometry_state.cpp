@@ -1,0 +1,17 @@
+#include "common/geometry/geometry_state.h"
+
+namespace kvp {
+
+GeometryState& geometryState() {
+    static GeometryState state;
+    return state;
+}
+
+void ResetGeometryState() { geometryState() = GeometryState{}; }
+
+void GeometryLog(const std::string& text) {
+    const auto& sink = geometryState().logWrite;
+    if (sink) sink(text);
+}
+
+} // namespace kvp
