@@ -33,7 +33,8 @@ QString FormatRealWD(int width, int decimals, double x);
 // "%<width>d"; width dashes when undefined.
 QString FormatInt(int32_t n, int width);
 // "%<width>.<decimals>f" with blanks trimmed, but only the whole part of x when its fraction
-// is smaller than 10^-decimals ("12" for 12.0004 with 3 decimals); "-" when undefined.
+// is smaller than 10^-decimals ("12" for 12.0004 with 3 decimals); with 0 decimals the
+// rounded whole number ("13" for 12.6); "-" when undefined.
 QString FormatRealTrim(int width, int decimals, double x);
 // n in decimal; "-" when undefined.
 QString IntOrDash(int32_t n);
