@@ -1,0 +1,23 @@
+#include "modules/kvprun/exports.h"
+
+namespace kvp::kvprun {
+
+// One row per export; add a row when a module export is built.
+const std::vector<ExportInfo>& export_table() {
+    static const std::vector<ExportInfo> table = {
+        {"KVPTEST_MSG", "kvptestmod", "it", "count outfile"},
+        {"KVPTEST_ERR", "kvptestmod", "t", "text"},
+        {"KVPTEST_ARGS", "kvptestmod", "irt", "integer real text"},
+        {"KVPTEST_THROW", "kvptestmod", "t", "outfile"},
+        {"KVPTEST_SET_STATE", "kvptestmod", "i", "value"},
+    };
+    return table;
+}
+
+const ExportInfo* find_export(std::string_view name) {
+    for (const ExportInfo& e : export_table())
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+}  // namespace kvp::kvprun

@@ -1,0 +1,70 @@
+#include "modules/lib/writer_line.h"
+
+#include <cmath>
+
+#include "modules/lib/messages.h"
+
+namespace kvp::modlib::detail {
+
+bool missing_library(double v) { return std::fabs(v - (-999.999)) < 0.0001; }
+
+bool missing_single(double v) {
+    return std::fabs(v + static_cast<double>(999.999f)) <= static_cast<double>(0.01f);
+}
+
+bool missing_vector(double v) {
+    return std::fabs(v - lib().siv1.missing_value) <= static_cast<double>(0.0001f);
+}
+
+int catalogue_decimals(int kind) {
+    const char c = lib().res4.catalogue_decimals[static_cast<std::size_t>(kind)].c[0];
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+std::string missing_chars(int n) {
+    return std::string(lib().adm3.missing_text.view().substr(0, static_cast<std::size_t>(std::min(n, 20))));
+}
+
+bool is_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+void Line::put(int first, int last, std::string_view text) {
+    const int width = last - first + 1;
+    const std::string field = padded(text, static_cast<std::size_t>(width));
+    s_.replace(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(width), field);
+}
+
+void Line::real(int first, int last, double v, int decimals, bool missing) {
+    const int width = last - first + 1;
+    put(first, last, missing ? missing_chars(width) : format_real(v, width, decimals));
+}
+
+void Line::real_short_missing(int first, int last, double v, int decimals, bool missing, int chars) {
+    const int width = last - first + 1;
+    put(first, last, missing ? missing_chars(chars) : format_real(v, width, decimals));
+}
+
+void Line::integer(int first, int last, int64_t v, bool missing) {
+    const int width = last - first + 1;
+    put(first, last, missing ? missing_chars(width) : format_int(v, width));
+}
+
+bool Line::has_stars(int first, int last) const {
+    return std::string_view(s_).substr(static_cast<std::size_t>(first - 1),
+                                       static_cast<std::size_t>(last - first + 1))
+               .find("***") != std::string_view::npos;
+}
+
+std::string_view Line::trimmed() const {
+    const std::string_view t = trim_right(s_);
+    return t.empty() ? std::string_view(s_).substr(0, 1) : t;
+}
+
+void too_wide_check(const Line& line, int first, int last, std::string_view message) {
+    Kvc10& k = lib().kvc10;
+    if (line.has_stars(first, last) && k.too_wide_reported == 0) {
+        k.too_wide_reported = 1;
+        wrerr_(message, 2);
+    }
+}
+
+}  // namespace kvp::modlib::detail
