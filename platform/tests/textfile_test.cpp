@@ -1,0 +1,119 @@
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include "qtprint.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <random>
+
+using namespace kvp::platform;
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(TextFile, SplitsLfAndCrLfLines) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"empty", "", {}},
+        {"crlf", "a\r\nb\r\n", {"a", "b"}},
+        {"lf", "a\nb\n", {"a", "b"}},
+        {"mixed, last line without newline", "a\r\nb\nc", {"a", "b", "c"}},
+        {"empty lines kept", "\r\n\nx\r\n\r\n", {"", "", "x", ""}},
+        {"cr only at the very end", "a\r\nb\r", {"a", "b"}},
+        {"cr inside a line kept", "a\rb\r\n", {"a\rb"}},
+        {"windows-1252", "\xE6\xF8\xE5 \x80\r\n", {QStringLiteral("æøå €")}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(splitTextLines(c.bytes), c.lines) << c.name;
+}
+
+TEST(TextFile, WriteThenReadRoundTripsWithCrLf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tovr.par");
+    const QStringList lines = {"  1 x", "", QStringLiteral("Ærø € ‰"), "last"};
+    ASSERT_EQ(writeTextFile(path, lines), FileError::None);
+    EXPECT_EQ(readBytes(path), QByteArray("  1 x\r\n\r\n\xC6r\xF8 \x80 \x89\r\nlast\r\n"));
+    const ReadLinesResult read = readTextFile(path);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.lines, lines);
+}
+
+TEST(TextFile, RewriteTruncatesAndKeepsBackup) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tovr.par");
+    writeBytes(path, QByteArray("old long content\r\n").repeated(50));
+    const QByteArray old = readBytes(path);
+    ASSERT_EQ(writeTextFile(path, {"new"}, WriteOptions{true}), FileError::None);
+    EXPECT_EQ(readBytes(path), QByteArray("new\r\n"));
+    EXPECT_EQ(readBytes(dir.filePath("tovr.bak")), old);
+    // Without a backup request the .bak stays as it was.
+    ASSERT_EQ(writeTextFile(path, {"newer"}), FileError::None);
+    EXPECT_EQ(readBytes(dir.filePath("tovr.bak")), old);
+}
+
+TEST(TextFile, BackupNameReplacesTheExtension) {
+    EXPECT_EQ(backupPathFor("/p/tovr.par"), "/p/tovr.bak");
+    EXPECT_EQ(backupPathFor("/p/a.b.kod"), "/p/a.b.bak");
+    EXPECT_EQ(backupPathFor("/p.x/noext"), "/p.x/noext.bak");
+    EXPECT_EQ(backupPathFor("rel.txt"), "rel.bak");
+}
+
+TEST(TextFile, FailuresAreReportedAndLeaveTheOldFile) {
+    QTemporaryDir dir;
+    // Missing, unreadable (a folder), and unwritable (missing folder, or a folder in the way).
+    EXPECT_EQ(readTextFile(dir.filePath("none.par")).error, FileError::NotFound);
+    EXPECT_EQ(readTextFile(dir.path()).error, FileError::CannotOpen);
+    EXPECT_EQ(writeTextFile(dir.filePath("no/such/x.par"), {"a"}), FileError::CannotWrite);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken.par"));
+    EXPECT_EQ(writeTextFile(dir.filePath("taken.par"), {"a"}), FileError::CannotWrite);
+
+    // The backup cannot be written: nothing is rewritten.
+    const QString path = dir.filePath("keep.par");
+    writeBytes(path, "precious\r\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("keep.bak"));
+    EXPECT_EQ(writeTextFile(path, {"x"}, WriteOptions{true}), FileError::CannotWrite);
+    EXPECT_EQ(readBytes(path), QByteArray("precious\r\n"));
+
+    EXPECT_EQ(fileErrorMessage(FileError::CannotOpen, "/p/tovr.par"), QStringLiteral("Filen /p/tovr.par kan ikke åbnes !"));
+    EXPECT_EQ(fileErrorMessage(FileError::NotFound, "x"), QStringLiteral("Filen x kan ikke åbnes !"));
+    EXPECT_EQ(fileErrorMessage(FileError::CannotWrite, "x"), QStringLiteral("Filen x kan ikke gemmes !"));
+}
+
+TEST(TextFile, ArbitraryBytesSplitAndRewriteStably) {
+    // Whatever the bytes: one line per LF (plus an unterminated last one), no line holds
+    // a LF, and writing the lines and reading them again gives them back.
+    std::mt19937 rng(1252);
+    std::uniform_int_distribution<int> byte(0, 255), pick(0, 3);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray in;
+        for (int i = 0; i < round % 64; ++i) {
+            const int p = pick(rng);
+            in.append(p == 0 ? '\n' : p == 1 ? '\r' : static_cast<char>(byte(rng)));
+        }
+        const QStringList lines = splitTextLines(in);
+        EXPECT_EQ(lines.size(), in.count('\n') + (in.isEmpty() || in.endsWith('\n') ? 0 : 1));
+        for (const QString& line : lines)
+            EXPECT_FALSE(line.contains(u'\n'));
+        EXPECT_EQ(splitTextLines(joinTextLines(lines)), lines);
+    }
+}
