@@ -1,0 +1,110 @@
+// Shared by the module library's tests: a fresh library state per test, the message library
+// answered and recorded by the test, and temporary folders.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "modules/kvpdll/kvpdll.h"
+#include "modules/lib/modlib.h"
+
+namespace kvp::modlib::testing {
+
+// What reached WR_MSG and WR_ERROR, as Windows-1252 texts of 80 characters.
+struct MessageLog {
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+    std::deque<int32_t> message_answers;
+    std::deque<int32_t> error_answers;
+};
+
+inline std::string codes_to_text(const int32_t* codes) {
+    std::string s(80, ' ');
+    for (int i = 0; i < 80; ++i) s[i] = static_cast<char>(codes[i]);
+    return s;
+}
+
+inline int32_t log_message(const int32_t* codes, void* context) {
+    auto* log = static_cast<MessageLog*>(context);
+    log->messages.push_back(codes_to_text(codes));
+    if (log->message_answers.empty()) return 0;
+    const int32_t a = log->message_answers.front();
+    log->message_answers.pop_front();
+    return a;
+}
+
+inline int32_t log_error(const int32_t* codes, void* context) {
+    auto* log = static_cast<MessageLog*>(context);
+    log->errors.push_back(codes_to_text(codes));
+    if (log->error_answers.empty()) return 0;
+    const int32_t a = log->error_answers.front();
+    log->error_answers.pop_front();
+    return a;
+}
+
+// A fresh library and a private temporary folder for each test.
+class LibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_library();
+        kvpdll_set_handlers(log_message, log_error, &log);
+        dir = std::filesystem::temp_directory_path() /
+              ("modlib-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        reset_library();
+        kvpdll_set_handlers(nullptr, nullptr, nullptr);
+        std::filesystem::remove_all(dir);
+    }
+    static int& counter() {
+        static int n = 0;
+        return n;
+    }
+
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+
+    static void write_file(const std::string& p, const std::string& bytes) {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    static std::string read_file(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The lines of a file written by the library, without their CR LF.
+    static std::vector<std::string> read_lines(const std::string& p) {
+        std::vector<std::string> lines;
+        const std::string all = read_file(p);
+        std::size_t i = 0;
+        while (i < all.size()) {
+            const std::size_t j = all.find("\r\n", i);
+            if (j == std::string::npos) {
+                lines.push_back(all.substr(i));
+                break;
+            }
+            lines.push_back(all.substr(i, j - i));
+            i = j + 2;
+        }
+        return lines;
+    }
+
+    MessageLog log;
+    std::filesystem::path dir;
+};
+
+// Columns first..last (1-based, inclusive) of a line; blanks beyond its end.
+inline std::string cols(const std::string& line, int first, int last) {
+    std::string out;
+    for (int c = first; c <= last; ++c) out += c <= static_cast<int>(line.size()) ? line[c - 1] : ' ';
+    return out;
+}
+
+}  // namespace kvp::modlib::testing
