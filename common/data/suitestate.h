@@ -98,6 +98,47 @@ struct SuiteTables {
     int heightDecimals = 3;                        // entry 124: catalogue decimals of heights
     int geoDecimals = 5;                           // entry 169: catalogue decimals of geographic coordinates
     double earthRadius = 6378388.0;                // entry 19, metres
+    double real82 = 1.0;                           // entry 82: a working real of the catalogue programs
+
+    // Yes/no working flags. Entries 28 and 79 follow the first letter of their text ("J" sets,
+    // "N" clears, any other text leaves the flag as it was).
+    bool flag28 = false;          // entry 28: a yes/no flag of the catalogue programs
+    bool flag79 = true;           // entry 79
+    bool useBuiltinEditor = true; // entry 233 yes or empty: the suite's own text editor, not entry 65
+    bool flag234 = false;         // entry 234 yes
+
+    // Working texts.
+    QString colPktnr = QStringLiteral("   Pktnr"); // entries 37..41: column texts of printed lists,
+    QString colKode = QStringLiteral("   Kode");   // leading blanks kept
+    QString colFirst = QStringLiteral("   Y");
+    QString colSecond = QStringLiteral("   X");
+    QString colThird = QStringLiteral("   Z");
+    QString printHeader = QStringLiteral("JA");           // entry 35: "JA", "NEJ" or "S1"
+    QString rightAligned = QStringLiteral("NEJ");         // entry 42: right-aligned point number and code
+    QString text80;                                       // entry 80: the graphic editor's symbol file
+    QString text81 = QStringLiteral("NEJ");               // entry 81
+    QString pointCatalogueForm = QStringLiteral("OPR");   // entry 121: "2D", "3D", "OPR", "FULDT"
+    QString colourMapFile = QStringLiteral("COLMAP2.TAB"); // entry 127
+    QString paperTableFile = QStringLiteral("PAPIR.TAB"); // entry 141: paper formats
+    QString resultExt = QStringLiteral("RES");            // entry 153: extension of result files
+    QString editorCodeTable = QStringLiteral("SDI.KOD");  // entry 161: the graphic editor's code table
+
+    // Folders (a folder text is a prefix; '\' of older files is turned into '/'). Empty means
+    // the project folder for 228..230 and 235.
+    QString dsflFolder;        // entry 163 (kind 13)
+    QString mapPictureFolder;  // entry 227 (kind 14)
+    QString tovr2Folder;       // entry 228: folder searched first for tovr2.par
+    QString tovr3Folder;       // entry 229: ... for tovr3.par
+    QString mavParFolder;      // entry 230: ... for mav.par
+    QString serviceListFolder; // entry 235: ... for mavwms.par, mavwfs.par, mavwcs.par
+    QString frameFolder;       // entry 236 (kind 16)
+    QString photoFolder;       // entry 238 (kind 17)
+    QString symbol3DFolder;    // entry 239 (kind 18)
+    QString dhmFolder;         // entry 248 (kind 19)
+
+    // Entries 249..258: ten texts a program keeps between runs (element 0 is entry 249).
+    // SaveTovrPar copies them back into the table.
+    std::array<QString, 10> keptTexts{};
 };
 
 // The one state object of the running program (created on first use).
