@@ -169,7 +169,7 @@ struct Registry::Data {
             if (!current || eq < 0)
                 continue;
             const QString name = percentDecode(line.first(eq));
-            const QByteArrayView payload = line.sliced(eq + 1);
+            const QByteArray payload = line.sliced(eq + 1);
             set(current->path, name, parseValue(payload));
         }
     }

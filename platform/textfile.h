@@ -1,5 +1,6 @@
 #pragma once
 // The suite's text files: Windows-1252, CR LF line ends on writing, LF or CR LF on reading.
+// Paths are taken as given; look a suite name up with findFileNoCase first.
 
 #include <QByteArray>
 #include <QByteArrayView>

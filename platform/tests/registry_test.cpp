@@ -1,3 +1,4 @@
+#include "platform/paths.h"
 #include "platform/registry.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 using namespace kvp::platform;
 
@@ -169,4 +171,37 @@ TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing) {
     EXPECT_EQ(reg.valueNames("Software\\Kvp\\A").size(), kCount);
     EXPECT_EQ(reg.valueNames("Software\\Kvp\\b").size(), kCount);
     EXPECT_EQ(reg.readInteger("Software\\Kvp\\b", QStringLiteral("v%1").arg(kCount - 1)), kCount - 1);
+}
+
+TEST_F(RegistryTest, AnyFileContentReadsAndTakesNewValues) {
+    std::mt19937 rng(42);
+    std::uniform_int_distribution<int> byte(0, 255), pick(0, 9);
+    const char alphabet[] = "[]=\\%:;#\n\r text:int:real:bin:";
+    for (int round = 0; round < 200; ++round) {
+        QByteArray bytes;
+        for (int i = 0; i < round * 2; ++i)
+            bytes.append(pick(rng) < 6 ? alphabet[byte(rng) % (sizeof alphabet - 1)] : static_cast<char>(byte(rng)));
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        Registry reg(ini);
+        reg.subkeyNames("");
+        ASSERT_TRUE(reg.writeInteger("Software\\Kvp", "Num", round));
+        const QStringList before = Registry(ini).valueNames("Software\\Kvp");
+        EXPECT_EQ(Registry(ini).readInteger("Software\\Kvp", "Num"), round);
+        // A rewrite of a rewritten file changes nothing more.
+        ASSERT_TRUE(reg.writeInteger("Software\\Kvp", "Num", round));
+        EXPECT_EQ(Registry(ini).valueNames("Software\\Kvp"), before);
+    }
+}
+
+TEST(UserRegistry, LivesInTheConfigFolder) {
+    // The user's store is fixed at its first use; nothing in this program used it before.
+    QTemporaryDir config;
+    qputenv("KVP_CONFIG_DIR", QFile::encodeName(config.path()));
+    Registry& reg = Registry::user();
+    EXPECT_EQ(reg.filePath(), configFolder() + "/registry.ini");
+    ASSERT_TRUE(reg.writeText("Software\\kvp", "Lastproj", "/p"));
+    EXPECT_EQ(Registry(configFolder() + "/registry.ini").readText("Software\\Kvp", "LastProj"), QStringLiteral("/p"));
 }
