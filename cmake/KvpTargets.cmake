@@ -5,8 +5,8 @@
 #   NO_WIDGETS marks a core library: configuring fails if it links Qt6::Widgets.
 #
 # kvp_add_tests(<prefix> LIBS <libs...>)
-#   One GoogleTest executable per tests/*_test.cpp of the calling folder, each a CTest
-#   test set run offscreen with a private settings folder.
+#   One GoogleTest executable per tests/*_test.cpp of the calling folder; CTest names
+#   its tests "<prefix>.<suite>.<test>".
 
 function(kvp_add_library name)
   cmake_parse_arguments(ARG "NO_WIDGETS" "" "LIBS" ${ARGN})
@@ -37,13 +37,15 @@ function(kvp_add_tests prefix)
     get_filename_component(stem ${src} NAME_WE)
     set(exe ${prefix}_${stem})
     add_executable(${exe} ${src})
-    target_link_libraries(${exe} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${exe} PRIVATE ${ARG_LIBS} kvptestmain)
     target_compile_definitions(${exe} PRIVATE KVP_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
                                               KVP_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    # The test main (kvptestmain) sets the offscreen platform, the C locale and a private
+    # settings folder for each run.
     gtest_discover_tests(${exe}
+      TEST_PREFIX "${prefix}."
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;KVP_CONFIG_DIR=${CMAKE_BINARY_DIR}/test-config/${exe}"
-                 TIMEOUT 300)
+      PROPERTIES TIMEOUT 300)
   endforeach()
 endfunction()
