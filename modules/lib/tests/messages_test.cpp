@@ -143,3 +143,40 @@ TEST_F(MessagesTest, DefaultsOfTheSettingsBlocks) {
 
 }  // namespace
 }  // namespace kvp::modlib
+
+namespace kvp::modlib {
+namespace {
+
+// Without a host's handler the message library prints the text and takes its answers from
+// the environment script.
+TEST_F(MessagesTest, MessageLibraryDefaultsAndScript) {
+    kvpdll_set_handlers(nullptr, nullptr, nullptr);
+    setenv("KVPDLL_ANSWERS", "0,1,0,1", 1);
+    setenv("KVPDLL_ERR_ANSWERS", "1", 1);
+    unsetenv("KVPDLL_MSG_ANSWERS");
+    kvpdll_reset_script();
+    ::testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(wrmsg_("f\xf8rste"));
+    EXPECT_THROW(wrmsg_("anden"), ModuleStop);
+    wrerr_("fejl", 1);  // its own list: answered 1
+    EXPECT_EQ(lib().kvc10.errors_silenced, 1);
+    EXPECT_NO_THROW(wrmsg_("tredje"));
+    EXPECT_THROW(wrmsg_("fjerde"), ModuleStop);
+    EXPECT_NO_THROW(wrmsg_("femte"));  // the list has run out: 0
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed, "første\nanden\nfejl\ntredje\nfjerde\nfemte\n");  // UTF-8, blanks trimmed
+    unsetenv("KVPDLL_ANSWERS");
+    unsetenv("KVPDLL_ERR_ANSWERS");
+    kvpdll_reset_script();
+
+    int32_t codes[80];
+    for (int i = 0; i < 80; ++i) codes[i] = ' ';
+    codes[0] = 0xC5;
+    codes[1] = 999;
+    char out[241];
+    EXPECT_EQ(kvpdll_to_utf8(codes, out, sizeof out), 3);
+    EXPECT_STREQ(out, "Å?");
+}
+
+}  // namespace
+}  // namespace kvp::modlib
