@@ -15,8 +15,8 @@ namespace {
 struct Script {
     bool loaded = false;
     bool own[2] = {false, false};
-    std::deque<int32_t> answers[2];  // per kind
-    std::deque<int32_t> shared;      // KVPDLL_ANSWERS
+    std::deque<int32_t> answers[2]; // per kind
+    std::deque<int32_t> shared;     // KVPDLL_ANSWERS
 };
 
 std::mutex g_mutex;
@@ -31,7 +31,7 @@ std::deque<int32_t> parse_answers(const char* text) {
     while (*p) {
         char* end = nullptr;
         const long v = std::strtol(p, &end, 10);
-        if (end == p) {  // not a number: skip one character
+        if (end == p) { // not a number: skip one character
             ++p;
             continue;
         }
@@ -68,7 +68,8 @@ std::string to_utf8(const int32_t* codes) {
     for (int i = 0; i < KVPDLL_TEXT_LENGTH; ++i)
         bytes[i] = codes[i] >= 0 && codes[i] <= 255 ? static_cast<char>(codes[i]) : '?';
     std::size_t n = bytes.size();
-    while (n > 0 && bytes[n - 1] == ' ') --n;
+    while (n > 0 && bytes[n - 1] == ' ')
+        --n;
     bytes.resize(n);
     return kvp::modlib::codepage::cp1252_to_utf8(bytes);
 }
@@ -88,13 +89,17 @@ int32_t deliver(int kind, const int32_t* codes) {
     return kvpdll_scripted_answer(kind);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" {
 
-int32_t WR_MSG(const int32_t* codes) { return deliver(KVPDLL_MESSAGE, codes); }
+int32_t WR_MSG(const int32_t* codes) {
+    return deliver(KVPDLL_MESSAGE, codes);
+}
 
-int32_t WR_ERROR(const int32_t* codes) { return deliver(KVPDLL_ERROR, codes); }
+int32_t WR_ERROR(const int32_t* codes) {
+    return deliver(KVPDLL_ERROR, codes);
+}
 
 void kvpdll_set_handlers(kvpdll_handler message, kvpdll_handler error, void* context) {
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -127,4 +132,4 @@ int32_t kvpdll_to_utf8(const int32_t* codes, char* out, int32_t size) {
     return static_cast<int32_t>(n);
 }
 
-}  // extern "C"
+} // extern "C"

@@ -20,4 +20,4 @@ const ExportInfo* find_export(std::string_view name) {
     return nullptr;
 }
 
-}  // namespace kvp::kvprun
+} // namespace kvp::kvprun

@@ -13,12 +13,12 @@ namespace kvp::kvprun {
 //      after all other arguments, in the order of the texts
 struct ExportInfo {
     std::string_view name;
-    std::string_view library;  // module library name, as kvprun looks it up
+    std::string_view library; // module library name, as kvprun looks it up
     std::string_view kinds;
-    std::string_view arguments;  // the arguments' names, for --list
+    std::string_view arguments; // the arguments' names, for --list
 };
 
 const std::vector<ExportInfo>& export_table();
 const ExportInfo* find_export(std::string_view name);
 
-}  // namespace kvp::kvprun
+} // namespace kvp::kvprun

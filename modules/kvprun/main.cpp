@@ -37,13 +37,11 @@ using kvp::kvprun::ExportInfo;
 using Caller = int32_t (*)(void*, const intptr_t*);
 constexpr std::size_t kMaxArguments = 64;
 
-template <std::size_t... I>
-int32_t call_with(void* fn, const intptr_t* a, std::index_sequence<I...>) {
+template <std::size_t... I> int32_t call_with(void* fn, const intptr_t* a, std::index_sequence<I...>) {
     using F = int32_t (*)(decltype((void)I, intptr_t{})...);
     return reinterpret_cast<F>(fn)(a[I]...);
 }
-template <std::size_t N>
-int32_t call_n(void* fn, const intptr_t* a) {
+template <std::size_t N> int32_t call_n(void* fn, const intptr_t* a) {
     return call_with(fn, a, std::make_index_sequence<N>{});
 }
 template <std::size_t... N>
@@ -59,17 +57,20 @@ int32_t print_text(const char* prefix, int kind, const int32_t* codes) {
     std::fflush(stdout);
     return kvpdll_scripted_answer(kind);
 }
-int32_t on_message(const int32_t* codes, void*) { return print_text("MSG:", KVPDLL_MESSAGE, codes); }
-int32_t on_error(const int32_t* codes, void*) { return print_text("ERR:", KVPDLL_ERROR, codes); }
+int32_t on_message(const int32_t* codes, void*) {
+    return print_text("MSG:", KVPDLL_MESSAGE, codes);
+}
+int32_t on_error(const int32_t* codes, void*) {
+    return print_text("ERR:", KVPDLL_ERROR, codes);
+}
 
 void usage(std::FILE* out) {
-    std::fprintf(out,
-                 "usage: kvprun LIBRARY EXPORT ARG...\n"
-                 "       kvprun --kinds KINDS LIBRARY EXPORT ARG...\n"
-                 "       kvprun --list\n"
-                 "LIBRARY is a module library name (kvpconv) or the path of its .so file.\n"
-                 "KINDS gives one letter per argument for an export not in the table:\n"
-                 "i integer, r real, t text.\n");
+    std::fprintf(out, "usage: kvprun LIBRARY EXPORT ARG...\n"
+                      "       kvprun --kinds KINDS LIBRARY EXPORT ARG...\n"
+                      "       kvprun --list\n"
+                      "LIBRARY is a module library name (kvpconv) or the path of its .so file.\n"
+                      "KINDS gives one letter per argument for an export not in the table:\n"
+                      "i integer, r real, t text.\n");
 }
 
 void list_exports() {
@@ -124,7 +125,7 @@ bool parse_real(const std::string& word, double& out) {
     return ec == std::errc() && p == end && !word.empty();
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -156,7 +157,8 @@ int main(int argc, char** argv) {
     if (!kinds_given) {
         const ExportInfo* info = kvp::kvprun::find_export(export_name);
         if (!info) {
-            std::fprintf(stderr, "kvprun: %s is not in the export table (see kvprun --list, or give --kinds)\n",
+            std::fprintf(stderr,
+                         "kvprun: %s is not in the export table (see kvprun --list, or give --kinds)\n",
                          export_name.c_str());
             return 2;
         }
@@ -199,7 +201,7 @@ int main(int argc, char** argv) {
         } else {
             texts.push_back(kvp::modlib::codepage::utf8_to_cp1252(w));
             const std::string& t = texts.back();
-            call.push_back(t.empty() ? 0 : reinterpret_cast<intptr_t>(t.data()));  // empty: null, 0
+            call.push_back(t.empty() ? 0 : reinterpret_cast<intptr_t>(t.data())); // empty: null, 0
             lengths.push_back(static_cast<intptr_t>(static_cast<int32_t>(t.size())));
         }
     }

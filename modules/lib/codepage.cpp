@@ -7,10 +7,10 @@ namespace kvp::modlib::codepage {
 namespace {
 
 // Unicode code points of Windows-1252 codes 128 to 159; 0 marks the five undefined codes.
-constexpr std::array<char32_t, 32> kHigh = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                            0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char32_t to_unicode(unsigned char c) {
     if (c >= 0x80 && c < 0xA0) {
@@ -45,17 +45,24 @@ int from_unicode(char32_t u) {
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 unsigned char dos_to_windows(unsigned char c) {
     switch (c) {
-    case 145: return ae;
-    case 155: return oe;
-    case 134: return aa;
-    case 146: return AE;
-    case 157: return OE;
-    case 143: return AA;
-    default: return c;
+    case 145:
+        return ae;
+    case 155:
+        return oe;
+    case 134:
+        return aa;
+    case 146:
+        return AE;
+    case 157:
+        return OE;
+    case 143:
+        return AA;
+    default:
+        return c;
     }
 }
 
@@ -78,7 +85,8 @@ unsigned char lower_danish(unsigned char c) {
 std::string cp1252_to_utf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (char ch : bytes) append_utf8(out, to_unicode(static_cast<unsigned char>(ch)));
+    for (char ch : bytes)
+        append_utf8(out, to_unicode(static_cast<unsigned char>(ch)));
     return out;
 }
 
@@ -110,4 +118,4 @@ std::string utf8_to_cp1252(std::string_view utf8, bool* valid) {
     return out;
 }
 
-}  // namespace kvp::modlib::codepage
+} // namespace kvp::modlib::codepage

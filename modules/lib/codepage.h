@@ -29,4 +29,4 @@ std::string cp1252_to_utf8(std::string_view bytes);
 // is not valid UTF-8 it is returned unchanged and `valid` (if given) is set to false.
 std::string utf8_to_cp1252(std::string_view utf8, bool* valid = nullptr);
 
-}  // namespace kvp::modlib::codepage
+} // namespace kvp::modlib::codepage

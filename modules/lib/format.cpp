@@ -8,7 +8,9 @@ namespace kvp::modlib {
 
 namespace {
 
-std::string stars(int width) { return std::string(static_cast<std::size_t>(std::max(width, 0)), '*'); }
+std::string stars(int width) {
+    return std::string(static_cast<std::size_t>(std::max(width, 0)), '*');
+}
 
 // |value| with `decimals` decimals, exact ties rounded away from zero.
 std::string magnitude_digits(double magnitude, int decimals) {
@@ -25,12 +27,12 @@ std::string magnitude_digits(double magnitude, int decimals) {
     const std::string tail = precise.substr(point + 1 + static_cast<std::size_t>(decimals));
     const bool tie = tail[0] == '5' && tail.find_first_not_of('0', 1) == std::string::npos;
     double rounded_magnitude = magnitude;
-    if (tie) rounded_magnitude = std::nextafter(magnitude, INFINITY);  // push the tie upwards
+    if (tie) rounded_magnitude = std::nextafter(magnitude, INFINITY); // push the tie upwards
     n = std::snprintf(buf.data(), buf.size(), "%.*f", decimals, rounded_magnitude);
     return std::string(buf.data(), static_cast<std::size_t>(std::max(n, 0)));
 }
 
-}  // namespace
+} // namespace
 
 std::string format_real(double value, int width, int decimals) {
     if (width <= 0) return {};
@@ -42,7 +44,8 @@ std::string format_real(double value, int width, int decimals) {
     const bool zero = digits.find_first_not_of("0.") == std::string::npos;
     const bool negative = value < 0 && !zero;
     std::size_t length = digits.size() + (negative ? 1 : 0);
-    if (length > static_cast<std::size_t>(width) && digits.size() > 1 && digits[0] == '0' && digits[1] == '.') {
+    if (length > static_cast<std::size_t>(width) && digits.size() > 1 && digits[0] == '0' &&
+        digits[1] == '.') {
         digits.erase(0, 1);
         --length;
     }
@@ -64,4 +67,4 @@ std::string format_rounded(double value, int width) {
     return format_int(static_cast<int64_t>(std::round(value)), width);
 }
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

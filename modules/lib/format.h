@@ -20,4 +20,4 @@ std::string format_int(int64_t value, int width);
 // asterisks when it does not fit.
 std::string format_rounded(double value, int width);
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

@@ -11,7 +11,9 @@ namespace {
 constexpr double kLibraryPi = 3.14159265358979;
 constexpr double kInversePi = 0.318309886183791;
 
-bool is_yes(const Fixed<3>& f) { return f == lib().kvc6.yes_text.view(); }
+bool is_yes(const Fixed<3>& f) {
+    return f == lib().kvc6.yes_text.view();
+}
 
 double half_circle() {
     const Fixed<10>& unit = lib().siv2.angle_unit;
@@ -19,16 +21,22 @@ double half_circle() {
     if (unit == "360 GRAD") return 180.0;
     if (unit == "RAD") return 1.0;
     if (unit == "360 GMS") return 180.0;
-    return 200.0;  // the loading stores no other unit; gon is the default
+    return 200.0; // the loading stores no other unit; gon is the default
 }
 
-bool is_gms() { return lib().siv2.angle_unit == "360 GMS"; }
+bool is_gms() {
+    return lib().siv2.angle_unit == "360 GMS";
+}
 
-}  // namespace
+} // namespace
 
-bool miss_real_(double value) { return std::fabs(value - (-999.999)) < 0.0001; }
+bool miss_real_(double value) {
+    return std::fabs(value - (-999.999)) < 0.0001;
+}
 
-bool miss_int_(int32_t value) { return value == -999; }
+bool miss_int_(int32_t value) {
+    return value == -999;
+}
 
 double afstan_(double x1, double y1, double x2, double y2) {
     return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
@@ -126,7 +134,7 @@ void cutlin_(const double* y, const double* x, double cut_length, double& ya, do
              double& xb, int32_t& status) {
     lib().siv1.pi = kLibraryPi;
     double ys = 0, xs = 0;
-    intll_(y, x, ys, xs, status);  // y array first: only the parallel test sees the difference
+    intll_(y, x, ys, xs, status); // y array first: only the parallel test sees the difference
     if (status != 0) return;
     int32_t s = 0;
     const double a1 = alfa_(x[0], y[0], x[1], y[1], s);
@@ -177,8 +185,10 @@ void tancir_(double* y, double* x, double radius, double& t1y, double& t1x, doub
     intll_(y, x, cy, cx, status);
     const int32_t result = status;
     if (status == 0) {
-        for (int i = 0; i < 2; ++i) offset_(y[i], x[i], a1 + 0.5 * pi, radius);
-        for (int i = 2; i < 4; ++i) offset_(y[i], x[i], a2 - 0.5 * pi, radius);
+        for (int i = 0; i < 2; ++i)
+            offset_(y[i], x[i], a1 + 0.5 * pi, radius);
+        for (int i = 2; i < 4; ++i)
+            offset_(y[i], x[i], a2 - 0.5 * pi, radius);
         intll_(y, x, cy, cx, status);
     }
     // Touching point on the first line.
@@ -206,8 +216,8 @@ void tancir_(double* y, double* x, double radius, double& t1y, double& t1x, doub
 
 void polret_(double station_x, double station_y, double station_height, double& slope_distance,
              double& zenith_angle, double horizontal_direction, double eccentricity_along,
-             double eccentricity_across, double instrument_height, double target_height,
-             double orientation, double& x, double& y, double& height) {
+             double eccentricity_across, double instrument_height, double target_height, double orientation,
+             double& x, double& y, double& height) {
     const LibState& s = lib();
     const double missing = s.siv1.missing_value;
     if (miss_real_(slope_distance)) {
@@ -290,4 +300,4 @@ double torad_(double angle) {
     return r;
 }
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

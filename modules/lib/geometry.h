@@ -50,12 +50,12 @@ void tancir_(double* y, double* x, double radius, double& t1y, double& t1x, doub
 // `zenith_angle` and `slope_distance`.
 void polret_(double station_x, double station_y, double station_height, double& slope_distance,
              double& zenith_angle, double horizontal_direction, double eccentricity_along,
-             double eccentricity_across, double instrument_height, double target_height,
-             double orientation, double& x, double& y, double& height);
+             double eccentricity_across, double instrument_height, double target_height, double orientation,
+             double& x, double& y, double& height);
 // Radians to the settings' angle unit (not brought into any range). "RAD" counts half a
 // turn as 1; "360 GMS" is the packed form d + m/100 + s/10000.
 double frrad_(double angle);
 // The settings' angle unit to radians; a negative result gets 2*pi added once.
 double torad_(double angle);
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

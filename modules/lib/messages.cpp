@@ -33,8 +33,8 @@ int32_t wrerr_(CText text, int32_t /*level*/) {
 namespace {
 const char kPause[] = "Tast <RETURN>/<ENTER> for at forts\xe6tte";
 const char kPauseBlank[] = " Tast <RETURN>/<ENTER> for at forts\xe6tte";
-int32_t g_wait_answer_code = 0;  // the kept answer code of wait_
-}  // namespace
+int32_t g_wait_answer_code = 0; // the kept answer code of wait_
+} // namespace
 
 int32_t wait_(int32_t flag) {
     g_wait_answer_code = 0;
@@ -59,47 +59,78 @@ int32_t uwait_() {
 
 int32_t rwait_(Text answer) {
     wrchar_(kPauseBlank, 24);
-    char buffer[4] = {0, 0, 0, 0};  // the console never fills it
+    char buffer[4] = {0, 0, 0, 0}; // the console never fills it
     int32_t typed = 0, key = 0;
     rdchar_(buffer, typed, 0, key);
     answer.assign(std::string_view(buffer, 4));
     return 0;
 }
 
-int32_t clr_err_() { return wrchar_(" ", 23); }
+int32_t clr_err_() {
+    return wrchar_(" ", 23);
+}
 
 int32_t clr_inp_() {
-    for (int32_t row = 21; row <= 23; ++row) wrchar_(" ", row);
+    for (int32_t row = 21; row <= 23; ++row)
+        wrchar_(" ", row);
     return 0;
 }
 
 int32_t clr_res_() {
-    for (int32_t row = 7; row <= 20; ++row) wrchar_(" ", row);
+    for (int32_t row = 7; row <= 20; ++row)
+        wrchar_(" ", row);
     return 0;
 }
 
 int32_t wrblan_(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) wrchar_(" ", 1);
+    for (int32_t i = 0; i < count; ++i)
+        wrchar_(" ", 1);
     return 0;
 }
 
-int32_t wrchar_(CText, int32_t) { return 0; }
-int32_t wrques_(CText, int32_t) { return 0; }
+int32_t wrchar_(CText, int32_t) {
+    return 0;
+}
+int32_t wrques_(CText, int32_t) {
+    return 0;
+}
 int32_t rdchar_(Text, int32_t&, int32_t, int32_t& key) {
     key = 4;
     return 0;
 }
-int32_t gotoxy_(int32_t, int32_t) { return 0; }
-int32_t clrsp_() { return 0; }
-int32_t velkom_(int32_t) { return 0; }
-int32_t captscn_(Text) { return 0; }
-int32_t dispscn_(CText) { return 0; }
-int32_t plmen2_() { return 0; }
-int32_t comini_() { return 0; }
-int32_t getenvr_(CText, Text) { return 0; }
-int32_t subs_() { return 0; }
-int32_t maxfiles_() { return 0; }
-int32_t exit_() { return 0; }
+int32_t gotoxy_(int32_t, int32_t) {
+    return 0;
+}
+int32_t clrsp_() {
+    return 0;
+}
+int32_t velkom_(int32_t) {
+    return 0;
+}
+int32_t captscn_(Text) {
+    return 0;
+}
+int32_t dispscn_(CText) {
+    return 0;
+}
+int32_t plmen2_() {
+    return 0;
+}
+int32_t comini_() {
+    return 0;
+}
+int32_t getenvr_(CText, Text) {
+    return 0;
+}
+int32_t subs_() {
+    return 0;
+}
+int32_t maxfiles_() {
+    return 0;
+}
+int32_t exit_() {
+    return 0;
+}
 
 void store_run_date_time(const std::tm& t) {
     char date[16], time[16];
@@ -120,7 +151,9 @@ int32_t dattid_() {
 
 namespace detail {
 
-void stop_cleanup() noexcept { lib().units.close_all(); }
+void stop_cleanup() noexcept {
+    lib().units.close_all();
+}
 
 void unexpected_cleanup(const char* what) noexcept {
     lib().units.close_all();
@@ -135,6 +168,6 @@ void unexpected_cleanup(const char* what) noexcept {
     }
 }
 
-}  // namespace detail
+} // namespace detail
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

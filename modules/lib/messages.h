@@ -32,7 +32,7 @@ int32_t wrerr_(CText text, int32_t level);
 // Pauses: with the inert console none of them waits.
 int32_t wait_(int32_t flag);
 int32_t uwait_();
-int32_t rwait_(Text answer);  // answer: 4 characters, given four characters of code 0
+int32_t rwait_(Text answer); // answer: 4 characters, given four characters of code 0
 int32_t clr_err_();
 int32_t clr_inp_();
 int32_t clr_res_();
@@ -54,7 +54,7 @@ int32_t comini_();
 int32_t getenvr_(CText name, Text value);
 int32_t subs_();
 int32_t maxfiles_();
-int32_t exit_();  // never ends the process
+int32_t exit_(); // never ends the process
 
 // Stores the local date and time of the run into `run_date` ("YYYYMMDD") and `run_time`
 // ("HHMM" and four blanks).
@@ -65,16 +65,14 @@ void store_run_date_time(const std::tm& local);
 // Runs a module export's body: a ModuleStop (and any other escaping exception, reported once
 // through WR_ERROR) closes every open unit and returns normally; never ends the process.
 // Answers 0, as every export does.
-template <class Body>
-int32_t module_entry(Body&& body) noexcept;
+template <class Body> int32_t module_entry(Body&& body) noexcept;
 
 namespace detail {
 void stop_cleanup() noexcept;
 void unexpected_cleanup(const char* what) noexcept;
-}  // namespace detail
+} // namespace detail
 
-template <class Body>
-int32_t module_entry(Body&& body) noexcept {
+template <class Body> int32_t module_entry(Body&& body) noexcept {
     try {
         body();
     } catch (const ModuleStop&) {
@@ -87,4 +85,4 @@ int32_t module_entry(Body&& body) noexcept {
     return 0;
 }
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

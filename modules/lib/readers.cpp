@@ -9,23 +9,27 @@ namespace kvp::modlib {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The first column at or after `from` that is not in `skip`; width + 1 when none is.
 int32_t skip_separators(CText line, int32_t from, std::string_view skip) {
     int32_t c = std::max<int32_t>(from, 1);
-    while (c <= line.width() && skip.find(line.col(c)) != std::string_view::npos) ++c;
+    while (c <= line.width() && skip.find(line.col(c)) != std::string_view::npos)
+        ++c;
     return c;
 }
 
 // The first column at or after `from` that is in `stops`; width + 1 when none is.
 int32_t find_stop(CText line, int32_t from, std::string_view stops) {
     int32_t c = from;
-    while (c <= line.width() && stops.find(line.col(c)) == std::string_view::npos) ++c;
+    while (c <= line.width() && stops.find(line.col(c)) == std::string_view::npos)
+        ++c;
     return c;
 }
 
-}  // namespace
+} // namespace
 
 int32_t rdrec_(int32_t unit, Text line, int32_t& record_type, int32_t& status) {
     std::string raw;
@@ -40,7 +44,8 @@ int32_t rdrec_(int32_t unit, Text line, int32_t& record_type, int32_t& status) {
     int32_t position = 1, field_status = 0;
     rditas_(CText(work), record_type, position, field_status);
     const int32_t p = std::min({position, int32_t{80}, line.width()});
-    for (int32_t c = 1; c <= p; ++c) line.col(c) = ' ';
+    for (int32_t c = 1; c <= p; ++c)
+        line.col(c) = ' ';
     if (field_status != kFieldTaken) record_type = 8;
     return 0;
 }
@@ -59,7 +64,8 @@ int32_t rdatas_(CText line, Text field, int32_t& position, int32_t& status) {
     const char missing_mark = lib().adm3.missing_text.c[0];
     if (line.col(start) == missing_mark && (start == n || line.col(start + 1) == ' ')) status = kFieldBad;
     const int32_t end = find_stop(line, start, " ,\t");
-    field.assign(line.view().substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(end - start)));
+    field.assign(
+        line.view().substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(end - start)));
     position = end;
     low2up_(field);
     return 0;
@@ -161,4 +167,4 @@ int32_t rdrtas_(CText line, double& value, int32_t& position, int32_t& status) {
     return 0;
 }
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

@@ -36,4 +36,4 @@ int32_t rditas_(CText line, int32_t& value, int32_t& position, int32_t& status);
 // (status -1) or the field is not a number (status 1).
 int32_t rdrtas_(CText line, double& value, int32_t& position, int32_t& status);
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

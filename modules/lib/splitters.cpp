@@ -8,7 +8,9 @@ namespace kvp::modlib {
 
 namespace {
 
-CText scan(CText line, int32_t length) { return CText(line.data(), std::min(line.width(), length)); }
+CText scan(CText line, int32_t length) {
+    return CText(line.data(), std::min(line.width(), length));
+}
 
 // A text field stored at exactly `width` characters into the caller's variable.
 void text_field(CText line, int32_t& position, Text target, int32_t width) {
@@ -39,11 +41,13 @@ void any_text_field(CText line, int32_t& position, Text target) {
 
 void point_extras(CText line, int32_t& position) {
     Poi2& p = lib().poi2;
-    for (double& r : p.point_reals) r = real_field(line, position);
-    for (int32_t& i : p.point_ints) i = int_field(line, position);
+    for (double& r : p.point_reals)
+        r = real_field(line, position);
+    for (int32_t& i : p.point_ints)
+        i = int_field(line, position);
 }
 
-}  // namespace
+} // namespace
 
 void radm_(CText line, int32_t& position, Text job_number, Text operator_name, Text date, Text time,
            int32_t& temperature, int32_t& pressure, Text instrument) {
@@ -56,8 +60,8 @@ void radm_(CText line, int32_t& position, Text job_number, Text operator_name, T
     any_text_field(line, position, instrument);
 }
 
-void rsta_(CText full, int32_t& position, Text point_number, Text code, double& instrument_height, int32_t& i1,
-           int32_t& i2, int32_t& i3, int32_t& i4) {
+void rsta_(CText full, int32_t& position, Text point_number, Text code, double& instrument_height,
+           int32_t& i1, int32_t& i2, int32_t& i3, int32_t& i4) {
     const CText line = scan(full, 80);
     text_field(line, position, point_number, 12);
     text_field(line, position, code, 10);
@@ -130,7 +134,8 @@ void rkom_(CText line, int32_t& /*position*/, Text comment) {
 void rmidf_(CText full, int32_t& position, double& s1, double& s2, double& s3, double& s4, double& s5,
             double& s6, double& s7) {
     const CText line = scan(full, 80);
-    for (double* s : {&s1, &s2, &s3, &s4, &s5, &s6, &s7}) *s = real_field(line, position);
+    for (double* s : {&s1, &s2, &s3, &s4, &s5, &s6, &s7})
+        *s = real_field(line, position);
 }
 
 void rtext_(CText full, int32_t& position, Text code, double& first, double& second, double& angle,
@@ -154,7 +159,8 @@ void rna2000_(CText full, int32_t& position, Text point_number, double& v1, doub
               double& v4, double& v5, Text text) {
     const CText line = scan(full, 80);
     text_field(line, position, point_number, 12);
-    for (double* v : {&v1, &v2, &v3, &v4, &v5}) *v = real_field(line, position);
+    for (double* v : {&v1, &v2, &v3, &v4, &v5})
+        *v = real_field(line, position);
     text_field(line, position, text, 10);
 }
 
@@ -162,7 +168,8 @@ void rvector_(CText line, int32_t& position, Text from_point, Text to_point, dou
               double& c3, double& e1, double& e2, double& e3) {
     text_field(line, position, from_point, 12);
     text_field(line, position, to_point, 12);
-    for (double* v : {&c1, &c2, &c3, &e1, &e2, &e3}) *v = real_field(line, position);
+    for (double* v : {&c1, &c2, &c3, &e1, &e2, &e3})
+        *v = real_field(line, position);
 }
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

@@ -27,8 +27,7 @@ void rdet_(CText line, int32_t& position, Text point_number, Text code, double& 
            double& zenith_angle, double& target_height, double& distance, double& eccentricity_along,
            double& eccentricity_across);
 // Type 5 (scan length 80).
-void rort_(CText line, int32_t& position, Text point_number, Text code, double& d1, double& d2,
-           double& d3);
+void rort_(CText line, int32_t& position, Text point_number, Text code, double& d1, double& d2, double& d3);
 // Type 6: then the point's three reals and two integers (`poi2`); coordinates exchanged when
 // `swap_axes` is 1.
 void rpkt_(CText line, int32_t& position, Text point_number, Text code, double& first, double& second,
@@ -53,4 +52,4 @@ void rna2000_(CText line, int32_t& position, Text point_number, double& v1, doub
 void rvector_(CText line, int32_t& position, Text from_point, Text to_point, double& c1, double& c2,
               double& c3, double& e1, double& e2, double& e3);
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

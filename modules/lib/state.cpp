@@ -4,17 +4,23 @@ namespace kvp::modlib {
 
 Text PointColumnLabels::operator()(int k) {
     switch (k) {
-    case 1: return e1;
-    case 2: return e2;
-    case 3: return e3;
-    case 4: return e4;
-    case 5: return e5;
-    default: return {};
+    case 1:
+        return e1;
+    case 2:
+        return e2;
+    case 3:
+        return e3;
+    case 4:
+        return e4;
+    case 5:
+        return e5;
+    default:
+        return {};
     }
 }
 
 LibState::LibState() {
-    kvc11.help_folder.fill('\0');  // no routine sets it: zero bytes as at load
+    kvc11.help_folder.fill('\0'); // no routine sets it: zero bytes as at load
     apply_defaults(*this);
 }
 
@@ -23,9 +29,11 @@ LibState& instance() {
     static LibState state;
     return state;
 }
-}  // namespace
+} // namespace
 
-LibState& lib() { return instance(); }
+LibState& lib() {
+    return instance();
+}
 
 void reset_library() {
     instance().units.close_all();
@@ -60,13 +68,15 @@ void apply_defaults(LibState& s) {
     s.kvc3.point_column_labels.e5.set("      Z");
 
     const char* obs_labels[5] = {"   Hor.", "   Zen.", "Instr.hd.", "Pr.hd.", "   Afst."};
-    for (int i = 0; i < 5; ++i) s.kvc13.observation_column_labels[i].set(obs_labels[i]);
+    for (int i = 0; i < 5; ++i)
+        s.kvc13.observation_column_labels[i].set(obs_labels[i]);
 
     s.kvc5 = Kvc5{};
     s.kvc6 = Kvc6{};
     const char* kinds[13] = {"FIX", "PKT", "RET", "AFS", "VEC", "REX", "AFX",
                              "ELL", "DIF", "KOT", "KOD", "OPR", "NYT"};
-    for (int i = 0; i < 13; ++i) s.kvc7.kind_words[i].set(kinds[i]);
+    for (int i = 0; i < 13; ++i)
+        s.kvc7.kind_words[i].set(kinds[i]);
     s.kvc8.filter_switch = 1;
     s.kvc9.axis_convention.set("NW");
     s.kvc10.swap_axes = 0;
@@ -93,10 +103,11 @@ void apply_defaults(LibState& s) {
     s.kvp12c.dsfl_code_file.set("DSFL.SVA");
     s.kvp12c.ig_symbols_on_lines.set("JA");
 
-    s.kvp14i.print_layout = {1, 1, 1, 1, 1, 0, 1, 0, 2, 15, 26, 39, 52, 0, 62, 0,
-                             13, 24, 37, 50, 59, 0, 79, 0};
+    s.kvp14i.print_layout = {1,  1, 1,  1, 1,  0,  1,  0,  2,  15, 26, 39,
+                             52, 0, 62, 0, 13, 24, 37, 50, 59, 0,  79, 0};
     const char* codes[6] = {"700", "800", "735", "730", "106", "100"};
-    for (int i = 0; i < 6; ++i) s.kvpc31.code_texts[i].set(codes[i]);
+    for (int i = 0; i < 6; ++i)
+        s.kvpc31.code_texts[i].set(codes[i]);
     s.kvpr31 = Kvpr31{};
     s.kvpl31 = Kvpl31{};
 
@@ -105,7 +116,8 @@ void apply_defaults(LibState& s) {
     s.adm2.planning_network_on = 0;
 
     s.adm3.printer_port.set("LPT1");
-    for (auto& line : s.adm3.admin_lines) line.set("");
+    for (auto& line : s.adm3.admin_lines)
+        line.set("");
     s.adm3.job_name.set("TEST");
     s.adm3.journal_number.set("");
     s.adm3.initials.set("");
@@ -115,14 +127,16 @@ void apply_defaults(LibState& s) {
     // Setting 207 starts as the first 10 characters of the default missing text.
     s.kvp3cm.setting_207.set(s.adm3.missing_text.view().substr(0, 10));
 
-    for (auto& f : s.adm4.folders) f.set("");
+    for (auto& f : s.adm4.folders)
+        f.set("");
     s.adm4.editor_program.set("C:\\DOS\\EDIT.COM");
     s.adm4.symbol_file.set("");
     s.adm4.choice16_program.set("");
     s.adm4.choice16_text.set("");
 
     const char* ext[12] = {"", "", "TMP", "RES", "PLT", "GEO", "OBS", "PKT", "FIX", "DGN", "MAK", "LOG"};
-    for (int i = 0; i < 12; ++i) s.adm5.extensions[i].set(ext[i]);
+    for (int i = 0; i < 12; ++i)
+        s.adm5.extensions[i].set(ext[i]);
 
     s.res1.version_text.set("6.2");
     s.res1.coordinate_system.set("S34J");
@@ -131,9 +145,11 @@ void apply_defaults(LibState& s) {
     s.res1.height_system.set("DNN");
     s.res2 = Res2{};
     const char* listing[6] = {"2", "4", "3", "3", "3", "4"};
-    for (int i = 0; i < 6; ++i) s.res3.listing_decimals[i].set(listing[i]);
+    for (int i = 0; i < 6; ++i)
+        s.res3.listing_decimals[i].set(listing[i]);
     const char* catalogue[6] = {"2", "4", "3", "3", "3", "5"};
-    for (int i = 0; i < 6; ++i) s.res4.catalogue_decimals[i].set(catalogue[i]);
+    for (int i = 0; i < 6; ++i)
+        s.res4.catalogue_decimals[i].set(catalogue[i]);
     s.res5.fixed_unit_scale.set("1");
     s.res5.setting_86.set("NEJ");
     s.res6.code_system_type.set("1");
@@ -165,7 +181,8 @@ void apply_defaults(LibState& s) {
     s.igr1 = Igr1{};
     s.igr2.ig_convert_texts.set("JA");
     s.igr2.ig_symbol_directions.set("JA");
-    for (auto& t : s.igr2.ig_point_texts) t.set("JA");
+    for (auto& t : s.igr2.ig_point_texts)
+        t.set("JA");
     s.igr2.setting_101.set("NEJ");
     s.igr2.ig_dimension.set("2D");
     s.igr2.ig_points_without_code.set("NEJ");
@@ -178,7 +195,8 @@ void apply_defaults(LibState& s) {
     s.igr3.cell_library.set("SDI.CEL");
     s.igr3.seed_file.set("SEED2D.DGN");
     s.igr3.setting_100.set("JA");
-    for (auto& t : s.igr4.code_table_files) t.set("SDI.KOD");
+    for (auto& t : s.igr4.code_table_files)
+        t.set("SDI.KOD");
 
     s.plt1 = Plt1{};
     s.plt2.plot_frame.set("JA");
@@ -194,7 +212,8 @@ void apply_defaults(LibState& s) {
     s.plt2.spline_method.set("1");
     s.plt4 = Plt4{};
     s.plt5 = Plt5{};
-    for (auto& f : s.plt6.plot_filters) f.set("-");
+    for (auto& f : s.plt6.plot_filters)
+        f.set("-");
     s.plt7.colour_table.set("COLMAP1.TAB");
     s.plt7.colour_table_2.set("COLMAP2.TAB");
     s.plt7.line_type_table.set("LINMAP.TAB");
@@ -204,4 +223,4 @@ void apply_defaults(LibState& s) {
     s.run = RunState{};
 }
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

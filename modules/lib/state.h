@@ -16,12 +16,12 @@ namespace kvp::modlib {
 
 // Indices into `Res4::catalogue_decimals` and `Res3::listing_decimals`.
 enum DecimalKind : int {
-    kSetupHeightDecimals = 0,  // instrument and target heights
+    kSetupHeightDecimals = 0, // instrument and target heights
     kAngleDecimals = 1,
     kDistanceDecimals = 2,
-    kCoordinateDecimals = 3,  // plane coordinates and the point's real values
+    kCoordinateDecimals = 3, // plane coordinates and the point's real values
     kHeightDecimals = 4,
-    kGeographicDecimals = 5,  // catalogues; in listings entry 6 is the observation line form
+    kGeographicDecimals = 5, // catalogues; in listings entry 6 is the observation line form
 };
 
 // Angle constants and run switches. The library's pi is 3.14159265358979 on purpose.
@@ -36,7 +36,7 @@ struct Siv1 {
 };
 
 struct Siv2 {
-    Fixed<10> angle_unit;  // "400 GON", "360 GRAD", "360 GMS" or "RAD"
+    Fixed<10> angle_unit; // "400 GON", "360 GRAD", "360 GMS" or "RAD"
     Fixed<1> code_length;
 };
 
@@ -55,7 +55,7 @@ struct Kvc1 {
     double apriori_vertical_centring = 1.0;
     double apriori_levelling = 5.0;
     double apriori_coordinate = 0.01;
-    double earth_radius = 6378388.0;  // metres
+    double earth_radius = 6378388.0; // metres
     double refraction_coefficient = 0.15;
     double setting_22 = 3.0;
     double setting_33 = 1000.0;
@@ -125,7 +125,7 @@ struct Kvc9 {
 
 struct Kvc10 {
     int32_t swap_axes = 0;
-    int32_t too_wide_reported = 0;  // the writers' too-wide warning was given
+    int32_t too_wide_reported = 0; // the writers' too-wide warning was given
     int32_t errors_silenced = 0;
 };
 
@@ -204,8 +204,8 @@ struct Adm3 {
     Fixed<80> job_name;
     Fixed<80> journal_number;
     Fixed<80> initials;
-    Fixed<8> run_date;  // YYYYMMDD, local time
-    Fixed<8> run_time;  // HHMM and four blanks, local time
+    Fixed<8> run_date; // YYYYMMDD, local time
+    Fixed<8> run_time; // HHMM and four blanks, local time
     Fixed<80> job_name_copy;
     Fixed<12> job_origin;
     Fixed<20> missing_text;
@@ -272,9 +272,9 @@ struct Res8 {
 };
 
 struct Poi1 {
-    Fixed<10> point_catalogue_format;        // "2D", "3D", "OPR", "RVAL" or "FULDT"
-    Fixed<10> observation_catalogue_format;  // "AFS", "RVAL", "FT" or "FULDT"
-    Fixed<128> record_line;                  // shared work line of the wide writers
+    Fixed<10> point_catalogue_format;       // "2D", "3D", "OPR", "RVAL" or "FULDT"
+    Fixed<10> observation_catalogue_format; // "AFS", "RVAL", "FT" or "FULDT"
+    Fixed<128> record_line;                 // shared work line of the wide writers
 };
 
 struct Poi2 {
@@ -469,7 +469,7 @@ struct LibState {
     Plt8 plt8;
     RunState run;
 
-    UnitTable units;  // the files open on unit numbers
+    UnitTable units; // the files open on unit numbers
 };
 
 // The state of this library copy.
@@ -485,4 +485,4 @@ void reset_library();
 // `parameter_folder`, `too_wide_reported`, the open units) keep what they hold.
 void apply_defaults(LibState& s);
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

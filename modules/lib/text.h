@@ -16,11 +16,10 @@
 namespace kvp::modlib {
 
 class Text {
-public:
+  public:
     Text() = default;
     Text(char* data, int32_t width) : data_(data), width_(data ? std::max<int32_t>(width, 0) : 0) {}
-    template <std::size_t N>
-    Text(char (&buffer)[N]) : data_(buffer), width_(static_cast<int32_t>(N)) {}
+    template <std::size_t N> Text(char (&buffer)[N]) : data_(buffer), width_(static_cast<int32_t>(N)) {}
     Text(std::string& s) : data_(s.data()), width_(static_cast<int32_t>(s.size())) {}
 
     char* data() const { return data_; }
@@ -45,21 +44,20 @@ public:
         return {data_ + from - 1, std::min(width, width_ - from + 1)};
     }
 
-private:
+  private:
     char* data_ = nullptr;
     int32_t width_ = 0;
 };
 
 class CText {
-public:
+  public:
     CText() = default;
     CText(const char* data, int32_t width) : data_(data), width_(data ? std::max<int32_t>(width, 0) : 0) {}
     // A string literal: its width is its length without the terminating NUL.
     template <std::size_t N>
     CText(const char (&literal)[N]) : data_(literal), width_(static_cast<int32_t>(N ? N - 1 : 0)) {}
     // A writable buffer: its full width (buffers are blank-padded, never NUL-terminated).
-    template <std::size_t N>
-    CText(char (&buffer)[N]) : data_(buffer), width_(static_cast<int32_t>(N)) {}
+    template <std::size_t N> CText(char (&buffer)[N]) : data_(buffer), width_(static_cast<int32_t>(N)) {}
     CText(std::string_view s) : data_(s.data()), width_(static_cast<int32_t>(s.size())) {}
     CText(const std::string& s) : data_(s.data()), width_(static_cast<int32_t>(s.size())) {}
     CText(Text t) : data_(t.data()), width_(t.width()) {}
@@ -70,7 +68,7 @@ public:
     char col(int32_t c) const { return data_[c - 1]; }
     std::string_view view() const { return {data_ ? data_ : "", static_cast<std::size_t>(width_)}; }
 
-private:
+  private:
     const char* data_ = nullptr;
     int32_t width_ = 0;
 };
@@ -89,7 +87,8 @@ inline bool same_text(std::string_view a, std::string_view b) {
 // The text without its trailing blanks.
 inline std::string_view trim_right(std::string_view s) {
     std::size_t n = s.size();
-    while (n > 0 && s[n - 1] == ' ') --n;
+    while (n > 0 && s[n - 1] == ' ')
+        --n;
     return s.substr(0, n);
 }
 
@@ -100,8 +99,7 @@ inline std::string padded(std::string_view s, std::size_t width) {
     return r;
 }
 
-template <int N>
-struct Fixed {
+template <int N> struct Fixed {
     static_assert(N > 0);
     std::array<char, N> c;
 
@@ -118,4 +116,4 @@ struct Fixed {
     static constexpr int32_t width = N;
 };
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

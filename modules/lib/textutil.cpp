@@ -57,7 +57,8 @@ void hjuster_(Text text) {
 
 void fill_(Text text, CText fill) {
     if (text.empty() || fill.empty()) return;
-    for (int32_t i = 1; i <= text.width(); ++i) text.col(i) = fill.col(1);
+    for (int32_t i = 1; i <= text.width(); ++i)
+        text.col(i) = fill.col(1);
 }
 
 void low2up_(Text text) {
@@ -91,7 +92,8 @@ void centex_(CText text) {
     int32_t c = (80 - text.width()) / 2;
     if (c < 1) c = 1;
     const std::string_view v = text.view();
-    for (std::size_t i = 0; i < v.size() && c - 1 + i < line.size(); ++i) line[c - 1 + i] = v[i];
+    for (std::size_t i = 0; i < v.size() && c - 1 + i < line.size(); ++i)
+        line[c - 1 + i] = v[i];
     wrchar_(CText(line), 1);
 }
 
@@ -101,13 +103,17 @@ void ombytc_(Text first, Text second, Text work) {
     second.assign(work.view());
 }
 
-void ombyti_(int32_t& first, int32_t& second) { std::swap(first, second); }
+void ombyti_(int32_t& first, int32_t& second) {
+    std::swap(first, second);
+}
 
-void ombytr_(double& first, double& second) { std::swap(first, second); }
+void ombytr_(double& first, double& second) {
+    std::swap(first, second);
+}
 
 void dkdoswin_(Text text) {
     for (int32_t i = 1; i <= text.width(); ++i)
         text.col(i) = static_cast<char>(codepage::dos_to_windows(static_cast<unsigned char>(text.col(i))));
 }
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

@@ -33,4 +33,4 @@ void dkdoswin_(Text text);
 // Column of the last non-blank character, 1 for an all-blank text (the `last` of chrnbl_).
 int32_t last_nonblank(CText text);
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

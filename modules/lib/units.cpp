@@ -15,8 +15,8 @@ struct UnitTable::File {
     std::string path;
     UnitMode mode = UnitMode::Old;
     bool writable = false;
-    bool last_was_write = false;  // a write ended the file's contents so far
-    bool at_end = false;          // a read met the end of the file
+    bool last_was_write = false; // a write ended the file's contents so far
+    bool at_end = false;         // a read met the end of the file
     bool write_failure_reported = false;
     dev_t dev = 0;
     ino_t ino = 0;
@@ -40,7 +40,9 @@ struct UnitTable::File {
 };
 
 UnitTable::UnitTable() = default;
-UnitTable::~UnitTable() { close_all(); }
+UnitTable::~UnitTable() {
+    close_all();
+}
 UnitTable::UnitTable(UnitTable&&) noexcept = default;
 UnitTable& UnitTable::operator=(UnitTable&& other) noexcept {
     if (this != &other) {
@@ -74,7 +76,7 @@ OpenResult UnitTable::open(int32_t unit, const std::string& path, UnitMode mode)
         const int create = mode == UnitMode::Old ? 0 : O_CREAT;
         fd = ::open(path.c_str(), O_RDWR | create | O_CLOEXEC, 0666);
         if (fd < 0 && exists && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // readable only: writes will fail
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); // readable only: writes will fail
             writable = false;
         }
     }
@@ -98,7 +100,9 @@ OpenResult UnitTable::open(int32_t unit, const std::string& path, UnitMode mode)
     return OpenResult::Opened;
 }
 
-bool UnitTable::is_open(int32_t unit) const { return find(unit) != nullptr; }
+bool UnitTable::is_open(int32_t unit) const {
+    return find(unit) != nullptr;
+}
 
 bool UnitTable::is_open_file(const std::string& path) const {
     struct stat st {};
@@ -123,7 +127,8 @@ void UnitTable::close(int32_t unit, bool remove) {
 }
 
 void UnitTable::close_all() {
-    while (!files_.empty()) close(files_.begin()->first);
+    while (!files_.empty())
+        close(files_.begin()->first);
     failed_unopened_.clear();
 }
 
@@ -187,7 +192,7 @@ bool UnitTable::backspace(int32_t unit) {
     if (!file || file->mode == UnitMode::Bytes) return false;
     file->end_at_last_write();
     std::FILE* f = file->f;
-    if (file->at_end) {  // stepping back over the end of the file
+    if (file->at_end) { // stepping back over the end of the file
         file->at_end = false;
         return fseeko(f, 0, SEEK_END) == 0;
     }
@@ -256,15 +261,16 @@ bool iequal_ascii(std::string_view a, std::string_view b) {
     }
     return true;
 }
-}  // namespace
+} // namespace
 
 std::string resolve_case_insensitive(const std::string& path) {
     if (path.empty()) return path;
     std::string result = path[0] == '/' ? "/" : "";
     std::size_t i = 0;
-    bool missing = false;  // once a folder is missing, nothing below it can be looked up
+    bool missing = false; // once a folder is missing, nothing below it can be looked up
     while (i < path.size()) {
-        while (i < path.size() && path[i] == '/') ++i;
+        while (i < path.size() && path[i] == '/')
+            ++i;
         if (i >= path.size()) break;
         const std::size_t j = std::min(path.find('/', i), path.size());
         std::string part = path.substr(i, j - i);
@@ -292,4 +298,4 @@ std::string resolve_case_insensitive(const std::string& path) {
     return result;
 }
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

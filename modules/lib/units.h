@@ -19,11 +19,11 @@
 namespace kvp::modlib {
 
 enum class UnitMode {
-    Old,         // an existing text file, read and written from its start (read-only if it must be)
-    SharedRead,  // an existing text file, for reading only
-    OldOrNew,    // a text file, created when missing, read and written from its start
-    Bytes,       // a byte stream without lines, created when missing
-    Append,      // a text file, created when missing, written after its last line
+    Old,        // an existing text file, read and written from its start (read-only if it must be)
+    SharedRead, // an existing text file, for reading only
+    OldOrNew,   // a text file, created when missing, read and written from its start
+    Bytes,      // a byte stream without lines, created when missing
+    Append,     // a text file, created when missing, written after its last line
 };
 
 enum class OpenResult { Opened, Missing, Failed };
@@ -31,7 +31,7 @@ enum class OpenResult { Opened, Missing, Failed };
 enum class ReadStatus : int32_t { Ok = 0, Error = 1, End = 2 };
 
 class UnitTable {
-public:
+  public:
     UnitTable();
     ~UnitTable();
     UnitTable(UnitTable&&) noexcept;
@@ -72,7 +72,7 @@ public:
 
     static constexpr std::size_t kMaxLine = 65536;
 
-private:
+  private:
     struct File;
     File* find(int32_t unit) const;
     std::map<int32_t, std::unique_ptr<File>> files_;
@@ -84,4 +84,4 @@ private:
 // keep their spelling, so a new file gets the spelling it was asked for.
 std::string resolve_case_insensitive(const std::string& path);
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

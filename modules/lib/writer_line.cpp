@@ -6,7 +6,9 @@
 
 namespace kvp::modlib::detail {
 
-bool missing_library(double v) { return std::fabs(v - (-999.999)) < 0.0001; }
+bool missing_library(double v) {
+    return std::fabs(v - (-999.999)) < 0.0001;
+}
 
 bool missing_single(double v) {
     return std::fabs(v + static_cast<double>(999.999f)) <= static_cast<double>(0.01f);
@@ -25,7 +27,9 @@ std::string missing_chars(int n) {
     return std::string(lib().adm3.missing_text.view().substr(0, static_cast<std::size_t>(std::min(n, 20))));
 }
 
-bool is_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+bool is_blank(std::string_view s) {
+    return s.find_first_not_of(' ') == std::string_view::npos;
+}
 
 void Line::put(int first, int last, std::string_view text) {
     const int width = last - first + 1;
@@ -49,8 +53,8 @@ void Line::integer(int first, int last, int64_t v, bool missing) {
 }
 
 bool Line::has_stars(int first, int last) const {
-    return std::string_view(s_).substr(static_cast<std::size_t>(first - 1),
-                                       static_cast<std::size_t>(last - first + 1))
+    return std::string_view(s_)
+               .substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1))
                .find("***") != std::string_view::npos;
 }
 
@@ -67,4 +71,4 @@ void too_wide_check(const Line& line, int first, int last, std::string_view mess
     }
 }
 
-}  // namespace kvp::modlib::detail
+} // namespace kvp::modlib::detail

@@ -12,15 +12,15 @@
 namespace kvp::modlib::detail {
 
 // Missing-value tests of the writers.
-bool missing_library(double v);  // within 0.0001 of -999.999
-bool missing_single(double v);   // |v + 999.999f| <= 0.01f, the constants in single precision
-bool missing_vector(double v);   // |v - missing_value| <= 0.0001f
+bool missing_library(double v); // within 0.0001 of -999.999
+bool missing_single(double v);  // |v + 999.999f| <= 0.01f, the constants in single precision
+bool missing_vector(double v);  // |v - missing_value| <= 0.0001f
 
 // Decimals of a catalogue field (a digit of `catalogue_decimals`).
 int catalogue_decimals(int kind);
 
 class Line {
-public:
+  public:
     explicit Line(std::size_t width) : s_(width, ' ') {}
     // Puts `text` into columns first..last, cut or blank-padded.
     void put(int first, int last, std::string_view text);
@@ -36,7 +36,7 @@ public:
     // The line up to its last non-blank character (one blank for an all-blank line).
     std::string_view trimmed() const;
 
-private:
+  private:
     std::string s_;
 };
 
@@ -47,4 +47,4 @@ bool is_blank(std::string_view s);
 // The too-wide warning, given once until the next catalogue header.
 void too_wide_check(const Line& line, int first, int last, std::string_view message);
 
-}  // namespace kvp::modlib::detail
+} // namespace kvp::modlib::detail

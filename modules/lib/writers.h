@@ -90,4 +90,4 @@ bool write_record(int32_t unit, std::string_view line);
 // run it says that not all records were saved.
 std::string count_message(int32_t count, std::string_view words);
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

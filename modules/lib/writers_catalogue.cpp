@@ -21,7 +21,9 @@ void replace_blank_with_missing(Text t) {
     if (detail::is_blank(t.view())) t.assign(lib().adm3.missing_text.view());
 }
 
-bool is_yes(std::string_view v) { return same_text(v, lib().kvc6.yes_text.view()); }
+bool is_yes(std::string_view v) {
+    return same_text(v, lib().kvc6.yes_text.view());
+}
 
 // Places a point number or code, right-justified within its field when the settings ask.
 void put_id(Line& line, int first, int last, std::string_view id) {
@@ -37,7 +39,7 @@ void write_comment(int32_t unit, std::string_view type, CText text) {
     write_record(unit, line.str());
 }
 
-}  // namespace
+} // namespace
 
 bool write_record(int32_t unit, std::string_view line) {
     LibState& s = lib();
@@ -46,7 +48,8 @@ bool write_record(int32_t unit, std::string_view line) {
     if (s.units.first_write_failure(unit)) {
         std::string text = "NB: En fejl opstod under skrivning af et katalog: ";
         const std::string path = s.units.path(unit);
-        text += path.empty() ? "enhed " + std::to_string(unit) : std::filesystem::path(path).filename().string();
+        text +=
+            path.empty() ? "enhed " + std::to_string(unit) : std::filesystem::path(path).filename().string();
         wrerr_(text, 2);
     }
     skrerr_();
@@ -55,7 +58,8 @@ bool write_record(int32_t unit, std::string_view line) {
 
 std::string count_message(int32_t count, std::string_view words) {
     std::string text = format_int(count, 6) + std::string(words);
-    if (lib().run.write_failed) text = std::string(trim_right(text)) + " - NB: skrivefejl, ikke alle er gemt!";
+    if (lib().run.write_failed)
+        text = std::string(trim_right(text)) + " - NB: skrivefejl, ikke alle er gemt!";
     return padded(text, 80);
 }
 
@@ -63,7 +67,9 @@ void skrerr_() {
     clrsp_();
     wrchar_("NB: En fejl opstod under skrivning af et", 10);
     wrchar_("    katalog", 11);
-    wrchar_("    Evt. er disken fuld eller kataloget er \xe5" "bent", 13);
+    wrchar_("    Evt. er disken fuld eller kataloget er \xe5"
+            "bent",
+            13);
     wrchar_("    i en anden proces", 14);
     wrchar_("    Programmet slutter !", 16);
     wait_(1);
@@ -148,9 +154,15 @@ void wtext_(int32_t unit, Text code, double first, double second, double angle, 
     write_record(unit, line.trimmed());
 }
 
-void wkom_(int32_t unit, CText text) { write_comment(unit, " 8", text); }
-void wdfelt_(int32_t unit, CText text) { write_comment(unit, "90", text); }
-void wnfelt_(int32_t unit, CText text) { write_comment(unit, "91", text); }
+void wkom_(int32_t unit, CText text) {
+    write_comment(unit, " 8", text);
+}
+void wdfelt_(int32_t unit, CText text) {
+    write_comment(unit, "90", text);
+}
+void wnfelt_(int32_t unit, CText text) {
+    write_comment(unit, "91", text);
+}
 
 void wfilhead_(int32_t unit) {
     LibState& s = lib();
@@ -228,4 +240,4 @@ void wcode_(int32_t unit, CText code, CText dsfl_key, CText dsfl_extra, int32_t 
     write_record(unit, line.str());
 }
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

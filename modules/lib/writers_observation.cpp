@@ -19,7 +19,9 @@ const std::string_view kInstrumentHeightTooWide = " NB: Instr.hd. udskrift for b
 
 using MissingTest = bool (*)(double);
 
-int dec(int kind) { return detail::catalogue_decimals(kind); }
+int dec(int kind) {
+    return detail::catalogue_decimals(kind);
+}
 
 void station(int32_t unit, std::string_view type, CText point_number, CText code, double instrument_height,
              const int32_t (&ints)[4], MissingTest missing, bool warn) {
@@ -29,7 +31,8 @@ void station(int32_t unit, std::string_view type, CText point_number, CText code
     const std::string placed = padded(code.view(), 10);
     line.put(17, 26, detail::is_blank(placed) ? detail::missing_chars(10) : placed);
     line.real(28, 33, instrument_height, dec(kSetupHeightDecimals), missing(instrument_height));
-    for (int i = 0; i < 4; ++i) line.integer(35 + 4 * i, 36 + 4 * i, ints[i], ints[i] == -999);
+    for (int i = 0; i < 4; ++i)
+        line.integer(35 + 4 * i, 36 + 4 * i, ints[i], ints[i] == -999);
     if (warn) detail::too_wide_check(line, 28, 33, kInstrumentHeightTooWide);
     write_record(unit, line.str());
 }
@@ -38,11 +41,12 @@ void standard_errors(int32_t unit, std::string_view type, const double (&v)[7]) 
     static const int kDecimals[7] = {1, 2, 1, 2, 1, 2, 2};
     Line line(80);
     line.put(1, 2, type);
-    for (int i = 0; i < 7; ++i) line.real(5 + 7 * i, 9 + 7 * i, v[i], kDecimals[i], detail::missing_single(v[i]));
+    for (int i = 0; i < 7; ++i)
+        line.real(5 + 7 * i, 9 + 7 * i, v[i], kDecimals[i], detail::missing_single(v[i]));
     write_record(unit, line.str());
 }
 
-}  // namespace
+} // namespace
 
 void wdet_(int32_t unit, CText point_number, CText code, double horizontal_direction, double zenith_angle,
            double target_height, double distance, double eccentricity_along, double eccentricity_across) {
@@ -112,12 +116,14 @@ void wken_(int32_t unit, CText point_number, CText code, double horizontal_direc
 
 void wsta_(int32_t unit, CText point_number, CText code, double instrument_height, int32_t i1, int32_t i2,
            int32_t i3, int32_t i4) {
-    station(unit, " 2", point_number, code, instrument_height, {i1, i2, i3, i4}, detail::missing_library, true);
+    station(unit, " 2", point_number, code, instrument_height, {i1, i2, i3, i4}, detail::missing_library,
+            true);
 }
 
 void wsta_k_(int32_t unit, CText point_number, CText code, double instrument_height, int32_t i1, int32_t i2,
              int32_t i3, int32_t i4) {
-    station(unit, "82", point_number, code, instrument_height, {i1, i2, i3, i4}, detail::missing_single, false);
+    station(unit, "82", point_number, code, instrument_height, {i1, i2, i3, i4}, detail::missing_single,
+            false);
 }
 
 void wort_(int32_t unit, CText point_number, CText code, double d1, double d2, double d3) {
@@ -186,4 +192,4 @@ void wvector_(int32_t unit, CText from_point, CText to_point, double c1, double 
     write_record(unit, line.trimmed());
 }
 
-}  // namespace kvp::modlib
+} // namespace kvp::modlib

@@ -9,8 +9,10 @@
 using namespace kvp::modlib;
 
 namespace {
-std::string text_arg(const char* p, int32_t n) { return p && n > 0 ? std::string(p, n) : std::string(); }
-}  // namespace
+std::string text_arg(const char* p, int32_t n) {
+    return p && n > 0 ? std::string(p, n) : std::string();
+}
+} // namespace
 
 // Writes `count` comment lines to the file `out` (created or rewritten) and shows a message
 // after each ("besked <i>"); ends with the count message " linjer skrevet".

@@ -9,7 +9,7 @@ using testing::LibraryTest;
 
 class GeometryTest : public LibraryTest {};
 
-constexpr double kPi = 3.14159265358979;  // the library's pi, on purpose not M_PI
+constexpr double kPi = 3.14159265358979; // the library's pi, on purpose not M_PI
 
 TEST_F(GeometryTest, LibraryConstantsAreKeptAsGiven) {
     const Siv1& k = lib().siv1;
@@ -44,9 +44,9 @@ TEST_F(GeometryTest, ChainageAndOffset) {
     ortogo_(0, 0, 10, 0, 3, offset, x, y);
     EXPECT_NEAR(x, 3, 1e-12);
     EXPECT_NEAR(y, 0, 1e-12);
-    EXPECT_EQ(offset, 0.0);  // written back
+    EXPECT_EQ(offset, 0.0); // written back
     double py = 1, px = 1;
-    offset_(py, px, kPi / 2, 3);  // y comes first
+    offset_(py, px, kPi / 2, 3); // y comes first
     EXPECT_NEAR(py, 4, 1e-12);
     EXPECT_NEAR(px, 1, 1e-12);
 }
@@ -116,7 +116,7 @@ TEST_F(GeometryTest, CircleThroughThreePoints) {
         double cx[4] = {0, 1, x3, 0}, cy[4] = {0, 1, x3, 0};
         circle_(cx, cy, xc, yc, r, status);
         EXPECT_EQ(status, 2);
-        EXPECT_EQ(cx[0], 0.0);  // arrays unchanged
+        EXPECT_EQ(cx[0], 0.0); // arrays unchanged
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(GeometryTest, LineAndCircle) {
     EXPECT_NEAR(x1, 9, 1e-12);
     EXPECT_NEAR(y1, 0, 1e-12);
     EXPECT_NEAR(x2, 1, 1e-12);
-    intcl_(x, y, 3, x1, y1, x2, y2, status);  // touching counts as missing
+    intcl_(x, y, 3, x1, y1, x2, y2, status); // touching counts as missing
     EXPECT_EQ(status, 2);
 }
 
@@ -167,7 +167,7 @@ TEST_F(GeometryTest, CornerCutAndFillet) {
 }
 
 class PolarTest : public GeometryTest {
-protected:
+  protected:
     struct Result {
         double x, y, h, slope, zenith;
     };
@@ -199,7 +199,7 @@ TEST_F(PolarTest, PlainAndWithEarthCurvature) {
     EXPECT_NEAR(folded.x, r.x, 1e-9);
     EXPECT_NEAR(folded.h, r.h, 1e-9);
     EXPECT_NEAR(folded.zenith, kPi / 2, 1e-12);
-    EXPECT_NEAR(folded.slope, 100, 1e-9);  // the horizontal distance
+    EXPECT_NEAR(folded.slope, 100, 1e-9); // the horizontal distance
 }
 
 TEST_F(PolarTest, MissingValues) {
@@ -221,10 +221,10 @@ TEST_F(GeometryTest, AngleUnits) {
     s.siv2.angle_unit.set("400 GON");
     EXPECT_NEAR(frrad_(kPi), 200, 1e-12);
     EXPECT_NEAR(torad_(-100), 4.712388980384685, 1e-12);
-    EXPECT_NEAR(torad_(500), 5 * kPi / 2, 1e-12);  // not reduced
+    EXPECT_NEAR(torad_(500), 5 * kPi / 2, 1e-12); // not reduced
     s.siv2.angle_unit.set("360 GRAD");
     EXPECT_NEAR(frrad_(kPi), 180, 1e-12);
-    s.siv2.angle_unit.set("RAD");  // half a turn counts 1
+    s.siv2.angle_unit.set("RAD"); // half a turn counts 1
     EXPECT_NEAR(frrad_(kPi), 1, 1e-12);
     EXPECT_NEAR(torad_(1), kPi, 1e-15);
 
@@ -243,7 +243,8 @@ TEST_F(GeometryTest, AngleUnits) {
     for (const char* unit : {"400 GON", "360 GRAD", "360 GMS", "RAD"}) {
         SCOPED_TRACE(unit);
         s.siv2.angle_unit.set(unit);
-        for (double a = 0.0; a < 6.28; a += 0.0137) EXPECT_NEAR(torad_(frrad_(a)), a, 1e-12);
+        for (double a = 0.0; a < 6.28; a += 0.0137)
+            EXPECT_NEAR(torad_(frrad_(a)), a, 1e-12);
     }
 }
 
@@ -255,5 +256,5 @@ TEST_F(GeometryTest, MissingMarkers) {
     EXPECT_FALSE(miss_int_(-998));
 }
 
-}  // namespace
-}  // namespace kvp::modlib
+} // namespace
+} // namespace kvp::modlib

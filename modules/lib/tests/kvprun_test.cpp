@@ -28,12 +28,14 @@ RunResult run_kvprun(const std::vector<std::string>& args, const std::vector<std
     }
     all_env.insert(all_env.end(), env.begin(), env.end());
     std::vector<char*> envp, argv;
-    for (auto& v : all_env) envp.push_back(v.data());
+    for (auto& v : all_env)
+        envp.push_back(v.data());
     envp.push_back(nullptr);
     std::string exe = KVPRUN_PATH;
     argv.push_back(exe.data());
     std::vector<std::string> copy = args;
-    for (auto& a : copy) argv.push_back(a.data());
+    for (auto& a : copy)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
 
     int pipefd[2];
@@ -48,7 +50,8 @@ RunResult run_kvprun(const std::vector<std::string>& args, const std::vector<std
         close(pipefd[1]);
         char buf[4096];
         ssize_t n;
-        while ((n = read(pipefd[0], buf, sizeof buf)) > 0) r.out.append(buf, static_cast<std::size_t>(n));
+        while ((n = read(pipefd[0], buf, sizeof buf)) > 0)
+            r.out.append(buf, static_cast<std::size_t>(n));
         int wstatus = 0;
         waitpid(pid, &wstatus, 0);
         r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
@@ -69,7 +72,7 @@ TEST_F(KvprunTest, ScriptedAnswerOneStopsTheCallNotTheRunner) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "MSG: besked 1\nMSG: besked 2\n");
     const auto lines = read_lines(file);
-    ASSERT_EQ(lines.size(), 2u);  // closed at the stop, ended at what was written
+    ASSERT_EQ(lines.size(), 2u); // closed at the stop, ended at what was written
     EXPECT_EQ(lines[1].substr(0, 11), " 8  linje 2");
 
     const RunResult whole = run_kvprun({"kvptestmod", "KVPTEST_MSG", "2", file});
@@ -80,7 +83,7 @@ TEST_F(KvprunTest, ScriptedAnswerOneStopsTheCallNotTheRunner) {
 TEST_F(KvprunTest, ConvertsTheArgumentWords) {
     const RunResult r = run_kvprun({"kvptestmod", "KVPTEST_ARGS", "-12", "2.5", "Sø Å"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "MSG: i=-12 r=2.500 n=4 t=<Sø Å>\n");  // the text arrives in Windows-1252
+    EXPECT_EQ(r.out, "MSG: i=-12 r=2.500 n=4 t=<Sø Å>\n"); // the text arrives in Windows-1252
     const RunResult empty = run_kvprun({"kvptestmod", "KVPTEST_ARGS", "0", "0", ""});
     EXPECT_EQ(empty.out, "MSG: i=0 r=0.000 n=0 t=<>\n");
     // The library can also be named by its path, and the kinds given for any export.
@@ -125,13 +128,13 @@ TEST_F(KvprunTest, EachModuleLibraryHasItsOwnState) {
     get_a(&got_a);
     get_b(&got_b);
     EXPECT_EQ(got_a, 77);
-    EXPECT_EQ(got_b, 55);  // the default page length, untouched
-    EXPECT_EQ(lib().res2.page_length, 55);  // and the test's own copy too
+    EXPECT_EQ(got_b, 55);                  // the default page length, untouched
+    EXPECT_EQ(lib().res2.page_length, 55); // and the test's own copy too
     // The library's routines are not exported.
     EXPECT_EQ(dlsym(a, "_ZN3kvp6modlib3libEv"), nullptr);
     dlclose(b);
     dlclose(a);
 }
 
-}  // namespace
-}  // namespace kvp::modlib
+} // namespace
+} // namespace kvp::modlib

@@ -14,7 +14,7 @@ TEST_F(MessagesTest, MessageTextBecomesEightyCodes) {
     wrmsg_(eighty);
     wrmsg_(eighty + "y");
     wrmsg_("0123456789");
-    wrmsg_(CText());  // an empty text: 80 blanks
+    wrmsg_(CText()); // an empty text: 80 blanks
     wrmsg_("\xe6\xf8\xe5");
     ASSERT_EQ(log.messages.size(), 5u);
     EXPECT_EQ(log.messages[0], eighty);
@@ -41,7 +41,7 @@ TEST_F(MessagesTest, OnlyAnswerOneStops) {
 // written), the export returns normally and nothing after the stop runs.
 TEST_F(MessagesTest, StopIsCaughtAtTheExport) {
     const std::string file = path("out.pkt");
-    write_file(file, std::string(500, 'z') + "\r\n");  // an older, longer file
+    write_file(file, std::string(500, 'z') + "\r\n"); // an older, longer file
     log.message_answers = {0, 1};
     bool after_stop = false;
     const int32_t result = module_entry([&] {
@@ -73,13 +73,13 @@ TEST_F(MessagesTest, StopIsCaughtAtTheExport) {
 TEST_F(MessagesTest, ErrorAnswerOneSilencesTheRestOfTheCall) {
     log.error_answers = {0, 1};
     wrerr_("first", 0);
-    wrerr_("second", 1);  // answered 1: delivered, then silenced
+    wrerr_("second", 1); // answered 1: delivered, then silenced
     wrerr_("third", 2);
     wrerr_("fourth", 7);
     ASSERT_EQ(log.errors.size(), 2u);
     EXPECT_EQ(log.errors[1].substr(0, 6), "second");
     EXPECT_EQ(lib().kvc10.errors_silenced, 1);
-    apply_defaults(lib());  // the next module entry
+    apply_defaults(lib()); // the next module entry
     wrerr_("fifth", 0);
     ASSERT_EQ(log.errors.size(), 3u);
 }
@@ -96,9 +96,10 @@ TEST_F(MessagesTest, InertConsole) {
     char value[5] = {'k', 'e', 'e', 'p', '!'};
     getenvr_("KVPPAR", value);
     EXPECT_EQ(std::string(value, 5), "keep!");
-    for (int32_t flag : {0, 1, 2}) wait_(flag);
+    for (int32_t flag : {0, 1, 2})
+        wait_(flag);
     wrblan_(-1);
-    exit_();  // never ends the process
+    exit_(); // never ends the process
     EXPECT_TRUE(log.messages.empty() && log.errors.empty());
 }
 
@@ -125,7 +126,7 @@ TEST_F(MessagesTest, DefaultsOfTheSettingsBlocks) {
     s.kvc10.too_wide_reported = 1;
     apply_defaults(s);
     EXPECT_EQ(s.siv2.angle_unit.view(), "400 GON   ");
-    EXPECT_EQ(s.kvc10.too_wide_reported, 1);  // not a setting: kept
+    EXPECT_EQ(s.kvc10.too_wide_reported, 1); // not a setting: kept
     EXPECT_EQ(s.adm3.missing_text.view(), std::string(20, '-'));
     EXPECT_EQ(s.kvp3cm.setting_207.view(), std::string(10, '-'));
     EXPECT_EQ(s.res1.coordinate_system.trimmed(), "S34J");
@@ -141,8 +142,8 @@ TEST_F(MessagesTest, DefaultsOfTheSettingsBlocks) {
     EXPECT_EQ(s.poi2.point_ints[1], -999);
 }
 
-}  // namespace
-}  // namespace kvp::modlib
+} // namespace
+} // namespace kvp::modlib
 
 namespace kvp::modlib {
 namespace {
@@ -158,19 +159,20 @@ TEST_F(MessagesTest, MessageLibraryDefaultsAndScript) {
     ::testing::internal::CaptureStderr();
     EXPECT_NO_THROW(wrmsg_("f\xf8rste"));
     EXPECT_THROW(wrmsg_("anden"), ModuleStop);
-    wrerr_("fejl", 1);  // its own list: answered 1
+    wrerr_("fejl", 1); // its own list: answered 1
     EXPECT_EQ(lib().kvc10.errors_silenced, 1);
     EXPECT_NO_THROW(wrmsg_("tredje"));
     EXPECT_THROW(wrmsg_("fjerde"), ModuleStop);
-    EXPECT_NO_THROW(wrmsg_("femte"));  // the list has run out: 0
+    EXPECT_NO_THROW(wrmsg_("femte")); // the list has run out: 0
     const std::string printed = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(printed, "første\nanden\nfejl\ntredje\nfjerde\nfemte\n");  // UTF-8, blanks trimmed
+    EXPECT_EQ(printed, "første\nanden\nfejl\ntredje\nfjerde\nfemte\n"); // UTF-8, blanks trimmed
     unsetenv("KVPDLL_ANSWERS");
     unsetenv("KVPDLL_ERR_ANSWERS");
     kvpdll_reset_script();
 
     int32_t codes[80];
-    for (int i = 0; i < 80; ++i) codes[i] = ' ';
+    for (int i = 0; i < 80; ++i)
+        codes[i] = ' ';
     codes[0] = 0xC5;
     codes[1] = 999;
     char out[241];
@@ -178,5 +180,5 @@ TEST_F(MessagesTest, MessageLibraryDefaultsAndScript) {
     EXPECT_STREQ(out, "Å?");
 }
 
-}  // namespace
-}  // namespace kvp::modlib
+} // namespace
+} // namespace kvp::modlib

@@ -100,16 +100,21 @@ TEST_F(ReadersTest, TextField) {
     rdatas_("  kl-12,x", field, position, status);
     EXPECT_EQ(std::string(field, 12), "KL-12       ");
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(position, 8);  // on the comma
+    EXPECT_EQ(position, 8); // on the comma
 
     position = 1;
     rdatas_("ABCDEFGHIJKLMNO x", field, position, status);
     EXPECT_EQ(std::string(field, 12), "ABCDEFGHIJKL");
-    EXPECT_EQ(position, 16);  // past all 15 characters
+    EXPECT_EQ(position, 16); // past all 15 characters
 
     position = 1;
-    rdatas_("\xe6" "blegr\xf8" "d p\xe5", field, position, status);
-    EXPECT_EQ(std::string(field, 12), "\xc6" "BLEGR\xd8" "D    ");
+    rdatas_("\xe6"
+            "blegr\xf8"
+            "d p\xe5",
+            field, position, status);
+    EXPECT_EQ(std::string(field, 12), "\xc6"
+                                      "BLEGR\xd8"
+                                      "D    ");
 
     // The lone first character of the missing text is flagged, but still taken.
     position = 1;
@@ -144,7 +149,8 @@ TEST_F(ReadersTest, RecordLineTakesTheTypeOff) {
     for (const char* end : {"\n", "\r\n"}) {
         SCOPED_TRACE(end[0] == '\r' ? "CR LF" : "LF");
         std::string bytes;
-        for (const auto& l : lines) bytes += l + end;
+        for (const auto& l : lines)
+            bytes += l + end;
         write_file(file, bytes);
         ASSERT_EQ(lib().units.open(7, file, UnitMode::Old), OpenResult::Opened);
         char line[80];
@@ -180,7 +186,7 @@ TEST_F(ReadersTest, RecordLineTakesTheTypeOff) {
 
         rdrec_(7, line, type, status);
         EXPECT_EQ(type, 10);
-        EXPECT_EQ(testing::cols(std::string(line, 80), 19, 26), " tekst  ");  // no CR left behind
+        EXPECT_EQ(testing::cols(std::string(line, 80), 19, 26), " tekst  "); // no CR left behind
 
         rdrec_(7, line, type, status);
         EXPECT_EQ(status, 2);
@@ -188,7 +194,7 @@ TEST_F(ReadersTest, RecordLineTakesTheTypeOff) {
     }
     char line[80];
     int32_t type = 0, status = 0;
-    rdrec_(99, line, type, status);  // a unit that is not open
+    rdrec_(99, line, type, status); // a unit that is not open
     EXPECT_EQ(status, 1);
 }
 
@@ -200,7 +206,8 @@ TEST_F(ReadersTest, ArbitraryBytesAreSafe) {
     for (int round = 0; round < 20000; ++round) {
         const std::size_t length = rng() % 140;
         std::string line(length, ' ');
-        for (char& ch : line) ch = rng() % 3 ? alphabet[rng() % alphabet.size()] : static_cast<char>(rng() % 256);
+        for (char& ch : line)
+            ch = rng() % 3 ? alphabet[rng() % alphabet.size()] : static_cast<char>(rng() % 256);
         const int32_t n = static_cast<int32_t>(line.size());
         int32_t position = static_cast<int32_t>(rng() % 150) - 5;
         for (int step = 0; step < 40; ++step) {
@@ -240,5 +247,5 @@ TEST_F(ReadersTest, ArbitraryBytesAreSafe) {
     }
 }
 
-}  // namespace
-}  // namespace kvp::modlib
+} // namespace
+} // namespace kvp::modlib

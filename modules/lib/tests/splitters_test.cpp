@@ -6,7 +6,7 @@ namespace {
 using testing::LibraryTest;
 
 class SplittersTest : public LibraryTest {
-protected:
+  protected:
     // The line as rdrec_ leaves it: record type and separator blanked.
     std::string after_rdrec(const std::string& raw, int32_t& type) {
         const std::string file = path("one.txt");
@@ -68,7 +68,7 @@ TEST_F(SplittersTest, FixedScanLengthsAndRawText) {
     std::string line(90, ' ');
     line.replace(3, 10, "200 K 1 2 ");
     line.replace(20, 3, "1.6");
-    line.replace(80, 9, "123.45678");  // the distance beyond column 80
+    line.replace(80, 9, "123.45678"); // the distance beyond column 80
     char number[12], code[10];
     double hz, z, th, d;
     int32_t position = 1;
@@ -99,5 +99,5 @@ TEST_F(SplittersTest, FixedScanLengthsAndRawText) {
     EXPECT_EQ(std::string(comment, 16), "    Opgave: vej ");
 }
 
-}  // namespace
-}  // namespace kvp::modlib
+} // namespace
+} // namespace kvp::modlib

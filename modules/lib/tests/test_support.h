@@ -27,7 +27,8 @@ struct MessageLog {
 
 inline std::string codes_to_text(const int32_t* codes) {
     std::string s(80, ' ');
-    for (int i = 0; i < 80; ++i) s[i] = static_cast<char>(codes[i]);
+    for (int i = 0; i < 80; ++i)
+        s[i] = static_cast<char>(codes[i]);
     return s;
 }
 
@@ -51,7 +52,7 @@ inline int32_t log_error(const int32_t* codes, void* context) {
 
 // A fresh library and a private temporary folder for each test.
 class LibraryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_library();
         kvpdll_set_handlers(log_message, log_error, &log);
@@ -103,8 +104,9 @@ protected:
 // Columns first..last (1-based, inclusive) of a line; blanks beyond its end.
 inline std::string cols(const std::string& line, int first, int last) {
     std::string out;
-    for (int c = first; c <= last; ++c) out += c <= static_cast<int>(line.size()) ? line[c - 1] : ' ';
+    for (int c = first; c <= last; ++c)
+        out += c <= static_cast<int>(line.size()) ? line[c - 1] : ' ';
     return out;
 }
 
-}  // namespace kvp::modlib::testing
+} // namespace kvp::modlib::testing

@@ -33,7 +33,9 @@ TEST_F(TextTest, DosToWindowsAgreesWithIconv) {
     ASSERT_EQ(windows, "\xe6\xf8\xe5\xc6\xd8\xc5");
     std::string text = "Gr" + kDosLetters.substr(0, 1) + "d p" + kDosLetters.substr(2, 1) + " " + kDosLetters;
     dkdoswin_(text);
-    EXPECT_EQ(text, "Gr\xe6" "d p\xe5 " + windows);
+    EXPECT_EQ(text, "Gr\xe6"
+                    "d p\xe5 " +
+                        windows);
     // Text already in Windows-1252 stays (but see below).
     std::string already = "\xe6\xf8\xe5\xc6\xd8\xc5 abc";
     dkdoswin_(already);
@@ -54,9 +56,13 @@ TEST_F(TextTest, DanishCaseAgreesWithIconv) {
     EXPECT_EQ(t, capital);
     up2low_(t);
     EXPECT_EQ(t, small);
-    std::string phrase = "\xe6" "blegr\xf8" "d p\xe5 \xf8 \xe9\xe4\xf6\xfc 1-2";
+    std::string phrase = "\xe6"
+                         "blegr\xf8"
+                         "d p\xe5 \xf8 \xe9\xe4\xf6\xfc 1-2";
     low2up_(phrase);
-    EXPECT_EQ(phrase, "\xc6" "BLEGR\xd8" "D P\xc5 \xd8 \xe9\xe4\xf6\xfc 1-2");  // é ä ö ü stay
+    EXPECT_EQ(phrase, "\xc6"
+                      "BLEGR\xd8"
+                      "D P\xc5 \xd8 \xe9\xe4\xf6\xfc 1-2"); // é ä ö ü stay
 }
 
 TEST_F(TextTest, Utf8ConversionRoundTrip) {
@@ -68,9 +74,9 @@ TEST_F(TextTest, Utf8ConversionRoundTrip) {
     bool valid = false;
     EXPECT_EQ(codepage::utf8_to_cp1252(utf8, &valid), all);
     EXPECT_TRUE(valid);
-    EXPECT_EQ(codepage::utf8_to_cp1252("\xe6\xff", &valid), "\xe6\xff");  // not UTF-8: unchanged
+    EXPECT_EQ(codepage::utf8_to_cp1252("\xe6\xff", &valid), "\xe6\xff"); // not UTF-8: unchanged
     EXPECT_FALSE(valid);
-    EXPECT_EQ(codepage::utf8_to_cp1252("\xe2\x82\xac \xe4\xb8\xad"), "\x80 ?");  // € and a CJK letter
+    EXPECT_EQ(codepage::utf8_to_cp1252("\xe2\x82\xac \xe4\xb8\xad"), "\x80 ?"); // € and a CJK letter
 }
 
 TEST_F(TextTest, FirstAndLastNonBlank) {
@@ -81,7 +87,7 @@ TEST_F(TextTest, FirstAndLastNonBlank) {
     chrnbl_("  A  ", first, last);
     EXPECT_EQ(first, 3);
     EXPECT_EQ(last, 3);
-    chrnbl_(" \tB ", first, last);  // a tab is not a blank
+    chrnbl_(" \tB ", first, last); // a tab is not a blank
     EXPECT_EQ(first, 2);
     EXPECT_EQ(last, 3);
     chrnbl_(CText(), first, last);
@@ -101,7 +107,8 @@ TEST_F(TextTest, Justifying) {
     EXPECT_EQ(blank, std::string(6, ' '));
     // Only the first 80 columns take part in right-justifying.
     std::string wide(100, ' ');
-    for (int i = 0; i < 90; ++i) wide[i] = static_cast<char>('A' + i % 26);
+    for (int i = 0; i < 90; ++i)
+        wide[i] = static_cast<char>('A' + i % 26);
     const std::string first80 = wide.substr(0, 80);
     hjuster_(wide);
     EXPECT_EQ(wide, std::string(20, ' ') + first80);
@@ -131,10 +138,10 @@ TEST_F(TextTest, FirstWordFillAndExchange) {
     EXPECT_EQ(a, "SECOND    ");
     EXPECT_EQ(b, "FIRST-");
     std::string c = "ABCDEFGH", d = "XY";
-    ombytc_(c, d, short_work);  // the work text cuts the first text's tail
+    ombytc_(c, d, short_work); // the work text cuts the first text's tail
     EXPECT_EQ(d, "AB");
     EXPECT_EQ(c, "XY      ");
 }
 
-}  // namespace
-}  // namespace kvp::modlib
+} // namespace
+} // namespace kvp::modlib

@@ -8,7 +8,7 @@ namespace {
 using testing::LibraryTest;
 
 class UnitsTest : public LibraryTest {
-protected:
+  protected:
     UnitTable& units() { return lib().units; }
 };
 
@@ -31,9 +31,10 @@ TEST_F(UnitsTest, RewrittenFileKeepsNoOlderTail) {
     ASSERT_EQ(units().read_line(1, line), ReadStatus::Ok);
     EXPECT_EQ(line, "b");
     ASSERT_TRUE(units().write_line(1, "X"));
-    ASSERT_TRUE(units().rewind(1));  // rewinding ends the file at the write, too
+    ASSERT_TRUE(units().rewind(1)); // rewinding ends the file at the write, too
     std::vector<std::string> all;
-    while (units().read_line(1, line) == ReadStatus::Ok) all.push_back(line);
+    while (units().read_line(1, line) == ReadStatus::Ok)
+        all.push_back(line);
     EXPECT_EQ(all, (std::vector<std::string>{"a", "b", "X"}));
     units().close(1);
 
@@ -47,7 +48,7 @@ TEST_F(UnitsTest, RewrittenFileKeepsNoOlderTail) {
 
 TEST_F(UnitsTest, AppendAndStepBackOverTheEnd) {
     const std::string file = path("log.txt");
-    write_file(file, "one\r\ntwo");  // no line end after the last line
+    write_file(file, "one\r\ntwo"); // no line end after the last line
     ASSERT_EQ(units().open(2, file, UnitMode::Append), OpenResult::Opened);
     ASSERT_TRUE(units().write_line(2, "three"));
     units().close(2);
@@ -57,7 +58,7 @@ TEST_F(UnitsTest, AppendAndStepBackOverTheEnd) {
     std::string line;
     while (units().read_line(2, line) == ReadStatus::Ok) {
     }
-    ASSERT_TRUE(units().backspace(2));  // over the end of the file: the next line is appended
+    ASSERT_TRUE(units().backspace(2)); // over the end of the file: the next line is appended
     ASSERT_TRUE(units().write_line(2, "four"));
     units().close(2);
     EXPECT_EQ(read_file(file), "one\r\ntwothree\r\nfour\r\n");
@@ -68,13 +69,13 @@ TEST_F(UnitsTest, OpenForms) {
     EXPECT_EQ(units().open(3, missing, UnitMode::Old), OpenResult::Missing);
     EXPECT_EQ(units().open(3, missing, UnitMode::SharedRead), OpenResult::Missing);
     EXPECT_FALSE(std::filesystem::exists(missing));
-    EXPECT_EQ(units().open(3, dir.string(), UnitMode::OldOrNew), OpenResult::Failed);  // a folder
+    EXPECT_EQ(units().open(3, dir.string(), UnitMode::OldOrNew), OpenResult::Failed); // a folder
     EXPECT_EQ(units().open(3, "", UnitMode::OldOrNew), OpenResult::Failed);
 
     const std::string file = path("shared.pkt");
     write_file(file, "x\n");
     ASSERT_EQ(units().open(3, file, UnitMode::SharedRead), OpenResult::Opened);
-    EXPECT_FALSE(units().write_line(3, "no"));  // read only
+    EXPECT_FALSE(units().write_line(3, "no")); // read only
     EXPECT_TRUE(units().is_open_file(file));
     EXPECT_TRUE(units().is_open_file(dir.string() + "/./shared.pkt"));
     EXPECT_FALSE(units().is_open_file(missing));
@@ -91,7 +92,7 @@ TEST_F(UnitsTest, OpenForms) {
     EXPECT_EQ(units().read_bytes(4, 2, buf, 10), 5);
     EXPECT_EQ(std::string(buf, 5), "BxDEF");
     std::string line;
-    EXPECT_EQ(units().read_line(4, line), ReadStatus::Error);  // no lines in a byte stream
+    EXPECT_EQ(units().read_line(4, line), ReadStatus::Error); // no lines in a byte stream
     units().close(4, true);
     EXPECT_FALSE(std::filesystem::exists(data));
 
@@ -119,5 +120,5 @@ TEST_F(UnitsTest, CaseInsensitiveLookup) {
     EXPECT_EQ(resolve_case_insensitive(dir.string() + "/NONE/X.PKT"), dir.string() + "/NONE/X.PKT");
 }
 
-}  // namespace
-}  // namespace kvp::modlib
+} // namespace
+} // namespace kvp::modlib

@@ -29,7 +29,7 @@ std::string ra(std::string_view text, int width) {
 }
 
 class WritersTest : public LibraryTest {
-protected:
+  protected:
     void SetUp() override {
         LibraryTest::SetUp();
         file = path("out.pkt");
@@ -84,12 +84,12 @@ TEST_F(WritersTest, PointRecordInEveryMode) {
 TEST_F(WritersTest, PointRecordFieldRules) {
     std::string number = "1001", code = "KL";
     lib().kvc10.swap_axes = 1;
-    wpkt_(20, number, code, 1.0, 2.0, 3.0, "");  // exchanged on writing
+    wpkt_(20, number, code, 1.0, 2.0, 3.0, ""); // exchanged on writing
     lib().kvc10.swap_axes = 0;
     lib().poi1.point_catalogue_format.set("3D");
-    wpkt_(20, number, code, 1.0, 2.0, -999.999, "");  // missing height: dashes
+    wpkt_(20, number, code, 1.0, 2.0, -999.999, ""); // missing height: dashes
     lib().res4.catalogue_decimals[kCoordinateDecimals].set("0");
-    wpkt_(20, number, code, 1234.6, 0.4, 1.0, "");  // no decimals: still a point
+    wpkt_(20, number, code, 1234.6, 0.4, 1.0, ""); // no decimals: still a point
     lib().res4.catalogue_decimals[kCoordinateDecimals].set("3");
     lib().res1.right_aligned_ids.set("JA ");
     std::string short_number = "17";
@@ -105,25 +105,29 @@ TEST_F(WritersTest, PointRecordFieldRules) {
     EXPECT_EQ(cols(lines[2], 28, 53), ra("1235.", 12) + "  " + ra("0.", 12));
     EXPECT_EQ(cols(lines[3], 4, 15), std::string(10, ' ') + "17");
     EXPECT_EQ(cols(lines[4], 4, 15), std::string(12, '-'));
-    EXPECT_EQ(blank_number, std::string(12, '-'));  // the caller's variable now holds dashes
+    EXPECT_EQ(blank_number, std::string(12, '-')); // the caller's variable now holds dashes
 }
 
 TEST_F(WritersTest, TooWideWarningOncePerHeader) {
     std::string number = "1", code = "K";
     lib().poi1.point_catalogue_format.set("2D");
-    wpkt_(20, number, code, 123456789.0, 1.0, 1.0, "");  // asterisks, no warning in 2D
+    wpkt_(20, number, code, 123456789.0, 1.0, 1.0, ""); // asterisks, no warning in 2D
     EXPECT_TRUE(log.errors.empty());
     lib().poi1.point_catalogue_format.set("OPR");
     wpkt_(20, number, code, 123456789.0, 1.0, 1.0, "");
     wpkt_(20, number, code, 1.0, 123456789.0, 1.0, "");
     wdet_(20, "1", "K", 123456.7, 1.0, 1.0, 1.0, 0.0, 0.0);
     ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_EQ(log.errors[0], padded(" NB: Koordinatudskrift for bred. Benyt evt. f\xe6" "rre decimaler!", 80));
-    wfilhead_(20);  // a new catalogue may warn again
+    EXPECT_EQ(log.errors[0], padded(" NB: Koordinatudskrift for bred. Benyt evt. f\xe6"
+                                    "rre decimaler!",
+                                    80));
+    wfilhead_(20); // a new catalogue may warn again
     wdet_(20, "1", "K", 123456.7, 1.0, 1.0, 1.0, 0.0, 0.0);
     wdet_k_(20, "1", "K", 123456.7, 1.0, 1.0, 1.0, 0.0, 0.0);
     ASSERT_EQ(log.errors.size(), 2u);
-    EXPECT_EQ(log.errors[1], padded(" NB: Obs.udskrift for bred. Benyt evt. f\xe6" "rre decimaler!", 80));
+    EXPECT_EQ(log.errors[1], padded(" NB: Obs.udskrift for bred. Benyt evt. f\xe6"
+                                    "rre decimaler!",
+                                    80));
     const auto lines = written();
     EXPECT_EQ(cols(lines[0], 28, 39), std::string(12, '*'));
     ASSERT_EQ(lines.size(), 8u);
@@ -154,63 +158,193 @@ TEST_F(WritersTest, GoldenLines) {
     std::string pk_code = "KL";
     const std::vector<Case> cases = {
         {"wpkt_k_", [&] { wpkt_k_(20, "1001", pk_code, 10.0, -999.99, 12.345, "ORIG"); },
-         Golden(80).at(1, "86").at(4, "1001").at(17, "KL").at(28, ra("10.000", 12)).at(42, std::string(12, '-'))
-             .at(56, ra("12.345", 10)).at(68, "ORIG").full()},
+         Golden(80)
+             .at(1, "86")
+             .at(4, "1001")
+             .at(17, "KL")
+             .at(28, ra("10.000", 12))
+             .at(42, std::string(12, '-'))
+             .at(56, ra("12.345", 10))
+             .at(68, "ORIG")
+             .full()},
         {"wtext_", [&] { wtext_(20, text_code, 100.0, 200.0, 399.6, 2.5, 1, "  Skolevej 12"); },
-         Golden(132).at(1, "10").at(4, "TK").at(15, ra("100.000", 12)).at(28, ra("200.000", 12))
-             .at(41, "400").at(45, ra("3", 7)).at(53, " 1").at(56, "  Skolevej 12").trimmed()},
+         Golden(132)
+             .at(1, "10")
+             .at(4, "TK")
+             .at(15, ra("100.000", 12))
+             .at(28, ra("200.000", 12))
+             .at(41, "400")
+             .at(45, ra("3", 7))
+             .at(53, " 1")
+             .at(56, "  Skolevej 12")
+             .trimmed()},
         {"wtext_ missing", [&] { wtext_(20, blank_code, 1.0, 2.0, 1000.0, -999.999, -999, "x"); },
-         Golden(132).at(1, "10").at(4, "---").at(15, ra("1.000", 12)).at(28, ra("2.000", 12))
-             .at(41, "***").at(45, "-------").at(53, "--").at(56, "x").trimmed()},
+         Golden(132)
+             .at(1, "10")
+             .at(4, "---")
+             .at(15, ra("1.000", 12))
+             .at(28, ra("2.000", 12))
+             .at(41, "***")
+             .at(45, "-------")
+             .at(53, "--")
+             .at(56, "x")
+             .trimmed()},
         {"wkom_", [&] { wkom_(20, std::string(80, 'x')); },
          Golden(80).at(1, " 8").at(5, std::string(76, 'x')).full()},
         {"wdfelt_", [&] { wdfelt_(20, "D-felt"); }, Golden(80).at(1, "90").at(5, "D-felt").full()},
         {"wnfelt_", [&] { wnfelt_(20, "N-felt"); }, Golden(80).at(1, "91").at(5, "N-felt").full()},
         {"wfilhead_ 1", [&] { wfilhead_(20); },
-         Golden(80).at(1, " 8").at(5, "1==> Test --> KVP").at(40, ", Katalog oprettet: 20240131,0905").full()},
+         Golden(80)
+             .at(1, " 8")
+             .at(5, "1==> Test --> KVP")
+             .at(40, ", Katalog oprettet: 20240131,0905")
+             .full()},
         {"wfilhead_ 2", [] {},
-         Golden(80).at(1, " 8").at(5, "2==> Opgave: Vejprojekt Aarhus Sy, Jnr.: J-2024-1, Init.: ABC").full()},
+         Golden(80)
+             .at(1, " 8")
+             .at(5, "2==> Opgave: Vejprojekt Aarhus Sy, Jnr.: J-2024-1, Init.: ABC")
+             .full()},
         {"wakom_", [&] { wakom_(20); },
-         Golden(76).at(2, "8").at(5, "Jobnr.").at(17, "Operat\xf8r").at(29, "Dato").at(39, "Tid").at(48, "Temp")
-             .at(54, "Tryk").at(60, "Instrument").full()},
+         Golden(76)
+             .at(2, "8")
+             .at(5, "Jobnr.")
+             .at(17, "Operat\xf8r")
+             .at(29, "Dato")
+             .at(39, "Tid")
+             .at(48, "Temp")
+             .at(54, "Tryk")
+             .at(60, "Instrument")
+             .full()},
         {"wadm_", [&] { wadm_(20, "J17", "ABC", "31.01.24", "09:05", -999, 1013, "TC1201"); },
-         Golden(80).at(1, " 1").at(5, "J17").at(17, "ABC").at(29, "31.01.24").at(39, "09:05").at(49, "---")
-             .at(54, "1013").at(60, "TC1201").full()},
+         Golden(80)
+             .at(1, " 1")
+             .at(5, "J17")
+             .at(17, "ABC")
+             .at(29, "31.01.24")
+             .at(39, "09:05")
+             .at(49, "---")
+             .at(54, "1013")
+             .at(60, "TC1201")
+             .full()},
         {"wcode_", [&] { wcode_(20, "KL", "", "X", 1, 12, 3, 0, 2, 105, "", 250, 0, "Kantlinje", ""); },
-         Golden(85).at(1, "KL").at(5, "-").at(8, "X").at(17, "  1").at(21, "12").at(24, "  3").at(28, "0")
-             .at(30, " 2").at(33, "105").at(37, "-").at(44, "   2.50").at(52, "   0.00").at(60, "Kantlinje")
-             .at(80, "-").full()},
+         Golden(85)
+             .at(1, "KL")
+             .at(5, "-")
+             .at(8, "X")
+             .at(17, "  1")
+             .at(21, "12")
+             .at(24, "  3")
+             .at(28, "0")
+             .at(30, " 2")
+             .at(33, "105")
+             .at(37, "-")
+             .at(44, "   2.50")
+             .at(52, "   0.00")
+             .at(60, "Kantlinje")
+             .at(80, "-")
+             .full()},
         {"wsta_", [&] { wsta_(20, "100", "", 1.567, 1, -999, 3, 12); },
-         Golden(80).at(1, " 2").at(4, "100").at(17, std::string(10, '-')).at(28, "  1.57").at(35, " 1")
-             .at(39, "--").at(43, " 3").at(47, "12").full()},
+         Golden(80)
+             .at(1, " 2")
+             .at(4, "100")
+             .at(17, std::string(10, '-'))
+             .at(28, "  1.57")
+             .at(35, " 1")
+             .at(39, "--")
+             .at(43, " 3")
+             .at(47, "12")
+             .full()},
         {"wsta_k_", [&] { wsta_k_(20, "100", "ST", -999.995, 1, 2, 3, 4); },
-         Golden(80).at(1, "82").at(4, "100").at(17, "ST").at(28, "------").at(35, " 1").at(39, " 2").at(43, " 3")
-             .at(47, " 4").full()},
+         Golden(80)
+             .at(1, "82")
+             .at(4, "100")
+             .at(17, "ST")
+             .at(28, "------")
+             .at(35, " 1")
+             .at(39, " 2")
+             .at(43, " 3")
+             .at(47, " 4")
+             .full()},
         {"wken_", [&] { wken_(20, "200", "FIX", 123.4567, 99.9, 1.6, -999.999); },
-         Golden(80).at(1, " 3").at(4, "200").at(17, "FIX").at(27, " 123.4567").at(37, "  99.9000").at(47, "  1.60")
-             .at(54, "--------").full()},
+         Golden(80)
+             .at(1, " 3")
+             .at(4, "200")
+             .at(17, "FIX")
+             .at(27, " 123.4567")
+             .at(37, "  99.9000")
+             .at(47, "  1.60")
+             .at(54, "--------")
+             .full()},
         {"wdet_k_", [&] { wdet_k_(20, "300", "", 1.0, 2.0, 3.0, 4.0, -999.999, 0.5); },
-         Golden(80).at(1, "84").at(4, "300").at(28, "  1.0000").at(38, "  2.0000").at(47, "  3.00").at(54, "    4.000")
-             .at(65, "-------").at(73, "  0.500").full()},
+         Golden(80)
+             .at(1, "84")
+             .at(4, "300")
+             .at(28, "  1.0000")
+             .at(38, "  2.0000")
+             .at(47, "  3.00")
+             .at(54, "    4.000")
+             .at(65, "-------")
+             .at(73, "  0.500")
+             .full()},
         {"wort_", [&] { wort_(20, "400", "", 1.0, -999.999, 3.0); },
-         Golden(80).at(1, " 5").at(4, "400").at(28, ra("1.000", 12)).at(41, std::string(12, '-'))
-             .at(54, ra("3.000", 12)).full()},
+         Golden(80)
+             .at(1, " 5")
+             .at(4, "400")
+             .at(28, ra("1.000", 12))
+             .at(41, std::string(12, '-'))
+             .at(54, ra("3.000", 12))
+             .full()},
         {"wniv_", [&] { wniv_(20, "500", "NIV", -1.2346, -999.999); },
          Golden(80).at(1, " 7").at(4, "500").at(17, "NIV").at(28, "  -1.235").at(37, "---------").full()},
         {"wmidf_", [&] { wmidf_(20, 1.0, 0.5, -999.999, 2.0, 3.0, 4.0, 5.0); },
-         Golden(80).at(1, " 9").at(5, "  1.0").at(12, " 0.50").at(19, "-----").at(26, " 2.00").at(33, "  3.0")
-             .at(40, " 4.00").at(47, " 5.00").full()},
+         Golden(80)
+             .at(1, " 9")
+             .at(5, "  1.0")
+             .at(12, " 0.50")
+             .at(19, "-----")
+             .at(26, " 2.00")
+             .at(33, "  3.0")
+             .at(40, " 4.00")
+             .at(47, " 5.00")
+             .full()},
         {"wmidf_k_", [&] { wmidf_k_(20, 1.0, 0.5, -999.99, 2.0, 3.0, 4.0, 5.0); },
-         Golden(80).at(1, "89").at(5, "  1.0").at(12, " 0.50").at(19, "-----").at(26, " 2.00").at(33, "  3.0")
-             .at(40, " 4.00").at(47, " 5.00").full()},
+         Golden(80)
+             .at(1, "89")
+             .at(5, "  1.0")
+             .at(12, " 0.50")
+             .at(19, "-----")
+             .at(26, " 2.00")
+             .at(33, "  3.0")
+             .at(40, " 4.00")
+             .at(47, " 5.00")
+             .full()},
         {"wna2000_", [&] { wna2000_(20, "600", 1.0, 2.0, -999.999, 40.0, 5.0, "NA", -999.999, 7.0); },
-         Golden(128).at(1, "11").at(4, "600").at(18, "   1.000").at(28, "   2.000").at(38, "--------")
-             .at(48, "  40.000").at(58, "    5.000").at(68, "NA").at(88, "   7.000").full()},
+         Golden(128)
+             .at(1, "11")
+             .at(4, "600")
+             .at(18, "   1.000")
+             .at(28, "   2.000")
+             .at(38, "--------")
+             .at(48, "  40.000")
+             .at(58, "    5.000")
+             .at(68, "NA")
+             .at(88, "   7.000")
+             .full()},
         {"wvector_", [&] { wvector_(20, "A", "B", 1.0, -999.99905, 3.0, 0.01, 0.02, -999.999); },
-         Golden(128).at(1, "60").at(4, "A").at(17, "B").at(30, "     1.000").at(41, "----------")
-             .at(52, "     3.000").at(63, "   0.010").at(72, "   0.020").at(81, "--------").trimmed()},
+         Golden(128)
+             .at(1, "60")
+             .at(4, "A")
+             .at(17, "B")
+             .at(30, "     1.000")
+             .at(41, "----------")
+             .at(52, "     3.000")
+             .at(63, "   0.010")
+             .at(72, "   0.020")
+             .at(81, "--------")
+             .trimmed()},
     };
-    for (const Case& c : cases) c.write();
+    for (const Case& c : cases)
+        c.write();
     const auto lines = written();
     ASSERT_EQ(lines.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -218,8 +352,8 @@ TEST_F(WritersTest, GoldenLines) {
         EXPECT_EQ(lines[i], cases[i].expected);
     }
     EXPECT_EQ(text_code, "TK");
-    EXPECT_EQ(blank_code, "---");  // replaced in the caller's text
-    EXPECT_EQ(s.kvc10.too_wide_reported, 0);  // cleared by the header
+    EXPECT_EQ(blank_code, "---");            // replaced in the caller's text
+    EXPECT_EQ(s.kvc10.too_wide_reported, 0); // cleared by the header
     // The text record checks only its coordinate columns for asterisks, not the angle's.
     EXPECT_TRUE(log.errors.empty());
 }
@@ -270,10 +404,11 @@ TEST_F(WritersTest, NumberFieldFormatting) {
         int width, decimals;
         const char* expected;
     } cases[] = {
-        {1234.0, 6, 0, " 1234."},   {0.5, 5, 2, " 0.50"},    {0.5, 3, 2, ".50"},        {-0.5, 4, 2, "-.50"},
-        {-0.0001, 6, 3, " 0.000"},  {0.125, 5, 2, " 0.13"},  {-0.125, 6, 2, " -0.13"}, {2.5, 3, 0, " 3."},
-        {99.996, 6, 2, "100.00"},   {123456.7, 9, 4, "*********"},                      {1e300, 5, 1, "*****"},
-        {-12.3456, 8, 3, " -12.346"}, {NAN, 4, 1, "****"},
+        {1234.0, 6, 0, " 1234."},      {0.5, 5, 2, " 0.50"},      {0.5, 3, 2, ".50"},
+        {-0.5, 4, 2, "-.50"},          {-0.0001, 6, 3, " 0.000"}, {0.125, 5, 2, " 0.13"},
+        {-0.125, 6, 2, " -0.13"},      {2.5, 3, 0, " 3."},        {99.996, 6, 2, "100.00"},
+        {123456.7, 9, 4, "*********"}, {1e300, 5, 1, "*****"},    {-12.3456, 8, 3, " -12.346"},
+        {NAN, 4, 1, "****"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -297,7 +432,9 @@ TEST_F(WritersTest, WriteThenReadRoundTrip) {
     s.poi2.point_ints = {3, -999};
     wpkt_(20, number, code, 6123456.789, 512345.678, -999.999, "GPS");
     std::string tcode = "TXT";
-    wtext_(20, tcode, 100.5, 200.25, 50.0, 3.0, 2, "  Skole\xe6" "ble vej");
+    wtext_(20, tcode, 100.5, 200.25, 50.0, 3.0, 2,
+           "  Skole\xe6"
+           "ble vej");
     wdet_(20, "D1", "FIX", 123.4567, 99.87, 1.55, 45.678, 0.1, -999.999);
     wsta_(20, "S1", "ST", 1.56, 1, 2, -999, 4);
     wken_(20, "K1", "K", 10.5, 100.0, 1.6, 12.345);
@@ -354,7 +491,9 @@ TEST_F(WritersTest, WriteThenReadRoundTrip) {
         EXPECT_NEAR(c, 50.0, 1e-9);
         EXPECT_NEAR(d, 3.0, 1e-9);
         EXPECT_EQ(just, 2);
-        EXPECT_EQ(std::string(tx, 80), padded("  Skole\xe6" "ble vej", 80));
+        EXPECT_EQ(std::string(tx, 80), padded("  Skole\xe6"
+                                              "ble vej",
+                                              80));
 
         ASSERT_EQ(next(), 4);
         rdet_(line, p, pn, cd, a, b, c, d, e, f2);
@@ -426,8 +565,7 @@ TEST_F(WritersTest, WriteThenReadRoundTrip) {
 // A failed line write is reported once per file, flags the run, and the closing message
 // says so; the writers return normally.
 TEST_F(WritersTest, FailedWriteReportedOnceAndFlagged) {
-    EXPECT_EQ(count_message(12, " poster konverteret ..."),
-              padded("    12 poster konverteret ...", 80));
+    EXPECT_EQ(count_message(12, " poster konverteret ..."), padded("    12 poster konverteret ...", 80));
     ASSERT_EQ(lib().units.open(40, "/dev/full", UnitMode::OldOrNew), OpenResult::Opened);
     std::string number = "1", code = "K";
     wpkt_(40, number, code, 1.0, 2.0, 3.0, "");
@@ -436,16 +574,16 @@ TEST_F(WritersTest, FailedWriteReportedOnceAndFlagged) {
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_EQ(log.errors[0], padded("NB: En fejl opstod under skrivning af et katalog: full", 80));
     EXPECT_EQ(lib().run.write_failed, 1);
-    wkom_(41, "unit not open");  // a unit that is not open counts as a failed write too
+    wkom_(41, "unit not open"); // a unit that is not open counts as a failed write too
     wkom_(41, "again");
     ASSERT_EQ(log.errors.size(), 2u);
     EXPECT_EQ(log.errors[1], padded("NB: En fejl opstod under skrivning af et katalog: enhed 41", 80));
     const std::string closing = count_message(3, " poster konverteret ...");
     EXPECT_NE(closing.find("skrivefejl"), std::string::npos);
     EXPECT_EQ(closing.substr(0, 29), "     3 poster konverteret ...");
-    apply_defaults(lib());  // the next module entry starts clean
+    apply_defaults(lib()); // the next module entry starts clean
     EXPECT_EQ(lib().run.write_failed, 0);
 }
 
-}  // namespace
-}  // namespace kvp::modlib
+} // namespace
+} // namespace kvp::modlib
