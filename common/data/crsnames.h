@@ -27,7 +27,6 @@ QString TextToEpsg(const QString& systemName, const QString& zone);
 // ("utm32n" 25832, "dktm2" 4094, "epsg:25833" 25833 ...), then datum "ed50" and height system
 // "dvr90" override for UTM 32/33, "geo" and DKTM1..4. A name that matches nothing, or an
 // "epsg" name without a number after its ":", leaves code as the caller set it.
-void EpsgCodeOf(const QString& systemName, const QString& datum, const QString& heightSystem,
-                int& code);
+void EpsgCodeOf(const QString& systemName, const QString& datum, const QString& heightSystem, int& code);
 
 } // namespace kvp
