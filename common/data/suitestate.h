@@ -10,6 +10,7 @@
 // entries 0..9, service lists 0..50) are used as they stand.
 #include "common/data/records.h"
 #include "common/data/servicerecords.h"
+#include "common/data/settingtypes.h"
 
 #include <QString>
 
@@ -49,6 +50,8 @@ struct SuiteTables {
     std::array<supMenu_type, menuEntryCount> supMenu{};               // tovr3.par entries (1..9 used)
     std::array<initline, initLineCount + 1> initLines{};              // kvpinit.par lines 1..100
     int initCount = 0;                                                // lines read from kvpinit.par
+    MavSettings mav;     // typed working copies of mavPar (read_mav_par_file, SaveMavPar)
+    ColourState colours; // palette flags and the colour map table
 
     // --- Code tables ------------------------------------------------------------------------
     std::array<table_type, codeTableRows> codeTable{};  // the code table in use
