@@ -13,10 +13,13 @@ namespace {
 // Half-circle of a unit other than dd.mmss.
 double HalfCircle(AngleUnit unit) {
     switch (unit) {
-    case AngleUnit::Degrees: return 180.0;
-    case AngleUnit::Radians: return std::numbers::pi;
+    case AngleUnit::Degrees:
+        return 180.0;
+    case AngleUnit::Radians:
+        return std::numbers::pi;
     case AngleUnit::Gon:
-    case AngleUnit::Dms: break;
+    case AngleUnit::Dms:
+        break;
     }
     return 200.0;
 }
@@ -32,10 +35,14 @@ AngleUnit ParseAngleUnit(std::string_view text) {
 
 std::string_view AngleUnitText(AngleUnit unit) {
     switch (unit) {
-    case AngleUnit::Degrees: return "360 GRAD";
-    case AngleUnit::Dms: return "360 GMS";
-    case AngleUnit::Radians: return "RAD";
-    case AngleUnit::Gon: break;
+    case AngleUnit::Degrees:
+        return "360 GRAD";
+    case AngleUnit::Dms:
+        return "360 GMS";
+    case AngleUnit::Radians:
+        return "RAD";
+    case AngleUnit::Gon:
+        break;
     }
     return "400 GON";
 }
@@ -84,7 +91,11 @@ double RadToAngle(double r, AngleUnit unit) {
     return r * HalfCircle(unit) / pi;
 }
 
-double AngleToRad(double a) { return AngleToRad(a, geometryState().angleUnit); }
-double RadToAngle(double r) { return RadToAngle(r, geometryState().angleUnit); }
+double AngleToRad(double a) {
+    return AngleToRad(a, geometryState().angleUnit);
+}
+double RadToAngle(double r) {
+    return RadToAngle(r, geometryState().angleUnit);
+}
 
 } // namespace kvp

@@ -14,7 +14,9 @@ namespace {
 constexpr std::size_t maxLength = 4096;
 constexpr int maxDepth = 1000;
 
-bool IsOperatorChar(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
+bool IsOperatorChar(char c) {
+    return c == '+' || c == '-' || c == '*' || c == '/' || c == '^';
+}
 
 // A "+" or "-" is a sign, not a binary operator, at the start and after another operator.
 bool IsBinaryAt(std::string_view s, std::size_t i) {
@@ -36,9 +38,12 @@ std::size_t FindOperator(std::string_view s) {
         } else if (c == ')') {
             --depth;
         } else if (depth == 0 && IsBinaryAt(s, i)) {
-            if (c == '+' || c == '-') addSub = i;
-            else if (c == '*' || c == '/') mulDiv = i;
-            else if (power == std::string_view::npos) power = i;
+            if (c == '+' || c == '-')
+                addSub = i;
+            else if (c == '*' || c == '/')
+                mulDiv = i;
+            else if (power == std::string_view::npos)
+                power = i;
         }
     }
     if (addSub != std::string_view::npos) return addSub;
@@ -50,8 +55,10 @@ std::size_t FindOperator(std::string_view s) {
 std::size_t SkipToClosingParen(std::size_t p, std::string_view s) {
     int depth = 0;
     for (std::size_t i = p; i < s.size(); ++i) {
-        if (s[i] == '(') ++depth;
-        else if (s[i] == ')' && --depth == 0) return i;
+        if (s[i] == '(')
+            ++depth;
+        else if (s[i] == ')' && --depth == 0)
+            return i;
     }
     throw EparserError("missing ')'");
 }
@@ -68,13 +75,17 @@ double Logarithm(double a) {
 
 double EvalOperator(char op, double a, double b) {
     switch (op) {
-    case '+': return Checked(a + b);
-    case '-': return Checked(a - b);
-    case '*': return Checked(a * b);
+    case '+':
+        return Checked(a + b);
+    case '-':
+        return Checked(a - b);
+    case '*':
+        return Checked(a * b);
     case '/':
         if (b == 0) throw EparserError("division by zero");
         return Checked(a / b);
-    default: return Checked(std::exp(b * Logarithm(a))); // '^': the base must be positive
+    default:
+        return Checked(std::exp(b * Logarithm(a))); // '^': the base must be positive
     }
 }
 
@@ -102,17 +113,20 @@ double ReadNumber(std::string_view s) {
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
     const std::string_view body = s.substr(i);
     std::size_t j = 0, digits = 0;
-    while (j < body.size() && body[j] >= '0' && body[j] <= '9') ++j, ++digits;
+    while (j < body.size() && body[j] >= '0' && body[j] <= '9')
+        ++j, ++digits;
     if (j < body.size() && body[j] == '.') {
         ++j;
-        while (j < body.size() && body[j] >= '0' && body[j] <= '9') ++j, ++digits;
+        while (j < body.size() && body[j] >= '0' && body[j] <= '9')
+            ++j, ++digits;
     }
     if (digits == 0) throw EparserError("'" + std::string(s) + "' is not a valid floating point value");
     if (j < body.size() && (body[j] == 'e' || body[j] == 'E')) {
         std::size_t k = j + 1;
         if (k < body.size() && (body[k] == '+' || body[k] == '-')) ++k;
         const std::size_t start = k;
-        while (k < body.size() && body[k] >= '0' && body[k] <= '9') ++k;
+        while (k < body.size() && body[k] >= '0' && body[k] <= '9')
+            ++k;
         if (k == start) throw EparserError("'" + std::string(s) + "' is not a valid floating point value");
         j = k;
     }

@@ -10,7 +10,7 @@ namespace kvp {
 
 // Raised inside the evaluator; EvalExpression turns it into the undefined real.
 class EparserError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -7,7 +7,9 @@ GeometryState& geometryState() {
     return state;
 }
 
-void ResetGeometryState() { geometryState() = GeometryState{}; }
+void ResetGeometryState() {
+    geometryState() = GeometryState{};
+}
 
 void GeometryLog(const std::string& text) {
     const auto& sink = geometryState().logWrite;

@@ -16,7 +16,9 @@ constexpr double pi = std::numbers::pi;
 constexpr double shortVector = 1e-4;   // both components within this: no direction
 constexpr double parallelAngle = 1e-6; // lines closer than this in direction are parallel
 
-bool IsShort(double d1, double d2) { return std::fabs(d1) <= shortVector && std::fabs(d2) <= shortVector; }
+bool IsShort(double d1, double d2) {
+    return std::fabs(d1) <= shortVector && std::fabs(d2) <= shortVector;
+}
 
 // Error-free transformations (Knuth's two-sum; product through fma).
 void TwoSum(double a, double b, double& x, double& y) {
@@ -76,10 +78,18 @@ int ExactOrientSign(double x1, double y1, double x2, double y2, double x3, doubl
 
 } // namespace
 
-double MinF(double a, double b) { return a < b ? a : b; }
-double MaxF(double a, double b) { return a > b ? a : b; }
-int MinI(int a, int b) { return a < b ? a : b; }
-int MaxI(int a, int b) { return a > b ? a : b; }
+double MinF(double a, double b) {
+    return a < b ? a : b;
+}
+double MaxF(double a, double b) {
+    return a > b ? a : b;
+}
+int MinI(int a, int b) {
+    return a < b ? a : b;
+}
+int MaxI(int a, int b) {
+    return a > b ? a : b;
+}
 
 int SignEps(double x) {
     if (x > 1e-10) return 1;
@@ -87,7 +97,9 @@ int SignEps(double x) {
     return 0;
 }
 
-double UnitSign(double x) { return x < 0 ? -1.0 : 1.0; }
+double UnitSign(double x) {
+    return x < 0 ? -1.0 : 1.0;
+}
 
 double Direction(int& flag, double d1, double d2) {
     flag = 0;
@@ -115,7 +127,9 @@ double QuadrantAngle(double p, double q) {
     return UnitSign(p) * pi / 2;
 }
 
-double Dist2D(double x1, double y1, double x2, double y2) { return std::sqrt(Dist2DSqr(x1, y1, x2, y2)); }
+double Dist2D(double x1, double y1, double x2, double y2) {
+    return std::sqrt(Dist2DSqr(x1, y1, x2, y2));
+}
 
 double Dist2DSqr(double x1, double y1, double x2, double y2) {
     return (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);

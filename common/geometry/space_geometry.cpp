@@ -11,17 +11,33 @@ namespace kvp {
 
 namespace {
 
-double Tolerance() { return geometryState().suiteTolerance; }
+double Tolerance() {
+    return geometryState().suiteTolerance;
+}
 
 } // namespace
 
-Vec3D MakeVec3D(double x, double y, double z) { return {x, y, z}; }
-Vec3D VecAdd(const Vec3D& a, const Vec3D& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec3D VecSub(const Vec3D& a, const Vec3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vec3D VecScale(const Vec3D& v, double s) { return {v.x * s, v.y * s, v.z * s}; }
-Vec3D VecDiv(const Vec3D& v, double s) { return {v.x / s, v.y / s, v.z / s}; }
-double VecLength(const Vec3D& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-double VecDot(const Vec3D& a, const Vec3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3D MakeVec3D(double x, double y, double z) {
+    return {x, y, z};
+}
+Vec3D VecAdd(const Vec3D& a, const Vec3D& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+Vec3D VecSub(const Vec3D& a, const Vec3D& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+Vec3D VecScale(const Vec3D& v, double s) {
+    return {v.x * s, v.y * s, v.z * s};
+}
+Vec3D VecDiv(const Vec3D& v, double s) {
+    return {v.x / s, v.y / s, v.z / s};
+}
+double VecLength(const Vec3D& v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+double VecDot(const Vec3D& a, const Vec3D& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 Vec3D VecCross(const Vec3D& a, const Vec3D& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -32,9 +48,13 @@ Vec3D VecNormalize(const Vec3D& v) {
     return l > 0 ? VecDiv(v, l) : Vec3D{};
 }
 
-double Max3(double a, double b, double c) { return std::max(a, std::max(b, c)); }
+double Max3(double a, double b, double c) {
+    return std::max(a, std::max(b, c));
+}
 
-Axis3D MakeAxis3D(const Vec3D& point, const Vec3D& direction) { return {point, VecNormalize(direction)}; }
+Axis3D MakeAxis3D(const Vec3D& point, const Vec3D& direction) {
+    return {point, VecNormalize(direction)};
+}
 
 Vec3D Mat3MulVec(const Mat3& M, const Vec3D& v) {
     return {M[0] * v.x + M[1] * v.y + M[2] * v.z, M[3] * v.x + M[4] * v.y + M[5] * v.z,
@@ -172,7 +192,8 @@ int Trilaterate(Vec3D& sol1, Vec3D& sol2, const Vec3D& P1, double r1, const Vec3
     if (std::fabs(j) <= tol) {
         for (double sign : {1.0, -1.0}) {
             const Vec3D c = VecAdd(P1, VecScale(ex, sign * r1));
-            if (std::fabs(VecLength(VecSub(P2, c)) - r2) <= tol && std::fabs(VecLength(VecSub(P3, c)) - r3) <= tol) {
+            if (std::fabs(VecLength(VecSub(P2, c)) - r2) <= tol &&
+                std::fabs(VecLength(VecSub(P3, c)) - r3) <= tol) {
                 sol1 = sol2 = c;
                 return 0;
             }
@@ -218,7 +239,9 @@ Vec3D PowerIteration(const Mat3& M, Vec3D v) {
     return v;
 }
 
-double Rayleigh(const Mat3& M, const Vec3D& v) { return VecDot(v, Mat3MulVec(M, v)); }
+double Rayleigh(const Mat3& M, const Vec3D& v) {
+    return VecDot(v, Mat3MulVec(M, v));
+}
 
 } // namespace
 
@@ -241,12 +264,18 @@ Vec3D DominantEigenvector(const Mat3& M) {
 
 std::string_view ShapeFitMessage(ShapeFitStatus status) {
     switch (status) {
-    case ShapeFitStatus::Ok: return {};
-    case ShapeFitStatus::PlaneTooFewPoints: return "3 punkter nødvendigt!";
-    case ShapeFitStatus::NotAPlane: return "Punkter definerer ikke et plan!";
-    case ShapeFitStatus::NotASphere: return "The points dont define a sphere!";
-    case ShapeFitStatus::LineTooFewPoints: return "Kræver mindst to punkter for at definere en linje.";
-    case ShapeFitStatus::NotALine: return "Punkter definerer ikke en linje!";
+    case ShapeFitStatus::Ok:
+        return {};
+    case ShapeFitStatus::PlaneTooFewPoints:
+        return "3 punkter nødvendigt!";
+    case ShapeFitStatus::NotAPlane:
+        return "Punkter definerer ikke et plan!";
+    case ShapeFitStatus::NotASphere:
+        return "The points dont define a sphere!";
+    case ShapeFitStatus::LineTooFewPoints:
+        return "Kræver mindst to punkter for at definere en linje.";
+    case ShapeFitStatus::NotALine:
+        return "Punkter definerer ikke en linje!";
     }
     return {};
 }
@@ -271,7 +300,8 @@ ShapeFitStatus SphereFrom4Points(const Vec3D& A, const Vec3D& B, const Vec3D& C,
     const double det = Determinant(m, 4);
     // det is six times the tetrahedron's volume: (nearly) coplanar points define no sphere.
     if (!(std::fabs(det) > 1e-12 * size * size * size)) return ShapeFitStatus::NotASphere;
-    const Vec3D c{Determinant(mx, 4) / (2 * det), Determinant(my, 4) / (2 * det), Determinant(mz, 4) / (2 * det)};
+    const Vec3D c{Determinant(mx, 4) / (2 * det), Determinant(my, 4) / (2 * det),
+                  Determinant(mz, 4) / (2 * det)};
     const double r2 = VecDot(c, c) - Determinant(m0, 4) / det;
     if (!(r2 >= 0) || !std::isfinite(r2) || !std::isfinite(VecLength(c))) return ShapeFitStatus::NotASphere;
     centre = VecAdd(c, o);
@@ -282,7 +312,8 @@ ShapeFitStatus SphereFrom4Points(const Vec3D& A, const Vec3D& B, const Vec3D& C,
 ShapeFitStatus PlaneFrom3Points(std::span<const Vec3D> points, Axis3D& result) {
     if (points.size() < 3) return ShapeFitStatus::PlaneTooFewPoints;
     Vec3D c{};
-    for (const Vec3D& p : points) c = VecAdd(c, p);
+    for (const Vec3D& p : points)
+        c = VecAdd(c, p);
     c = VecDiv(c, static_cast<double>(points.size()));
     double xx = 0, xy = 0, xz = 0, yy = 0, yz = 0, zz = 0;
     for (const Vec3D& p : points) {
@@ -303,9 +334,12 @@ ShapeFitStatus PlaneFrom3Points(std::span<const Vec3D> points, Axis3D& result) {
     // below 0.001 (otherwise a plane z = const of a 10 cm patch took the x row, a zero normal).
     const double margin = std::min(0.001, 1e-3 * dmax);
     Vec3D n;
-    if (dmax - dx < margin) n = {dx, xz * yz - xy * zz, xy * yz - xz * yy};
-    else if (dmax - dy < margin) n = {xz * yz - xy * zz, dy, xy * xz - xx * yz};
-    else n = {xy * yz - xz * yy, xy * xz - xx * yz, dz};
+    if (dmax - dx < margin)
+        n = {dx, xz * yz - xy * zz, xy * yz - xz * yy};
+    else if (dmax - dy < margin)
+        n = {xz * yz - xy * zz, dy, xy * xz - xx * yz};
+    else
+        n = {xy * yz - xz * yy, xy * xz - xx * yz, dz};
     result = MakeAxis3D(c, n);
     return ShapeFitStatus::Ok;
 }
@@ -316,16 +350,19 @@ ShapeFitStatus FitLine(std::span<const Vec3D> points, Axis3D& result) {
         GeometryLog("i, Points[I].Z " + std::to_string(i) + " " + std::to_string(points[i].z));
     const double n = static_cast<double>(points.size());
     Vec3D c{};
-    for (const Vec3D& p : points) c = VecAdd(c, p);
+    for (const Vec3D& p : points)
+        c = VecAdd(c, p);
     c = VecDiv(c, n);
     Mat3 C{};
     for (const Vec3D& p : points) {
         const Vec3D r = VecSub(p, c);
         const double v[3] = {r.x, r.y, r.z};
         for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) C[3 * i + j] += v[i] * v[j];
+            for (int j = 0; j < 3; ++j)
+                C[3 * i + j] += v[i] * v[j];
     }
-    for (double& e : C) e /= n - 1;
+    for (double& e : C)
+        e /= n - 1;
     // Points that all coincide within the tolerance give no direction.
     const double tol = Tolerance();
     if (!(C[0] + C[4] + C[8] > tol * tol)) return ShapeFitStatus::NotALine;

@@ -114,9 +114,9 @@ template <class P> int ClipTriangle(P* V, const P& normal, const P& point) {
     if (!(len > 0)) return -1;
     double d[3];
     for (int i = 0; i < 3; ++i)
-        d[i] = (normal.x * (V[i].x - point.x) + normal.y * (V[i].y - point.y) +
-                normal.z * (V[i].z - point.z)) /
-               len;
+        d[i] =
+            (normal.x * (V[i].x - point.x) + normal.y * (V[i].y - point.y) + normal.z * (V[i].z - point.z)) /
+            len;
     if (d[0] >= 0 && d[1] >= 0 && d[2] >= 0) return 0;
     if (d[0] <= 0 && d[1] <= 0 && d[2] <= 0) return 3;
     const P v0 = V[0], v1 = V[1], v2 = V[2];

@@ -66,15 +66,20 @@ CommonPointArrays& commonPoints() {
     return points;
 }
 
-void ResetCommonPoints() { commonPoints() = CommonPointArrays{}; }
+void ResetCommonPoints() {
+    commonPoints() = CommonPointArrays{};
+}
 
 std::string FitStatusMessage(FitStatus status, int minPoints) {
     switch (status) {
-    case FitStatus::Ok: return {};
-    case FitStatus::TooFewPoints: return "Der skal bruges min. " + std::to_string(minPoints) + " punkter";
+    case FitStatus::Ok:
+        return {};
+    case FitStatus::TooFewPoints:
+        return "Der skal bruges min. " + std::to_string(minPoints) + " punkter";
     case FitStatus::TooManyPoints:
         return "Der kan højst bruges " + std::to_string(maxCommonPoints) + " punkter";
-    case FitStatus::Degenerate: break;
+    case FitStatus::Degenerate:
+        break;
     }
     return "Punkterne bestemmer ikke en transformation (sammenfaldende punkter eller punkter på en linje)";
 }
@@ -117,7 +122,9 @@ FitStatus AffineFit(const CommonPointArrays& p, int n, AffineParams& result) {
     return FitStatus::Ok;
 }
 
-FitStatus AffineFit(int n, AffineParams& result) { return AffineFit(commonPoints(), n, result); }
+FitStatus AffineFit(int n, AffineParams& result) {
+    return AffineFit(commonPoints(), n, result);
+}
 
 void AffineTransform(const AffineParams& p, double x, double y, double& X, double& Y) {
     X = p.tX + p.a1 * x + p.b1 * y;
@@ -230,11 +237,13 @@ constexpr int unknowns = 7; // m, ω, φ, κ, tX, tY, tZ
 bool SolveNormals(std::array<std::array<double, unknowns>, unknowns> N, std::array<double, unknowns> b,
                   const std::array<double, unknowns>& colScale, std::array<double, unknowns>& d) {
     for (int i = 0; i < unknowns; ++i) {
-        for (int j = 0; j < unknowns; ++j) N[i][j] *= colScale[i] * colScale[j];
+        for (int j = 0; j < unknowns; ++j)
+            N[i][j] *= colScale[i] * colScale[j];
         b[i] *= colScale[i];
     }
     double maxDiag = 0;
-    for (int i = 0; i < unknowns; ++i) maxDiag = std::max(maxDiag, N[i][i]);
+    for (int i = 0; i < unknowns; ++i)
+        maxDiag = std::max(maxDiag, N[i][i]);
     if (!(maxDiag > 0)) return false;
     for (int k = 0; k < unknowns; ++k) {
         int piv = k;
@@ -245,16 +254,19 @@ bool SolveNormals(std::array<std::array<double, unknowns>, unknowns> N, std::arr
         std::swap(b[k], b[piv]);
         for (int i = k + 1; i < unknowns; ++i) {
             const double f = N[i][k] / N[k][k];
-            for (int j = k; j < unknowns; ++j) N[i][j] -= f * N[k][j];
+            for (int j = k; j < unknowns; ++j)
+                N[i][j] -= f * N[k][j];
             b[i] -= f * b[k];
         }
     }
     for (int k = unknowns - 1; k >= 0; --k) {
         double s = b[k];
-        for (int j = k + 1; j < unknowns; ++j) s -= N[k][j] * d[j];
+        for (int j = k + 1; j < unknowns; ++j)
+            s -= N[k][j] * d[j];
         d[k] = s / N[k][k];
     }
-    for (int i = 0; i < unknowns; ++i) d[i] *= colScale[i];
+    for (int i = 0; i < unknowns; ++i)
+        d[i] *= colScale[i];
     return true;
 }
 
@@ -313,7 +325,8 @@ FitStatus Helmert3DFit(const CommonPointArrays& p, int n, bool fixScale, Helmert
                 a[4 + r] = 1;
                 for (int j = 0; j < unknowns; ++j) {
                     rhs[j] += a[j] * w;
-                    for (int k = 0; k < unknowns; ++k) N[j][k] += a[j] * a[k];
+                    for (int k = 0; k < unknowns; ++k)
+                        N[j][k] += a[j] * a[k];
                 }
                 const double wS = fixScale ? g + T[r] - dst[r][i] : w;
                 S += wS * wS;
@@ -325,7 +338,8 @@ FitStatus Helmert3DFit(const CommonPointArrays& p, int n, bool fixScale, Helmert
         omega -= d[1];
         phi -= d[2];
         kappa -= d[3];
-        for (int r = 0; r < 3; ++r) T[r] -= d[4 + r];
+        for (int r = 0; r < 3; ++r)
+            T[r] -= d[4 + r];
         const bool moving = std::fabs(d[4]) > 1e-5 || std::fabs(d[5]) > 1e-5 || std::fabs(d[6]) > 1e-5 ||
                             std::fabs(d[1]) > 1.6e-6 || std::fabs(d[2]) > 1.6e-6 || std::fabs(d[3]) > 1.6e-6;
         if (pass >= 13 || (pass >= 5 && !moving)) break;

@@ -16,7 +16,7 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 class AngleUnits : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetGeometryState(); }
     void TearDown() override { ResetGeometryState(); }
 };
@@ -27,11 +27,17 @@ TEST_F(AngleUnits, SettingsTextsAreRecognisedBySubstring) {
         AngleUnit unit;
     };
     const Case cases[] = {
-        {"400 GON", AngleUnit::Gon},      {"360 GRAD", AngleUnit::Degrees}, {"360 GMS", AngleUnit::Dms},
-        {"RAD", AngleUnit::Radians},      {"", AngleUnit::Gon},             {"  360 GMS  ", AngleUnit::Dms},
-        {"x 360 GRAD", AngleUnit::Degrees}, {"gon", AngleUnit::Gon},
+        {"400 GON", AngleUnit::Gon},
+        {"360 GRAD", AngleUnit::Degrees},
+        {"360 GMS", AngleUnit::Dms},
+        {"RAD", AngleUnit::Radians},
+        {"", AngleUnit::Gon},
+        {"  360 GMS  ", AngleUnit::Dms},
+        {"x 360 GRAD", AngleUnit::Degrees},
+        {"gon", AngleUnit::Gon},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParseAngleUnit(c.text), c.unit) << '"' << c.text << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseAngleUnit(c.text), c.unit) << '"' << c.text << '"';
     for (AngleUnit u : {AngleUnit::Gon, AngleUnit::Degrees, AngleUnit::Dms, AngleUnit::Radians})
         EXPECT_EQ(ParseAngleUnit(AngleUnitText(u)), u) << AngleUnitText(u);
 }
@@ -45,8 +51,8 @@ TEST_F(AngleUnits, KnownAnglesInEveryUnit) {
         {50, 45, 45.0, pi / 4},
         {300, 270, 270.0, 3 * pi / 2},
         {13.902777777777778, 12.5125, 12.3045, 12.5125 * pi / 180}, // 12° 30' 45"
-        {0.0005, 0.00045, 0.000162, 0.00045 * pi / 180},               // 1.62"
-        {399.99, 359.991, 359.5927600, 359.991 * pi / 180},            // 359° 59' 27.6"
+        {0.0005, 0.00045, 0.000162, 0.00045 * pi / 180},            // 1.62"
+        {399.99, 359.991, 359.5927600, 359.991 * pi / 180},         // 359° 59' 27.6"
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(AngleToRad(c.gon, AngleUnit::Gon), c.radians, 1e-13) << c.gon << " gon";

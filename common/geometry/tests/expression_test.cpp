@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <clocale>
-#include <iostream>
 #include <cmath>
+#include <iostream>
 #include <locale>
 #include <numbers>
 #include <random>
@@ -32,10 +32,10 @@ TEST(Expression, Values) {
         {"2*-3-1", -7},
         {"(1+2)*(3+4)", 21},
         {"((2))", 2},
-        {"10-2-3", 5},     // − associates to the left
-        {"100/10/5", 2},   // so does /
+        {"10-2-3", 5},   // − associates to the left
+        {"100/10/5", 2}, // so does /
         {"2*(3+4)-1", 13},
-        {"2^3^2", 512},    // ^ associates to the right
+        {"2^3^2", 512}, // ^ associates to the right
         {"2^-1", 0.5},
         {"x", 1},
         {"X+y*z", 2},
@@ -63,11 +63,13 @@ TEST(Expression, Values) {
 
 TEST(Expression, EveryErrorGivesTheUndefinedReal) {
     const char* cases[] = {
-        "1/0", "ln(0)", "log(-1)", "(-8)^(1/3)", "0^2", "sqrt(-1)", "abc", "1e-5", "1e+5", "", "   ", "x2",
-        "2+", "*3", "()", "(2)3", "sqrt(4)5", "-(2)", "foo(2)", "(2", "2)", "((2)", "2**3", "--2", "1..2",
-        "1,5", "exp(1000)", "1e400", "10^400", "nan", "inf", "2\t+3", "e", "1e", "sin()", "+", "-",
+        "1/0", "ln(0)", "log(-1)", "(-8)^(1/3)", "0^2",   "sqrt(-1)", "abc",       "1e-5",  "1e+5",   "",
+        "   ", "x2",    "2+",      "*3",         "()",    "(2)3",     "sqrt(4)5",  "-(2)",  "foo(2)", "(2",
+        "2)",  "((2)",  "2**3",    "--2",        "1..2",  "1,5",      "exp(1000)", "1e400", "10^400", "nan",
+        "inf", "2\t+3", "e",       "1e",         "sin()", "+",        "-",
     };
-    for (const char* text : cases) EXPECT_EQ(EvalExpression(text), undefReal) << '"' << text << '"';
+    for (const char* text : cases)
+        EXPECT_EQ(EvalExpression(text), undefReal) << '"' << text << '"';
 }
 
 TEST(Expression, MessagesNameTheFault) {
@@ -124,13 +126,16 @@ TEST(Expression, DeepOrLongInputIsRefusedNotCrashed) {
     EXPECT_EQ(EvalExpression(nestedDeep), undefReal);
     EXPECT_EQ(EvalExpression(std::string(200000, '(')), undefReal);
     std::string sum = "1";
-    for (int i = 0; i < 300; ++i) sum += "+1";
+    for (int i = 0; i < 300; ++i)
+        sum += "+1";
     EXPECT_EQ(EvalExpression(sum), 301.0);
     std::string longSum = "1";
-    for (int i = 0; i < 100000; ++i) longSum += "+1";
+    for (int i = 0; i < 100000; ++i)
+        longSum += "+1";
     EXPECT_EQ(EvalExpression(longSum), undefReal);
     std::string powers = "1";
-    for (int i = 0; i < 100000; ++i) powers += "^1";
+    for (int i = 0; i < 100000; ++i)
+        powers += "^1";
     EXPECT_EQ(EvalExpression(powers), undefReal);
     EXPECT_EQ(EvalExpression(std::string("1\0+2", 4)), undefReal);
 }
@@ -145,7 +150,8 @@ TEST(Expression, RandomInputGivesAValueOrTheUndefinedReal) {
     int values = 0;
     for (int i = 0; i < 20000; ++i) {
         std::string s;
-        for (int k = len(rng); k > 0; --k) s += alphabet[pick(rng)];
+        for (int k = len(rng); k > 0; --k)
+            s += alphabet[pick(rng)];
         const double v = EvalExpression(s);
         ASSERT_TRUE(std::isfinite(v)) << '"' << s << '"';
         if (v != undefReal) ++values;

@@ -19,7 +19,7 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 class PlaneGeometry : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetGeometryState(); }
 };
 
@@ -140,10 +140,17 @@ INSTANTIATE_TEST_SUITE_P(
         IntersectionCase{"CoincidentPointsOfB", {0, 1, 3, 3}, {5, 5, 2, 2.00009}, 1, 0, 0},
         IntersectionCase{"Parallel", {0, 10, 0, 10}, {0, 10, 1, 11}, 2, 0, 0},
         IntersectionCase{"Antiparallel", {0, 10, 10, 0}, {0, 10, 1, 1 - 10}, 2, 0, 0},
-        IntersectionCase{"DirectionsApartBelowTolerance", {0, 1000, 0, 1000}, {0, 0, 5, 5 + 1000 * tiny}, 2, 0, 0},
+        IntersectionCase{
+            "DirectionsApartBelowTolerance", {0, 1000, 0, 1000}, {0, 0, 5, 5 + 1000 * tiny}, 2, 0, 0},
         // Directions just above 0 and just below 2π.
-        IntersectionCase{"StraddlingZero", {0, 1000, 0, 1000}, {0, 1000 * tiny / 2, 5, 5 - 1000 * tiny / 2}, 2, 0, 0},
-        IntersectionCase{"StraddlingZeroOpposite", {0, 1000, 1000, 0}, {0, 1000 * tiny / 2, 5, 5 + 1000 * tiny / 2}, 2, 0, 0},
+        IntersectionCase{
+            "StraddlingZero", {0, 1000, 0, 1000}, {0, 1000 * tiny / 2, 5, 5 - 1000 * tiny / 2}, 2, 0, 0},
+        IntersectionCase{"StraddlingZeroOpposite",
+                         {0, 1000, 1000, 0},
+                         {0, 1000 * tiny / 2, 5, 5 + 1000 * tiny / 2},
+                         2,
+                         0,
+                         0},
         // Short steep vectors of equal direction (the small first component is not ignored).
         IntersectionCase{"ShortSteepParallel", {0, 0.0001, 1, 1.0002}, {0, 0.0002, 0, 0.0004}, 2, 0, 0},
         IntersectionCase{"SteepLines", {0, 0.00005, 1, 0.99995}, {0, 3, 0, 3}, 0, 0.5, 30000}),
@@ -301,12 +308,14 @@ TEST_F(PlaneGeometry, Containment) {
         bool inside;
     };
     const Case cases[] = {
-        {0, 0, true},  {10, 0, true},   {0, 10, true},  {5, 5, true},     {5, 0, true},  {0, 5, true},
-        {2, 3, true},  {5.0001, 5, false}, {-0.0001, 5, false}, {11, 0, false}, {5, -1e-12, false},
+        {0, 0, true},        {10, 0, true},  {0, 10, true},      {5, 5, true},
+        {5, 0, true},        {0, 5, true},   {2, 3, true},       {5.0001, 5, false},
+        {-0.0001, 5, false}, {11, 0, false}, {5, -1e-12, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PointInTriangle(c.x, c.y, ax, ay, bx, by, cx, cy), c.inside) << c.x << ", " << c.y;
-        EXPECT_EQ(PointInTriangle(c.x, c.y, ax, ay, cx, cy, bx, by), c.inside) << "clockwise " << c.x << ", " << c.y;
+        EXPECT_EQ(PointInTriangle(c.x, c.y, ax, ay, cx, cy, bx, by), c.inside)
+            << "clockwise " << c.x << ", " << c.y;
     }
     EXPECT_TRUE(PointInBox(5, 5, 0, 0, 10, 10));
     EXPECT_TRUE(PointInBox(5, 5, 10, 10, 0, 0));

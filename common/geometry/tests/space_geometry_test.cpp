@@ -19,7 +19,7 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 class SpaceGeometry : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetGeometryState(); }
     void TearDown() override { ResetGeometryState(); }
 };
@@ -57,7 +57,8 @@ TEST_F(SpaceGeometry, SphereThroughFourPoints) {
         // Four points of the sphere in general position.
         const Vec3D dirs[4] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, VecNormalize({-1, -1, -0.5})};
         Vec3D p[4];
-        for (int i = 0; i < 4; ++i) p[i] = VecAdd(c.centre, VecScale(dirs[i], c.radius));
+        for (int i = 0; i < 4; ++i)
+            p[i] = VecAdd(c.centre, VecScale(dirs[i], c.radius));
         Vec3D centre;
         double radius = 0;
         ASSERT_EQ(SphereFrom4Points(p[0], p[1], p[2], p[3], centre, radius), ShapeFitStatus::Ok);
@@ -114,9 +115,11 @@ TEST_F(SpaceGeometry, PlaneFits) {
     plane.point = {-1, -1, -1};
     const std::vector<Vec3D> line = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}};
     EXPECT_EQ(PlaneFrom3Points(line, plane), ShapeFitStatus::NotAPlane);
-    const std::vector<Vec3D> roundedLine = {{0.1, 0.2, 0.3}, {1.1, 2.2, 3.3}, {2.1, 4.2, 6.3}, {7.7, 15.4, 23.1}};
+    const std::vector<Vec3D> roundedLine = {
+        {0.1, 0.2, 0.3}, {1.1, 2.2, 3.3}, {2.1, 4.2, 6.3}, {7.7, 15.4, 23.1}};
     EXPECT_EQ(PlaneFrom3Points(roundedLine, plane), ShapeFitStatus::NotAPlane);
-    EXPECT_EQ(PlaneFrom3Points(std::vector<Vec3D>{{0, 0, 0}, {1, 0, 0}}, plane), ShapeFitStatus::PlaneTooFewPoints);
+    EXPECT_EQ(PlaneFrom3Points(std::vector<Vec3D>{{0, 0, 0}, {1, 0, 0}}, plane),
+              ShapeFitStatus::PlaneTooFewPoints);
     ExpectVec(plane.point, {-1, -1, -1}, 0);
     EXPECT_EQ(ShapeFitMessage(ShapeFitStatus::NotAPlane), "Punkter definerer ikke et plan!");
     EXPECT_EQ(ShapeFitMessage(ShapeFitStatus::PlaneTooFewPoints), "3 punkter nødvendigt!");
@@ -134,7 +137,8 @@ TEST_F(SpaceGeometry, LineFits) {
     // Directions without a component along (1, 1, 1).
     for (const Vec3D d : {Vec3D{1, -1, 0}, Vec3D{2, -1, -1}, Vec3D{0, 1, -1}}) {
         std::vector<Vec3D> pts;
-        for (int i = 0; i < 5; ++i) pts.push_back(VecAdd({10, 20, 30}, VecScale(d, i * 1.5)));
+        for (int i = 0; i < 5; ++i)
+            pts.push_back(VecAdd({10, 20, 30}, VecScale(d, i * 1.5)));
         ASSERT_EQ(FitLine(pts, line), ShapeFitStatus::Ok);
         ExpectParallelUnit(line.direction, d, 1e-9);
     }
@@ -142,7 +146,8 @@ TEST_F(SpaceGeometry, LineFits) {
     EXPECT_EQ(FitLine(std::vector<Vec3D>{{1, 2, 3}}, line), ShapeFitStatus::LineTooFewPoints);
     EXPECT_EQ(FitLine(std::vector<Vec3D>{{1, 2, 3}, {1, 2, 3}, {1, 2, 3}}, line), ShapeFitStatus::NotALine);
     ExpectVec(line.point, {-1, -1, -1}, 0);
-    EXPECT_EQ(ShapeFitMessage(ShapeFitStatus::LineTooFewPoints), "Kræver mindst to punkter for at definere en linje.");
+    EXPECT_EQ(ShapeFitMessage(ShapeFitStatus::LineTooFewPoints),
+              "Kræver mindst to punkter for at definere en linje.");
 
     ExpectVec(DominantEigenvector({0, 0, 0, 0, 0, 0, 0, 0, 0}), {0, 0, 0}, 0);
     ExpectParallelUnit(DominantEigenvector({1, 0, 0, 0, 5, 0, 0, 0, 2}), {0, 1, 0}, 1e-9);
@@ -279,7 +284,8 @@ TEST_F(SpaceGeometry, ClippingKeepsThePartBehindThePlane) {
             double got = area(V[0], V[1], V[2]);
             if (kept == 4) got += area(V[2], V[3], V[0]);
             EXPECT_NEAR(got, expected, 1e-12) << "rotation " << rot << " sense " << sense;
-            for (int i = 0; i < kept; ++i) EXPECT_LE(sense * (V[i].x - 1), 1e-12);
+            for (int i = 0; i < kept; ++i)
+                EXPECT_LE(sense * (V[i].x - 1), 1e-12);
         }
     std::array<Vec3D, 4> V = {Vec3D{0, 0, 0}, Vec3D{2, 0, 0}, Vec3D{0, 2, 0}, Vec3D{}};
     EXPECT_EQ(ClipTriangleByPlane(V, Vec3D{1, 0, 0}, Vec3D{-1, 0, 0}), 0); // all in front

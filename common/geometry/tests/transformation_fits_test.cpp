@@ -24,7 +24,7 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 class TransformationFits : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetGeometryState();
         ResetCommonPoints();
@@ -52,7 +52,8 @@ std::vector<Point3> RunCct(const QStringList& operation, const std::vector<Point
     if (!p.waitForStarted()) return {};
     std::ostringstream text;
     text.precision(17);
-    for (const Point3& q : in) text << q.x << ' ' << q.y << ' ' << q.z << " 0\n";
+    for (const Point3& q : in)
+        text << q.x << ' ' << q.y << ' ' << q.z << " 0\n";
     p.write(QByteArray::fromStdString(text.str()));
     p.closeWriteChannel();
     p.waitForFinished(-1);
@@ -60,7 +61,8 @@ std::vector<Point3> RunCct(const QStringList& operation, const std::vector<Point
     std::vector<Point3> result;
     Point3 q;
     double t;
-    while (out >> q.x >> q.y >> q.z >> t) result.push_back(q);
+    while (out >> q.x >> q.y >> q.z >> t)
+        result.push_back(q);
     return result.size() == in.size() ? result : std::vector<Point3>{};
 }
 
@@ -78,7 +80,8 @@ void Fill(const std::vector<Point3>& source, const std::vector<Point3>& target) 
 
 TEST_F(TransformationFits, PureShiftIsIdentityPlusShift) {
     std::vector<Point3> source = SitePoints(), target;
-    for (const Point3& q : source) target.push_back({q.x + 512000.25, q.y + 6200000.5, q.z + 40});
+    for (const Point3& q : source)
+        target.push_back({q.x + 512000.25, q.y + 6200000.5, q.z + 40});
     Fill(source, target); // the targets carry the rounding of 6.2e6 (1e-9 m)
     const int n = static_cast<int>(source.size());
     std::vector<std::string> log;
@@ -202,18 +205,22 @@ Matrix Multiply(const Matrix& a, const Matrix& b) {
     Matrix c{};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            for (int k = 0; k < 3; ++k) c[i][j] += a[i][k] * b[k][j];
+            for (int k = 0; k < 3; ++k)
+                c[i][j] += a[i][k] * b[k][j];
     return c;
 }
 
 Matrix ModelMatrix(double omega, double phi, double kappa) {
-    const Matrix rx{{{1, 0, 0}, {0, std::cos(omega), -std::sin(omega)}, {0, std::sin(omega), std::cos(omega)}}};
+    const Matrix rx{
+        {{1, 0, 0}, {0, std::cos(omega), -std::sin(omega)}, {0, std::sin(omega), std::cos(omega)}}};
     const Matrix ry{{{std::cos(phi), 0, std::sin(phi)}, {0, 1, 0}, {-std::sin(phi), 0, std::cos(phi)}}};
-    const Matrix rz{{{std::cos(kappa), -std::sin(kappa), 0}, {std::sin(kappa), std::cos(kappa), 0}, {0, 0, 1}}};
+    const Matrix rz{
+        {{std::cos(kappa), -std::sin(kappa), 0}, {std::sin(kappa), std::cos(kappa), 0}, {0, 0, 1}}};
     const Matrix r = Multiply(Multiply(rx, ry), rz);
     Matrix m{};
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) m[i][j] = r[j][i];
+        for (int j = 0; j < 3; ++j)
+            m[i][j] = r[j][i];
     return m;
 }
 
@@ -226,7 +233,8 @@ TEST_F(TransformationFits, SpaceFitRecoversRotationAnglesScaleAndShift) {
     for (const Point3& q : source) {
         const double v[3] = {q.x, q.y, q.z};
         double w[3];
-        for (int r = 0; r < 3; ++r) w[r] = M[r][0] * v[0] + M[r][1] * v[1] + M[r][2] * v[2];
+        for (int r = 0; r < 3; ++r)
+            w[r] = M[r][0] * v[0] + M[r][1] * v[1] + M[r][2] * v[2];
         target.push_back({T.x + m * w[0], T.y + m * w[1], T.z + m * w[2]});
     }
     Fill(source, target);
@@ -262,14 +270,18 @@ TEST_F(TransformationFits, SpaceFitRecoversRotationAnglesScaleAndShift) {
 // The space fit reproduces PROJ's seven-parameter Helmert transformation (exact rotation
 // matrix, position-vector convention, scale in ppm).
 TEST_F(TransformationFits, SpaceFitReproducesCctHelmert3D) {
-    const QStringList rotation{QStringLiteral("+proj=helmert"), QStringLiteral("+exact"),
-                               QStringLiteral("+convention=position_vector"), QStringLiteral("+rx=3600"),
-                               QStringLiteral("+ry=-7200"), QStringLiteral("+rz=36000")};
-    const QStringList shift{QStringLiteral("+x=-312.25"), QStringLiteral("+y=85.5"), QStringLiteral("+z=121.75"),
-                            QStringLiteral("+s=35.5")};
+    const QStringList rotation{QStringLiteral("+proj=helmert"),
+                               QStringLiteral("+exact"),
+                               QStringLiteral("+convention=position_vector"),
+                               QStringLiteral("+rx=3600"),
+                               QStringLiteral("+ry=-7200"),
+                               QStringLiteral("+rz=36000")};
+    const QStringList shift{QStringLiteral("+x=-312.25"), QStringLiteral("+y=85.5"),
+                            QStringLiteral("+z=121.75"), QStringLiteral("+s=35.5")};
     const std::vector<Point3> source = SitePoints();
     const std::vector<Point3> target = RunCct(rotation + shift, source);
-    const std::vector<Point3> axes = RunCct(rotation + QStringList{QStringLiteral("+x=0")}, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    const std::vector<Point3> axes =
+        RunCct(rotation + QStringList{QStringLiteral("+x=0")}, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
     if (target.empty() || axes.empty()) GTEST_SKIP() << "cct (proj-bin) is not available";
     Fill(source, target);
     Helmert3DParams s;
@@ -280,10 +292,12 @@ TEST_F(TransformationFits, SpaceFitReproducesCctHelmert3D) {
     EXPECT_NEAR(s.tZ, 121.75, 1e-5);
     EXPECT_LT(s.sigma, 1e-6);
     const RotationRecord* cols[3] = {&s.rotOmega, &s.rotPhi, &s.rotKappa};
-    const double images[3][3] = {{axes[0].x, axes[0].y, axes[0].z}, {axes[1].x, axes[1].y, axes[1].z},
+    const double images[3][3] = {{axes[0].x, axes[0].y, axes[0].z},
+                                 {axes[1].x, axes[1].y, axes[1].z},
                                  {axes[2].x, axes[2].y, axes[2].z}};
     for (int j = 0; j < 3; ++j)
-        for (int r = 0; r < 3; ++r) EXPECT_NEAR((*cols[j])[3 + r], images[j][r], 1e-10) << j << r;
+        for (int r = 0; r < 3; ++r)
+            EXPECT_NEAR((*cols[j])[3 + r], images[j][r], 1e-10) << j << r;
     for (std::size_t i = 0; i < source.size(); ++i) {
         double X, Y, Z;
         Helmert3DTransform(s, source[i].x, source[i].y, source[i].z, X, Y, Z);
@@ -316,17 +330,31 @@ TEST_F(TransformationFits, DegeneratePointSetsFail) {
     const Point3 far{612345.678, 6212345.678, 50.1};
     const std::vector<Case> cases = {
         {"one point", {{1, 2, 3}}, FitStatus::TooFewPoints, FitStatus::TooFewPoints, FitStatus::TooFewPoints},
-        {"two points", {{1, 2, 3}, {5, 7, 1}}, FitStatus::TooFewPoints, FitStatus::Ok, FitStatus::TooFewPoints},
-        {"coinciding", {{10, 20, 3}, {10, 20, 3}, {10, 20, 3}, {10, 20, 3}}, FitStatus::Degenerate,
-         FitStatus::Degenerate, FitStatus::Degenerate},
-        {"coinciding far out", {far, far, far, far}, FitStatus::Degenerate, FitStatus::Degenerate,
+        {"two points",
+         {{1, 2, 3}, {5, 7, 1}},
+         FitStatus::TooFewPoints,
+         FitStatus::Ok,
+         FitStatus::TooFewPoints},
+        {"coinciding",
+         {{10, 20, 3}, {10, 20, 3}, {10, 20, 3}, {10, 20, 3}},
+         FitStatus::Degenerate,
+         FitStatus::Degenerate,
          FitStatus::Degenerate},
-        {"collinear", {{0.1, 0.2, 0.3}, {1.1, 2.2, 3.3}, {2.1, 4.2, 6.3}, {7.7, 15.4, 23.1}}, FitStatus::Degenerate,
-         FitStatus::Ok, FitStatus::Degenerate},
+        {"coinciding far out",
+         {far, far, far, far},
+         FitStatus::Degenerate,
+         FitStatus::Degenerate,
+         FitStatus::Degenerate},
+        {"collinear",
+         {{0.1, 0.2, 0.3}, {1.1, 2.2, 3.3}, {2.1, 4.2, 6.3}, {7.7, 15.4, 23.1}},
+         FitStatus::Degenerate,
+         FitStatus::Ok,
+         FitStatus::Degenerate},
     };
     for (const Case& c : cases) {
         std::vector<Point3> target;
-        for (const Point3& q : c.source) target.push_back({q.x + 3, q.y - 4, q.z + 1});
+        for (const Point3& q : c.source)
+            target.push_back({q.x + 3, q.y - 4, q.z + 1});
         ResetCommonPoints();
         Fill(c.source, target);
         const int n = static_cast<int>(c.source.size());
@@ -360,7 +388,8 @@ TEST_F(TransformationFits, DegeneratePointSetsFail) {
     AffineParams a;
     EXPECT_EQ(AffineFit(maxCommonPoints + 1, a), FitStatus::TooManyPoints);
     EXPECT_EQ(AffineFit(-5, a), FitStatus::TooFewPoints);
-    EXPECT_EQ(FitStatusMessage(FitStatus::TooFewPoints, helmert3DMinPoints), "Der skal bruges min. 3 punkter");
+    EXPECT_EQ(FitStatusMessage(FitStatus::TooFewPoints, helmert3DMinPoints),
+              "Der skal bruges min. 3 punkter");
     EXPECT_FALSE(FitStatusMessage(FitStatus::Degenerate, 3).empty());
     EXPECT_TRUE(FitStatusMessage(FitStatus::Ok, 3).empty());
 }
