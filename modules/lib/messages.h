@@ -17,7 +17,9 @@
 
 namespace kvp::modlib {
 
-// Thrown by `wrmsg_` when WR_MSG answers 1; caught by `module_entry`.
+// Thrown by `wrmsg_` when WR_MSG answers 1; caught by `module_entry`. It is not a
+// std::exception, so a module's own `catch (const std::exception&)` lets it pass; a module
+// must not swallow it with `catch (...)`.
 struct ModuleStop {};
 
 // The text cut or blank-padded to 80 characters as 80 unsigned Windows-1252 codes.

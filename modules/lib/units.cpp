@@ -164,6 +164,17 @@ ReadStatus UnitTable::read_line(int32_t unit, std::string& line) {
     return ReadStatus::Ok;
 }
 
+ReadStatus UnitTable::read_line(int32_t unit, Text line) {
+    std::string raw;
+    const ReadStatus status = read_line(unit, raw);
+    if (status == ReadStatus::Ok) line.assign(raw);
+    return status;
+}
+
+bool UnitTable::write_line(int32_t unit, std::string_view bytes, int32_t width) {
+    return write_line(unit, padded(bytes, static_cast<std::size_t>(std::max<int32_t>(width, 0))));
+}
+
 bool UnitTable::write_line(int32_t unit, std::string_view bytes) {
     File* file = find(unit);
     if (!file || !file->writable || file->mode == UnitMode::Bytes) return false;

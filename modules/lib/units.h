@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "modules/lib/text.h"
+
 namespace kvp::modlib {
 
 enum class UnitMode {
@@ -52,9 +54,13 @@ class UnitTable {
     // The next line without its line end; lines longer than `kMaxLine` bytes keep only
     // their first `kMaxLine` bytes. Error for a unit that is not open or not readable.
     ReadStatus read_line(int32_t unit, std::string& line);
+    // The next line blank-padded or cut to the width of `line` (left as it was unless Ok).
+    ReadStatus read_line(int32_t unit, Text line);
     // Writes `bytes` and CR LF at the current position; false when the write failed or the
     // unit is not open.
     bool write_line(int32_t unit, std::string_view bytes);
+    // Writes `bytes` blank-padded or cut to `width` characters.
+    bool write_line(int32_t unit, std::string_view bytes, int32_t width);
     // Back to the start of the file.
     bool rewind(int32_t unit);
     // Back to the start of the line before the current position (after the end of the file:

@@ -110,6 +110,20 @@ TEST_F(UnitsTest, LongLinesAreCut) {
     ASSERT_EQ(units().read_line(5, line), ReadStatus::Ok);
     EXPECT_EQ(line, "next");
     EXPECT_EQ(units().read_line(5, line), ReadStatus::End);
+    units().close(5);
+
+    // Lines padded or cut to a width, both ways.
+    ASSERT_EQ(units().open(5, file, UnitMode::OldOrNew), OpenResult::Opened);
+    ASSERT_TRUE(units().write_line(5, "abc", 5));
+    ASSERT_TRUE(units().write_line(5, "abcdefgh", 5));
+    ASSERT_TRUE(units().rewind(5));
+    char fixed[4];
+    ASSERT_EQ(units().read_line(5, Text(fixed)), ReadStatus::Ok);
+    EXPECT_EQ(std::string(fixed, 4), "abc ");
+    ASSERT_EQ(units().read_line(5, Text(fixed)), ReadStatus::Ok);
+    EXPECT_EQ(std::string(fixed, 4), "abcd");
+    units().close(5);
+    EXPECT_EQ(read_file(file), "abc  \r\nabcde\r\n");
 }
 
 TEST_F(UnitsTest, CaseInsensitiveLookup) {

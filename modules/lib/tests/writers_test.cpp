@@ -566,7 +566,12 @@ TEST_F(WritersTest, WriteThenReadRoundTrip) {
 // says so; the writers return normally.
 TEST_F(WritersTest, FailedWriteReportedOnceAndFlagged) {
     EXPECT_EQ(count_message(12, " poster konverteret ..."), padded("    12 poster konverteret ...", 80));
-    ASSERT_EQ(lib().units.open(40, "/dev/full", UnitMode::OldOrNew), OpenResult::Opened);
+    // A full disk where the machine has /dev/full; a file open for reading only elsewhere.
+    const bool full_disk = std::filesystem::exists("/dev/full");
+    const std::string target = full_disk ? "/dev/full" : path("full");
+    if (!full_disk) write_file(target, "");
+    ASSERT_EQ(lib().units.open(40, target, full_disk ? UnitMode::OldOrNew : UnitMode::SharedRead),
+              OpenResult::Opened);
     std::string number = "1", code = "K";
     wpkt_(40, number, code, 1.0, 2.0, 3.0, "");
     wkom_(40, "x");
