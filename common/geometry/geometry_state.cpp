@@ -1,5 +1,9 @@
 #include "common/geometry/geometry_state.h"
 
+#include "platform/debuglog.h"
+
+#include <QString>
+
 namespace kvp {
 
 GeometryState& geometryState() {
@@ -13,7 +17,10 @@ void ResetGeometryState() {
 
 void GeometryLog(const std::string& text) {
     const auto& sink = geometryState().logWrite;
-    if (sink) sink(text);
+    if (sink)
+        sink(text);
+    else
+        platform::logWrite(QString::fromStdString(text));
 }
 
 } // namespace kvp

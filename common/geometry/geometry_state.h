@@ -14,17 +14,18 @@ struct GeometryState {
     AngleUnit angleUnit = AngleUnit::Gon;
     // Tolerance of the containment tests and of the space routines (coordinate units).
     double suiteTolerance = 1e-6;
-    // Debug-log line sink; empty means no log. The program wires it to its debug log.
+    // Where the routines' debug-log lines go; empty means the program's debug log.
     std::function<void(const std::string&)> logWrite;
 };
 
 // The program's one geometry state.
 GeometryState& geometryState();
 
-// Back to the built-in values (gon, 1e-6, no log).
+// Back to the built-in values (gon, 1e-6, the program's debug log).
 void ResetGeometryState();
 
-// Writes one line to the debug log when a sink is set.
+// Writes one line to the state's log sink, else to the program's debug log (written only when
+// the log is enabled).
 void GeometryLog(const std::string& text);
 
 } // namespace kvp
