@@ -1,7 +1,7 @@
 #include "modules/lib/format.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace kvp::modlib {
@@ -12,24 +12,26 @@ std::string stars(int width) {
     return std::string(static_cast<std::size_t>(std::max(width, 0)), '*');
 }
 
+// `value` in fixed notation with `decimals` decimals, correctly rounded. std::to_chars does
+// not depend on the locale: a host program that set a locale with a decimal comma still gets
+// "." in the record lines.
+std::string fixed(double value, int decimals) {
+    std::vector<char> buf(static_cast<std::size_t>(decimals) + 400);
+    const auto r =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
+    return r.ec == std::errc() ? std::string(buf.data(), r.ptr) : std::string();
+}
+
 // |value| with `decimals` decimals, exact ties rounded away from zero.
 std::string magnitude_digits(double magnitude, int decimals) {
     // Printed with 40 more decimals, a tie shows as a 5 followed by zeros only: the decimal
     // expansion of a double near a tie differs from it well before that.
-    std::vector<char> buf(400);
-    int n = std::snprintf(buf.data(), buf.size(), "%.*f", decimals + 40, magnitude);
-    if (n < 0 || static_cast<std::size_t>(n) >= buf.size()) {
-        buf.resize(static_cast<std::size_t>(n > 0 ? n + 1 : 1024));
-        n = std::snprintf(buf.data(), buf.size(), "%.*f", decimals + 40, magnitude);
-    }
-    const std::string precise(buf.data(), static_cast<std::size_t>(std::max(n, 0)));
+    const std::string precise = fixed(magnitude, decimals + 40);
     const std::size_t point = precise.find('.');
-    const std::string tail = precise.substr(point + 1 + static_cast<std::size_t>(decimals));
-    const bool tie = tail[0] == '5' && tail.find_first_not_of('0', 1) == std::string::npos;
-    double rounded_magnitude = magnitude;
-    if (tie) rounded_magnitude = std::nextafter(magnitude, INFINITY); // push the tie upwards
-    n = std::snprintf(buf.data(), buf.size(), "%.*f", decimals, rounded_magnitude);
-    return std::string(buf.data(), static_cast<std::size_t>(std::max(n, 0)));
+    const std::string tail =
+        point == std::string::npos ? "" : precise.substr(point + 1 + static_cast<std::size_t>(decimals));
+    const bool tie = !tail.empty() && tail[0] == '5' && tail.find_first_not_of('0', 1) == std::string::npos;
+    return fixed(tie ? std::nextafter(magnitude, INFINITY) : magnitude, decimals); // a tie rounds up
 }
 
 } // namespace
