@@ -1,7 +1,14 @@
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 #include "modules/lib/tests/test_support.h"
+
+extern char** environ;
 
 namespace kvp::modlib {
 namespace {
@@ -417,6 +424,40 @@ TEST_F(WritersTest, NumberFieldFormatting) {
     EXPECT_EQ(format_int(-999, 3), "***");
     EXPECT_EQ(format_int(42, 6), "    42");
     EXPECT_EQ(format_rounded(-2.5, 3), " -3");
+}
+
+// A host program (the shell sets the user's locale) with a decimal comma still gets "."
+// in the record lines. The Danish locale is compiled into the test's folder with localedef.
+TEST_F(WritersTest, NumbersIgnoreTheLocale) {
+    const std::string locales = path("locales");
+    std::filesystem::create_directories(locales);
+    std::string out = locales + "/da_DK.UTF-8";
+    std::vector<std::string> words = {"localedef", "-i", "da_DK", "-f", "UTF-8", out};
+    std::vector<char*> argv;
+    for (auto& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawnp(&pid, "localedef", nullptr, nullptr, argv.data(), environ) == 0)
+        waitpid(pid, &status, 0);
+    if (!std::filesystem::exists(out)) GTEST_SKIP() << "localedef could not build da_DK";
+    setenv("LOCPATH", locales.c_str(), 1);
+    if (!std::setlocale(LC_ALL, "da_DK.UTF-8")) {
+        unsetenv("LOCPATH");
+        GTEST_SKIP() << "da_DK not loadable";
+    }
+    char check[16];
+    std::snprintf(check, sizeof check, "%.1f", 1.5);
+    const std::string printed = check;
+    const std::string formatted = format_real(1234.5, 10, 3);
+    std::string number = "1", code = "K";
+    wpkt_(20, number, code, 1.25, 2.5, 3.0, "");
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
+    EXPECT_EQ(printed, "1,5"); // the locale was in force
+    EXPECT_EQ(formatted, "  1234.500");
+    EXPECT_EQ(testing::cols(written()[0], 28, 39), "       1.250");
 }
 
 // A catalogue written by the writers and read back by the readers gives the same values,
