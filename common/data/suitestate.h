@@ -56,6 +56,7 @@ struct SuiteTables {
     // --- Code tables ------------------------------------------------------------------------
     std::array<table_type, codeTableRows> codeTable{};  // the code table in use
     int codeCount = 0;                                  // rows 1..codeCount read
+    bool codeTableChanged = false;                      // codeTable has changes not yet written
     std::array<table_type, codeTableRows> codeTable2{}; // the second code table
     int codeCount2 = 0;
 
