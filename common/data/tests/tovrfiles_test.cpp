@@ -13,6 +13,7 @@
 
 #include <clocale>
 #include <ostream>
+#include <random>
 
 // Readable failures for Qt values.
 void PrintTo(const QString& s, std::ostream* os) {
@@ -386,6 +387,41 @@ TEST_F(TovrFiles, AdministrationLines) {
     EXPECT_EQ(error, 1);
     EXPECT_EQ(shownTexts(), (QStringList(2, QStringLiteral("Filen ") + path("tovr.adm") +
                                                 QStringLiteral(" kan ikke åbnes !"))));
+}
+
+// Any bytes give a status and never a crash; what reads without error writes back to the
+// same table. Inputs are lines of "<blanks><number><blank><value>" with random bytes in the
+// values and, now and then, one byte anywhere replaced.
+TEST_F(TovrFiles, AnyBytesGiveAStatusAndReadableOnesRoundTrip) {
+    std::mt19937 random(20240307);
+    const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    int readable = 0;
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes;
+        for (int line = pick(30); line > 0; --line) {
+            bytes += QByteArray(pick(3), ' ') + QByteArray::number(pick(300) - 10) + QByteArray(1 + pick(2), ' ');
+            for (int i = pick(300); i > 0; --i) {
+                const char c = static_cast<char>(pick(256));
+                bytes += c == '\n' ? ' ' : c;
+            }
+            bytes += pick(2) ? "\r\n" : "\n";
+        }
+        if (!bytes.isEmpty() && pick(4) == 0)
+            bytes[pick(static_cast<int>(bytes.size()))] = static_cast<char>(pick(256));
+        const QStringList lines = platform::splitTextLines(bytes);
+        TovrParTable first{};
+        AdmLines adm{};
+        ParseTovrAdmLines(lines, adm);
+        if (ParseTovrParLines(lines, first) != 0) continue;
+        ++readable;
+        TovrParTable second{};
+        const QByteArray written = platform::joinTextLines(FormatTovrParLines(first));
+        ASSERT_EQ(ParseTovrParLines(platform::splitTextLines(written), second), 0);
+        for (int k = 1; k <= tovrParCount; ++k)
+            ASSERT_EQ(second[k].value, first[k].value)
+                << "entry " << k << " of " << bytes.toHex().toStdString();
+    }
+    EXPECT_GT(readable, 1000);
 }
 
 TEST_F(TovrFiles, TextEditorIsTheFirstFoundOnPath) {
