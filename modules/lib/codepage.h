@@ -1,6 +1,6 @@
-// Byte-level code-page helpers of the module library: Windows-1252 text, the Danish letters
-// of the DOS code pages 865/850, and the Danish upper/lower casing. The module libraries link
-// no Qt, so they carry these tables themselves.
+// Byte-level code-page helpers of the module library: the Danish letters of the DOS code
+// pages 865/850, the Danish upper/lower casing, and Windows-1252 to and from UTF-8 (through
+// the suite's one Windows-1252 table in platform/cp1252, built here without Qt).
 #pragma once
 
 #include <cstdint>
@@ -21,8 +21,8 @@ unsigned char upper_danish(unsigned char c);
 // Lower case of A to Z and of Å, Æ, Ø; every other byte unchanged.
 unsigned char lower_danish(unsigned char c);
 
-// Windows-1252 bytes to UTF-8 (the five codes that Windows-1252 leaves undefined become
-// U+FFFD REPLACEMENT CHARACTER).
+// Windows-1252 bytes to UTF-8 (the five codes that Windows-1252 leaves undefined become the
+// C1 control of the same value, so every byte survives the way there and back).
 std::string cp1252_to_utf8(std::string_view bytes);
 
 // UTF-8 to Windows-1252. A character that Windows-1252 cannot hold becomes "?". When the input

@@ -1,6 +1,5 @@
 #include "modules/lib/units.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,7 +72,7 @@ OpenResult UnitTable::open(int32_t unit, const std::string& path, UnitMode mode)
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         writable = false;
     } else {
-        const int create = mode == UnitMode::Old ? 0 : O_CREAT;
+        const int create = mode == UnitMode::Old ? 0 : mode == UnitMode::New ? O_CREAT | O_TRUNC : O_CREAT;
         fd = ::open(path.c_str(), O_RDWR | create | O_CLOEXEC, 0666);
         if (fd < 0 && exists && (errno == EACCES || errno == EROFS || errno == EPERM)) {
             fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); // readable only: writes will fail
@@ -259,54 +258,6 @@ bool UnitTable::first_write_failure(int32_t unit) {
     if (file->write_failure_reported) return false;
     file->write_failure_reported = true;
     return true;
-}
-
-namespace {
-bool iequal_ascii(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
-}
-} // namespace
-
-std::string resolve_case_insensitive(const std::string& path) {
-    if (path.empty()) return path;
-    std::string result = path[0] == '/' ? "/" : "";
-    std::size_t i = 0;
-    bool missing = false; // once a folder is missing, nothing below it can be looked up
-    while (i < path.size()) {
-        while (i < path.size() && path[i] == '/')
-            ++i;
-        if (i >= path.size()) break;
-        const std::size_t j = std::min(path.find('/', i), path.size());
-        std::string part = path.substr(i, j - i);
-        const std::string folder = result.empty() ? "." : result;
-        std::string candidate = result + part;
-        struct stat st {};
-        if (!missing && part != "." && part != ".." && ::lstat(candidate.c_str(), &st) != 0) {
-            bool found = false;
-            if (DIR* dir = ::opendir(folder.c_str())) {
-                while (dirent* e = ::readdir(dir)) {
-                    if (iequal_ascii(e->d_name, part)) {
-                        part = e->d_name;
-                        found = true;
-                        break;
-                    }
-                }
-                ::closedir(dir);
-            }
-            missing = !found;
-        }
-        result += part;
-        if (j < path.size()) result += '/';
-        i = j;
-    }
-    return result;
 }
 
 } // namespace kvp::modlib

@@ -24,6 +24,7 @@ enum class UnitMode {
     Old,        // an existing text file, read and written from its start (read-only if it must be)
     SharedRead, // an existing text file, for reading only
     OldOrNew,   // a text file, created when missing, read and written from its start
+    New,        // a text file, created when missing and emptied when it exists
     Bytes,      // a byte stream without lines, created when missing
     Append,     // a text file, created when missing, written after its last line
 };
@@ -84,10 +85,5 @@ class UnitTable {
     std::map<int32_t, std::unique_ptr<File>> files_;
     std::set<int32_t> failed_unopened_;
 };
-
-// The path with every component that does not exist as spelled replaced by an entry of its
-// folder whose name differs only in ASCII letter case; components that exist neither way
-// keep their spelling, so a new file gets the spelling it was asked for.
-std::string resolve_case_insensitive(const std::string& path);
 
 } // namespace kvp::modlib

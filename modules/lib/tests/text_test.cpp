@@ -77,6 +77,12 @@ TEST_F(TextTest, Utf8ConversionRoundTrip) {
     EXPECT_EQ(codepage::utf8_to_cp1252("\xe6\xff", &valid), "\xe6\xff"); // not UTF-8: unchanged
     EXPECT_FALSE(valid);
     EXPECT_EQ(codepage::utf8_to_cp1252("\xe2\x82\xac \xe4\xb8\xad"), "\x80 ?"); // € and a CJK letter
+    // Every byte, the five that Windows-1252 leaves undefined too, survives the way there and back.
+    std::string bytes;
+    for (int c = 1; c < 256; ++c)
+        bytes += static_cast<char>(c);
+    EXPECT_EQ(codepage::utf8_to_cp1252(codepage::cp1252_to_utf8(bytes), &valid), bytes);
+    EXPECT_TRUE(valid);
 }
 
 TEST_F(TextTest, FirstAndLastNonBlank) {

@@ -126,12 +126,18 @@ TEST_F(UnitsTest, LongLinesAreCut) {
     EXPECT_EQ(read_file(file), "abc  \r\nabcde\r\n");
 }
 
-TEST_F(UnitsTest, CaseInsensitiveLookup) {
-    std::filesystem::create_directories(dir / "Proj");
-    write_file(path("Proj/tovr.par"), "1 400 GON\n");
-    EXPECT_EQ(resolve_case_insensitive(dir.string() + "/PROJ/TOVR.PAR"), dir.string() + "/Proj/tovr.par");
-    EXPECT_EQ(resolve_case_insensitive(dir.string() + "/proj/NEW.PKT"), dir.string() + "/Proj/NEW.PKT");
-    EXPECT_EQ(resolve_case_insensitive(dir.string() + "/NONE/X.PKT"), dir.string() + "/NONE/X.PKT");
+TEST_F(UnitsTest, NewFormEmptiesAnExistingFile) {
+    const std::string file = path("out.pkt");
+    write_file(file, "an older and longer catalogue\r\nsecond line\r\n");
+    ASSERT_EQ(units().open(6, file, UnitMode::New), OpenResult::Opened);
+    std::string line;
+    EXPECT_EQ(units().read_line(6, line), ReadStatus::End); // nothing of the old file is left
+    units().close(6);
+    EXPECT_EQ(read_file(file), "");
+    ASSERT_EQ(units().open(6, path("fresh.pkt"), UnitMode::New), OpenResult::Opened);
+    ASSERT_TRUE(units().write_line(6, "x"));
+    units().close(6);
+    EXPECT_EQ(read_file(path("fresh.pkt")), "x\r\n");
 }
 
 } // namespace
