@@ -92,10 +92,10 @@ double RadToAngle(double r, AngleUnit unit) {
 }
 
 double AngleToRad(double a) {
-    return AngleToRad(a, geometryState().angleUnit);
+    return AngleToRad(a, CurrentAngleUnit());
 }
 double RadToAngle(double r) {
-    return RadToAngle(r, geometryState().angleUnit);
+    return RadToAngle(r, CurrentAngleUnit());
 }
 
 } // namespace kvp

@@ -27,7 +27,7 @@ double AngleToRad(double a, AngleUnit unit);
 // In Dms the result is dd.mmss with the seconds' fraction in the following decimals.
 double RadToAngle(double r, AngleUnit unit);
 
-// The same in the project's current unit (geometryState().angleUnit).
+// The same in the project's current unit (suite().angleUnit, see CurrentAngleUnit()).
 double AngleToRad(double a);
 double RadToAngle(double r);
 

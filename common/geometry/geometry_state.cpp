@@ -1,5 +1,6 @@
 #include "common/geometry/geometry_state.h"
 
+#include "common/data/suitestate.h"
 #include "platform/debuglog.h"
 
 #include <QString>
@@ -21,6 +22,19 @@ void GeometryLog(const std::string& text) {
         sink(text);
     else
         platform::logWrite(QString::fromStdString(text));
+}
+
+AngleUnit CurrentAngleUnit() {
+    // Angle conversions run in tight loops; the settings text changes rarely. Main thread only,
+    // like every user of the suite state.
+    static QString cachedText = QStringLiteral("400 GON");
+    static AngleUnit cachedUnit = AngleUnit::Gon;
+    const QString& text = suite().angleUnit;
+    if (text != cachedText) {
+        cachedUnit = ParseAngleUnit(text.toStdString());
+        cachedText = text;
+    }
+    return cachedUnit;
 }
 
 } // namespace kvp

@@ -1,6 +1,8 @@
 // Angle units: gon, degrees, dd.mmss and radians must agree, and dd.mmss must survive the trip
 // through radians.
 #include "common/geometry/angle_units.h"
+#include "common/data/suitestate.h"
+#include "common/data/tovrfiles.h"
 #include "common/geometry/geometry_state.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +19,14 @@ constexpr double pi = std::numbers::pi;
 
 class AngleUnits : public ::testing::Test {
   protected:
-    void SetUp() override { ResetGeometryState(); }
-    void TearDown() override { ResetGeometryState(); }
+    void SetUp() override {
+        ResetGeometryState();
+        resetSuite();
+    }
+    void TearDown() override {
+        ResetGeometryState();
+        resetSuite();
+    }
 };
 
 TEST_F(AngleUnits, SettingsTextsAreRecognisedBySubstring) {
@@ -101,16 +109,28 @@ TEST_F(AngleUnits, EveryWholeSecondAgreesAcrossUnitsAndRoundTrips) {
             }
 }
 
-TEST_F(AngleUnits, ProjectUnitComesFromTheGeometryState) {
-    EXPECT_EQ(geometryState().angleUnit, AngleUnit::Gon);
+TEST_F(AngleUnits, ProjectUnitIsTheSuiteSetting) {
+    EXPECT_EQ(CurrentAngleUnit(), AngleUnit::Gon);
     EXPECT_NEAR(AngleToRad(100), pi / 2, 1e-15);
-    geometryState().angleUnit = ParseAngleUnit("360 GRAD");
+    suite().angleUnit = QStringLiteral("360 GRAD");
     EXPECT_NEAR(AngleToRad(90), pi / 2, 1e-15);
     EXPECT_NEAR(RadToAngle(pi), 180, 1e-12);
-    geometryState().angleUnit = ParseAngleUnit("RAD");
+    suite().angleUnit = QStringLiteral("RAD");
     EXPECT_EQ(AngleToRad(1), 1);
-    ResetGeometryState();
+    resetSuite();
     EXPECT_NEAR(RadToAngle(pi), 200, 1e-12);
+}
+
+// tovr.par entry 1 reaches the geometry through the settings' working values alone.
+TEST_F(AngleUnits, TovrParEntryOneSetsTheUnit) {
+    FillTovrParDefaults(suite().tovrPar);
+    suite().tovrPar[1].value = QStringLiteral("360 GMS");
+    ApplyTovrSettings();
+    EXPECT_EQ(CurrentAngleUnit(), AngleUnit::Dms);
+    EXPECT_NEAR(AngleToRad(90.3), (90.5) * pi / 180, 1e-12);
+    suite().tovrPar[1].value = QStringLiteral("400 GON");
+    ApplyTovrSettings();
+    EXPECT_NEAR(RadToAngle(pi / 2), 100, 1e-12);
 }
 
 } // namespace
