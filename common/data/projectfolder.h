@@ -57,7 +57,7 @@ QString ProgramFolderOf(const SuiteTables& s = suite());
 //
 // A program given as a bare name (no folder) is one of the suite's own: it is taken from the
 // program folder, and the program folder (with its trailing '/') follows the arguments as the
-// last one: ProgramStart("kvpcomm.exe", {}) runs "<programFolder>kvpcomm.exe" with the one
+// last one: ProgramStart("kvpcomm.exe", {}, wait) runs "<programFolder>kvpcomm.exe" with the one
 // argument "<programFolder>" (a missing ".exe" is tried without it). A program with a folder
 // runs as given with the arguments as given.
 //
