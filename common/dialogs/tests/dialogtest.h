@@ -1,0 +1,99 @@
+#pragma once
+// Shared set-up of the dialog tests: one QApplication per test executable (offscreen, set by
+// the test main), a helper that acts on the next modal window once its exec() runs, and
+// screenshots into $KVP_SCREENSHOT_DIR (else a temporary folder of the run).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+class QtAppEnvironment : public testing::Environment {
+  public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "kvpdialogs_test";
+        static char* argv[] = {name, nullptr};
+        m_app = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+  private:
+    std::unique_ptr<QApplication> m_app;
+};
+
+inline testing::Environment* const kvpQtEnvironment = testing::AddGlobalTestEnvironment(new QtAppEnvironment);
+
+// Calls act with the modal window that opens next (other than the one active now), once it
+// is shown. Gives up quietly when none opens within a few seconds.
+inline void whenModal(std::function<void(QWidget*)> act) {
+    QPointer<QWidget> before = QApplication::activeModalWidget();
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, before, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != before && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        } else if (++*tries > 500) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+// The button of window whose text (without "&") is text; null when none.
+inline QAbstractButton* buttonWithText(QWidget* window, const QString& text) {
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->text().remove(QLatin1Char('&')) == QString(text).remove(QLatin1Char('&'))) return b;
+    return nullptr;
+}
+
+inline QStringList buttonTexts(QWidget* window) {
+    QStringList texts;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isVisible()) texts << b->text();
+    return texts;
+}
+
+inline QString screenshotFolder() {
+    const QByteArray given = qgetenv("KVP_SCREENSHOT_DIR");
+    if (!given.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(given));
+        return QString::fromLocal8Bit(given);
+    }
+    static QTemporaryDir own;
+    return own.path();
+}
+
+// Shows widget, lets it lay out and writes "<name>.png"; gives the file name.
+inline QString saveScreenshot(QWidget* widget, const QString& name) {
+    widget->show();
+    QApplication::processEvents();
+    const QString file = screenshotFolder() + QLatin1Char('/') + name + QStringLiteral(".png");
+    widget->grab().save(file);
+    return file;
+}
