@@ -3,6 +3,7 @@
 #include "common/data/textutil.h"
 #include "common/dialogs/editorservices.h"
 #include "common/dialogs/errorwindow.h"
+#include "common/dialogs/folderchooser.h"
 #include "common/dialogs/inputform.h"
 #include "common/dialogs/presenterhints.h"
 #include "common/dialogs/smalldialogs.h"
@@ -267,6 +268,13 @@ std::optional<QString> WidgetPresenter::askText(const platform::TextRequest& req
 std::optional<platform::FileChoice> WidgetPresenter::chooseFile(const platform::FileRequest& request) {
     takePresentHints();
     using Mode = platform::FileRequest::Mode;
+    if (request.mode == Mode::Folder) {
+        TSelectDir dialog(DialogOwner());
+        if (!request.caption.isEmpty()) dialog.setWindowTitle(request.caption);
+        if (!request.folder.isEmpty()) dialog.setFolder(request.folder);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return platform::FileChoice{{dialog.folder()}, 1};
+    }
     QFileDialog dialog(DialogOwner(), request.caption, request.folder);
     switch (request.mode) {
     case Mode::Open:
@@ -281,8 +289,6 @@ std::optional<platform::FileChoice> WidgetPresenter::chooseFile(const platform::
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
         break;
     case Mode::Folder:
-        dialog.setFileMode(QFileDialog::Directory);
-        dialog.setOption(QFileDialog::ShowDirsOnly, true);
         break;
     }
     const QStringList filters = SuiteFilterToQt(request.filter);
