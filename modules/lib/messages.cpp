@@ -1,5 +1,6 @@
 #include "modules/lib/messages.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -94,8 +95,19 @@ int32_t wrchar_(CText, int32_t) {
 int32_t wrques_(CText, int32_t) {
     return 0;
 }
-int32_t rdchar_(Text, int32_t&, int32_t, int32_t& key) {
-    key = 4;
+int32_t rdchar_(Text answer, int32_t& typed_length, int32_t, int32_t& key) {
+    auto& script = lib().console.answers;
+    if (script.empty()) {
+        key = 4;
+        return 0;
+    }
+    const ConsoleAnswer next = script.front();
+    script.pop_front();
+    key = next.key;
+    if (key == 0) {
+        answer.assign(next.text);
+        typed_length = static_cast<int32_t>(std::min<std::size_t>(next.text.size(), answer.width()));
+    }
     return 0;
 }
 int32_t gotoxy_(int32_t, int32_t) {

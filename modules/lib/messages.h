@@ -43,7 +43,8 @@ int32_t wrblan_(int32_t count);
 // Console routines: no effect in the module libraries.
 int32_t wrchar_(CText text, int32_t row);
 int32_t wrques_(CText text, int32_t position);
-// Sets `key` to 4 and changes nothing else.
+// Sets `key` to 4 and changes nothing else; a test may script the answers instead
+// (`lib().console`): the next answer's key, and for key 0 its text and length.
 int32_t rdchar_(Text answer, int32_t& typed_length, int32_t prompt, int32_t& key);
 int32_t gotoxy_(int32_t row, int32_t column);
 int32_t clrsp_();

@@ -44,7 +44,9 @@ void apply_defaults(LibState& s) {
     s.siv1 = Siv1{};
     s.siv2.angle_unit.set("400 GON");
     s.siv2.code_length.set("3");
-    s.siv3 = Siv3{};
+    s.siv3.screen_colours = 2;
+    s.siv3.missing_integer = -999;
+    s.siv3.pending_nine = 0; // one run's codes never change the geometry digits of the next
     s.kvc1 = Kvc1{};
 
     s.kvc2.setting_21.set("NEJ");
@@ -114,6 +116,7 @@ void apply_defaults(LibState& s) {
     s.adm1 = Adm1{};
     s.adm2.admin_file_read = 0;
     s.adm2.planning_network_on = 0;
+    s.adm2.catalogue_table_on = 0;
 
     s.adm3.printer_port.set("LPT1");
     for (auto& line : s.adm3.admin_lines)
@@ -143,7 +146,7 @@ void apply_defaults(LibState& s) {
     s.res1.paper_width.set("80");
     s.res1.right_aligned_ids.set("NEJ");
     s.res1.height_system.set("DNN");
-    s.res2 = Res2{};
+    s.res2.page_length = 55;
     const char* listing[6] = {"2", "4", "3", "3", "3", "4"};
     for (int i = 0; i < 6; ++i)
         s.res3.listing_decimals[i].set(listing[i]);

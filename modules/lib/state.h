@@ -8,6 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
 
 #include "modules/lib/text.h"
 #include "modules/lib/units.h"
@@ -43,6 +46,7 @@ struct Siv2 {
 struct Siv3 {
     int32_t screen_colours = 2;
     int32_t missing_integer = -999;
+    int32_t pending_nine = 0; // a type-2 code suffix ending in "9" was met (findkod_)
 };
 
 // Observation weights, earth model and scale.
@@ -192,8 +196,9 @@ struct Adm1 {
 
 struct Adm2 {
     int32_t admin_file_read = 0;
-    int32_t listing_open = 0;
+    int32_t listing_open = 0; // set by the module while its listing is open
     int32_t planning_network_on = 0;
+    int32_t catalogue_table_on = 0; // opfile_ records files: on from inikat_ to the next getpar_
 };
 
 struct Adm3 {
@@ -233,10 +238,14 @@ struct Res1 {
     Fixed<3> paper_width;
     Fixed<3> right_aligned_ids;
     Fixed<10> height_system;
+    std::array<Fixed<132>, 11> header_lines; // the listing's page header (filhead_, wrres_)
 };
 
 struct Res2 {
     int32_t page_length = 55;
+    int32_t listing_unit = 0; // the listing's unit, page and next line (set by the module)
+    int32_t page_number = 0;
+    int32_t line_number = 1;
 };
 
 struct Res3 {
@@ -265,10 +274,12 @@ struct Res7 {
     Fixed<3> filter_on_read;
     Fixed<3> plot_symbols;
     Fixed<10> screen_colour_sequence;
+    std::array<Fixed<255>, 10> catalogue_names; // the catalogue table of the listing
 };
 
 struct Res8 {
     int32_t catalogue_count = 0;
+    std::array<int32_t, 10> catalogue_kinds{};
 };
 
 struct Poi1 {
@@ -344,6 +355,94 @@ struct Igr3 {
 
 struct Igr4 {
     std::array<Fixed<255>, 3> code_table_files;
+    std::array<int32_t, 15> column_present{}; // code-table fields 1 to 13 to be read (rcode_)
+};
+
+// The code table's layout (init_code_tab_): columns of fields 1 to 13.
+struct Cod1 {
+    std::array<int32_t, 15> column_start{};
+    std::array<int32_t, 15> column_end{};
+    int32_t keyword_layout = 0;
+    int32_t layout_version = 1;
+};
+
+// The catalogue filter's ranges, kept from one module call to the next.
+struct Filt1 {
+    std::array<Fixed<12>, 20> number_from;
+    std::array<Fixed<12>, 20> number_to;
+    std::array<Fixed<10>, 20> code_from;
+    std::array<Fixed<10>, 20> code_to;
+};
+struct Filt2 {
+    int32_t number_range_count = 0;
+    int32_t code_range_count = 0;
+};
+
+// What the filter dialogue keeps between calls.
+struct FilterDialog {
+    Fixed<160> number_entry;
+    Fixed<160> code_entry;
+    Fixed<60> file_name;
+    int32_t file_open = 0; // the dialogue has the filter file open on unit 14
+};
+
+// The reference catalogue: 5000 entries, index 0 is entry 1. Coordinates (first, second,
+// height) in metres as the point records hold them.
+inline constexpr int32_t kReferenceSize = 5000;
+struct Ref1 {
+    std::vector<double> ref_y = std::vector<double>(kReferenceSize, 0.0);
+    std::vector<double> ref_x = std::vector<double>(kReferenceSize, 0.0);
+    std::vector<double> ref_h = std::vector<double>(kReferenceSize, 0.0);
+};
+struct Ref2 {
+    std::vector<Fixed<12>> ref_number = std::vector<Fixed<12>>(kReferenceSize);
+    std::vector<Fixed<10>> ref_code = std::vector<Fixed<10>>(kReferenceSize);
+    std::vector<Fixed<12>> ref_origin = std::vector<Fixed<12>>(kReferenceSize);
+};
+
+// The open code database table (dBASE III): at most 30 fields of at most 80 characters.
+inline constexpr int32_t kDbMaxFields = 30;
+inline constexpr int32_t kDbMaxFieldLength = 80;
+struct Db1 {
+    int32_t db_unit = 12;
+    int32_t db_record_count = 0;
+    int32_t db_header_length = 0;
+    int32_t db_record_length = 0;
+    std::array<int32_t, kDbMaxFields> db_field_length{};
+    std::array<int32_t, kDbMaxFields> db_field_offset{};
+    std::array<int32_t, kDbMaxFields> db_field_decimals{};
+    int32_t db_field_count = 0;
+};
+struct Db2 {
+    Fixed<1> db_eof_mark{"\x1a"};
+    Fixed<1> db_record_flag;
+    std::array<Fixed<1>, kDbMaxFields> db_field_type;
+    std::array<Fixed<10>, kDbMaxFields> db_field_name;
+    std::array<Fixed<kDbMaxFieldLength>, kDbMaxFields> db_field_value;
+};
+struct Db3 {
+    int32_t db_open = 0;
+};
+
+// The instrument parameter table INSTR.TAB, 16 lines (opparf_).
+struct Ipar1 {
+    std::array<double, 16> instr_real1{};
+    std::array<double, 16> instr_real2{};
+    std::array<double, 16> instr_real3{};
+    std::array<double, 16> instr_real4{};
+    std::array<double, 16> instr_real5{};
+    std::array<double, 16> instr_real6{};
+    std::array<double, 16> instr_real8{};
+    int32_t instr_unit = 20;
+    int32_t instr_table_open = 0;
+    std::array<double, 16> instr_real7{};
+};
+struct Ipar2 {
+    std::array<Fixed<3>, 16> instr_text1;
+    std::array<Fixed<3>, 16> instr_selected;
+    std::array<Fixed<12>, 16> instr_text2;
+    std::array<Fixed<8>, 16> instr_text3;
+    Fixed<60> instr_file_name;
 };
 
 struct Plt1 {
@@ -403,6 +502,18 @@ struct Plt8 {
 // is remembered here so that the closing message does not report success over lost records.
 struct RunState {
     int32_t write_failed = 0;
+};
+
+// One answer of the console: the typed text and the key code (0 typed, 1 to 4 special keys).
+struct ConsoleAnswer {
+    std::string text;
+    int32_t key = 4;
+};
+
+// Answers the console gives, for tests of the text-screen dialogues; with none left every
+// console read answers key code 4, as the inert console of the module libraries does.
+struct ConsoleScript {
+    std::deque<ConsoleAnswer> answers;
 };
 
 struct LibState {
@@ -467,7 +578,19 @@ struct LibState {
     Plt6 plt6;
     Plt7 plt7;
     Plt8 plt8;
+    Cod1 cod1;
+    Filt1 filt1;
+    Filt2 filt2;
+    FilterDialog filter_dialog;
+    Ref1 ref1;
+    Ref2 ref2;
+    Db1 db1;
+    Db2 db2;
+    Db3 db3;
+    Ipar1 ipar1;
+    Ipar2 ipar2;
     RunState run;
+    ConsoleScript console;
 
     UnitTable units; // the files open on unit numbers
 };
@@ -480,9 +603,12 @@ LibState& lib();
 void reset_library();
 
 // Every settings field to its built-in default, as the settings loading does first at each
-// module entry: also clears `errors_silenced`, `write_failed` and the point's extra values.
-// Fields that the loading does not write (`help_folder`, `help_folder_length`,
-// `parameter_folder`, `too_wide_reported`, the open units) keep what they hold.
+// module entry: also clears `errors_silenced`, `write_failed`, `pending_nine`, the catalogue
+// table's switch and count, and the point's extra values. Fields that the loading does not
+// write keep what they hold: `help_folder`, `help_folder_length`, `parameter_folder`,
+// `too_wide_reported`, the module's listing state (`program_title`, `listing_open`,
+// `listing_unit`, page and line), the filter, the reference catalogue, the code-table layout,
+// the code database, the instrument table, the console script and the open units.
 void apply_defaults(LibState& s);
 
 } // namespace kvp::modlib
