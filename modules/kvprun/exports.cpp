@@ -10,6 +10,12 @@ const std::vector<ExportInfo>& export_table() {
         {"KVPTEST_ARGS", "kvptestmod", "irt", "integer real text"},
         {"KVPTEST_THROW", "kvptestmod", "t", "outfile"},
         {"KVPTEST_SET_STATE", "kvptestmod", "i", "value"},
+        {"LEICA2KVP", "kvpconv", "itttt", "append_mode raw_file catalogue labels_file project_folder"},
+        {"KVP2LEICA", "kvpconv", "ittt", "long_format project_folder catalogue gsi_file"},
+        {"kvp2dxf", "kvpdxf", "iiiittttttt",
+         "scale exchange filter header catalogue dxf_file code_table project_folder filter_file level_file "
+         "header_file"},
+        {"dxf2kvp", "kvpdxf", "iiittt", "scale exchange header dxf_file catalogue project_folder"},
     };
     return table;
 }

@@ -1,0 +1,125 @@
+#include "modules/kvpconv/frame.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "modules/kvpconv/libcalls.h"
+
+namespace kvp::conv {
+
+using namespace kvp::modlib;
+
+std::string text_arg(const char* data, int32_t length) {
+    return data && length > 0 ? std::string(data, static_cast<std::size_t>(length)) : std::string();
+}
+
+std::string name_arg(const char* data, int32_t length) {
+    return std::string(trim_right(text_arg(data, length)));
+}
+
+int32_t int_arg(const int32_t* value) {
+    return value ? *value : 0;
+}
+
+void begin_export(std::string_view title, CText folder) {
+    LibState& s = lib();
+    s.units.close_all();
+    s.res1.program_title.set(title);
+    load_settings(folder);
+    s.res1.program_title.set(title);
+    dattid_();
+    velkom_(0);
+}
+
+void report_open_failure(std::string_view name, int32_t status) {
+    std::string text;
+    switch (status) {
+    case 1:
+        text = "Fil findes allerede: ";
+        break;
+    case 2:
+        text = "Fil er allerede \xe5"
+               "ben: ";
+        break;
+    case 3:
+        text = "Fil findes ikke: ";
+        break;
+    default:
+        text = "Fil kan ikke \xe5"
+               "bnes: ";
+        break;
+    }
+    // The end of a long name says most about which file it is.
+    const std::size_t room = 80 - text.size();
+    text += name.size() > room ? std::string("...") + std::string(name.substr(name.size() - room + 3)) : name;
+    wrerr_(text, 1);
+}
+
+bool open_or_report(int32_t unit, std::string_view name, int32_t mode, int32_t kind) {
+    const std::string n(name);
+    const int32_t status = open_file(unit, CText(n), mode, kind);
+    if (status == 0) return lib().units.is_open(unit);
+    report_open_failure(name.empty() ? std::string_view("(intet navn)") : name, status);
+    return false;
+}
+
+void count_message_out(int32_t count, std::string_view words) {
+    clr_inp_();
+    clr_err_();
+    wrmsg_(count_message(count, words));
+    wrchar_("Slut ...", 24);
+    wait_(lib().siv1.pause_flag);
+}
+
+bool write_failed() {
+    return lib().run.write_failed != 0;
+}
+
+void WrittenRecords::wrote(RecordKind kind) {
+    if (write_failed()) return;
+    kinds_.push_back(kind);
+    pending_back_ = 0;
+}
+
+bool WrittenRecords::last_is(RecordKind kind) const {
+    if (kinds_.empty()) return false;
+    return kind == RecordKind::Other || kinds_.back() == kind;
+}
+
+bool WrittenRecords::step_back() {
+    if (kinds_.empty()) return false;
+    if (!lib().units.backspace(unit_)) return false;
+    kinds_.pop_back();
+    ++pending_back_;
+    return true;
+}
+
+void WrittenRecords::close() {
+    LibState& s = lib();
+    const std::string path = s.units.path(unit_);
+    s.units.close(unit_);
+    if (pending_back_ > 0 && !path.empty()) drop_last_lines(path, pending_back_);
+    pending_back_ = 0;
+}
+
+void drop_last_lines(const std::string& path, int32_t count) {
+    std::string all;
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return;
+        all.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::size_t end = all.size();
+    for (int32_t k = 0; k < count && end > 0; ++k) {
+        std::size_t p = end;
+        if (p > 0 && all[p - 1] == '\n') --p; // the line end of the line being dropped
+        while (p > 0 && all[p - 1] != '\n')
+            --p;
+        end = p;
+    }
+    std::error_code ec;
+    std::filesystem::resize_file(path, end, ec);
+}
+
+} // namespace kvp::conv
