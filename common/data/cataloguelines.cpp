@@ -1,0 +1,889 @@
+#include "common/data/cataloguelines.h"
+
+#include "common/data/linefields.h"
+#include "common/data/suitestate.h"
+#include "common/data/textutil.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
+
+#include <memory>
+#include <utility>
+
+namespace kvp {
+
+using namespace linefields;
+
+namespace {
+
+// ---- Axis order ---------------------------------------------------------------------------
+
+enum class Axes { EN, NE, Other };
+
+Axes axesOf(const SuiteTables& s) {
+    if (s.axisOrder == u"EN") return Axes::EN;
+    if (s.axisOrder == u"NE") return Axes::NE;
+    return Axes::Other;
+}
+
+// -x without a negative zero ("-0.000"); the undefined value stays undefined.
+double negated(double x) {
+    return IsUndef(x) ? x : -x + 0.0;
+}
+
+// Internal axes from the two coordinates of a line.
+void toInternal(Axes a, double first, double second, double& xp, double& yp) {
+    switch (a) {
+    case Axes::EN:
+        xp = negated(first);
+        yp = second;
+        break;
+    case Axes::NE:
+        xp = negated(second);
+        yp = first;
+        break;
+    case Axes::Other:
+        xp = second;
+        yp = first;
+        break;
+    }
+}
+
+// The two coordinates of a line from internal axes.
+void toLine(Axes a, double xp, double yp, double& first, double& second) {
+    switch (a) {
+    case Axes::EN:
+        first = negated(xp);
+        second = yp;
+        break;
+    case Axes::NE:
+        first = yp;
+        second = negated(xp);
+        break;
+    case Axes::Other:
+        first = yp;
+        second = xp;
+        break;
+    }
+}
+
+// (Y, X) of the record formatters from internal axes: under "EN" and "NE" Y = -xp, X = yp.
+void toYX(Axes a, double xp, double yp, double& y, double& x) {
+    if (a == Axes::Other) {
+        y = yp;
+        x = xp;
+    } else {
+        y = negated(xp);
+        x = yp;
+    }
+}
+
+// ---- Decimals of the formatters -------------------------------------------------------------
+
+int coordDecimalsOf(const SuiteTables& s) {
+    return s.coordSystem == u"GEO" ? s.geoDecimals : s.coordDecimals;
+}
+
+// ---- Readers of record bodies (after the type field) -----------------------------------------
+
+// Point body of a type-6 line; y and x receive the first and second coordinate in line order.
+template <typename Ch> bool readPointBody(Line<Ch> L, int& pos, PointFields& f) {
+    int st = 0;
+    readText(L, f.number, pos, st);
+    st = 0;
+    readText(L, f.code, pos, st);
+    bool ok = true;
+    readReal(L, f.y, pos, st);
+    ok = ok && st == fieldOk;
+    readReal(L, f.x, pos, st);
+    ok = ok && st == fieldOk;
+    readReal(L, f.z, pos, st);
+    st = 0;
+    readText(L, f.origin, pos, st);
+    readReal(L, f.r1, pos, st);
+    readReal(L, f.r2, pos, st);
+    readReal(L, f.r3, pos, st);
+    readInt(L, f.i1, pos, st);
+    readInt(L, f.i2, pos, st);
+    readInt(L, f.i3, pos, st);
+    readReal(L, f.r4, pos, st);
+    return ok;
+}
+
+template <typename Ch> QString textFrom(Line<Ch> L, int from1) {
+    if (from1 > L.len) return {};
+    if constexpr (sizeof(Ch) == 1)
+        return platform::decodeCp1252(QByteArrayView(L.s + from1 - 1, L.len - from1 + 1));
+    else
+        return textOf(L.s + from1 - 1, L.len - from1 + 1);
+}
+
+// Text body of a type 10 or 12 line; y and x in line order.
+template <typename Ch> bool readTextBody(Line<Ch> L, int& pos, int32_t type, TextFields& f) {
+    int st = 0;
+    readText(L, f.code, pos, st);
+    bool ok = true;
+    readReal(L, f.y, pos, st);
+    ok = ok && st == fieldOk;
+    readReal(L, f.x, pos, st);
+    ok = ok && st == fieldOk;
+    if (type == 12) {
+        readReal(L, f.z, pos, st);
+        ok = ok && st == fieldOk;
+    } else {
+        f.z = undefReal;
+    }
+    readReal(L, f.angle, pos, st);
+    ok = ok && st == fieldOk;
+    readInt(L, f.size, pos, st);
+    ok = ok && st == fieldOk;
+    if (f.size <= 0) f.size = 100;
+    readInt(L, f.just, pos, st);
+    ok = ok && st == fieldOk;
+    // The one separator after the alignment is skipped; further blanks belong to the text.
+    f.text = textFrom(L, pos + 1);
+    return ok;
+}
+
+template <typename Ch> bool readType(Line<Ch> L, int& pos, int32_t& type) {
+    int st = 0;
+    pos = 1;
+    readInt(L, type, pos, st);
+    return st == fieldOk;
+}
+
+template <typename Ch> bool contains(Line<Ch> L, const char* needle) {
+    const int n = int(std::strlen(needle));
+    for (int i = 1; i + n - 1 <= L.len; ++i) {
+        int k = 0;
+        while (k < n && L.at(i + k) == unsigned(static_cast<unsigned char>(needle[k])))
+            ++k;
+        if (k == n) return true;
+    }
+    return false;
+}
+
+// ---- Writers of record lines -----------------------------------------------------------------
+
+// One point line in line order (views of the record's texts, so the save copies nothing).
+struct PointLine {
+    QStringView number, code, origin;
+    double first, second, z, r1, r2, r3;
+    int32_t i1, i2, i3;
+    double r4;
+};
+
+PointLine pointLineOf(const PointFields& f, Axes a) {
+    const bool swap = a == Axes::NE;
+    return {f.number, f.code, f.origin, swap ? f.x : f.y, swap ? f.y : f.x, f.z, f.r1, f.r2, f.r3,
+            f.i1,     f.i2,   f.i3,     f.r4};
+}
+
+// t without the blanks at both ends (blanks only, as the text helpers trim).
+QStringView trimmedBlanks(QStringView t) {
+    qsizetype b = 0, e = t.size();
+    while (b < e && t[b] == u' ')
+        ++b;
+    while (e > b && t[e - 1] == u' ')
+        --e;
+    return t.mid(b, e - b);
+}
+
+template <typename Sink> void putPointFixed(Sink& out, const PointLine& p, const SuiteTables& s) {
+    const bool right = TextIsYes(s.rightAligned);
+    const int cd = coordDecimalsOf(s);
+    out.put(" 6 ", 3);
+    if (right) {
+        putFieldRight(out, p.number, 12);
+        out.put(' ');
+        putFieldRight(out, p.code, 10);
+    } else {
+        putFieldLeft(out, p.number, 12);
+        out.put(' ');
+        putFieldLeft(out, p.code, 10);
+    }
+    out.put(' ');
+    putFixed(out, 12, cd, p.first);
+    out.put("  ", 2);
+    putFixed(out, 12, cd, p.second);
+    out.put("  ", 2);
+    putFixed(out, 12, s.heightDecimals, p.z);
+    out.put(' ');
+    const QStringView origin = trimmedBlanks(p.origin);
+    if (origin.isEmpty())
+        out.put("----------", 10);
+    else
+        putFieldLeft(out, origin, 10);
+    out.put(' ');
+    const int rd = s.listCoordDecimals;
+    putFixed(out, 10, rd, p.r1);
+    out.put(' ');
+    putFixed(out, 10, rd, p.r2);
+    out.put(' ');
+    putFixed(out, 10, rd, p.r3);
+    if (!IsUndef(p.r4) || !IsUndefInt(p.i1) || !IsUndefInt(p.i2) || !IsUndefInt(p.i3)) {
+        out.put(' ');
+        putInt(out, p.i1, 10);
+        out.put(' ');
+        putInt(out, p.i2, 10);
+        out.put(' ');
+        putInt(out, p.i3, 10);
+        out.put(' ');
+        putFixed(out, 10, rd, p.r4);
+    }
+}
+
+// A fixed-width number with its blanks trimmed (dashes for an undefined value).
+template <typename Sink> void putFixedTrimmed(Sink& out, int width, int decimals, double x) {
+    if (IsUndef(x)) return putDashes(out, width);
+    char buf[fixedBufferSize];
+    out.put(buf, fixedChars(buf, x, decimals));
+}
+
+enum class CommaForm { Form2D, Form3D, Opr, Rval, Full };
+
+CommaForm commaFormOf(QStringView form) {
+    if (form == u"2D") return CommaForm::Form2D;
+    if (form == u"3D") return CommaForm::Form3D;
+    if (form == u"OPR") return CommaForm::Opr;
+    if (form == u"RVAL") return CommaForm::Rval;
+    return CommaForm::Full;
+}
+
+template <typename Sink> void putPointComma(Sink& out, const PointLine& p, CommaForm form, const SuiteTables& s) {
+    const int cd = coordDecimalsOf(s);
+    out.put("6,", 2);
+    putField(out, trimmedBlanks(p.number));
+    out.put(',');
+    putField(out, trimmedBlanks(p.code));
+    out.put(',');
+    putFixedTrimmed(out, 12, cd, p.first);
+    out.put(',');
+    putFixedTrimmed(out, 12, cd, p.second);
+    if (form == CommaForm::Form2D) return;
+    out.put(',');
+    putFixedTrimmed(out, 12, s.heightDecimals, p.z);
+    if (form == CommaForm::Form3D) return;
+    out.put(',');
+    const QStringView origin = trimmedBlanks(p.origin);
+    if (origin.isEmpty())
+        out.put('-');
+    else
+        putField(out, origin);
+    if (form == CommaForm::Opr) return;
+    const int rd = s.listCoordDecimals;
+    for (double r : {p.r1, p.r2, p.r3}) {
+        out.put(',');
+        putRealTrim(out, 10, rd, r);
+    }
+    if (form == CommaForm::Rval) return;
+    for (int32_t i : {p.i1, p.i2, p.i3}) {
+        out.put(',');
+        putIntOrDash(out, i);
+    }
+    out.put(',');
+    putRealTrim(out, 10, rd, p.r4);
+}
+
+// Text line; first and second in line order.
+template <typename Sink>
+void putTextRecord(Sink& out, QStringView code, double first, double second, double z, double angle, int32_t size,
+                   int32_t just, QStringView text, const SuiteTables& s) {
+    const int cd = coordDecimalsOf(s);
+    const bool withHeight = !IsUndef(z);
+    out.put(withHeight ? "12 " : "10 ", 3);
+    putFieldLeft(out, code, 10);
+    out.put(' ');
+    putFixed(out, 12, cd, first);
+    out.put(' ');
+    putFixed(out, 12, cd, second);
+    if (withHeight) {
+        out.put(' ');
+        putFixed(out, 12, s.heightDecimals, z);
+    }
+    out.put(' ');
+    putFixed(out, 3, s.angleDecimals, angle);
+    out.put(' ');
+    putFixed(out, 5, 0, double(size));
+    out.put("  ", 2);
+    char buf[16];
+    out.put(buf, std::to_chars(buf, buf + sizeof buf, just).ptr - buf);
+    out.put(' ');
+    out.text(text);
+}
+
+template <typename Sink> void putOrtho(Sink& out, QStringView number, QStringView code, double first, double second) {
+    const int cd = coordDecimalsOf(suite());
+    out.put(" 5 ", 3);
+    putFieldLeft(out, number, 12);
+    out.put(' ');
+    putFieldLeft(out, code, 10);
+    out.put(' ');
+    putFixed(out, 12, cd, first);
+    out.put("  ", 2);
+    putFixed(out, 12, cd, second);
+}
+
+template <typename Sink> void putBase(Sink& out, int which, QStringView number) {
+    out.put(which == 52 ? "52 " : "51 ", 3);
+    putFieldLeft(out, number, 12);
+}
+
+template <typename Sink> void putViewLine(Sink& out, int i, const view_type& v, const SuiteTables& s) {
+    const Axes a = axesOf(s);
+    const int cd = coordDecimalsOf(s);
+    double f1, s1, f2, s2;
+    toLine(a, v.xmin, v.ymin, f1, s1);
+    toLine(a, v.xmax, v.ymax, f2, s2);
+    out.put(" 8 V", 4);
+    out.put(char('0' + std::clamp(i, 0, 9)));
+    out.put("==> ", 4);
+    putFixed(out, 12, cd, f1);
+    out.put(' ');
+    putFixed(out, 12, cd, s1);
+    out.put(' ');
+    putFixed(out, 12, cd, f2);
+    out.put(' ');
+    putFixed(out, 12, cd, s2);
+}
+
+template <typename F> QString textLine(F&& write) {
+    QString line;
+    line.reserve(160);
+    TextSink sink{line};
+    write(sink);
+    return line;
+}
+
+// ---- Catalogue reader ------------------------------------------------------------------------
+
+template <typename Ch>
+bool parseCatalogueLine(Line<Ch> L, bool select, CatalogueLists& lists, CatalogueParseState& state,
+                        PointFields& scratch, TextFields& textScratch) {
+    ++state.linesRead;
+    int pos = 1;
+    int32_t type = 0;
+    if (!readType(L, pos, type)) return true;
+    const SuiteTables& s = suite();
+    const Axes axes = axesOf(s);
+    auto infoOf = [&lists]() { return lists.infoHead ? lists.infoSeqStart : nullptr; };
+
+    switch (type) {
+    case 6: {
+        lists.lastWasInfo = false;
+        if (!readPointBody(L, pos, scratch)) return false;
+        auto p = std::make_unique<punkttype>();
+        p->pktnr = scratch.number;
+        p->pkode = scratch.code;
+        p->oprind = scratch.origin;
+        toInternal(axes, scratch.y, scratch.x, p->xp, p->yp);
+        p->zp = scratch.z;
+        p->rval1 = scratch.r1;
+        p->rval2 = scratch.r2;
+        p->rval3 = scratch.r3;
+        p->rval4 = scratch.r4;
+        p->iRot = IsUndefInt(scratch.i1) ? 0 : scratch.i1;
+        p->grp = IsUndefInt(scratch.i2) ? 0 : scratch.i2;
+        p->photoIdx = IsUndefInt(scratch.i3) ? 0 : scratch.i3;
+        p->selected = select;
+        p->info = infoOf();
+        if (select)
+            ++lists.selCount;
+        else
+            lists.extendExtents(p->xp, p->yp, p->zp);
+        lists.appendPoint(std::move(p));
+        return true;
+    }
+    case 10:
+    case 12: {
+        lists.lastWasInfo = false;
+        if (!readTextBody(L, pos, type, textScratch)) return false;
+        auto t = std::make_unique<txt_type>();
+        t->pkode = textScratch.code;
+        t->rot = textScratch.angle;
+        t->size = textScratch.size;
+        t->just = textScratch.just;
+        t->txt = textScratch.text;
+        toInternal(axes, textScratch.y, textScratch.x, t->xp, t->yp);
+        t->zp = textScratch.z;
+        t->selected = select;
+        t->info = infoOf();
+        if (select)
+            ++lists.selCount;
+        else
+            lists.extendExtents(t->xp, t->yp, 0);
+        lists.appendText(std::move(t));
+        return true;
+    }
+    case 51:
+    case 52: {
+        int st = 0;
+        readText(L, type == 51 ? state.lastBase1 : state.lastBase2, pos, st);
+        lists.lastWasInfo = false;
+        return true;
+    }
+    case 5: {
+        lists.lastWasInfo = false;
+        int st = 0;
+        readText(L, scratch.number, pos, st);
+        st = 0;
+        readText(L, scratch.code, pos, st);
+        double first = undefReal, second = undefReal;
+        readReal(L, first, pos, st);
+        bool ok = st == fieldOk;
+        readReal(L, second, pos, st);
+        if (!ok || st != fieldOk) return false;
+        auto p = std::make_unique<punkttype>();
+        p->pktnr = scratch.number;
+        p->pkode = scratch.code;
+        p->oprind = QStringLiteral(" ");
+        p->yp = first; // the measures as they stand: no axis conversion
+        p->xp = second;
+        p->zp = undefReal;
+        p->rval1 = p->rval2 = p->rval3 = p->rval4 = undefReal;
+        p->orto = true;
+        p->selected = select;
+        p->info = infoOf();
+        if (select) ++lists.selCount;
+        auto o = std::make_unique<ortotype>();
+        o->pnr1 = state.lastBase1;
+        o->pnr2 = state.lastBase2;
+        o->pnr = scratch.number;
+        lists.appendOrto(std::move(o));
+        lists.appendPoint(std::move(p));
+        return true;
+    }
+    case 8: {
+        bool viewLine = false;
+        for (int i = 1; i <= 4; ++i) {
+            const char needle[] = {'V', char('0' + i), '=', '=', '>', 0};
+            if (!contains(L, needle)) continue;
+            viewLine = true;
+            double v[4];
+            int vp = 9, st = 0;
+            bool ok = true;
+            for (double& x : v) {
+                readReal(L, x, vp, st);
+                ok = ok && st == fieldOk;
+            }
+            // A damaged view line is dropped rather than giving the view undefined corners.
+            if (!ok) continue;
+            view_type& e = state.views[i];
+            switch (axes) {
+            case Axes::EN:
+                e.xmin = negated(v[0]), e.ymin = v[1], e.xmax = negated(v[2]), e.ymax = v[3];
+                break;
+            case Axes::NE:
+                e.xmin = negated(v[1]), e.ymin = v[0], e.xmax = negated(v[3]), e.ymax = v[2];
+                break;
+            case Axes::Other:
+                e.xmin = v[1], e.ymin = v[0], e.xmax = v[3], e.ymax = v[2];
+                break;
+            }
+            state.viewRead[i] = true;
+            state.viewLinesRead = true;
+        }
+        if (viewLine || contains(L, "==>")) return true;
+        break;
+    }
+    default:
+        break;
+    }
+    lists.appendInfoLine(textFrom(L, 1), type);
+    return true;
+}
+
+// Scratch fields of the reader, kept between lines so that repeated codes and origins share
+// one string.
+struct ReaderScratch {
+    PointFields point;
+    TextFields text;
+};
+
+ReaderScratch& readerScratch() {
+    thread_local ReaderScratch scratch;
+    return scratch;
+}
+
+// Splits bytes into lines as the text files are split: LF ends a line, a CR before it (or at
+// the very end) is dropped, a last line without LF counts.
+template <typename F> void forEachLine(std::string_view bytes, F&& f) {
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t nl = bytes.find('\n', start);
+        const std::size_t end = nl == std::string_view::npos ? bytes.size() : nl;
+        std::size_t e = end;
+        if (e > start && bytes[e - 1] == '\r') --e;
+        if (!f(bytes.substr(start, e - start))) return;
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+}
+
+} // namespace
+
+// ---- Single records ----------------------------------------------------------------------------
+
+int32_t FieldToInt(QStringView line) {
+    int pos = 1, st = 0;
+    int32_t v = 0;
+    readInt(lineOf(line), v, pos, st);
+    return st == fieldOk ? v : -1;
+}
+
+bool ParsePointRecord(QStringView line, PointFields& f) {
+    const auto L = lineOf(line);
+    int pos = 1;
+    int32_t type = 0;
+    if (!readType(L, pos, type) || type != 6) return true;
+    const bool ok = readPointBody(L, pos, f);
+    if (axesOf(suite()) == Axes::NE) std::swap(f.y, f.x);
+    return ok;
+}
+
+bool ParseTextRecord(QStringView line, TextFields& f) {
+    const auto L = lineOf(line);
+    int pos = 1;
+    int32_t type = 0;
+    if (!readType(L, pos, type) || (type != 10 && type != 12)) return true;
+    const bool ok = readTextBody(L, pos, type, f);
+    if (axesOf(suite()) == Axes::NE) std::swap(f.y, f.x);
+    return ok;
+}
+
+bool ParseSetupRecord(QStringView line, SetupFields& f) {
+    const auto L = lineOf(line);
+    int pos = 1;
+    int32_t type = 0;
+    if (!readType(L, pos, type) || type != 2) return true;
+    int st = 0;
+    readText(L, f.number, pos, st);
+    const bool ok = st == fieldOk;
+    st = 0;
+    readText(L, f.code, pos, st);
+    readReal(L, f.instrumentHeight, pos, st);
+    for (int32_t& r : f.repetitions)
+        readInt(L, r, pos, st);
+    return ok;
+}
+
+bool ParseObservationRecord(QStringView line, ObservationFields& f) {
+    const auto L = lineOf(line);
+    int pos = 1;
+    int32_t type = 0;
+    if (!readType(L, pos, type) || (type != 3 && type != 4)) return true;
+    f.type = type;
+    int st = 0;
+    readText(L, f.number, pos, st);
+    st = 0;
+    readText(L, f.code, pos, st);
+    bool ok = true;
+    for (double* v : {&f.horizontalAngle, &f.zenithAngle, &f.targetHeight, &f.slopeDistance, &f.eccentricityAlong,
+                      &f.eccentricityAcross}) {
+        readReal(L, *v, pos, st);
+        ok = ok && st == fieldOk;
+    }
+    return ok;
+}
+
+bool ParseCommentRecord(QStringView line, QString& comment) {
+    const auto L = lineOf(line);
+    int pos = 1;
+    int32_t type = 0;
+    if (!readType(L, pos, type) || type != 8) return false;
+    comment = TrimBlanks(textFrom(L, pos));
+    return true;
+}
+
+bool ReadPointOrXYZLine(QStringView line, PointOrXyzFields& f) {
+    const auto L = lineOf(line);
+    int pos = 1;
+    int32_t type = 0;
+    int st = 0;
+    bool ok = true;
+    if (readType(L, pos, type) && type == 6) {
+        readText(L, f.number, pos, st);
+        st = 0;
+        readText(L, f.code, pos, st);
+        readReal(L, f.first, pos, st);
+        ok = st == fieldOk;
+        readReal(L, f.second, pos, st);
+        ok = ok && st == fieldOk;
+        readReal(L, f.third, pos, st);
+        st = 0;
+        readText(L, f.origin, pos, st);
+        readInt(L, f.i1, pos, st);
+        readInt(L, f.i2, pos, st);
+        return ok;
+    }
+    f.number = f.code = f.origin = QStringLiteral("-");
+    f.i1 = f.i2 = 0;
+    pos = 1;
+    readReal(L, f.first, pos, st);
+    ok = st == fieldOk;
+    readReal(L, f.second, pos, st);
+    ok = ok && st == fieldOk;
+    readReal(L, f.third, pos, st);
+    return ok;
+}
+
+QString FormatPointRecordFixed(const PointFields& f) {
+    const SuiteTables& s = suite();
+    return textLine([&](TextSink& out) { putPointFixed(out, pointLineOf(f, axesOf(s)), s); });
+}
+
+QString FormatPointRecord(const PointFields& f, QStringView form) {
+    const SuiteTables& s = suite();
+    return textLine([&](TextSink& out) { putPointComma(out, pointLineOf(f, axesOf(s)), commaFormOf(form), s); });
+}
+
+void AppendPointRecordFixed(QByteArray& out, const PointFields& f) {
+    const SuiteTables& s = suite();
+    ByteSink sink{out};
+    putPointFixed(sink, pointLineOf(f, axesOf(s)), s);
+}
+
+void AppendPointRecordFull(QByteArray& out, const PointFields& f) {
+    const SuiteTables& s = suite();
+    ByteSink sink{out};
+    putPointComma(sink, pointLineOf(f, axesOf(s)), CommaForm::Full, s);
+}
+
+QString FormatTextRecord(const TextFields& f) {
+    const SuiteTables& s = suite();
+    const bool swap = axesOf(s) == Axes::NE;
+    return textLine([&](TextSink& out) {
+        putTextRecord(out, f.code, swap ? f.x : f.y, swap ? f.y : f.x, f.z, f.angle, f.size, f.just, f.text, s);
+    });
+}
+
+QString FormatSetupRecord(const SetupFields& f) {
+    const SuiteTables& s = suite();
+    return textLine([&](TextSink& out) {
+        out.put(" 2 ", 3);
+        putFieldLeft(out, f.number, 12);
+        out.put(' ');
+        putFieldLeft(out, f.code, 10);
+        out.put(' ');
+        putFixed(out, 6, s.instrHeightDecimals, f.instrumentHeight);
+        bool any = false;
+        for (int32_t r : f.repetitions)
+            any = any || !IsUndefInt(r);
+        if (!any) return;
+        for (int32_t r : f.repetitions) {
+            out.put(' ');
+            putIntOrDash(out, r);
+        }
+    });
+}
+
+QString FormatObservationRecord(const ObservationFields& f) {
+    const SuiteTables& s = suite();
+    return textLine([&](TextSink& out) {
+        out.put(f.type == 3 ? " 3 " : " 4 ", 3);
+        putFieldLeft(out, f.number, 12);
+        out.put(' ');
+        putFieldLeft(out, f.code, 10);
+        out.put(' ');
+        putFixed(out, 8, s.angleDecimals, f.horizontalAngle);
+        out.put("  ", 2);
+        putFixed(out, 8, s.angleDecimals, f.zenithAngle);
+        out.put(' ');
+        putFixed(out, 6, s.instrHeightDecimals, f.targetHeight);
+        out.put(' ');
+        putFixed(out, 9, s.distanceDecimals, f.slopeDistance);
+        out.put(' ');
+        putFixed(out, 6, 3, f.eccentricityAlong);
+        out.put(' ');
+        putFixed(out, 6, 3, f.eccentricityAcross);
+    });
+}
+
+QString FormatCommentRecord(const QString& comment) {
+    return QStringLiteral(" 8 ") + comment;
+}
+
+QString FormatHeaderLine1(const QDate& date, const QTime& time) {
+    return QStringLiteral(" 8 1==> Kvp Grafisk Editor            , Katalog oprettet: ") + TodayStr(date) + u',' +
+           NowTimeStr(time);
+}
+
+QString FormatHeaderLine2(const QString& job, const QString& journal, const QString& initials) {
+    return QStringLiteral(" 8 2==> Opgave: ") + job + QStringLiteral(", Jnr.: ") + TrimBlanks(journal) +
+           QStringLiteral(", Init.: ") + TrimBlanks(initials);
+}
+
+QString FormatHeaderLine2() {
+    const SuiteTables& s = suite();
+    return FormatHeaderLine2(s.currentJob, s.admLines[7], s.admLines[8]);
+}
+
+QString FormatViewLine(int i, const view_type& v) {
+    return textLine([&](TextSink& out) { putViewLine(out, i, v, suite()); });
+}
+
+QString FormatBaseLine(int which, const QString& number) {
+    return textLine([&](TextSink& out) { putBase(out, which, number); });
+}
+
+QString FormatOrthoRecord(const QString& number, const QString& code, double first, double second) {
+    return textLine([&](TextSink& out) { putOrtho(out, number, code, first, second); });
+}
+
+// ---- Catalogue reader ----------------------------------------------------------------------------
+
+bool ParseCatalogueLine(QStringView line, bool select, CatalogueLists& lists, CatalogueParseState& state) {
+    ReaderScratch& r = readerScratch();
+    return parseCatalogueLine(lineOf(line), select, lists, state, r.point, r.text);
+}
+
+bool ParseCatalogueLine(std::string_view cp1252Line, bool select, CatalogueLists& lists, CatalogueParseState& state) {
+    ReaderScratch& r = readerScratch();
+    return parseCatalogueLine(lineOf(cp1252Line), select, lists, state, r.point, r.text);
+}
+
+CatalogueReadResult ParseCatalogueText(std::string_view bytes, bool select, CatalogueLists& lists,
+                                       CatalogueParseState& state, int64_t maxPoints) {
+    CatalogueReadResult result;
+    ReaderScratch& r = readerScratch();
+    auto handle = [&](auto line) {
+        if (lists.pointCount >= maxPoints) return false;
+        ++result.lines;
+        if (!parseCatalogueLine(lineOf(line), select, lists, state, r.point, r.text)) ++result.rejected;
+        return true;
+    };
+    const auto starts = [&bytes](std::string_view bom) { return bytes.substr(0, bom.size()) == bom; };
+    if (starts("\xEF\xBB\xBF")) {
+        forEachLine(bytes.substr(3), [&](std::string_view line) {
+            const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
+            return handle(QStringView(text));
+        });
+    } else if (starts("\xFF\xFE") || starts("\xFE\xFF")) {
+        QStringDecoder decode(starts("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        const QString text = decode(QByteArrayView(bytes.data() + 2, qsizetype(bytes.size() - 2)));
+        QStringView rest(text);
+        while (!rest.isEmpty()) {
+            const qsizetype nl = rest.indexOf(u'\n');
+            QStringView line = nl < 0 ? rest : rest.left(nl);
+            if (line.endsWith(u'\r')) line.chop(1);
+            if (!handle(line)) break;
+            if (nl < 0) break;
+            rest = rest.mid(nl + 1);
+        }
+    } else {
+        forEachLine(bytes, handle);
+    }
+    result.pointLimitReached = lists.pointCount >= maxPoints;
+    return result;
+}
+
+// ---- Catalogue writer ----------------------------------------------------------------------------
+
+QByteArray FormatCatalogue(const CatalogueLists& lists, const CatalogueWriteOptions& o) {
+    const SuiteTables& s = suite();
+    const Axes axes = axesOf(s);
+    QByteArray out;
+    out.reserve(qsizetype(lists.pointCount) * 130 + qsizetype(lists.textCount) * 100 + 1024);
+    ByteSink sink{out};
+    auto endLine = [&out]() { out.append("\r\n", 2); };
+    auto putLine = [&](const QString& line) {
+        sink.text(line);
+        endLine();
+    };
+
+    if (o.header) {
+        putLine(FormatHeaderLine1(o.date.isNull() ? QDate::currentDate() : o.date,
+                                  o.time.isNull() ? QTime::currentTime() : o.time));
+        putLine(FormatHeaderLine2());
+    }
+    if (o.viewLines) {
+        for (int i = 1; i <= 4; ++i) {
+            putViewLine(sink, i, o.views[i], s);
+            endLine();
+        }
+    }
+
+    // A sequence is written before the first record that carries it, unless the record
+    // written just before carried the same one.
+    const infotype* lastInfo = nullptr;
+    auto putInfo = [&](const infotype* info) {
+        if (o.infoLines && info && info != lastInfo) {
+            for (const infotype* i = info; i; i = i->next) {
+                if (i != info && i->seqStart) break;
+                putLine(i->info);
+            }
+        }
+        lastInfo = info;
+    };
+    auto wanted = [&o](const auto* r) { return r->slettet == 0 && (!o.selectedOnly || r->selected); };
+
+    for (const txt_type* t = lists.textHead; t; t = t->next) {
+        if (!wanted(t)) continue;
+        putInfo(t->info);
+        double y, x, first, second;
+        toYX(axes, t->xp, t->yp, y, x);
+        first = axes == Axes::NE ? x : y;
+        second = axes == Axes::NE ? y : x;
+        const QString text = TrimTrailing(t->txt); // cut after its last non-blank character
+        putTextRecord(sink, t->pkode, first, second, t->zp, t->rot, t->size, t->just, text, s);
+        endLine();
+    }
+
+    // Orthogonal points need their relation and both base points.
+    QHash<QString, const ortotype*> relations;
+    QSet<QString> numbers;
+    bool orthoIndexBuilt = false;
+    auto buildOrthoIndex = [&]() {
+        for (const ortotype* r = lists.ortoHead; r; r = r->next)
+            if (!relations.contains(r->pnr)) relations.insert(r->pnr, r);
+        for (const punkttype* p = lists.pointHead; p; p = p->next)
+            if (p->slettet == 0) numbers.insert(p->pktnr);
+        orthoIndexBuilt = true;
+    };
+
+    for (const punkttype* p = lists.pointHead; p; p = p->next) {
+        if (!wanted(p)) continue;
+        if (p->orto) {
+            if (!o.orthoPoints) continue;
+            if (!orthoIndexBuilt) buildOrthoIndex();
+            const ortotype* r = relations.value(p->pktnr, nullptr);
+            if (!r || !numbers.contains(r->pnr1) || !numbers.contains(r->pnr2)) continue;
+            putBase(sink, 51, r->pnr1);
+            endLine();
+            putBase(sink, 52, r->pnr2);
+            endLine();
+            putOrtho(sink, p->pktnr, p->pkode, p->yp, p->xp);
+            endLine();
+            continue;
+        }
+        putInfo(p->info);
+        double first, second;
+        toLine(axes, p->xp, p->yp, first, second);
+        const PointLine line{p->pktnr, p->pkode, p->oprind, first,   second,      p->zp,      p->rval1,
+                             p->rval2, p->rval3, p->iRot,   p->grp,  p->photoIdx, p->rval4};
+        if (o.fullCommaForm)
+            putPointComma(sink, line, CommaForm::Full, s);
+        else
+            putPointFixed(sink, line, s);
+        endLine();
+    }
+
+    // Info sequences that no record carries (comments after the last record of a file) would
+    // otherwise be lost by every save: they go at the end.
+    if (o.infoLines && !o.selectedOnly && lists.infoHead) {
+        QSet<const infotype*> carried;
+        for (const txt_type* t = lists.textHead; t; t = t->next)
+            carried.insert(t->info);
+        for (const punkttype* p = lists.pointHead; p; p = p->next)
+            carried.insert(p->info);
+        bool writing = false;
+        for (const infotype* i = lists.infoHead; i; i = i->next) {
+            if (i->seqStart) writing = !carried.contains(i);
+            if (writing) putLine(i->info);
+        }
+    }
+    return out;
+}
+
+} // namespace kvp

@@ -1,0 +1,222 @@
+#pragma once
+// Record lines of point catalogues (.pkt) and observation files (.obs): one record a line,
+// the first field its record type.
+//
+//    2  instrument set-up          5  point defined by orthogonal measures from a base line
+//    3, 4 polar observation        51, 52 the first and second base point of the next type 5
+//    6  point                      8  comment, info, header or view line
+//    10, 12 text without and with height; any other number is a foreign record
+//
+// Fields are read with the field readers (blank, tab or comma separated, double quotes group
+// a field); numbers, codes and origins are upper-cased for a..z only. Numbers use "." as
+// decimal mark whatever the locale; an undefined value is written as dashes of its field's
+// width and reads back as undefined.
+//
+// Plane coordinates. A point has an easting Y and a northing X. A line holds them in the
+// project's axis order (SuiteTables::axisOrder): under "NE" the northing comes first, under
+// every other order the easting. The single-record parsers and formatters below work with
+// (Y, X): they exchange the two under "NE" and leave them in line order otherwise, so that
+// parsing a line and formatting it again keeps the coordinates where they were. The
+// catalogue reader converts to the internal axes of the drawing (xp westward, yp northward):
+//    "EN": xp = -first, yp = second      "NE": xp = -second, yp = first
+//    any other order: xp = second, yp = first
+//
+// Field widths of the fixed layouts are minimum widths: a point number longer than 12 or a
+// code or origin longer than 10 characters is written whole, never cut (cut numbers could
+// merge two points). A text field that is empty or holds a separator is written in double
+// quotes so that it reads back as one field.
+//
+// Decimals come from the project's working values (suite()): coordinates coordDecimals,
+// heights heightDecimals, R1..R4 listCoordDecimals, angles angleDecimals, distances
+// distanceDecimals, instrument and target heights instrHeightDecimals.
+#include "common/data/cataloguelists.h"
+#include "common/data/records.h"
+#include "common/data/undef.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringView>
+#include <QTime>
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace kvp {
+
+// ---- Single records (the text editor's record dialogs) ---------------------------------
+
+// One point record (type 6). y is the easting, x the northing (metres), z the height;
+// R1..R4 extra reals (rval1..rval4); I1 rotation (iRot), I2 group (grp), I3 photo index.
+struct PointFields {
+    QString number, code, origin;
+    double y = undefReal, x = undefReal, z = undefReal;
+    double r1 = undefReal, r2 = undefReal, r3 = undefReal;
+    int32_t i1 = undefInt, i2 = undefInt, i3 = undefInt;
+    double r4 = undefReal;
+};
+
+// One text record (type 10, or 12 when z is defined); (y, x) as for points. angle in the
+// project's angle unit; size in the editor's text units (a size of 0 or less reads as 100);
+// just the alignment; text the rest of the line.
+struct TextFields {
+    QString code;
+    double y = undefReal, x = undefReal, z = undefReal;
+    double angle = 0;
+    int32_t size = 100;
+    int32_t just = 1;
+    QString text;
+};
+
+// One instrument set-up (type 2): station number and code, instrument height (metres) and
+// the four repetition counts (horizontal angle, zenith angle, distance, levelling).
+struct SetupFields {
+    QString number, code;
+    double instrumentHeight = undefReal;
+    std::array<int32_t, 4> repetitions{undefInt, undefInt, undefInt, undefInt};
+};
+
+// One polar observation (type 3 or 4): angles in the project's angle unit, target height
+// and slope distance in metres, the two eccentricities (along and across) in metres.
+struct ObservationFields {
+    int32_t type = 4;
+    QString number, code;
+    double horizontalAngle = undefReal, zenithAngle = undefReal, targetHeight = undefReal;
+    double slopeDistance = undefReal, eccentricityAlong = undefReal, eccentricityAcross = undefReal;
+};
+
+// A point line or a plain coordinate line: the three reals in line order, no exchange.
+struct PointOrXyzFields {
+    QString number, code, origin;
+    double first = undefReal, second = undefReal, third = undefReal;
+    int32_t i1 = undefInt, i2 = undefInt;
+};
+
+// The first field of line as an integer, -1 when it is not one.
+int32_t FieldToInt(QStringView line);
+
+// Each parser gives false when a required field failed (the values read are kept all the
+// same). A line of another record type is accepted with nothing read (the fields keep what
+// they held), except for ParseCommentRecord, which accepts only type 8.
+//   point: coordinates required; missing trailing fields give undefined values and an
+//          empty origin.
+//   text: coordinates, the height of a type 12, angle, size and alignment required; the
+//         text starts one character after the alignment field (so further blanks are kept).
+//   set-up: the number required; height and repetition counts as far as the line has them.
+//   observation: all six reals required; type is 3 or 4 as read.
+bool ParsePointRecord(QStringView line, PointFields& f);
+bool ParseTextRecord(QStringView line, TextFields& f);
+bool ParseSetupRecord(QStringView line, SetupFields& f);
+bool ParseObservationRecord(QStringView line, ObservationFields& f);
+// The text after the type field of a type-8 line, trimmed of blanks.
+bool ParseCommentRecord(QStringView line, QString& comment);
+// A type-6 line: number, code, first and second coordinate (required), height, origin, two
+// integers. Any other line: three reals from its start (the first two required), number,
+// code and origin "-", both integers 0.
+bool ReadPointOrXYZLine(QStringView line, PointOrXyzFields& f);
+
+// " 6 " number, code, first and second coordinate, height, origin, R1..R3 and, when R4 or
+// one of I1..I3 is defined, I1..I3 and R4. Number and code are right-aligned when the
+// right-alignment setting (tovr.par entry 42) is yes, else left-aligned.
+QString FormatPointRecordFixed(const PointFields& f);
+// "6," and the fields joined by ",", as far as form allows: "2D" number, code, coordinates;
+// "3D" and the height; "OPR" and the origin ("-" when empty); "RVAL" and R1..R3; any other
+// form (the full form "FULDT") and I1..I3, R4.
+QString FormatPointRecord(const PointFields& f, QStringView form);
+// "10 " (or "12 " with a defined height) code, coordinates, [height,] angle with the angle
+// decimals, size, alignment and text. Writing the angle with its decimals keeps a text's
+// rotation through any number of load and save cycles.
+QString FormatTextRecord(const TextFields& f);
+// " 2 " number, code, instrument height, then the repetition counts ("-" for an undefined
+// one; none at all when all four are undefined, as in a line that had none).
+QString FormatSetupRecord(const SetupFields& f);
+// " 3 " or " 4 " (the record type kept; any other type is written as 4) number, code,
+// horizontal and zenith angle, target height, slope distance, the two eccentricities.
+QString FormatObservationRecord(const ObservationFields& f);
+// " 8 " + comment.
+QString FormatCommentRecord(const QString& comment);
+
+// Catalogue lines that only the save writes.
+// " 8 1==> Kvp Grafisk Editor            , Katalog oprettet: <date>,<time>".
+QString FormatHeaderLine1(const QDate& date, const QTime& time);
+// " 8 2==> Opgave: <job>, Jnr.: <journal>, Init.: <initials>" (journal and initials trimmed).
+QString FormatHeaderLine2(const QString& job, const QString& journal, const QString& initials);
+// Header 2 from the project: the current job and tovr.adm lines 7 and 8.
+QString FormatHeaderLine2();
+// " 8 V<i>==> " and the corners (xmin, ymin), (xmax, ymax) of a view in internal axes,
+// each converted to line order as a point is.
+QString FormatViewLine(int i, const view_type& v);
+// "51 " or "52 " (which = 51 or 52) and a base point number.
+QString FormatBaseLine(int which, const QString& number);
+// " 5 " number, code and the two orthogonal measures as they stand (first = the point's yp,
+// second = its xp), never converted.
+QString FormatOrthoRecord(const QString& number, const QString& code, double first, double second);
+
+// The fixed point line and the full comma line straight into a Windows-1252 buffer (no line
+// end), for the catalogue writer.
+void AppendPointRecordFixed(QByteArray& out, const PointFields& f);
+void AppendPointRecordFull(QByteArray& out, const PointFields& f);
+
+// ---- Catalogue reader ---------------------------------------------------------------------
+
+// What one load keeps between lines: the line count, the base points of the next type-5
+// point and the view lines found (view entries 1..4 in internal axes; viewRead[i] says that
+// entry i was read; element 0 unused).
+struct CatalogueParseState {
+    int64_t linesRead = 0;
+    QString lastBase1, lastBase2;
+    bool viewLinesRead = false;
+    std::array<view_type, 5> views{};
+    std::array<bool, 5> viewRead{};
+};
+
+// Reads one catalogue line into lists. Gives false only when a point or text line was
+// rejected (a required field failed): it creates no record. A line whose first field is not
+// an integer (an empty line, a word) is ignored. Header lines (type 8 with "==>") are
+// dropped; view lines fill state.views. Points (types 5, 6) and texts (10, 12) are appended
+// with the select flag and take the latest info sequence as their info; unselected points
+// of type 6 and texts widen the lists' extents. Types 51 and 52 set the base points of the
+// next type-5 point, which also gets an orthogonal relation. Every other line becomes an
+// info line, kept exactly as read. The line is UTF-16, or Windows-1252 bytes (the same
+// result as for the decoded line).
+bool ParseCatalogueLine(QStringView line, bool select, CatalogueLists& lists, CatalogueParseState& state);
+bool ParseCatalogueLine(std::string_view cp1252Line, bool select, CatalogueLists& lists,
+                        CatalogueParseState& state);
+
+struct CatalogueReadResult {
+    int64_t lines = 0;          // lines handed to ParseCatalogueLine
+    int64_t rejected = 0;       // point and text lines rejected
+    bool pointLimitReached = false; // reading stopped at maxPoints points
+};
+
+// Reads a whole catalogue file's bytes: Windows-1252 lines ended by LF or CR LF (a UTF-8 or
+// UTF-16 byte-order mark selects that encoding), until the end or until lists holds
+// maxPoints points.
+CatalogueReadResult ParseCatalogueText(std::string_view bytes, bool select, CatalogueLists& lists,
+                                       CatalogueParseState& state, int64_t maxPoints = 10000000);
+
+// ---- Catalogue writer ---------------------------------------------------------------------
+
+struct CatalogueWriteOptions {
+    bool header = true; // header lines 1 and 2
+    QDate date;         // of header 1 (null: today)
+    QTime time;         // of header 1 (null: now)
+    bool viewLines = true;
+    std::array<view_type, 5> views{}; // view entries 1..4 for the view lines
+    bool infoLines = true;
+    bool selectedOnly = false;
+    bool fullCommaForm = false; // points in the comma form "FULDT" instead of the fixed form
+    bool orthoPoints = true;    // write type-5 points with their base lines
+};
+
+// The catalogue of lists as Windows-1252 bytes with CR LF line ends: header lines, view
+// lines, then the texts and the points in list order (deleted records skipped), each
+// preceded by its info sequence when that differs from the one of the record written before
+// it (a sequence shared by a text and the points after it is written once); sequences that
+// no record carries (comments after the last record) follow at the end. A type-5 point is
+// written as its "51", "52" and " 5 " lines when its relation and both base points are
+// there, else left out.
+QByteArray FormatCatalogue(const CatalogueLists& lists, const CatalogueWriteOptions& options = {});
+
+} // namespace kvp
