@@ -125,6 +125,10 @@ TEST_F(ReferenceSystems, TransformByEpsgKeepsTheAuthorityAxisOrder) {
     ASSERT_EQ(TransformByEpsg(25832, 4326, false, e, n, 0, lat, lon, z), TransformStatus::Ok);
     EXPECT_NEAR(lat, 56.0, 1e-10);
     EXPECT_NEAR(lon, 9.0, 1e-10);
+    // Promoted to 3D the ellipsoidal height takes part (unchanged between these two systems).
+    ASSERT_EQ(TransformByEpsg(4326, 25832, true, 56.0, 9.0, 42.5, e, n, z), TransformStatus::Ok);
+    EXPECT_NEAR(e, 500000, 1e-6);
+    EXPECT_NEAR(z, 42.5, 1e-6);
 }
 
 // A system whose first axis is the northing (EPSG:3006) is not exchanged; the same point reaches
