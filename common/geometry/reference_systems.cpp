@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 
@@ -28,11 +29,20 @@ constexpr double degPerRad = 180.0 / std::numbers::pi;
 class GdalCrsTransformer final : public CrsTransformer {
   public:
     TransformStatus describe(int epsg, bool& northFirst) override {
+        if (describedGeneration_ != generation_) {
+            described_.clear();
+            describedGeneration_ = generation_;
+        }
+        if (const auto it = described_.find(epsg); it != described_.end()) {
+            northFirst = it->second;
+            return TransformStatus::Ok;
+        }
         gdal::SpatialRef srs = Import(epsg, false);
         if (!srs) return TransformStatus::UnknownEpsgCode;
         OGRAxisOrientation orientation = OAO_Other;
         OSRGetAxis(srs.get(), nullptr, 0, &orientation);
         northFirst = orientation == OAO_North;
+        described_[epsg] = northFirst;
         return TransformStatus::Ok;
     }
 
@@ -83,6 +93,8 @@ class GdalCrsTransformer final : public CrsTransformer {
         gdal::Transformation t;
     };
     std::optional<Cached> cached_;
+    std::map<int, bool> described_; // code → first axis north
+    unsigned describedGeneration_ = 0;
     unsigned generation_ = 0;
 };
 
