@@ -2,13 +2,17 @@
 #pragma once
 
 #include "modules/lib/codepage.h"
+#include "modules/lib/codes.h"
+#include "modules/lib/codetable.h"
 #include "modules/lib/export.h"
 #include "modules/lib/files.h"
+#include "modules/lib/filter.h"
 #include "modules/lib/format.h"
 #include "modules/lib/geometry.h"
 #include "modules/lib/listing.h"
 #include "modules/lib/messages.h"
 #include "modules/lib/readers.h"
+#include "modules/lib/reference.h"
 #include "modules/lib/settings.h"
 #include "modules/lib/splitters.h"
 #include "modules/lib/state.h"

@@ -144,17 +144,6 @@ bool left_justified(Text line, Text field, std::initializer_list<std::string_vie
     return false;
 }
 
-// Texts compare in character-code order, the shorter one blank-padded.
-int compare_text(std::string_view a, std::string_view b) {
-    const std::size_t n = std::max(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(i < a.size() ? a[i] : ' ');
-        const auto cb = static_cast<unsigned char>(i < b.size() ? b[i] : ' ');
-        if (ca != cb) return ca < cb ? -1 : 1;
-    }
-    return 0;
-}
-
 // Reads setting `n` from `line`; true when the value was accepted.
 bool apply_setting(LibState& s, int32_t n, Text line) {
     const CText l = line;

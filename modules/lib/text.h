@@ -84,6 +84,18 @@ inline bool same_text(std::string_view a, std::string_view b) {
     return true;
 }
 
+// -1, 0 or 1 as `a` comes before, equals or comes after `b` in character-code order (bytes
+// unsigned), the shorter one blank-padded.
+inline int compare_text(std::string_view a, std::string_view b) {
+    const std::size_t n = std::max(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto ca = static_cast<unsigned char>(i < a.size() ? a[i] : ' ');
+        const auto cb = static_cast<unsigned char>(i < b.size() ? b[i] : ' ');
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    return 0;
+}
+
 // The text without its trailing blanks.
 inline std::string_view trim_right(std::string_view s) {
     std::size_t n = s.size();
