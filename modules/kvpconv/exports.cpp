@@ -1,6 +1,7 @@
 // The exports of kvpconv. Every scalar by pointer, each text as a pointer; the text lengths
 // follow all other arguments, in the order of the texts. Each returns 0; what happened is
 // told through the message library.
+#include "modules/kvpconv/exports.h"
 #include "modules/kvpconv/frame.h"
 #include "modules/kvpconv/gsi_export.h"
 #include "modules/kvpconv/gsi_import.h"

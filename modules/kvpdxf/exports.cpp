@@ -1,6 +1,7 @@
 // The exports of kvpdxf (their names are lower case). Every scalar by pointer, each text as
 // a pointer; the text lengths follow all other arguments, in the order of the texts. Each
 // returns 0; what happened is told through the message library.
+#include "modules/kvpdxf/exports.h"
 #include "modules/kvpconv/frame.h"
 #include "modules/kvpdxf/dxf_export.h"
 #include "modules/kvpdxf/dxf_import.h"

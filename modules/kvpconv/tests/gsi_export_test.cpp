@@ -1,0 +1,157 @@
+// KVP2LEICA: the lines written, and round trips GSI -> catalogue -> GSI -> catalogue.
+#include "modules/kvpconv/exports.h"
+#include "modules/kvpconv/tests/conv_test_support.h"
+
+namespace kvp::conv {
+namespace {
+
+using namespace kvp::modlib;
+using testing::ConversionTest;
+using testing::PointRecord;
+
+class GsiExportTest : public ConversionTest {
+  protected:
+    void SetUp() override {
+        ConversionTest::SetUp();
+        catalogue = path("in.pkt");
+        gsi = path("out.gsi");
+    }
+    void to_gsi(int32_t long_format, const std::string& from, const std::string& to) {
+        KVP2LEICA(&long_format, project.data(), from.data(), to.data(), static_cast<int32_t>(project.size()),
+                  static_cast<int32_t>(from.size()), static_cast<int32_t>(to.size()));
+    }
+    void to_catalogue(const std::string& from, const std::string& labels, const std::string& to) {
+        int32_t mode = -1;
+        LEICA2KVP(&mode, from.data(), to.data(), labels.data(), project.data(),
+                  static_cast<int32_t>(from.size()), static_cast<int32_t>(to.size()),
+                  static_cast<int32_t>(labels.size()), static_cast<int32_t>(project.size()));
+    }
+    std::string catalogue, gsi;
+};
+
+const char* const kPoints = " 6 1001         K1          512345.678   6172345.500        12.300\r\n"
+                            " 6 ABCDEFGHIJ   K1         -512345.678    100000.000        -1.250\r\n"
+                            " 6 P3           K1            1000.000      2000.000  ------------\r\n"
+                            " 8  a comment is not a point\r\n";
+
+TEST_F(GsiExportTest, ShortFormatLines) {
+    write_file(catalogue, kPoints);
+    to_gsi(0, catalogue, gsi);
+    const auto lines = read_lines(gsi);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "110001+00001001 81...0+12345678 82...0+72345500 83...6+00123000 ");
+    EXPECT_EQ(lines[1], "110002+CDEFGHIJ 81...0-12345678 82...0-00000000 83...6-00012500 ");
+    EXPECT_EQ(lines[2], "110003+000000P3 81...0+01000000 82...0+02000000                 ");
+    EXPECT_EQ(lines[3], "\x03");
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(log.messages[0], count_text(3));
+}
+
+TEST_F(GsiExportTest, LongFormatLines) {
+    write_file(catalogue, kPoints);
+    to_gsi(1, catalogue, gsi);
+    const auto lines = read_lines(gsi);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "*110001+0000000000001001 81...0+0000000512345678 82...0+0000006172345500 "
+                        "83...6+0000000000123000 ");
+    EXPECT_EQ(lines[2].size(), 97u); // a point without height keeps the line's length
+    EXPECT_EQ(lines[1].substr(0, 25), "*110002+000000ABCDEFGHIJ ");
+}
+
+TEST_F(GsiExportTest, EmptyCatalogueAndArgumentTwoGivesShort) {
+    write_file(catalogue, " 8  only comments\r\n");
+    to_gsi(2, catalogue, gsi);
+    EXPECT_EQ(read_file(gsi), "\x03\r\n");
+    EXPECT_EQ(log.messages[0], count_text(0));
+    write_file(catalogue, kPoints);
+    to_gsi(2, catalogue, gsi);
+    EXPECT_EQ(read_lines(gsi)[0].size(), 64u);
+}
+
+TEST_F(GsiExportTest, MissingCatalogueIsReportedAndNothingWritten) {
+    write_file(gsi, "keep me\r\n");
+    to_gsi(0, path("none.pkt"), gsi);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0], padded("Fil findes ikke: " + path("none.pkt"), 80));
+    EXPECT_TRUE(log.messages.empty());
+    EXPECT_EQ(read_file(gsi), "keep me\r\n");
+}
+
+TEST_F(GsiExportTest, ALongerOldFileIsCut) {
+    write_file(gsi, std::string(10000, 'q'));
+    write_file(catalogue, kPoints);
+    to_gsi(0, catalogue, gsi);
+    EXPECT_EQ(read_file(gsi).find('q'), std::string::npos);
+    EXPECT_EQ(read_lines(gsi).size(), 4u);
+}
+
+TEST_F(GsiExportTest, BlockNumbersStartAgainAfter9999) {
+    std::string text;
+    for (int i = 1; i <= 10001; ++i)
+        text += " 6 " + std::to_string(i) + " K 1.0 2.0 3.0\r\n";
+    write_file(catalogue, text);
+    to_gsi(0, catalogue, gsi);
+    const auto lines = read_lines(gsi);
+    ASSERT_EQ(lines.size(), 10002u);
+    EXPECT_EQ(lines[9998].substr(0, 16), "119999+00009999 ");
+    EXPECT_EQ(lines[9999].substr(0, 16), "110000+00010000 "); // every point keeps its number
+    EXPECT_EQ(lines[10000].substr(0, 16), "110001+00010001 ");
+    EXPECT_EQ(log.messages[0], count_text(10001));
+}
+
+// GSI -> catalogue -> GSI -> catalogue keeps every coordinate to the millimetre, in both
+// formats, and with the axis order of a UTM project.
+TEST_F(GsiExportTest, RoundTripKeepsCoordinates) {
+    const std::string labels = path("pkt.lab");
+    write_file(labels, "6 11 81 82 83\r\n6 11 81 82\r\n");
+    struct Case {
+        const char* name;
+        const char* settings;
+        int32_t long_format;
+        std::string raw;
+    } cases[] = {
+        {"GSI-8", "", 0,
+         "110001+00000001 81...0+12345678 82...0+72345678 83...0+00012345 \r\n"
+         "110002+0000A1B2 81...0-00000001 82...0+99999999 83...6-00123456 \r\n"
+         "110003+00000003 81...0+00000000 82...0+00000000 \r\n"},
+        {"GSI-16", "", 1,
+         "*110001+0000000000000001 81...0+0000000512345678 82...0+0000006172345678 83...0+0000000000012345 "
+         "\r\n"
+         "*110002+000000000000A1B2 81...8+0000051234567891 82...0+0000006100000001 83...6-0000000000123456 "
+         "\r\n"},
+        {"GSI-16 in a UTM project", "  2 UTM\r\n", 1,
+         "*110001+0000000000000001 81...0+0000000512345678 82...0+0000006172345678 83...0+0000000000012345 "
+         "\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_settings(c.settings);
+        const std::string raw = path("a.gsi"), first = path("first.pkt"), again = path("again.gsi"),
+                          second = path("second.pkt");
+        write_file(raw, c.raw);
+        to_catalogue(raw, labels, first);
+        to_gsi(c.long_format, first, again);
+        to_catalogue(again, labels, second);
+        const std::vector<PointRecord> a = points(first), b = points(second);
+        ASSERT_EQ(a.size(), b.size());
+        ASSERT_FALSE(a.empty());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].number, b[i].number);
+            EXPECT_NEAR(a[i].first, b[i].first, 0.0005);
+            EXPECT_NEAR(a[i].second, b[i].second, 0.0005);
+            EXPECT_NEAR(a[i].height, b[i].height, 0.0005);
+        }
+        EXPECT_TRUE(log.errors.empty());
+    }
+}
+
+TEST_F(GsiExportTest, ThroughKvprun) {
+    write_file(catalogue, kPoints);
+    const auto r = testing::run_program(KVPRUN_PATH, {"kvpconv", "KVP2LEICA", "1", project, catalogue, gsi});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "MSG:      3 poster konverteret ...\n");
+    EXPECT_EQ(read_lines(gsi).size(), 4u);
+}
+
+} // namespace
+} // namespace kvp::conv
