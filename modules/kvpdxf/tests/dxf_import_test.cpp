@@ -1,0 +1,237 @@
+// dxf2kvp: hand-made entities, DXF written by GDAL and by the suite itself.
+#include "modules/kvpdxf/tests/dxf_test_support.h"
+
+namespace kvp::dxf {
+namespace {
+
+using namespace kvp::modlib;
+using conv::testing::PointRecord;
+using conv::testing::Record;
+using testing::DxfTest;
+using testing::Group;
+
+class DxfImportTest : public DxfTest {
+  protected:
+    void SetUp() override {
+        DxfTest::SetUp();
+        dxf = path("in.dxf");
+        catalogue = path("out.pkt");
+    }
+    void convert(const std::vector<Group>& entities, int32_t scale = 1, int32_t exchange = 0) {
+        write_file(dxf, dxf_of(entities));
+        to_catalogue(dxf, catalogue, scale, exchange);
+    }
+    std::vector<std::string> codes() {
+        std::vector<std::string> out;
+        for (const PointRecord& p : points(catalogue))
+            out.push_back(p.code);
+        return out;
+    }
+    std::string dxf, catalogue;
+};
+
+TEST_F(DxfImportTest, ALineGivesItsTwoEnds) {
+    convert({{0, "LINE"}, {8, "VEJ"}, {10, "10"}, {20, "20"}, {30, "0"}, {11, "30"}, {21, "40"}, {31, "0"}});
+    const auto p = points(catalogue);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].number, "1");
+    EXPECT_EQ(p[0].code, "VEJ1");
+    EXPECT_NEAR(p[0].first, 10.0, 1e-9);
+    EXPECT_NEAR(p[0].second, 20.0, 1e-9);
+    EXPECT_EQ(p[1].number, "2");
+    EXPECT_EQ(p[1].code, "VEJ9");
+    EXPECT_NEAR(p[1].first, 30.0, 1e-9);
+    EXPECT_NEAR(p[1].second, 40.0, 1e-9);
+    EXPECT_EQ(log.messages[0], count_text(2));
+}
+
+// Entity kinds come from the whole group-0 name: layer names, texts and longer entity names
+// that merely contain an entity word change nothing.
+TEST_F(DxfImportTest, EntityKindsByTheirWholeName) {
+    convert({{0, "LINE"},  {8, "PARCEL"}, {10, "1"}, {20, "1"}, {11, "2"}, {21, "2"},
+             {0, "LINE"},  {8, "POINTS"}, {10, "3"}, {20, "3"}, {11, "4"}, {21, "4"},
+             {0, "TEXT"},  {8, "T"},      {10, "5"}, {20, "5"}, {40, "1"}, {1, "LINE POINT ARC"},
+             {0, "MTEXT"}, {8, "T"},      {10, "6"}, {20, "6"}, {1, "x"},  {0, "LWPOLYLINE"},
+             {8, "L"},     {90, "2"},     {10, "7"}, {20, "7"}, {10, "8"}, {20, "8"},
+             {0, "POINT"}, {8, "P"},      {10, "9"}, {20, "9"}});
+    EXPECT_EQ(codes(), (std::vector<std::string>{"PARCEL1", "PARCEL9", "POINTS1", "POINTS9", "P0"}));
+    int texts = 0;
+    for (const Record& r : records(catalogue))
+        if (r.type == 10) {
+            ++texts;
+            EXPECT_NE(r.line.find("LINE POINT ARC"), std::string::npos);
+        }
+    EXPECT_EQ(texts, 1);
+}
+
+TEST_F(DxfImportTest, PointsOnTheAxesAreKept) {
+    convert({{0, "POINT"},
+             {8, "A"},
+             {10, "0.0"},
+             {20, "0.0"},
+             {30, "0.0"},
+             {0, "POINT"},
+             {8, "A"},
+             {10, "0.0"},
+             {20, "5.0"},
+             {0, "POINT"},
+             {8, "A"},
+             {10, "7.0"},
+             {30, "1.0"}, // no group 20: dropped
+             {0, "INSERT"},
+             {8, "S"},
+             {2, "BLOK"},
+             {10, "1.5E+01"},
+             {20, "-2"}});
+    const auto p = points(catalogue);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_NEAR(p[0].first, 0.0, 1e-9);
+    EXPECT_NEAR(p[0].second, 0.0, 1e-9);
+    EXPECT_NEAR(p[1].second, 5.0, 1e-9);
+    EXPECT_EQ(p[2].code, "S0");
+    EXPECT_NEAR(p[2].first, 15.0, 1e-9);
+    EXPECT_NEAR(p[2].second, -2.0, 1e-9);
+}
+
+TEST_F(DxfImportTest, PolylinesFacesAndWhatIsNotRead) {
+    auto polyline = [](const char* flag) {
+        std::vector<Group> g = {{0, "POLYLINE"}, {8, "O"},  {66, "1"}, {10, "0"},
+                                {20, "0"},       {30, "0"}, {70, flag}};
+        for (int i = 1; i <= 4; ++i)
+            g.insert(g.end(), {{0, "VERTEX"}, {8, "O"}, {10, std::to_string(i)}, {20, "1"}, {70, "32"}});
+        g.push_back({0, "SEQEND"});
+        return g;
+    };
+    std::vector<Group> all = polyline("1");
+    for (const Group& g : polyline("8"))
+        all.push_back(g);
+    all.insert(all.end(), {{0, "3DFACE"}, {8, "F"},  {10, "0"}, {20, "0"},  {11, "1"},     {21, "0"},
+                           {12, "1"},     {22, "1"}, {13, "0"}, {23, "1"},  {0, "CIRCLE"}, {8, "C"},
+                           {10, "5"},     {20, "5"}, {40, "1"}, {0, "ARC"}, {8, "C"},      {10, "5"},
+                           {20, "5"},     {40, "1"}, {50, "0"}, {51, "90"}});
+    convert(all);
+    EXPECT_EQ(codes(), (std::vector<std::string>{"O1", "O1", "O1", "O8", "O1", "O1", "O1", "O9", "F1", "F1",
+                                                 "F1", "F8"}));
+}
+
+TEST_F(DxfImportTest, ScaleAndExchange) {
+    convert({{0, "POINT"}, {8, "A"}, {10, "1000"}, {20, "2000"}, {30, "3000"}}, 1000, 1);
+    const auto p = points(catalogue);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_NEAR(p[0].first, 2.0, 1e-9); // (group 20, minus group 10)
+    EXPECT_NEAR(p[0].second, -1.0, 1e-9);
+    EXPECT_NEAR(p[0].height, 3.0, 1e-9);
+}
+
+TEST_F(DxfImportTest, BadInputGivesAWellFormedCatalogue) {
+    std::string junk;
+    uint32_t x = 777;
+    for (int i = 0; i < 6000; ++i) {
+        x = x * 1103515245u + 12345u;
+        junk += static_cast<char>((x >> 16) & 0xff);
+    }
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int count;
+    } cases[] = {
+        {"empty file", "", 0},
+        {"no entities section", "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  0\r\nENDSEC\r\n", 0},
+        {"cut off in an entity", "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nPOINT\r\n 10\r\n1\r\n 20", 0},
+        {"numbers that are none",
+         dxf_of({{0, "POINT"}, {10, "x1"}, {20, "--"}, {0, "POINT"}, {10, "1"}, {20, "2"}}), 1},
+        {"binary junk", "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n" + junk, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.messages.clear();
+        write_file(dxf, c.bytes);
+        to_catalogue(dxf, catalogue);
+        EXPECT_EQ(read_file(dxf), c.bytes);
+        ASSERT_EQ(log.messages.size(), 1u);
+        if (c.count >= 0) {
+            EXPECT_EQ(log.messages[0], count_text(c.count));
+        }
+        const auto all = records(catalogue, false);
+        ASSERT_GE(all.size(), 2u);
+        for (const Record& r : all)
+            EXPECT_TRUE(r.type == 6 || r.type == 8 || r.type == 10) << r.type;
+    }
+}
+
+TEST_F(DxfImportTest, ReadsWhatGdalWrites) {
+    if (!testing::have_program(testing::kOgr2ogr)) GTEST_SKIP() << "ogr2ogr is not installed";
+    const std::string source = path("g.geojson");
+    auto feature = [](const char* type, const char* coordinates) {
+        return std::string("{\"type\":\"Feature\",\"properties\":{},\"geometry\":{\"type\":\"") + type +
+               "\",\"coordinates\":" + coordinates + "}}";
+    };
+    write_file(source, "{\"type\":\"FeatureCollection\",\"features\":[" + feature("Point", "[10,20]") + "," +
+                           feature("Point", "[0,5]") + "," +
+                           feature("LineString", "[[1,2,3],[4,5,6],[7,8,9]]") + "]}");
+    const auto r = testing::run_program(testing::kOgr2ogr, {"-q", "-f", "DXF", dxf, source});
+    ASSERT_EQ(r.status, 0);
+    to_catalogue(dxf, catalogue);
+    const auto p = points(catalogue);
+    ASSERT_EQ(p.size(), 5u); // two points and the three vertices of the 3D line
+    EXPECT_NEAR(p[1].first, 0.0, 1e-9);
+    EXPECT_NEAR(p[1].second, 5.0, 1e-9);
+    EXPECT_EQ(codes(), (std::vector<std::string>{"00", "00", "01", "01", "09"}));
+    EXPECT_NEAR(p[4].height, 9.0, 1e-9);
+}
+
+// The suite's own drawing reads back as the catalogue's points, in the catalogue's order.
+TEST_F(DxfImportTest, ReadsWhatTheSuiteWrites) {
+    const std::string source = path("source.pkt"), codes_file = path("codes.tab");
+    write_file(source, " 8  header 1\r\n 8  header 2\r\n"
+                       " 6 1 1001 512345.678 6172345.500 12.3\r\n 6 2 1001 512355.678 6172355.500 12.4\r\n"
+                       " 6 3 1009 512365.678 6172345.500 12.5\r\n 6 4 1000 512300.001 6172300.002 0\r\n");
+    write_file(codes_file, code_row("100", 3, 1, 0, "2.50") + "\r\n");
+    ExportArgs a;
+    a.catalogue = source;
+    a.dxf = dxf;
+    a.code_table = codes_file;
+    to_dxf(a);
+    to_catalogue(dxf, catalogue);
+    const auto in = points(source), out = points(catalogue);
+    ASSERT_EQ(out.size(), in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        EXPECT_NEAR(out[i].first, in[i].first, 0.0005);
+        EXPECT_NEAR(out[i].second, in[i].second, 0.0005);
+        EXPECT_NEAR(out[i].height, in[i].height, 0.0005);
+    }
+    EXPECT_EQ(codes(), (std::vector<std::string>{"31", "31", "39", "30"})); // layer "3" of level 3
+}
+
+TEST_F(DxfImportTest, TwoCallsAlikeAndThroughKvprun) {
+    const std::vector<Group> closed = {{0, "POLYLINE"}, {8, "O"},     {70, "1"},     {0, "VERTEX"},
+                                       {10, "1"},       {20, "1"},    {0, "VERTEX"}, {10, "2"},
+                                       {20, "2"},       {0, "SEQEND"}};
+    write_file(path("other.dxf"), dxf_of(closed)); // ends with the closed flag set
+    write_file(dxf, dxf_of({{0, "POLYLINE"},
+                            {8, "O"},
+                            {0, "VERTEX"},
+                            {10, "1"},
+                            {20, "1"},
+                            {0, "VERTEX"},
+                            {10, "2"},
+                            {20, "2"},
+                            {0, "SEQEND"},
+                            {0, "POINT"},
+                            {10, "3"},
+                            {20, "3"}}));
+    to_catalogue(dxf, catalogue);
+    const auto first = codes();
+    to_catalogue(path("other.dxf"), path("other.pkt"));
+    to_catalogue(dxf, catalogue);
+    EXPECT_EQ(codes(), first);
+    EXPECT_EQ(first, (std::vector<std::string>{"O1", "O9", "O0"}));
+
+    const auto r =
+        testing::run_program(KVPRUN_PATH, {"kvpdxf", "dxf2kvp", "1", "0", "0", dxf, catalogue, project});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "MSG:      3 poster konverteret ...\n");
+}
+
+} // namespace
+} // namespace kvp::dxf
