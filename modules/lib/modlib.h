@@ -2,8 +2,10 @@
 #pragma once
 
 #include "modules/lib/codepage.h"
+#include "modules/lib/codedb.h"
 #include "modules/lib/codes.h"
 #include "modules/lib/codetable.h"
+#include "modules/lib/coordsys.h"
 #include "modules/lib/export.h"
 #include "modules/lib/files.h"
 #include "modules/lib/filter.h"

@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -100,6 +106,62 @@ class LibraryTest : public ::testing::Test {
     MessageLog log;
     std::filesystem::path dir;
 };
+
+// The full path of a program on PATH, or "" when it is not installed.
+inline std::string find_program(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    std::size_t i = 0;
+    while (i <= dirs.size()) {
+        const std::size_t j = std::min(dirs.find(':', i), dirs.size());
+        const std::string candidate = dirs.substr(i, j - i) + "/" + name;
+        if (j > i && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+        i = j + 1;
+    }
+    return {};
+}
+
+// Runs an outside program with an argument list (no shell), `input` on its standard input;
+// its standard output, or nothing when it could not run or did not exit with 0.
+inline std::optional<std::string> run_program(const std::vector<std::string>& argv, const std::string& input = "") {
+    int in[2], out[2];
+    if (::pipe(in) != 0) return std::nullopt;
+    if (::pipe(out) != 0) {
+        ::close(in[0]);
+        ::close(in[1]);
+        return std::nullopt;
+    }
+    const pid_t pid = ::fork();
+    if (pid < 0) return std::nullopt;
+    if (pid == 0) {
+        ::dup2(in[0], 0);
+        ::dup2(out[1], 1);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0) ::dup2(null, 2);
+        ::close(in[1]);
+        ::close(out[0]);
+        std::vector<char*> args;
+        for (const std::string& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        ::execv(args[0], args.data());
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    (void)!::write(in[1], input.data(), input.size());
+    ::close(in[1]);
+    std::string output;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(out[0], buffer, sizeof buffer)) > 0)
+        output.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return output;
+}
 
 // Columns first..last (1-based, inclusive) of a line; blanks beyond its end.
 inline std::string cols(const std::string& line, int first, int last) {
