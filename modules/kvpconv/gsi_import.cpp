@@ -289,9 +289,9 @@ void leica2kvp(int32_t append_mode, const std::string& raw_file, const std::stri
     begin_export("Leica/WILD --> KVP", folder);
     LibState& s = lib();
     // The inputs first, so that a missing input never replaces an existing catalogue.
-    if (!open_or_report(kRawUnit, raw_file, 1, 6)) return;
-    if (!open_or_report(kLabelsUnit, labels_file, 1, 2)) return;
-    if (!open_or_report(kCatalogueUnit, catalogue, append_mode, 7)) return;
+    if (!open_or_report(kRawUnit, raw_file, 1, 6) || !open_or_report(kLabelsUnit, labels_file, 1, 2) ||
+        !open_or_report(kCatalogueUnit, catalogue, append_mode, 7))
+        return s.units.close_all();
     wfilhead_(kCatalogueUnit);
     wkom_(kCatalogueUnit, std::string("3==> Leica/WILD r\xe5"
                                       "data-fil: ") +

@@ -77,6 +77,16 @@ TEST_F(GsiExportTest, MissingCatalogueIsReportedAndNothingWritten) {
     EXPECT_EQ(read_file(gsi), "keep me\r\n");
 }
 
+TEST_F(GsiExportTest, EmptyTextArgumentsAreNeverReadThrough) {
+    const int32_t long_format = 0;
+    KVP2LEICA(&long_format, project.data(), nullptr, nullptr, static_cast<int32_t>(project.size()), 0, 0);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0], padded("Fil kan ikke \xe5"
+                                    "bnes: (intet navn)",
+                                    80));
+    EXPECT_TRUE(log.messages.empty());
+}
+
 TEST_F(GsiExportTest, ALongerOldFileIsCut) {
     write_file(gsi, std::string(10000, 'q'));
     write_file(catalogue, kPoints);

@@ -136,6 +136,47 @@ TEST_F(GsiImportTest, LongFormatKeepsFullCoordinates) {
     EXPECT_EQ(log.messages[0], count_text(3));
 }
 
+TEST_F(GsiImportTest, MeasurementLines) {
+    write_file(labels, std::string(kLabels) + "3 11 21 22 31 72 73\r\n");
+    write_file(raw, "110009+00000301 21...2+01000000 22...2+10000000 31...0+01000000 87...0+00001700 \r\n"
+                    "110009+00000302 21...2+01000000 22...2+10000000 31...8+00000050 \r\n" // 0.5 mm
+                    "110009+00000303 21...2+01000000 22...2+10000000 31...0+01000000 72....+00000K72 "
+                    "73....+00000K73 \r\n"
+                    "\"   110009+00000304 21...2+01000000 22...2+10000000 31...0+01000000 \r\n"
+                    " 110009+00000305 21...2+01000000 22...2+10000000 31...0+01000000 \r\n");
+    run();
+    std::vector<std::string> seen;
+    for (const Record& r : of_type(4)) {
+        const Detail d = detail(r);
+        seen.push_back(d.number + " " + d.code + " " + format_real(d.target, 5, 2) + " " +
+                       format_real(d.distance, 9, 3));
+    }
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{
+                  "301 ---------  1.70  1000.000", // the missing code, cut to the code field
+                  "302 ---------  1.70  -999.999", // the reflector height kept; no distance
+                  "303 K72  1.70  1000.000", "303 K73  1.70  1000.000", "304 ---------  1.70  1000.000"}));
+    EXPECT_EQ(comments(catalogue).size(), 3u); // the indented line is not identified
+    EXPECT_EQ(log.messages[0], count_text(5));
+}
+
+TEST_F(GsiImportTest, PointsFromInformationWords) {
+    write_file(labels, "6 11 81 82 83\r\n16 11 42 43\r\n19 11 44\r\n");
+    write_file(raw, "*110001+0000000000000010 81...0+0000000000001000 82...0+0000000000002000 "
+                    "83...0+0000000000003000 \r\n"
+                    "*110002+0000000000000011 42....+00000000612.3456 43....+00000005123.4567 \r\n"
+                    "*110003+0000000000000012 44....+0000000000000001 \r\n");
+    run();
+    const auto p = points(catalogue);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[1].number, "10");
+    EXPECT_NEAR(p[1].first, 612345.0, 1e-9);
+    EXPECT_NEAR(p[1].second, 5123456.0, 1e-9);
+    EXPECT_EQ(p[2].number, "2"); // the record counter when the line came
+    EXPECT_NEAR(p[2].height, 3.0, 1e-9);
+    EXPECT_EQ(log.messages[0], count_text(3));
+}
+
 TEST_F(GsiImportTest, CodeBlocksSetCodesAndLists) {
     const std::string measure = "110009+00000300 21...2+01000000 22...2+10000000 31...0+01000000 \r\n";
     write_file(raw, std::string("410001+00000031 \r\n") + measure + // 31 is no special code: a point code

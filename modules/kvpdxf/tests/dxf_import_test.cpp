@@ -187,20 +187,26 @@ TEST_F(DxfImportTest, ReadsWhatTheSuiteWrites) {
                        " 6 1 1001 512345.678 6172345.500 12.3\r\n 6 2 1001 512355.678 6172355.500 12.4\r\n"
                        " 6 3 1009 512365.678 6172345.500 12.5\r\n 6 4 1000 512300.001 6172300.002 0\r\n");
     write_file(codes_file, code_row("100", 3, 1, 0, "2.50") + "\r\n");
-    ExportArgs a;
-    a.catalogue = source;
-    a.dxf = dxf;
-    a.code_table = codes_file;
-    to_dxf(a);
-    to_catalogue(dxf, catalogue);
-    const auto in = points(source), out = points(catalogue);
-    ASSERT_EQ(out.size(), in.size());
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        EXPECT_NEAR(out[i].first, in[i].first, 0.0005);
-        EXPECT_NEAR(out[i].second, in[i].second, 0.0005);
-        EXPECT_NEAR(out[i].height, in[i].height, 0.0005);
+    // Written and read back with the same scale and exchange, the drawing is the catalogue.
+    for (const auto& [scale, exchange] : {std::pair{1, 0}, std::pair{1000, 1}, std::pair{10, 0}}) {
+        SCOPED_TRACE(scale);
+        ExportArgs a;
+        a.catalogue = source;
+        a.dxf = dxf;
+        a.code_table = codes_file;
+        a.scale = scale;
+        a.exchange = exchange;
+        to_dxf(a);
+        to_catalogue(dxf, catalogue, scale, exchange);
+        const auto in = points(source), out = points(catalogue);
+        ASSERT_EQ(out.size(), in.size());
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            EXPECT_NEAR(out[i].first, in[i].first, 0.0005);
+            EXPECT_NEAR(out[i].second, in[i].second, 0.0005);
+            EXPECT_NEAR(out[i].height, in[i].height, 0.0005);
+        }
+        EXPECT_EQ(codes(), (std::vector<std::string>{"31", "31", "39", "30"})); // layer "3" of level 3
     }
-    EXPECT_EQ(codes(), (std::vector<std::string>{"31", "31", "39", "30"})); // layer "3" of level 3
 }
 
 TEST_F(DxfImportTest, TwoCallsAlikeAndThroughKvprun) {
