@@ -581,9 +581,11 @@ void kvp2dxf(const DxfExportOptions& options) {
     }
     c.out.text(0, "ENDSEC");
     c.out.text(0, "EOF");
+    c.out.flush();
     s.units.close(kDxfUnit);
     s.units.close(kCatalogueUnit);
-    conv::count_message_out(c.counter, " poster konverteret ...");
+    // After a failed write the drawing is incomplete: no record counts as converted.
+    conv::count_message_out(conv::write_failed() ? 0 : c.counter, " poster konverteret ...");
 }
 
 } // namespace kvp::dxf

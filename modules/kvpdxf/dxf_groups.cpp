@@ -27,7 +27,15 @@ std::string left_int(int64_t value, int width) {
 void GroupWriter::line(std::string_view value) {
     if (!ok_) return;
     const std::string_view v = trim_right(value);
-    ok_ = write_record(unit_, v.empty() ? std::string_view(" ") : v);
+    if (!pending_.empty()) pending_ += "\r\n";
+    pending_ += v.empty() ? std::string_view(" ") : v;
+    if (pending_.size() >= 32768) flush();
+}
+
+void GroupWriter::flush() {
+    // One write of many lines: the file layer ends it with the last line's CR LF.
+    if (ok_ && !pending_.empty()) ok_ = write_record(unit_, pending_);
+    pending_.clear();
 }
 
 void GroupWriter::text(int32_t code, std::string_view value) {

@@ -9,6 +9,7 @@
 
 namespace kvp::dxf {
 
+// Lines are gathered and written a block at a time; `flush` before the unit is closed.
 class GroupWriter {
   public:
     explicit GroupWriter(int32_t unit) : unit_(unit) {}
@@ -18,12 +19,15 @@ class GroupWriter {
     void integer(int32_t code, int64_t value);
     // A line copied as it stands (header file lines), without trailing blanks.
     void line(std::string_view value);
+    // Writes the lines gathered so far.
+    void flush();
     // False once a line could not be written (it was reported).
     bool ok() const { return ok_; }
 
   private:
     int32_t unit_;
     bool ok_ = true;
+    std::string pending_; // lines joined by CR LF, the last one without it
 };
 
 // Fw.d or Iw of the value with its leading and trailing blanks removed.

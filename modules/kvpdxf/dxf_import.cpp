@@ -167,6 +167,7 @@ class Reader {
         std::string number = padded(left_int(++counter_, 12), 12);
         std::string code = code_for(digit);
         wpkt_(kCatalogueUnit, number, code, first, second, height, "            ");
+        if (conv::write_failed()) --counter_; // not saved: not counted
     }
 
     void text() {

@@ -258,6 +258,18 @@ TEST_F(DxfExportTest, MissingFilesAreReported) {
     }
 }
 
+TEST_F(DxfExportTest, AFailedWriteConvertsNothing) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
+    write_file(args.catalogue, " 6 1 1001 0 0\r\n 6 2 1009 1 1\r\n");
+    args.dxf = "/dev/full";
+    to_dxf(args);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0].substr(0, 49), "NB: En fejl opstod under skrivning af et katalog:");
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(log.messages[0].substr(0, 29), "     0 poster konverteret ...");
+    EXPECT_NE(log.messages[0].find("skrivefejl"), std::string::npos);
+}
+
 TEST_F(DxfExportTest, FilterAndTwoCallsAlike) {
     write_file(args.catalogue, " 6 1 1000 1 1\r\n 6 2 1000 2 2\r\n 6 3 1000 3 3\r\n");
     const std::string filter = path("filter.tmp");

@@ -159,6 +159,15 @@ TEST_F(DxfImportTest, BadInputGivesAWellFormedCatalogue) {
     }
 }
 
+TEST_F(DxfImportTest, AFailedWriteIsNotCounted) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
+    write_file(dxf, dxf_of({{0, "POINT"}, {8, "A"}, {10, "1"}, {20, "2"}}));
+    to_catalogue(dxf, "/dev/full");
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(log.messages[0].substr(0, 6), "     0");
+    EXPECT_NE(log.messages[0].find("skrivefejl"), std::string::npos);
+}
+
 TEST_F(DxfImportTest, ReadsWhatGdalWrites) {
     if (!testing::have_program(testing::kOgr2ogr)) GTEST_SKIP() << "ogr2ogr is not installed";
     const std::string source = path("g.geojson");
