@@ -2,7 +2,8 @@
 // The windows behind the suite's message layer (platform/messages.h): message boxes with
 // Danish button texts, the suite's own question, information, input and error forms, and
 // the file chooser. A program installs it once at start (InstallWidgetPresenter); from then
-// on every message, question, text input and file choice of the libraries shows here.
+// on every message, question, text input and file choice of the libraries shows here; a
+// folder choice (FileRequest::Mode::Folder) shows the suite's folder chooser TSelectDir.
 #include "platform/messages.h"
 
 #include <QString>
