@@ -266,12 +266,20 @@ TEST_F(GsiImportTest, LevellingLines) {
 }
 
 TEST_F(GsiImportTest, ShiftedCircleOffsetsTheNextDirections) {
-    write_file(raw, "110001+00000001 25...2+03000000 \r\n"
-                    "110009+00000301 21...2+13000000 22...2+10000000 31...0+01000000 \r\n");
+    write_file(labels, std::string(kLabels) + "12 11 21\r\n");
+    write_file(raw, "110001+00000001 25...2+03000000 \r\n" // the offset given: 30 gon
+                    "110009+00000301 21...2+13000000 22...2+10000000 31...0+01000000 \r\n"
+                    "110001+00000001 21...2+00000000 \r\n" // shifted: the next direction is the last one
+                    "110009+00000302 21...2+01000000 22...2+10000000 31...0+01000000 \r\n"
+                    "110009+00000303 21...2+02000000 22...2+10000000 31...0+01000000 \r\n");
     run();
-    const auto d = of_type(4);
-    ASSERT_EQ(d.size(), 1u);
-    EXPECT_NEAR(detail(d[0]).hz, 100.0, 1e-9);
+    std::vector<double> hz;
+    for (const Record& r : of_type(4))
+        hz.push_back(detail(r).hz);
+    ASSERT_EQ(hz.size(), 3u);
+    EXPECT_NEAR(hz[0], 100.0, 1e-9);
+    EXPECT_NEAR(hz[1], 100.0, 1e-9); // 10 read on the shifted circle is 100 on the first
+    EXPECT_NEAR(hz[2], 110.0, 1e-9);
     EXPECT_EQ(comments(catalogue)[1], "NB: Fri opstilling, HZ-kreds forskudt!");
 }
 
