@@ -16,8 +16,8 @@ namespace {
 constexpr int32_t kDbUnit = 12;
 
 uint32_t le32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 uint16_t le16(const unsigned char* p) {
     return static_cast<uint16_t>(p[0] | p[1] << 8);
@@ -155,8 +155,13 @@ int32_t open_db_(CText name, int32_t& status) {
         s.db1.db_field_offset[i] = offset;
         offset += length;
     }
-    // Fields that do not fit their records would spill into the next record when written.
-    if (1 + offset > record_length) refuse(s, status);
+    // Fields that do not fit their records would spill into the next record when written, and
+    // records the file does not hold would be appended far beyond its end.
+    char last = 0;
+    const int64_t end = int64_t{header_length} + int64_t{s.db1.db_record_count} * record_length;
+    if (1 + offset > record_length ||
+        (s.db1.db_record_count > 0 && s.units.read_bytes(kDbUnit, end, &last, 1) != 1))
+        refuse(s, status);
     return 0;
 }
 
@@ -234,7 +239,8 @@ int32_t append_db_() {
     for (int32_t k = 0; k < d.db_field_count; ++k) {
         const auto i = static_cast<std::size_t>(k);
         s.db2.db_field_value[i].set("");
-        if (!write_bytes(field_position(k, n), std::string(static_cast<std::size_t>(d.db_field_length[i]), ' ')))
+        if (!write_bytes(field_position(k, n),
+                         std::string(static_cast<std::size_t>(d.db_field_length[i]), ' ')))
             return 0;
     }
     write_bytes(record_start + d.db_record_length, s.db2.db_eof_mark.view());

@@ -48,7 +48,7 @@ constexpr Columns kLayout6 = {{{1, 6},
 // The keyword of each field that has one.
 int32_t keyword_field(std::string_view keyword) {
     static constexpr std::pair<std::string_view, int32_t> kKeywords[] = {
-        {"TYP", 1}, {"DSF", 2}, {"LVL", 4}, {"COL", 5}, {"STY", 6},  {"WGT", 7},
+        {"TYP", 1}, {"DSF", 2}, {"LVL", 4},  {"COL", 5},  {"STY", 6}, {"WGT", 7},
         {"FON", 8}, {"CEL", 9}, {"TXT", 10}, {"BEM", 12}, {"TEM", 13}};
     for (const auto& [word, field] : kKeywords)
         if (keyword == word) return field;
@@ -88,7 +88,8 @@ int32_t size_field(const std::string& line, int32_t field) {
     int32_t position = 1, status = 0;
     rdrtas_(piece(line, field), value, position, status);
     const double hundredths = value * 100.0;
-    if (status != kFieldTaken || !std::isfinite(hundredths) || std::fabs(hundredths) >= 2147483647.0) return 100;
+    if (status != kFieldTaken || !std::isfinite(hundredths) || std::fabs(hundredths) >= 2147483647.0)
+        return 100;
     return static_cast<int32_t>(std::trunc(hundredths));
 }
 

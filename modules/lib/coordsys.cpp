@@ -109,7 +109,8 @@ double corrected_direction(CText system, Variant v, bool correct, double p1, dou
     const System& s = find(system, v);
     if (s.direction == Direction::Unchanged || !correct) return direction;
     const double e0 = s.false_easting, c = s.curvature;
-    if (s.direction == Direction::FormA) return direction - c * (p2 - p1) * (2.0 * (q1 - e0) + (q2 - e0)) * kThird;
+    if (s.direction == Direction::FormA)
+        return direction - c * (p2 - p1) * (2.0 * (q1 - e0) + (q2 - e0)) * kThird;
     return direction - c * (q2 - q1) * (2.0 * (e0 - p1) + (e0 - p2)) * kThird;
 }
 
@@ -142,7 +143,8 @@ int32_t mkorr_(double e1, double e2, double& line_scale_factor) {
 int32_t rmkorr_(double p1, double p2, double q1, double q2, double direction, double& corrected) {
     const LibState& s = lib();
     const bool correct = same_text(s.res6.direction_correction.view(), s.kvc6.yes_text.view());
-    corrected = systems::corrected_direction(s.res1.coordinate_system, kVariant, correct, p1, p2, q1, q2, direction);
+    corrected =
+        systems::corrected_direction(s.res1.coordinate_system, kVariant, correct, p1, p2, q1, q2, direction);
     return 0;
 }
 

@@ -42,7 +42,9 @@ bool strip_trailing_mark(std::string& name, std::string_view mark) {
 // The entry of `folders` for a name's last four characters (".PKT"), or -1 for none.
 int folder_entry_for_extension(std::string_view ext) {
     const Adm5& a = lib().adm5;
-    auto setting = [&](int k) { return "." + std::string(a.extensions[static_cast<std::size_t>(k - 1)].view()); };
+    auto setting = [&](int k) {
+        return "." + std::string(a.extensions[static_cast<std::size_t>(k - 1)].view());
+    };
     auto any = [&](std::initializer_list<std::string_view> list) {
         for (std::string_view e : list)
             if (ext == e) return true;
@@ -104,7 +106,8 @@ int32_t getnavn_(CText name, Text full_name, int32_t kind) {
     if (!blank_text(folder)) {
         int32_t f = 1, l = 1;
         chrnbl_(CText(folder), f, l);
-        full = std::string(folder.substr(static_cast<std::size_t>(f - 1), static_cast<std::size_t>(l - f + 1)));
+        full =
+            std::string(folder.substr(static_cast<std::size_t>(f - 1), static_cast<std::size_t>(l - f + 1)));
     }
     full += n.substr(0, static_cast<std::size_t>(last));
     full_name.assign(full);
@@ -201,13 +204,14 @@ int32_t chksti_(Text folder, int32_t& status) {
         }
         // Keep the folder's own separator style; "/" for Linux folders.
         const std::string_view v = folder.view().substr(static_cast<std::size_t>(f - 1));
-        const bool windows_style = v.find('\\') != std::string_view::npos && v.find('/') == std::string_view::npos;
+        const bool windows_style =
+            v.find('\\') != std::string_view::npos && v.find('/') == std::string_view::npos;
         folder.col(l + 1) = windows_style ? '\\' : '/';
         ++l;
     }
-    const std::string test_name =
-        std::string(folder.view().substr(static_cast<std::size_t>(f - 1), static_cast<std::size_t>(l - f + 1))) +
-        "STESTDIR.KVP";
+    const std::string test_name = std::string(folder.view().substr(static_cast<std::size_t>(f - 1),
+                                                                   static_cast<std::size_t>(l - f + 1))) +
+                                  "STESTDIR.KVP";
     const std::string path = disk_path(test_name);
     struct stat st {};
     bool ok = false;
@@ -235,7 +239,8 @@ int32_t chk_sprog_(Text answer, int32_t& status) {
         answer.assign(k.yes_text.view());
     else if (same_text(a, "NEJ") || same_text(a, "NO"))
         answer.assign(k.no_text.view());
-    status = same_text(answer.view(), k.yes_text.view()) || same_text(answer.view(), k.no_text.view()) ? 0 : 1;
+    status =
+        same_text(answer.view(), k.yes_text.view()) || same_text(answer.view(), k.no_text.view()) ? 0 : 1;
     return 0;
 }
 

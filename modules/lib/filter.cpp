@@ -63,7 +63,8 @@ void clear_ranges() {
 }
 
 std::string too_many_message() {
-    return padded("FEJL: For mange punkter i katalog (max. " + format_int(kMaxRanges, 5) + " punkter i alt)", 80);
+    return padded("FEJL: For mange punkter i katalog (max. " + format_int(kMaxRanges, 5) + " punkter i alt)",
+                  80);
 }
 
 // Reads the filter file open on unit 14 into the ranges: 0 at its end, 2 at a read error or
@@ -199,7 +200,8 @@ int32_t wr_filter_(int32_t unit, int32_t& status) {
     if (is_no(s.res7.filter_on_read.view())) return 0;
     for (int32_t k = 0; k < std::clamp<int32_t>(s.filt2.number_range_count, 0, kMaxRanges); ++k) {
         const auto i = static_cast<std::size_t>(k);
-        if (!write_record(unit, range_line("47", s.filt1.number_from[i].view(), s.filt1.number_to[i].view()))) {
+        if (!write_record(unit,
+                          range_line("47", s.filt1.number_from[i].view(), s.filt1.number_to[i].view()))) {
             status = 1;
             return 0;
         }
@@ -260,7 +262,8 @@ int32_t setfil_(int32_t& status) {
                     if (yes_no[0] == s.kvc5.no_letter.c[0] || yes_no[0] == ' ') continue;
                     // Overwriting: the file is written anew, none of its old lines kept.
                     status = 0;
-                    opfile_(kFilterUnit, std::string(trim_right(d.file_name.view())) + "/OW", kOpenNew, status);
+                    opfile_(kFilterUnit, std::string(trim_right(d.file_name.view())) + "/OW", kOpenNew,
+                            status);
                     if (status == kOpened) d.file_open = 1;
                 } else if (status == kAlreadyOpen) {
                     wrerr_("Fil er allerede \xe5"
@@ -278,7 +281,8 @@ int32_t setfil_(int32_t& status) {
                 }
                 if (fetch) {
                     clear_ranges();
-                    if (read_filter_file() != 0) return leave(2); // the file stays open until the next fetch or save
+                    if (read_filter_file() != 0)
+                        return leave(2); // the file stays open until the next fetch or save
                     close_dialog_file();
                 } else {
                     wr_filter_(kFilterUnit, status);

@@ -17,7 +17,8 @@ namespace {
 
 constexpr Decimals kC = detail::kCoordinateDec, kA = detail::kAngleDec, kD = detail::kDistanceDec,
                    kH = detail::kHeightDec, kS = detail::kSetupDec;
-constexpr Decimals d0 = detail::fixed_decimals(0), d1 = detail::fixed_decimals(1), d4 = detail::fixed_decimals(4);
+constexpr Decimals d0 = detail::fixed_decimals(0), d1 = detail::fixed_decimals(1),
+                   d4 = detail::fixed_decimals(4);
 
 struct Field {
     int first, last;
@@ -45,28 +46,42 @@ std::string label(int entry) {
 
 } // namespace
 
-int32_t wa132_(Text out, CText pn, CText code, double c1, double c2, double a1, double dd1, double a2, double dd2,
-               double dd3, double dd4, double dd5) {
+int32_t wa132_(Text out, CText pn, CText code, double c1, double c2, double a1, double dd1, double a2,
+               double dd2, double dd3, double dd4, double dd5) {
     ListingLine line(132);
     line.id(2, 13, pn.view());
     line.id(15, 24, code.view());
     numbers(line,
-            {{25, 36, kC}, {37, 48, kC}, {53, 61, kA}, {62, 70, kD}, {71, 79, kA}, {80, 88, kD}, {89, 98, kD},
-             {99, 108, kD}, {109, 118, kD}},
+            {{25, 36, kC},
+             {37, 48, kC},
+             {53, 61, kA},
+             {62, 70, kD},
+             {71, 79, kA},
+             {80, 88, kD},
+             {89, 98, kD},
+             {99, 108, kD},
+             {109, 118, kD}},
             {c1, c2, a1, dd1, a2, dd2, dd3, dd4, dd5}, Missing::C);
     line.id(120, 131, pn.view());
     detail::store_fixed(out, line.str());
     return 0;
 }
 
-int32_t wa132z_(Text out, CText pn, CText code, double c1, double c2, double h, double a1, double a2, double dd1,
-                double a3, double a4, double dd2) {
+int32_t wa132z_(Text out, CText pn, CText code, double c1, double c2, double h, double a1, double a2,
+                double dd1, double a3, double a4, double dd2) {
     ListingLine line(132);
     line.id(2, 13, pn.view());
     line.id(15, 24, code.view());
     numbers(line,
-            {{25, 36, kC}, {37, 48, kC}, {49, 60, kH}, {65, 73, kA}, {74, 82, kA}, {83, 91, kD}, {92, 100, kA},
-             {101, 109, kA}, {110, 118, kD}},
+            {{25, 36, kC},
+             {37, 48, kC},
+             {49, 60, kH},
+             {65, 73, kA},
+             {74, 82, kA},
+             {83, 91, kD},
+             {92, 100, kA},
+             {101, 109, kA},
+             {110, 118, kD}},
             {c1, c2, h, a1, a2, dd1, a3, a4, dd2}, Missing::C);
     detail::store_fixed(out, line.str());
     return 0;
@@ -87,8 +102,10 @@ int32_t wa80_(Text out, CText pn, double a1, double dd1, double a2, double dd2, 
               double dd5) {
     ListingLine line(80);
     line.id(2, 13, pn.view());
-    numbers(line, {{14, 22, kA}, {23, 31, kD}, {32, 40, kA}, {41, 49, kD}, {50, 59, kD}, {60, 69, kD}, {70, 79, kD}},
-            {a1, dd1, a2, dd2, dd3, dd4, dd5}, Missing::V);
+    numbers(
+        line,
+        {{14, 22, kA}, {23, 31, kD}, {32, 40, kA}, {41, 49, kD}, {50, 59, kD}, {60, 69, kD}, {70, 79, kD}},
+        {a1, dd1, a2, dd2, dd3, dd4, dd5}, Missing::V);
     detail::store_fixed(out, line.str());
     return 0;
 }
@@ -128,7 +145,13 @@ int32_t whu132_(Text out, CText pn, CText code, double setup, double a1, double 
     ListingLine line(132);
     observation_ids(line, pn, code, text);
     numbers(line,
-            {{24, 29, kS}, {31, 39, kA}, {41, 50, d0}, {52, 56, d1}, {58, 66, kD}, {70, 79, d1}, {82, 86, d1},
+            {{24, 29, kS},
+             {31, 39, kA},
+             {41, 50, d0},
+             {52, 56, d1},
+             {58, 66, kD},
+             {70, 79, d1},
+             {82, 86, d1},
              {90, 100, kD}},
             {setup, a1, v0, v1a, dd1, v1b, v1c, dd2}, Missing::C);
     detail::store_fixed(out, line.str());
@@ -140,7 +163,13 @@ int32_t wnu132_(Text out, CText pn, CText code, double a1, double v1a, double v1
     ListingLine line(132);
     observation_ids(line, pn, code, text);
     numbers(line,
-            {{25, 33, kA}, {35, 44, d1}, {46, 50, d1}, {52, 60, kA}, {62, 70, kD}, {74, 82, kD}, {86, 96, d1},
+            {{25, 33, kA},
+             {35, 44, d1},
+             {46, 50, d1},
+             {52, 60, kA},
+             {62, 70, kD},
+             {74, 82, kD},
+             {86, 96, d1},
              {98, 102, d1}},
             {a1, v1a, v1b, a2, dd1, dd2, v1c, v1d}, Missing::M);
     detail::store_fixed(out, line.str());
@@ -151,8 +180,10 @@ int32_t whu80_(Text out, CText pn, double setup, double a1, double v0, double v1
                double v1c) {
     ListingLine line(80);
     line.id(2, 13, pn.view());
-    numbers(line, {{14, 19, kS}, {20, 28, kA}, {30, 39, d0}, {41, 45, d1}, {47, 55, kD}, {59, 68, d1}, {71, 75, d1}},
-            {setup, a1, v0, v1a, dd1, v1b, v1c}, Missing::C);
+    numbers(
+        line,
+        {{14, 19, kS}, {20, 28, kA}, {30, 39, d0}, {41, 45, d1}, {47, 55, kD}, {59, 68, d1}, {71, 75, d1}},
+        {setup, a1, v0, v1a, dd1, v1b, v1c}, Missing::C);
     detail::store_fixed(out, line.str());
     return 0;
 }
@@ -161,8 +192,10 @@ int32_t wnu80_(Text out, CText pn, double a1, double v1a, double v1b, double a2,
                double v1d) {
     ListingLine line(80);
     line.id(2, 13, pn.view());
-    numbers(line, {{14, 22, kA}, {24, 33, d1}, {35, 39, d1}, {41, 49, kA}, {51, 59, kD}, {63, 73, d1}, {75, 79, d1}},
-            {a1, v1a, v1b, a2, dd1, v1c, v1d}, Missing::C);
+    numbers(
+        line,
+        {{14, 22, kA}, {24, 33, d1}, {35, 39, d1}, {41, 49, kA}, {51, 59, kD}, {63, 73, d1}, {75, 79, d1}},
+        {a1, v1a, v1b, a2, dd1, v1c, v1d}, Missing::C);
     detail::store_fixed(out, line.str());
     return 0;
 }
@@ -185,8 +218,8 @@ int32_t wnpkt_(Text out, CText pn, double first, double second, double se_first,
     }
     ListingLine line(80);
     line.id(2, 13, pn.view());
-    numbers(line, {{15, 26, kC}, {29, 40, kC}, {43, 50, kC}, {53, 60, kC}}, {first, second, se_first, se_second},
-            Missing::M);
+    numbers(line, {{15, 26, kC}, {29, 40, kC}, {43, 50, kC}, {53, 60, kC}},
+            {first, second, se_first, se_second}, Missing::M);
     if (!detail::listing_missing(se_first, Missing::M) && !detail::listing_missing(se_second, Missing::M))
         line.number(63, 71, se_position, kC);
     detail::store_fixed(out, line.str());

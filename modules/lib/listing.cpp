@@ -131,11 +131,17 @@ bool start_page() {
     return true;
 }
 
-constexpr std::array<std::string_view, 10> kLabels = {
-    "Parameterfil        ", "Kodetabel           ", "Sikkerhedskopi      ", "Resultatkatalog     ",
-    "Plotfil             ", "R\xe5"
-                            "data fil          ",
-    "Observationskatalog ", "Punktkatalog        ", "Fikspunktkatalog    ", "IGS fil             "};
+constexpr std::array<std::string_view, 10> kLabels = {"Parameterfil        ",
+                                                      "Kodetabel           ",
+                                                      "Sikkerhedskopi      ",
+                                                      "Resultatkatalog     ",
+                                                      "Plotfil             ",
+                                                      "R\xe5"
+                                                      "data fil          ",
+                                                      "Observationskatalog ",
+                                                      "Punktkatalog        ",
+                                                      "Fikspunktkatalog    ",
+                                                      "IGS fil             "};
 
 } // namespace
 
@@ -209,8 +215,9 @@ int32_t wrkata_() {
     const int32_t count = std::clamp<int32_t>(s.res8.catalogue_count, 0, 10);
     for (int32_t i = 0; i < count; ++i) {
         const Fixed<255>& name = s.res7.catalogue_names[static_cast<std::size_t>(i)];
-        std::string line = " " + std::string(catalogue_label(s.res8.catalogue_kinds[static_cast<std::size_t>(i)])) +
-                           ": " + std::string(name.view().substr(0, static_cast<std::size_t>(last_nonblank(name))));
+        std::string line =
+            " " + std::string(catalogue_label(s.res8.catalogue_kinds[static_cast<std::size_t>(i)])) + ": " +
+            std::string(name.view().substr(0, static_cast<std::size_t>(last_nonblank(name))));
         wrres_(line, 0, s.res2.page_length);
     }
     std::string blank = " ";

@@ -31,7 +31,8 @@ int decimals_of(Decimals d) {
 
 void ListingLine::id(int first, int last, std::string_view text, bool align) {
     std::string field = padded(text, static_cast<std::size_t>(last - first + 1));
-    if (align && same_text(lib().res1.right_aligned_ids.view(), lib().kvc6.yes_text.view())) hjuster_(Text(field));
+    if (align && same_text(lib().res1.right_aligned_ids.view(), lib().kvc6.yes_text.view()))
+        hjuster_(Text(field));
     line_.put(first, last, field);
 }
 

@@ -54,7 +54,8 @@ void title_lines(CText title, int32_t title_room) {
     const std::string t(trim_right(title.view()).substr(0, 79));
     write(padded(" " + t + " :", 80), 0, title_room);
     const int last = std::min<int>(static_cast<int>(t.size()) + 2, 80);
-    write(std::string(1, ' ') + std::string(static_cast<std::size_t>(std::max(last - 1, 1)), '-'), 1, page_length());
+    write(std::string(1, ' ') + std::string(static_cast<std::size_t>(std::max(last - 1, 1)), '-'), 1,
+          page_length());
 }
 
 std::string label(int entry) {
@@ -244,7 +245,8 @@ int32_t rwpops_(CText title, CText station_number, Text station_code, double ins
     const int last = std::min<int>(static_cast<int>(std::min<std::size_t>(t.size(), 79)) + 2, 80);
     write(" " + std::string(static_cast<std::size_t>(std::max(last - 1, 1)), '-'), 1, page_length());
     write(" Pktnr.:  " + std::string(padded(station_number.view(), 12)), 0, page_length());
-    if (!station_code.empty() && station_code.col(1) == s.adm3.missing_text.c[0]) station_code.sub(1, 10).blank();
+    if (!station_code.empty() && station_code.col(1) == s.adm3.missing_text.c[0])
+        station_code.sub(1, 10).blank();
     write(" Kode.:   " + std::string(padded(station_code.view(), 10)), 0, page_length());
     if (instrument_height > -999.0)
         write(" Stahd.: " + format_real(instrument_height, 5, detail::decimals_of(kS)), 1, page_length());

@@ -62,14 +62,16 @@ bool folder_word(CText line, Text field) {
     std::string scratch(static_cast<std::size_t>(field.width()), ' ');
     int32_t position = 1, status = 0;
     int32_t start = 1;
-    while (start <= line.width() && (line.col(start) == ' ' || line.col(start) == ',' || line.col(start) == '\t'))
+    while (start <= line.width() &&
+           (line.col(start) == ' ' || line.col(start) == ',' || line.col(start) == '\t'))
         ++start;
     rdatas_(line, Text(scratch), position, status);
     if (status == kFieldNone || start > line.width()) {
         field.blank();
         return true;
     }
-    field.assign(line.view().substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(position - start)));
+    field.assign(
+        line.view().substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(position - start)));
     return true;
 }
 
@@ -127,13 +129,15 @@ bool integer(CText line, int32_t& field, int64_t low = INT32_MIN, int64_t high =
 }
 
 bool columns(CText line, int first, int last, Text field) {
-    field.assign(line.view().substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
+    field.assign(
+        line.view().substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
     return true;
 }
 
 // Left-justifies the line in place and stores its first `keep` characters when it begins
 // with one of the allowed words.
-bool left_justified(Text line, Text field, std::initializer_list<std::string_view> allowed, std::size_t keep) {
+bool left_justified(Text line, Text field, std::initializer_list<std::string_view> allowed,
+                    std::size_t keep) {
     stgbln_(line);
     const std::string_view v = line.view();
     for (std::string_view a : allowed)
@@ -309,7 +313,8 @@ bool apply_setting(LibState& s, int32_t n, Text line) {
         return folder_word(l, s.adm4.folders[11]);
     case 78:
         return left_justified(line, s.plt2.plotter_type,
-                              {"HP75XX", "HP7475", "ROLAND", "LASER3", "HPGL2 ", "GRAPHTEC", "PRINTAPLOT"}, 10);
+                              {"HP75XX", "HP7475", "ROLAND", "LASER3", "HPGL2 ", "GRAPHTEC", "PRINTAPLOT"},
+                              10);
     case 79:
         return yes_no(l, s.res7.filter_on_read);
     case 80:
@@ -548,7 +553,7 @@ void read_admin_file() {
     LibState& s = lib();
     Fixed<80>* targets[8] = {&s.adm3.admin_lines[0], &s.adm3.admin_lines[1], &s.adm3.admin_lines[2],
                              &s.adm3.admin_lines[3], &s.adm3.admin_lines[4], &s.adm3.job_name,
-                             &s.adm3.journal_number,  &s.adm3.initials};
+                             &s.adm3.journal_number, &s.adm3.initials};
     for (Fixed<80>* target : targets) {
         char line[80];
         int32_t record_type = 0, status = 0;
@@ -562,7 +567,8 @@ void read_admin_file() {
         dkdoswin_(*target);
     }
     s.adm1.job_name_length = last_nonblank(s.adm3.job_name);
-    s.adm3.job_name_copy.set(s.adm3.job_name.view().substr(0, static_cast<std::size_t>(s.adm1.job_name_length)));
+    s.adm3.job_name_copy.set(
+        s.adm3.job_name.view().substr(0, static_cast<std::size_t>(s.adm1.job_name_length)));
     close_unit(s.adm1.admin_unit);
 }
 

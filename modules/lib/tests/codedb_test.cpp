@@ -3,8 +3,8 @@
 namespace kvp::modlib {
 namespace {
 
-using testing::LibraryTest;
 using testing::find_program;
+using testing::LibraryTest;
 using testing::run_program;
 
 struct Field {
@@ -75,7 +75,8 @@ class CodeDbTest : public LibraryTest {
 TEST_F(CodeDbTest, TableWrittenByGdalIsSearchedReadAndExtended) {
     const std::string ogr2ogr = find_program("ogr2ogr"), ogrinfo = find_program("ogrinfo");
     if (ogr2ogr.empty() || ogrinfo.empty()) GTEST_SKIP() << "GDAL's ogr2ogr and ogrinfo are not installed";
-    write_file(path("koder.csv"), "KODE,NAVN,NIVEAU,HOEJDE\nKL1,Skel,21,2.5\nBYG,Bygning,5,10.25\nKL1,Skel igen,22,0\n");
+    write_file(path("koder.csv"),
+               "KODE,NAVN,NIVEAU,HOEJDE\nKL1,Skel,21,2.5\nBYG,Bygning,5,10.25\nKL1,Skel igen,22,0\n");
     write_file(path("koder.csvt"), "\"String(10)\",\"String(30)\",\"Integer(8)\",\"Real(10.2)\"\n");
     ASSERT_TRUE(run_program({ogr2ogr, "-f", "ESRI Shapefile", path("KODER.dbf"), path("koder.csv")}));
 
@@ -122,14 +123,15 @@ TEST_F(CodeDbTest, TableWrittenByGdalIsSearchedReadAndExtended) {
     write_db_("NIVEAU", 4, "12");
     write_db_("HOEJDE", 4, "3.75");
     write_db_("NAVN", 1, "\xc6ndret skel");
-    write_db_("KOD", 1, "XXX"); // no such field: nothing written
+    write_db_("KOD", 1, "XXX");  // no such field: nothing written
     write_db_("NAVN", 9, "XXX"); // no such record: nothing written
     EXPECT_EQ(seek("NIVEAU", "      12"), 4);
     EXPECT_EQ(read("NIVEAU", 4, 8), "      12");
     close_db_();
 
     const std::string bytes = read_file(path("KODER.dbf"));
-    EXPECT_EQ(bytes.size(), static_cast<std::size_t>(s.db1.db_header_length + 4 * s.db1.db_record_length + 1));
+    EXPECT_EQ(bytes.size(),
+              static_cast<std::size_t>(s.db1.db_header_length + 4 * s.db1.db_record_length + 1));
     EXPECT_EQ(bytes.back(), '\x1a');
 
     const std::optional<std::string> info = run_program({ogrinfo, "-al", "-q", path("KODER.dbf")});
@@ -209,6 +211,8 @@ TEST_F(CodeDbTest, TablesTheBlocksCannotHoldAreRefused) {
         {"descriptors cut off", make_dbf({{"KEY", 'C', 4, 0}, {"VAL", 'C', 4, 0}}, {}).substr(0, 60)},
         {"fields longer than the record", make_dbf({{"KEY", 'C', 40, 0}}, {}, 10)},
         {"an empty file", ""},
+        {"more records than the file holds",
+         make_dbf({{"KEY", 'C', 4, 0}}, {{"a"}, {"b"}}).substr(0, 32 + 32 + 1 + 7)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -146,8 +146,8 @@ TEST_F(CodeTableTest, CallersShorterTextsAreNotOverrun) {
     table("KL1 AB 1234567    3 21   7 2  1 105 CELL1     2.50    1.25 Skel\r\n");
     char code[4] = {'#', '#', '#', '#'}, key[1], extra[3], cell[2], description[5], theme[1];
     int32_t a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, h = 0, w = 0, status = -1;
-    rcode_("KL1 AB 1234567    3 21   7 2  1 105 CELL1     2.50    1.25 Skel", code, key, extra, a, b, c, d, e, f,
-           cell, h, w, description, theme, status);
+    rcode_("KL1 AB 1234567    3 21   7 2  1 105 CELL1     2.50    1.25 Skel", code, key, extra, a, b, c, d, e,
+           f, cell, h, w, description, theme, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(std::string(code, 4), "KL1 ");
     EXPECT_EQ(std::string(description, 5), "Skel ");

@@ -6,8 +6,8 @@
 namespace kvp::modlib {
 namespace {
 
-using testing::LibraryTest;
 using testing::find_program;
+using testing::LibraryTest;
 using testing::run_program;
 
 class SystemsTest : public LibraryTest {
@@ -48,12 +48,18 @@ TEST_F(SystemsTest, ConstantsAndLineScaleFactors) {
         const char* system;
         double e1, e2, expected;
     } cases[] = {
-        {"UTM", 500000, 500000, 0.9996},         {"UTM", 600000, 600000, 0.9997225},
-        {"UTM", 400000, 600000, 0.999640833333}, {"DKTM1", 200000, 200000, 0.99998},
-        {"F54", 0, 0, 1.00312},                  {"F54", 100000, 100000, 1.002},
-        {"F\xc6R\xd8", 0, 0, 1.00312},           {"F89", 200000, 200000, 1.00312},
-        {"SITE", 1e6, 0, 1.0},                   {"NTM", 300000, 300000, 1.0},
-        {"KK", 1e6, 2e6, 1.0},                   {"UNKNOWN", 1e6, 2e6, 1.0},
+        {"UTM", 500000, 500000, 0.9996},
+        {"UTM", 600000, 600000, 0.9997225},
+        {"UTM", 400000, 600000, 0.999640833333},
+        {"DKTM1", 200000, 200000, 0.99998},
+        {"F54", 0, 0, 1.00312},
+        {"F54", 100000, 100000, 1.002},
+        {"F\xc6R\xd8", 0, 0, 1.00312},
+        {"F89", 200000, 200000, 1.00312},
+        {"SITE", 1e6, 0, 1.0},
+        {"NTM", 300000, 300000, 1.0},
+        {"KK", 1e6, 2e6, 1.0},
+        {"UNKNOWN", 1e6, 2e6, 1.0},
     };
     for (const Case& k : cases)
         EXPECT_NEAR(scale(k.system, k.e1, k.e2), k.expected, 1e-11) << k.system << " " << k.e1 << " " << k.e2;
@@ -94,7 +100,8 @@ std::vector<ProjPoint> proj_point_scales(const std::string& proj, const std::vec
     if (!out) return points;
     const std::regex easting(R"(Easting \(x\):\s+(-?[0-9.]+))"), k(R"(Parallel scale \(k\)\s*:\s+([0-9.]+))");
     std::vector<double> e, s;
-    for (auto it = std::sregex_iterator(out->begin(), out->end(), easting); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(out->begin(), out->end(), easting); it != std::sregex_iterator();
+         ++it)
         e.push_back(std::stod((*it)[1]));
     for (auto it = std::sregex_iterator(out->begin(), out->end(), k); it != std::sregex_iterator(); ++it)
         s.push_back(std::stod((*it)[1]));
@@ -128,9 +135,10 @@ TEST_F(SystemsTest, ScaleFactorsAgreeWithProj) {
         for (const ProjPoint& p : points)
             EXPECT_NEAR(scale(sys.name, p.easting, p.easting), p.k, 1e-6) << "easting " << p.easting;
         // On the central meridian: the scale factor of the projection itself.
-        EXPECT_NEAR(points[0].k, 1.0 - (std::string(sys.name) == "UTM"     ? 0.0004
-                                        : std::string(sys.name) == "DKTM4" ? 0.0
-                                                                           : 0.00002),
+        EXPECT_NEAR(points[0].k,
+                    1.0 - (std::string(sys.name) == "UTM"     ? 0.0004
+                           : std::string(sys.name) == "DKTM4" ? 0.0
+                                                              : 0.00002),
                     1e-8);
     }
 }

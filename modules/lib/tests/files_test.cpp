@@ -240,7 +240,7 @@ TEST_F(FilesTest, YesNoAnswers) {
         const char* result;
         int32_t status;
     } cases[] = {{"YES", "JA ", 0}, {"JA", "JA ", 0}, {"NO", "NEJ", 0}, {"NEJ", "NEJ", 0},
-                 {"N", "N  ", 1},   {"ja", "ja ", 1}, {"J", "J  ", 1},   {"", "   ", 1}};
+                 {"N", "N  ", 1},   {"ja", "ja ", 1}, {"J", "J  ", 1},  {"", "   ", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         std::string answer = padded(c.answer, 3);

@@ -62,7 +62,7 @@ TEST_F(FilterTest, NumbersAndCodesCombined) {
         const char* code;
         bool passes;
     } cases[] = {
-        {"OG", "7", "1501", true},     {"OG", "7", "3001", false},   {"OG", "70", "1501", false},
+        {"OG", "7", "1501", true},     {"OG", "7", "3001", false},     {"OG", "70", "1501", false},
         {"ELLER", "70", "1501", true}, {"ELLER", "70", "3001", false}, {"ELLER", "7", "3001", true},
         {"ANDET", "70", "3001", true}, // any other word filters nothing out
     };
@@ -112,8 +112,7 @@ TEST_F(FilterTest, FilterFiles) {
         lines += "47 " + std::to_string(i) + "\r\n";
     EXPECT_EQ(load(lines + "48 7\r\n"), 2);
     ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_EQ(log.errors[0],
-              padded("FEJL: For mange punkter i katalog (max.    20 punkter i alt)", 80));
+    EXPECT_EQ(log.errors[0], padded("FEJL: For mange punkter i katalog (max.    20 punkter i alt)", 80));
     EXPECT_EQ(lib().filt2.number_range_count, 20);
     EXPECT_EQ(lib().filt2.code_range_count, 0);
     EXPECT_EQ(lib().res7.filter_on_read.view(), "JA ");
@@ -159,7 +158,8 @@ TEST_F(FilterTest, DialogueOnTheInertConsoleLetsEveryPointPass) {
 TEST_F(FilterTest, DialogueWithTypedAnswers) {
     auto& script = lib().console.answers;
     // Number ranges typed, code ranges typed, saved to a file, then the dialogue left.
-    script = {{"1", 0}, {"100>200 7", 0}, {"2", 0}, {"kl1>kl9", 0}, {"4", 0}, {path("typed.fil"), 0}, {"", 4}};
+    script = {{"1", 0}, {"100>200 7", 0},       {"2", 0}, {"kl1>kl9", 0},
+              {"4", 0}, {path("typed.fil"), 0}, {"", 4}};
     int32_t status = -1;
     setfil_(status);
     EXPECT_EQ(status, 0);
@@ -194,8 +194,8 @@ TEST_F(FilterTest, DialogueWithTypedAnswers) {
 TEST_F(FilterTest, ReferenceCatalogue) {
     std::string catalogue;
     for (int i = 1; i <= 5000; ++i)
-        catalogue += " 6 " + std::to_string(i) + " K " + std::to_string(1000 + i) + ".5 " + std::to_string(2000 + i) +
-                     ".25 " + std::to_string(i % 100) + "\r\n";
+        catalogue += " 6 " + std::to_string(i) + " K " + std::to_string(1000 + i) + ".5 " +
+                     std::to_string(2000 + i) + ".25 " + std::to_string(i % 100) + "\r\n";
     write_file(path("ref.pkt"), catalogue);
     lib().res7.filter_on_read.set("NEJ");
     int32_t status = 4;

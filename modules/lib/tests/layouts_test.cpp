@@ -102,8 +102,8 @@ TEST_F(LayoutsTest, PointLinesWithStandardErrors) {
 
     line = buffer(80);
     wnyhed_(line);
-    EXPECT_EQ(line, padded(" Pktnr", 22) + "Y" + padded("", 13) + "X" + padded("", 9) + "M-Y" + padded("", 7) + "M-X" +
-                        padded("", 7) + "M-P" + blanks(11));
+    EXPECT_EQ(line, padded(" Pktnr", 22) + "Y" + padded("", 13) + "X" + padded("", 9) + "M-Y" +
+                        padded("", 7) + "M-X" + padded("", 7) + "M-P" + blanks(11));
     // Console headings show nothing here.
     w3dhea_();
     wtrhea_();
@@ -112,7 +112,8 @@ TEST_F(LayoutsTest, PointLinesWithStandardErrors) {
 TEST_F(LayoutsTest, RecordLinesBesideTheCatalogueRecords) {
     // With equal decimals a point's listing line shows its numbers in the columns of the record.
     for (int k = 0; k < 5; ++k)
-        lib().res3.listing_decimals[static_cast<std::size_t>(k)] = lib().res4.catalogue_decimals[static_cast<std::size_t>(k)];
+        lib().res3.listing_decimals[static_cast<std::size_t>(k)] =
+            lib().res4.catalogue_decimals[static_cast<std::size_t>(k)];
     lib().res1.right_aligned_ids.set("JA");
     lib().kvc10.swap_axes = 1;
     int32_t status = 0;
@@ -213,14 +214,45 @@ TEST_F(LayoutsTest, HeadingBlocks) {
     s.units.close(30);
     const std::vector<std::string> lines = read_lines(path("liste.res"));
     const std::vector<std::string> expected = {
-        " ", "", " Titel :", " ------", "",
-        "   Pktnr        Kode               Y             X           Z", "",
-        " ", "", " Obs :", " ----", "",
-        "   Pktnr        Kode          Hor.      Zen.   Prhd.     Afst.     Fl.      Ft.", "",
-        " ", "", " Station :", " --------", "", " Pktnr.:  S7", " Kode.:", " ", " Sigte til:", "",
-        "   Pktnr        Kode          Hor.      Zen.   Prhd.     Afst.", "",
-        " ", "", " Station :", " --------", "", " Pktnr.:  S8", " Kode.:   K", " Stahd.:  1.50", "",
-        " Sigte til:", "", "   Pktnr        Kode          Hor.      Zen.   Prhd.     Afst.", ""};
+        " ",
+        "",
+        " Titel :",
+        " ------",
+        "",
+        "   Pktnr        Kode               Y             X           Z",
+        "",
+        " ",
+        "",
+        " Obs :",
+        " ----",
+        "",
+        "   Pktnr        Kode          Hor.      Zen.   Prhd.     Afst.     Fl.      Ft.",
+        "",
+        " ",
+        "",
+        " Station :",
+        " --------",
+        "",
+        " Pktnr.:  S7",
+        " Kode.:",
+        " ",
+        " Sigte til:",
+        "",
+        "   Pktnr        Kode          Hor.      Zen.   Prhd.     Afst.",
+        "",
+        " ",
+        "",
+        " Station :",
+        " --------",
+        "",
+        " Pktnr.:  S8",
+        " Kode.:   K",
+        " Stahd.:  1.50",
+        "",
+        " Sigte til:",
+        "",
+        "   Pktnr        Kode          Hor.      Zen.   Prhd.     Afst.",
+        ""};
     EXPECT_EQ(lines, expected);
 }
 

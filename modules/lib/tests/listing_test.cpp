@@ -49,8 +49,8 @@ std::vector<std::string> header80(int page) {
     std::string page_text = std::to_string(page);
     return {
         rule.substr(0, 80),
-        padded(padded(" PUNKTUDSKRIFT", 31) + "Vers: 6.2", 71) + "Side" + std::string(3 - page_text.size(), ' ') +
-            page_text + "  ",
+        padded(padded(" PUNKTUDSKRIFT", 31) + "Vers: 6.2", 71) + "Side" +
+            std::string(3 - page_text.size(), ' ') + page_text + "  ",
         rule.substr(0, 80),
         right("Landinspekt\xf8rfirma", "Opgave  : ", "Skelsag 17"),
         right("Vejen 1", "Journal : ", "J-2024-99"),
@@ -83,7 +83,7 @@ TEST_F(ListingTest, FullHeaderOnEveryPage) {
     for (const std::string& h : header80(2))
         expected.push_back(h);
     expected.push_back("linje 10");
-    expected.push_back(""); // spacing 1
+    expected.push_back("");  // spacing 1
     expected.push_back(" "); // an all-blank line holds one blank
     EXPECT_EQ(close_and_read(), expected);
     EXPECT_EQ(lib().res2.line_number, 4);
@@ -95,13 +95,19 @@ TEST_F(ListingTest, PagingModes) {
         std::string settings;
         std::vector<std::string> expected; // the first characters of each line
     } cases[] = {
-        {"no page break before page 1", "10 20\r\n220 NEJ\r\n",
-         {" ---", " PUN", " ---", " Lan", " Vej", "    ", " Aar", "    ", " ---", "    ", "    ", "a", "b", "\f", " ---"}},
-        {"carriage-control page break", "10 20\r\n34 2\r\n",
-         {"1", " ---", " PUN", " ---", " Lan", " Vej", "    ", " Aar", "    ", " ---", "    ", "    ", "a", "b", "1"}},
-        {"short header after page 1", "10 20\r\n35 S1\r\n",
-         {"\f", " ---", " PUN", " ---", " Lan", " Vej", "    ", " Aar", "    ", " ---", "    ", "    ", "a", "b", "\f",
-          " PUN", " ", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t", "\f", " PUN"}},
+        {"no page break before page 1",
+         "10 20\r\n220 NEJ\r\n",
+         {" ---", " PUN", " ---", " Lan", " Vej", "    ", " Aar", "    ", " ---", "    ", "    ", "a", "b",
+          "\f", " ---"}},
+        {"carriage-control page break",
+         "10 20\r\n34 2\r\n",
+         {"1", " ---", " PUN", " ---", " Lan", " Vej", "    ", " Aar", "    ", " ---", "    ", "    ", "a",
+          "b", "1"}},
+        {"short header after page 1",
+         "10 20\r\n35 S1\r\n",
+         {"\f", " ---", " PUN", " ---", " Lan", " Vej", "    ", " Aar", "    ", " ---", "    ", "    ", "a",
+          "b",  "\f",   " PUN", " ",    "c",    "d",    "e",    "f",    "g",    "h",    "i",    "j",    "k",
+          "l",  "m",    "n",    "o",    "p",    "q",    "r",    "s",    "t",    "\f",   " PUN"}},
         {"no pages", "10 20\r\n35 NEJ\r\n", {"a", "b", "c", "d"}},
     };
     for (const Case& c : cases) {
@@ -188,7 +194,7 @@ TEST_F(ListingTest, CatalogueOverviewAndClosingPageBreak) {
     EXPECT_EQ(lib().res2.line_number, 1);
     lib().adm2.listing_open = 1;
     inikat_();
-    wrkata_(); // an empty table: the heading and one blank line
+    wrkata_();    // an empty table: the heading and one blank line
     close_ref_(); // end_with_page_break is NEJ: nothing
     // With room 55 - 6 on the first line no page is due yet: no header.
     EXPECT_EQ(close_and_read(), (std::vector<std::string>{" Katalog oversigt:", " "}));

@@ -12,7 +12,9 @@ using testing::LibraryTest;
 // whole (file names, run date and time, header lines and the read flags left out).
 std::vector<std::string> snapshot(LibState& s) {
     std::vector<std::string> out;
-    auto t = [&](const char* name, CText v) { out.push_back(std::string(name) + "=" + std::string(v.view())); };
+    auto t = [&](const char* name, CText v) {
+        out.push_back(std::string(name) + "=" + std::string(v.view()));
+    };
     auto d = [&](const char* name, double v) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.17g", v);
@@ -32,11 +34,12 @@ std::vector<std::string> snapshot(LibState& s) {
                      s.kvc1.earth_radius, s.kvc1.refraction_coefficient, s.kvc1.setting_22, s.kvc1.setting_33,
                      s.kvc1.local_scale_factor, s.kvc1.symbol_scale})
         d("kvc1", v);
-    for (CText v : {CText(s.kvc2.setting_21), CText(s.kvc2.planning_network), CText(s.kvc2.setting_44),
-                    CText(s.kvc2.setup_mode), CText(s.kvc2.scale_factor_choice), CText(s.kvc2.setting_32),
-                    CText(s.kvc2.header_and_page_break), CText(s.kvc2.plot_head_type),
-                    CText(s.kvc2.free_station_transform), CText(s.kvc2.start_with_page_break),
-                    CText(s.kvc2.end_with_page_break), CText(s.kvc3.page_break_kind), CText(s.kvc3.setting_36)})
+    for (CText v :
+         {CText(s.kvc2.setting_21), CText(s.kvc2.planning_network), CText(s.kvc2.setting_44),
+          CText(s.kvc2.setup_mode), CText(s.kvc2.scale_factor_choice), CText(s.kvc2.setting_32),
+          CText(s.kvc2.header_and_page_break), CText(s.kvc2.plot_head_type),
+          CText(s.kvc2.free_station_transform), CText(s.kvc2.start_with_page_break),
+          CText(s.kvc2.end_with_page_break), CText(s.kvc3.page_break_kind), CText(s.kvc3.setting_36)})
         t("kvc2/3", v);
     for (int k = 1; k <= 5; ++k)
         t("point_column_labels", s.kvc3.point_column_labels(k));
@@ -47,12 +50,13 @@ std::vector<std::string> snapshot(LibState& s) {
     t("max_special_code", s.kvp3cm.max_special_code);
     t("setting_207", s.kvp3cm.setting_207);
     t("info_code_system", s.kvp3cm.info_code_system);
-    for (CText v : {CText(s.kvp61c.weight_start_sights), CText(s.kvp61c.weight_start_sights_scale),
-                    CText(s.kvp61c.sort_by_code_system), CText(s.kvp61c.curvature_correction),
-                    CText(s.kvp61c.require_setup_heights), CText(s.kvp11c.max_iterations),
-                    CText(s.kvp11c.print_std_errors), CText(s.kvp11c.print_error_ellipses),
-                    CText(s.kvp12c.setting_211), CText(s.kvp12c.setting_212), CText(s.kvp12c.setting_213),
-                    CText(s.kvp12c.setting_214), CText(s.kvp12c.dsfl_code_file), CText(s.kvp12c.ig_symbols_on_lines)})
+    for (CText v :
+         {CText(s.kvp61c.weight_start_sights), CText(s.kvp61c.weight_start_sights_scale),
+          CText(s.kvp61c.sort_by_code_system), CText(s.kvp61c.curvature_correction),
+          CText(s.kvp61c.require_setup_heights), CText(s.kvp11c.max_iterations),
+          CText(s.kvp11c.print_std_errors), CText(s.kvp11c.print_error_ellipses), CText(s.kvp12c.setting_211),
+          CText(s.kvp12c.setting_212), CText(s.kvp12c.setting_213), CText(s.kvp12c.setting_214),
+          CText(s.kvp12c.dsfl_code_file), CText(s.kvp12c.ig_symbols_on_lines)})
         t("kvp", v);
     d("min_start_distance", s.kvp11r.min_start_distance);
     for (int32_t v : s.kvp14i.print_layout)
@@ -84,10 +88,10 @@ std::vector<std::string> snapshot(LibState& s) {
     ts("listing_decimals", s.res3.listing_decimals);
     ts("catalogue_decimals", s.res4.catalogue_decimals);
     t("setting_86", s.res5.setting_86);
-    for (CText v : {CText(s.res6.code_system_type), CText(s.res6.height_above_geoid),
-                    CText(s.res6.distance_correction), CText(s.res6.direction_correction),
-                    CText(s.res6.overwrite_warning), CText(s.res7.filter_on_read), CText(s.res7.plot_symbols),
-                    CText(s.res7.screen_colour_sequence)})
+    for (CText v :
+         {CText(s.res6.code_system_type), CText(s.res6.height_above_geoid), CText(s.res6.distance_correction),
+          CText(s.res6.direction_correction), CText(s.res6.overwrite_warning), CText(s.res7.filter_on_read),
+          CText(s.res7.plot_symbols), CText(s.res7.screen_colour_sequence)})
         t("res6/7", v);
     t("point_catalogue_format", s.poi1.point_catalogue_format);
     t("observation_catalogue_format", s.poi1.observation_catalogue_format);
@@ -103,12 +107,13 @@ std::vector<std::string> snapshot(LibState& s) {
         d("igr1", v);
     for (int32_t v : s.igr1.ig_ints)
         i("ig_ints", v);
-    for (CText v : {CText(s.igr2.ig_convert_texts), CText(s.igr2.ig_symbol_directions), CText(s.igr2.setting_101),
-                    CText(s.igr2.ig_dimension), CText(s.igr2.ig_points_without_code),
-                    CText(s.igr2.ig_charset_conversion), CText(s.igr2.ig_text_kind), CText(s.igr2.ig_close_lines),
-                    CText(s.igr2.ig_font_symbol_placement), CText(s.igr2.ig_symbol_conversion),
-                    CText(s.igr2.ig_text_placement), CText(s.igr3.cell_library), CText(s.igr3.seed_file),
-                    CText(s.igr3.setting_100)})
+    for (CText v :
+         {CText(s.igr2.ig_convert_texts), CText(s.igr2.ig_symbol_directions), CText(s.igr2.setting_101),
+          CText(s.igr2.ig_dimension), CText(s.igr2.ig_points_without_code),
+          CText(s.igr2.ig_charset_conversion), CText(s.igr2.ig_text_kind), CText(s.igr2.ig_close_lines),
+          CText(s.igr2.ig_font_symbol_placement), CText(s.igr2.ig_symbol_conversion),
+          CText(s.igr2.ig_text_placement), CText(s.igr3.cell_library), CText(s.igr3.seed_file),
+          CText(s.igr3.setting_100)})
         t("igr", v);
     ts("ig_point_texts", s.igr2.ig_point_texts);
     ts("code_table_files", s.igr4.code_table_files);
@@ -238,11 +243,12 @@ TEST_F(SettingsTest, RulesOfTheSettings) {
          [](LibState& s) { return num(s.kvc1.refraction_coefficient); }, "1", 0},
         {"yes word", "42 yes\r\n", [](LibState& s) { return std::string(s.res1.right_aligned_ids.view()); },
          "JA ", 0},
-        {"yes/no refused", "42 maybe\r\n", [](LibState& s) { return std::string(s.res1.right_aligned_ids.view()); },
-         "NEJ", 1},
+        {"yes/no refused", "42 maybe\r\n",
+         [](LibState& s) { return std::string(s.res1.right_aligned_ids.view()); }, "NEJ", 1},
         {"yes/no setting once taken as it came is normalised", "164 yes\r\n170 NO\r\n",
          [](LibState& s) {
-             return std::string(s.kvp61c.weight_start_sights.view()) + std::string(s.kvp61c.curvature_correction.view());
+             return std::string(s.kvp61c.weight_start_sights.view()) +
+                    std::string(s.kvp61c.curvature_correction.view());
          },
          "JA NEJ", 0},
         {"and its refused values are reported", "215 maybe\r\n",
@@ -250,14 +256,19 @@ TEST_F(SettingsTest, RulesOfTheSettings) {
         {"refused setup mode becomes 1", "45 2\r\n45 7\r\n",
          [](LibState& s) { return std::string(s.kvc2.setup_mode.trimmed()); }, "1", 1},
         {"screen colours", "83 1\r\n",
-         [](LibState& s) { return std::to_string(s.siv3.screen_colours) + std::string(s.res7.screen_colour_sequence.view()); },
+         [](LibState& s) {
+             return std::to_string(s.siv3.screen_colours) + std::string(s.res7.screen_colour_sequence.view());
+         },
          "1[1;37;40m ", 0},
         {"screen colours refused", "83 5\r\n",
-         [](LibState& s) { return std::to_string(s.siv3.screen_colours) + std::string(s.res7.screen_colour_sequence.view()); },
+         [](LibState& s) {
+             return std::to_string(s.siv3.screen_colours) + std::string(s.res7.screen_colour_sequence.view());
+         },
          "2[1;37;44m ", 1},
         {"setting 179 other than 0 or 1 is reported", "179 5\r\n",
          [](LibState& s) { return std::to_string(s.kvpl31.setting_179); }, "1", 1},
-        {"setting 179", "179 0\r\n", [](LibState& s) { return std::to_string(s.kvpl31.setting_179); }, "0", 0},
+        {"setting 179", "179 0\r\n", [](LibState& s) { return std::to_string(s.kvpl31.setting_179); }, "0",
+         0},
         {"digit 0 refused by 169", "169 0\r\n",
          [](LibState& s) { return std::string(s.res4.catalogue_decimals[5].view()); }, "5", 1},
         {"digit 0 taken by 49", "49 0\r\n",
@@ -272,24 +283,32 @@ TEST_F(SettingsTest, RulesOfTheSettings) {
          [](LibState& s) { return std::string(s.res1.coordinate_system.trimmed()); }, "S34S", 0},
         {"lone missing mark refused", "3 -\r\n",
          [](LibState& s) { return std::string(s.adm3.missing_text.view()); }, std::string(20, '-'), 1},
-        {"missing text", "3 *\r\n", [](LibState& s) { return std::string(s.adm3.missing_text.trimmed()); }, "*", 0},
+        {"missing text", "3 *\r\n", [](LibState& s) { return std::string(s.adm3.missing_text.trimmed()); },
+         "*", 0},
         {"missing text beginning with a digit", "3 9x\r\n",
          [](LibState& s) { return std::string(s.adm3.missing_text.view()); }, std::string(20, '-'), 1},
         {"axis switch", "2 UTM\r\n",
-         [](LibState& s) { return std::to_string(s.kvc10.swap_axes) + std::string(s.kvc9.axis_convention.view()); },
+         [](LibState& s) {
+             return std::to_string(s.kvc10.swap_axes) + std::string(s.kvc9.axis_convention.view());
+         },
          "1NE", 0},
         {"no axis switch", "2 UTM32\r\n",
-         [](LibState& s) { return std::to_string(s.kvc10.swap_axes) + std::string(s.kvc9.axis_convention.view()); },
+         [](LibState& s) {
+             return std::to_string(s.kvc10.swap_axes) + std::string(s.kvc9.axis_convention.view());
+         },
          "0NW", 0},
         {"folders keep their case", "51 /Home/User/Proj/,x\r\n163 ./Dsfl/\r\n",
-         [](LibState& s) { return std::string(s.adm4.folders[0].trimmed()) + "|" + std::string(s.adm4.folders[12].trimmed()); },
+         [](LibState& s) {
+             return std::string(s.adm4.folders[0].trimmed()) + "|" +
+                    std::string(s.adm4.folders[12].trimmed());
+         },
          "/Home/User/Proj/|./Dsfl/", 0},
         {"other names are upper-cased", "87 sdi.kod\r\n",
          [](LibState& s) { return std::string(s.igr4.code_table_files[0].trimmed()); }, "SDI.KOD", 0},
-        {"short header", "35 S1\r\n", [](LibState& s) { return std::string(s.kvc2.header_and_page_break.view()); },
-         "S1 ", 0},
-        {"no grid, in Danish only", "31 NO\r\n31 NEJ\r\n", [](LibState& s) { return std::string(s.plt2.plot_grid.view()); },
-         "NEJ ", 1},
+        {"short header", "35 S1\r\n",
+         [](LibState& s) { return std::string(s.kvc2.header_and_page_break.view()); }, "S1 ", 0},
+        {"no grid, in Danish only", "31 NO\r\n31 NEJ\r\n",
+         [](LibState& s) { return std::string(s.plt2.plot_grid.view()); }, "NEJ ", 1},
         {"columns as they stand", "37    Pkt.nr x\r\n",
          [](LibState& s) { return std::string(s.kvc3.point_column_labels(1).view()); }, "   Pkt.nr x ", 0},
         {"plot filter left-justified", "129     abc\r\n",
@@ -341,7 +360,8 @@ TEST_F(SettingsTest, AdministrationFile) {
     write_file(path("tovr.adm"), "");
     std::filesystem::remove(path("TOVR.ADM"));
     std::string lines;
-    for (const char* text : {"1", "2", "3", "4", "5", "Et meget langt opgavenavn til jobbet", "J-17", "ABC", "ninth"})
+    for (const char* text :
+         {"1", "2", "3", "4", "5", "Et meget langt opgavenavn til jobbet", "J-17", "ABC", "ninth"})
         lines += " 8  " + std::string(text) + "\r\n";
     write_file(path("tovr.adm"), lines);
     getpar_(dir.string());

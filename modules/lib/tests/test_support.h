@@ -123,7 +123,8 @@ inline std::string find_program(const std::string& name) {
 
 // Runs an outside program with an argument list (no shell), `input` on its standard input;
 // its standard output, or nothing when it could not run or did not exit with 0.
-inline std::optional<std::string> run_program(const std::vector<std::string>& argv, const std::string& input = "") {
+inline std::optional<std::string> run_program(const std::vector<std::string>& argv,
+                                              const std::string& input = "") {
     int in[2], out[2];
     if (::pipe(in) != 0) return std::nullopt;
     if (::pipe(out) != 0) {
