@@ -1,0 +1,49 @@
+#include "common/dialogs/records/recordfields.h"
+
+#include "common/data/fieldreaders.h"
+#include "common/data/textutil.h"
+#include "common/data/undef.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace kvp {
+
+QString shownNumber(const QString& formatted) {
+    return TrimBlanks(formatted);
+}
+
+QString wordOrDash(const QString& text) {
+    QString word;
+    int pos = 1;
+    int status = 0;
+    ReadTextField(text, word, pos, status);
+    return status == fieldOk && !word.isEmpty() ? word : QStringLiteral("-");
+}
+
+double realOf(const QString& text) {
+    double v = undefReal;
+    int pos = 1;
+    int status = 0;
+    ReadRealField(text, v, pos, status);
+    return status == fieldOk ? v : undefReal;
+}
+
+int32_t intOf(const QString& text) {
+    int32_t v = undefInt;
+    int pos = 1;
+    int status = 0;
+    ReadIntField(text, v, pos, status);
+    return status == fieldOk ? v : undefInt;
+}
+
+QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* cancel) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    ok->setDefault(true);
+    return row;
+}
+
+} // namespace kvp
