@@ -1,4 +1,4 @@
-#include <regex>
+#include <cstdlib>
 #include <sstream>
 
 #include "modules/lib/tests/test_support.h"
@@ -98,13 +98,18 @@ std::vector<ProjPoint> proj_point_scales(const std::string& proj, const std::vec
     const std::optional<std::string> out = run_program(argv, lon_lat);
     std::vector<ProjPoint> points;
     if (!out) return points;
-    const std::regex easting(R"(Easting \(x\):\s+(-?[0-9.]+))"), k(R"(Parallel scale \(k\)\s*:\s+([0-9.]+))");
-    std::vector<double> e, s;
-    for (auto it = std::sregex_iterator(out->begin(), out->end(), easting); it != std::sregex_iterator();
-         ++it)
-        e.push_back(std::stod((*it)[1]));
-    for (auto it = std::sregex_iterator(out->begin(), out->end(), k); it != std::sregex_iterator(); ++it)
-        s.push_back(std::stod((*it)[1]));
+    // The number after each occurrence of a label.
+    auto numbers_after = [&](std::string_view label) {
+        std::vector<double> v;
+        for (std::size_t at = out->find(label); at != std::string::npos; at = out->find(label, at + 1)) {
+            std::size_t p = at + label.size();
+            while (p < out->size() && ((*out)[p] == ' ' || (*out)[p] == ':' || (*out)[p] == '\t'))
+                ++p;
+            v.push_back(std::strtod(out->c_str() + p, nullptr));
+        }
+        return v;
+    };
+    const std::vector<double> e = numbers_after("Easting (x)"), s = numbers_after("Parallel scale (k)");
     for (std::size_t i = 0; i < std::min(e.size(), s.size()); ++i)
         points.push_back({e[i], s[i]});
     return points;
