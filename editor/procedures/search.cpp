@@ -237,22 +237,28 @@ SnapResult snapPosition(DrawingState& d, int32_t column, int32_t row, double x, 
             first = c;
         }
         lastWasDeclinedHit = false;
-        double fx = 0, fy = 0;
-        punkttype *a = nullptr, *b = nullptr;
-        bool closing = false;
+        // The segment from the previous candidate, and, when that is not hit, the closing
+        // side of an area (not of a circle: 8 after 3).
+        bool hit = false;
         if (prev && prev->gkod == 1 && c->gkod != 0 && prev->bloknr == c->bloknr) {
-            a = prev;
-            b = c;
-        } else if (c->gkod == 8 && prev && prev->gkod != 3 && first && first->bloknr == c->bloknr) {
-            a = c;
-            b = first;
-            closing = true;
+            double fx = 0, fy = 0;
+            if (footOnSegment(*prev, *c, x, y, fx, fy)) {
+                const QPoint s = worldToScreen(d, fx, fy);
+                if (inPickBox(d, s, column, row)) {
+                    hit = true;
+                    if (offerSegment(d, prev, c, false, fx, fy, s, r)) return r;
+                    lastWasDeclinedHit = true;
+                }
+            }
         }
-        if (a && footOnSegment(*a, *b, x, y, fx, fy)) {
-            const QPoint s = worldToScreen(d, fx, fy);
-            if (inPickBox(d, s, column, row)) {
-                if (offerSegment(d, a, b, closing, fx, fy, s, r)) return r;
-                lastWasDeclinedHit = true;
+        if (!hit && c->gkod == 8 && prev && prev->gkod != 3 && first && first->bloknr == c->bloknr) {
+            double fx = 0, fy = 0;
+            if (footOnSegment(*c, *first, x, y, fx, fy)) {
+                const QPoint s = worldToScreen(d, fx, fy);
+                if (inPickBox(d, s, column, row)) {
+                    if (offerSegment(d, c, first, true, fx, fy, s, r)) return r;
+                    lastWasDeclinedHit = true;
+                }
             }
         }
         previousDigit = c->gkod;
@@ -393,7 +399,7 @@ void findText(DrawingState& d) {
 
 void findPointNumber(DrawingState& d) {
     const QString wanted = d.searchText.trimmed();
-    for (punkttype* p = d.pointCursor ? d.pointCursor : d.pointHead; p; p = p->next) {
+    for (punkttype* p = d.pointCursor; p; p = p->next) {
         if (p->pktnr.trimmed() != wanted) continue;
         rememberPreviousView(d);
         redrawCentredOn(d, p->xp, p->yp);

@@ -56,8 +56,8 @@ txt_type* findTextAtScreen(DrawingState& d);
 // Asks for a text and centres the view on the first text with it; a blank answer goes on
 // from the last hit.
 void findText(DrawingState& d);
-// Centres on the next point numbered searchText from pointCursor (the head when null) and
-// shows the marker there.
+// Centres on the next point numbered searchText from pointCursor and shows the marker there;
+// pointCursor then moves past it (a new search sets it to pointHead first).
 void findPointNumber(DrawingState& d);
 // Centres on the point that owns the current info lines.
 void gotoInfoPoint(DrawingState& d);
