@@ -122,3 +122,15 @@ TEST_F(AboutTest, ClosingWaitsOutHalfASecond) {
     EXPECT_FALSE(late.isVisible());
     EXPECT_EQ(late.result(), QDialog::Accepted);
 }
+
+TEST_F(AboutTest, Screenshot) {
+    FakeDrawing d;
+    d.terrain = "/data/dhm/terræn.tif";
+    d.positions = {{-567000.25, 6200000.5, 12.25, true}, {-567100, 6200100, 14.5, false}};
+    suite().axisOrder = "EN";
+    suite().settingsFolder = "/data/projekt";
+    suite().currentJob = "Udstykning Vejle";
+    TAboutBox box(&d);
+    box.Pages->setCurrentIndex(1);
+    EXPECT_TRUE(QFileInfo::exists(saveScreenshot(&box, "about_box")));
+}
