@@ -7,6 +7,7 @@ KVP_PACKAGES=(
   libgdal-dev gdal-bin libproj-dev proj-bin proj-data
   libsodium-dev libzip-dev libpolyclipping-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils poppler-utils
 )
 
 kvp_install_packages() {
