@@ -188,12 +188,17 @@ int findTileAtPosition(const QString& fileName, double u, double v, QString& til
         int pos = 1, status = fieldRawMode;
         ReadTextField(line, name, pos, status);
         if (status != fieldOk) continue;
+        // The corners are read as they stand (without the field reader's addend), so that a
+        // position on a tile's border is outside it.
         std::array<double, 4> c{};
         bool ok = true;
         for (double& x : c) {
+            QString word;
             int st = 0;
-            ReadRealField(line, x, pos, st);
-            ok = ok && st == fieldOk;
+            ReadTextField(line, word, pos, st);
+            bool converted = false;
+            x = word.toDouble(&converted);
+            ok = ok && st == fieldOk && converted && std::isfinite(x);
         }
         if (!ok) continue;
         const bool inU = std::min(c[0], c[2]) < u && u < std::max(c[0], c[2]);
