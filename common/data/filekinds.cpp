@@ -128,15 +128,24 @@ QString allFiles() {
 // Caption of the kinds whose filter is "<caption><patterns>)|<patterns>|Alle filer".
 const char16_t* listCaption(int kind) {
     switch (kind) {
-    case 4: return u"Resultatfiler (";
-    case 5: return u"Plotfiler (";
-    case 6: return u"Rådatafiler (";
-    case 7: return u"Observationsfiler (";
-    case 8: return u"Punktkataloger (";
-    case 9: return u"Fikspunkt kataloger (";
-    case 13: return u"DSFL filer (";
-    case 16: return u"Punktkataloger (";
-    default: return nullptr;
+    case 4:
+        return u"Resultatfiler (";
+    case 5:
+        return u"Plotfiler (";
+    case 6:
+        return u"Rådatafiler (";
+    case 7:
+        return u"Observationsfiler (";
+    case 8:
+        return u"Punktkataloger (";
+    case 9:
+        return u"Fikspunkt kataloger (";
+    case 13:
+        return u"DSFL filer (";
+    case 16:
+        return u"Punktkataloger (";
+    default:
+        return nullptr;
     }
 }
 
@@ -259,10 +268,13 @@ QString SuiteFileStartFolder(int kind, const SuiteTables& s) {
     return slashes(folder);
 }
 
-bool SelectSuiteFile(QString& name, const SuiteFileDialog& d, QStringList* selectedFiles, const SuiteTables& s) {
+bool SelectSuiteFile(QString& name, const SuiteFileDialog& d, QStringList* selectedFiles,
+                     const SuiteTables& s) {
     using platform::FileRequest;
     FileRequest request;
-    request.mode = d.save ? FileRequest::Mode::Save : d.several ? FileRequest::Mode::OpenMany : FileRequest::Mode::Open;
+    request.mode = d.save      ? FileRequest::Mode::Save
+                   : d.several ? FileRequest::Mode::OpenMany
+                               : FileRequest::Mode::Open;
     request.caption = d.title;
     const QString offered = slashes(d.offered);
     request.fileName = fileNamePart(offered);
@@ -293,7 +305,7 @@ bool SelectSuiteFile(QString& name, const SuiteFileDialog& d, QStringList* selec
     if (d.save) {
         if (extensionOf(chosen).isEmpty() && d.kind == kindPicture && !pictureFilter) {
             // A picture name without extension takes the one of the chosen filter.
-            static constexpr const char16_t* byFilter[] = {nullptr, u".bmp", u".bmp", u".gif", u".jpg",
+            static constexpr const char16_t* byFilter[] = {nullptr,  u".bmp", u".bmp", u".gif", u".jpg",
                                                            u".jpeg", u".png", u".tif", u".bmp"};
             const int f = choice->filterIndex;
             if (f >= 1 && f <= 8) chosen += QString::fromUtf16(byFilter[f]);

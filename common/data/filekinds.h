@@ -19,25 +19,25 @@
 namespace kvp {
 
 // Kind numbers (index into kindExt / kindFolder).
-inline constexpr int kindDefault = 1;       // the default folder (entry 51)
-inline constexpr int kindCodeTable = 2;     // code tables and parameter files
-inline constexpr int kindTemporary = 3;     // temporary files, backups
-inline constexpr int kindResult = 4;        // result lists
-inline constexpr int kindPlot = 5;          // plot files
-inline constexpr int kindRawData = 6;       // instrument raw data
-inline constexpr int kindObservation = 7;   // observation files
-inline constexpr int kindCatalogue = 8;     // point catalogues
-inline constexpr int kindFixCatalogue = 9;  // fixed-point catalogues
-inline constexpr int kindGisCad = 10;       // GIS and CAD files
-inline constexpr int kindDsfl = 13;         // DSFL files
-inline constexpr int kindPicture = 14;      // map pictures
-inline constexpr int kindDbase = 15;        // dBase files (the point-catalogue folder)
+inline constexpr int kindDefault = 1;         // the default folder (entry 51)
+inline constexpr int kindCodeTable = 2;       // code tables and parameter files
+inline constexpr int kindTemporary = 3;       // temporary files, backups
+inline constexpr int kindResult = 4;          // result lists
+inline constexpr int kindPlot = 5;            // plot files
+inline constexpr int kindRawData = 6;         // instrument raw data
+inline constexpr int kindObservation = 7;     // observation files
+inline constexpr int kindCatalogue = 8;       // point catalogues
+inline constexpr int kindFixCatalogue = 9;    // fixed-point catalogues
+inline constexpr int kindGisCad = 10;         // GIS and CAD files
+inline constexpr int kindDsfl = 13;           // DSFL files
+inline constexpr int kindPicture = 14;        // map pictures
+inline constexpr int kindDbase = 15;          // dBase files (the point-catalogue folder)
 inline constexpr int kindFrameCatalogue = 16; // point catalogues of the frame folder
-inline constexpr int kindPhoto = 17;        // photos (pictures without SVG)
-inline constexpr int kind3DSymbol = 18;     // 3D symbol files
-inline constexpr int kindGeoTiff = 19;      // terrain grids
-inline constexpr int kindCsv = 20;          // CSV, TXT and XYZ point files
-inline constexpr int kindLas = 21;          // LAS and LAZ point clouds
+inline constexpr int kindPhoto = 17;          // photos (pictures without SVG)
+inline constexpr int kind3DSymbol = 18;       // 3D symbol files
+inline constexpr int kindGeoTiff = 19;        // terrain grids
+inline constexpr int kindCsv = 20;            // CSV, TXT and XYZ point files
+inline constexpr int kindLas = 21;            // LAS and LAZ point clouds
 inline constexpr int fileKindCount = 21;
 
 // The name in the case of setting 261 ("0", "1" or "2"; an empty entry counts as its default
@@ -77,12 +77,12 @@ QString SuiteFileStartFolder(int kind, const SuiteTables& s = suite());
 
 // What SelectSuiteFile asks.
 struct SuiteFileDialog {
-    QString offered;    // the name shown in the file name field (its folder part, if any,
-                        // is the save dialog's start folder)
-    QString title;      // caption of the dialog
-    int kind = 0;       // file kind 1..21 (filter, default extension, start folder)
-    int options = 0;    // 0 standard; 1 plain dialog; 2 overwrite prompt (save) or
-                        // file must exist (open)
+    QString offered;      // the name shown in the file name field (its folder part, if any,
+                          // is the save dialog's start folder)
+    QString title;        // caption of the dialog
+    int kind = 0;         // file kind 1..21 (filter, default extension, start folder)
+    int options = 0;      // 0 standard; 1 plain dialog; 2 overwrite prompt (save) or
+                          // file must exist (open)
     bool several = false; // an open dialog may return several files
     bool save = false;    // save dialog, else open dialog
     int filterIndex = 1;  // 1-based filter shown first; -1 (save only): a single picture

@@ -35,10 +35,10 @@ class FileKinds : public testing::Test {
             int kind;
             const char* folder;
             const char* ext;
-        } kinds[] = {{1, "std/", ""},       {2, "kod/", ""},     {3, "tmp/", "TMP"}, {4, "res/", "RES"},
-                     {5, "plt/", "PLT"},    {6, "geo/", "GEO"},  {7, "", "OBS"},     {8, "pkt/", "PKT"},
-                     {9, "fix/", "FIX"},    {10, "gis/", "DGN"}, {11, "mak/", ""},   {13, "dsf/", "dsf"},
-                     {14, "bil/", "jpg"},   {18, "3d/", "obj"}};
+        } kinds[] = {{1, "std/", ""},     {2, "kod/", ""},     {3, "tmp/", "TMP"}, {4, "res/", "RES"},
+                     {5, "plt/", "PLT"},  {6, "geo/", "GEO"},  {7, "", "OBS"},     {8, "pkt/", "PKT"},
+                     {9, "fix/", "FIX"},  {10, "gis/", "DGN"}, {11, "mak/", ""},   {13, "dsf/", "dsf"},
+                     {14, "bil/", "jpg"}, {18, "3d/", "obj"}};
         for (const auto& k : kinds) {
             s.kindFolder[k.kind] = k.folder[0] ? root + QString::fromLatin1(k.folder) : QString();
             s.kindExt[k.kind] = QString::fromLatin1(k.ext);
@@ -122,15 +122,19 @@ TEST_F(FileKinds, FilterTextsDefaultExtensionsAndStartFolders) {
     SuiteTables& s = suite();
     s.kindExt[8] = QStringLiteral("pkt kor");
     EXPECT_EQ(SuiteFilePatterns(8), QStringLiteral("*.PKT;*.KOR"));
-    EXPECT_EQ(SuiteFileFilter(8), QStringLiteral("Punktkataloger (*.PKT;*.KOR)|*.PKT;*.KOR|Alle filer (*.*)|*.*"));
+    EXPECT_EQ(SuiteFileFilter(8),
+              QStringLiteral("Punktkataloger (*.PKT;*.KOR)|*.PKT;*.KOR|Alle filer (*.*)|*.*"));
     EXPECT_EQ(SuiteFileDefaultExt(8), QStringLiteral("pkt"));
     EXPECT_EQ(SuiteFileFilter(6), QStringLiteral("Rådatafiler (*.GEO)|*.GEO|Alle filer (*.*)|*.*"));
     EXPECT_EQ(SuiteFileFilter(3), QStringLiteral("Kvp kataloger (*.TMP)|*.TMP|Alle filer (*.*)|*.*"));
     EXPECT_EQ(SuiteFileFilter(1), QStringLiteral("Alle filer (*.*)|*.*"));
-    EXPECT_EQ(SuiteFileFilter(2),
-              QStringLiteral("Kodetabeller (*.kod)|*.kod|Parameterfiler|*.;*.par;*.tab;*.sva;*.lab|Alle filer (*.*)|*.*"));
+    EXPECT_EQ(
+        SuiteFileFilter(2),
+        QStringLiteral(
+            "Kodetabeller (*.kod)|*.kod|Parameterfiler|*.;*.par;*.tab;*.sva;*.lab|Alle filer (*.*)|*.*"));
     EXPECT_EQ(SuiteFileFilter(15), QStringLiteral("dBase filer (*.dbf)|*.dbf"));
-    EXPECT_TRUE(SuiteFileFilter(14).startsWith(QStringLiteral("Alle billeder|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.tif;*.svg|")));
+    EXPECT_TRUE(SuiteFileFilter(14).startsWith(
+        QStringLiteral("Alle billeder|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.tif;*.svg|")));
     EXPECT_FALSE(SuiteFileFilter(17).contains(QStringLiteral("svg")));
     EXPECT_EQ(SuiteFileDefaultExt(14), QString());
     EXPECT_EQ(SuiteFileDefaultExt(2), QString());
@@ -169,7 +173,8 @@ TEST_F(SelectFile, PictureSavedWithoutExtensionTakesTheFilterExtension) {
     const struct {
         int filter;
         const char* expected;
-    } cases[] = {{1, "kort.bmp"}, {4, "kort.jpg"}, {6, "kort.png"}, {7, "kort.tif"}, {8, "kort.bmp"}, {9, "kort"}};
+    } cases[] = {{1, "kort.bmp"}, {4, "kort.jpg"}, {6, "kort.png"},
+                 {7, "kort.tif"}, {8, "kort.bmp"}, {9, "kort"}};
     for (const auto& c : cases) {
         presenter.answerFiles(platform::FileChoice{{QStringLiteral("kort")}, c.filter});
         QString name;
