@@ -81,18 +81,48 @@ void toYX(Axes a, double xp, double yp, double& y, double& x) {
 
 // ---- Decimals of the formatters -------------------------------------------------------------
 
-int coordDecimalsOf(const SuiteTables& s) {
-    return s.coordSystem == u"GEO" ? s.geoDecimals : s.coordDecimals;
+// What the writers take from the project, looked up once per catalogue rather than per line.
+struct Layout {
+    Axes axes = Axes::Other;
+    bool rightAligned = false; // number and code of point lines right-aligned
+    int coordDecimals = 3, heightDecimals = 3, listDecimals = 3, angleDecimals = 4;
+    int instrHeightDecimals = 2, distanceDecimals = 3;
+};
+
+Layout layoutOf(const SuiteTables& s) {
+    Layout l;
+    l.axes = axesOf(s);
+    l.rightAligned = TextIsYes(s.rightAligned);
+    l.coordDecimals = s.coordSystem == u"GEO" ? s.geoDecimals : s.coordDecimals;
+    l.heightDecimals = s.heightDecimals;
+    l.listDecimals = s.listCoordDecimals;
+    l.angleDecimals = s.angleDecimals;
+    l.instrHeightDecimals = s.instrHeightDecimals;
+    l.distanceDecimals = s.distanceDecimals;
+    return l;
 }
 
 // ---- Readers of record bodies (after the type field) -----------------------------------------
 
+// Caches of the codes and origins that the reader has met.
+struct TextCaches {
+    TextCache codes, origins;
+};
+
+template <typename Ch> void readCode(Line<Ch> L, QString& word, int& pos, int& st, TextCache* cache) {
+    if (cache)
+        readTextCached(L, word, pos, st, *cache);
+    else
+        readText(L, word, pos, st);
+}
+
 // Point body of a type-6 line; y and x receive the first and second coordinate in line order.
-template <typename Ch> bool readPointBody(Line<Ch> L, int& pos, PointFields& f) {
+template <typename Ch>
+bool readPointBody(Line<Ch> L, int& pos, PointFields& f, TextCaches* caches = nullptr) {
     int st = 0;
     readText(L, f.number, pos, st);
     st = 0;
-    readText(L, f.code, pos, st);
+    readCode(L, f.code, pos, st, caches ? &caches->codes : nullptr);
     bool ok = true;
     readReal(L, f.y, pos, st);
     ok = ok && st == fieldOk;
@@ -100,7 +130,7 @@ template <typename Ch> bool readPointBody(Line<Ch> L, int& pos, PointFields& f) 
     ok = ok && st == fieldOk;
     readReal(L, f.z, pos, st);
     st = 0;
-    readText(L, f.origin, pos, st);
+    readCode(L, f.origin, pos, st, caches ? &caches->origins : nullptr);
     readReal(L, f.r1, pos, st);
     readReal(L, f.r2, pos, st);
     readReal(L, f.r3, pos, st);
@@ -176,8 +206,8 @@ struct PointLine {
 
 PointLine pointLineOf(const PointFields& f, Axes a) {
     const bool swap = a == Axes::NE;
-    return {f.number, f.code, f.origin, swap ? f.x : f.y, swap ? f.y : f.x, f.z, f.r1, f.r2, f.r3,
-            f.i1,     f.i2,   f.i3,     f.r4};
+    return {f.number, f.code, f.origin, swap ? f.x : f.y, swap ? f.y : f.x, f.z, f.r1, f.r2, f.r3, f.i1,
+            f.i2,     f.i3,   f.r4};
 }
 
 // t without the blanks at both ends (blanks only, as the text helpers trim).
@@ -190,9 +220,9 @@ QStringView trimmedBlanks(QStringView t) {
     return t.mid(b, e - b);
 }
 
-template <typename Sink> void putPointFixed(Sink& out, const PointLine& p, const SuiteTables& s) {
-    const bool right = TextIsYes(s.rightAligned);
-    const int cd = coordDecimalsOf(s);
+template <typename Sink> void putPointFixed(Sink& out, const PointLine& p, const Layout& s) {
+    const bool right = s.rightAligned;
+    const int cd = s.coordDecimals;
     out.put(" 6 ", 3);
     if (right) {
         putFieldRight(out, p.number, 12);
@@ -216,7 +246,7 @@ template <typename Sink> void putPointFixed(Sink& out, const PointLine& p, const
     else
         putFieldLeft(out, origin, 10);
     out.put(' ');
-    const int rd = s.listCoordDecimals;
+    const int rd = s.listDecimals;
     putFixed(out, 10, rd, p.r1);
     out.put(' ');
     putFixed(out, 10, rd, p.r2);
@@ -251,8 +281,8 @@ CommaForm commaFormOf(QStringView form) {
     return CommaForm::Full;
 }
 
-template <typename Sink> void putPointComma(Sink& out, const PointLine& p, CommaForm form, const SuiteTables& s) {
-    const int cd = coordDecimalsOf(s);
+template <typename Sink> void putPointComma(Sink& out, const PointLine& p, CommaForm form, const Layout& s) {
+    const int cd = s.coordDecimals;
     out.put("6,", 2);
     putField(out, trimmedBlanks(p.number));
     out.put(',');
@@ -272,7 +302,7 @@ template <typename Sink> void putPointComma(Sink& out, const PointLine& p, Comma
     else
         putField(out, origin);
     if (form == CommaForm::Opr) return;
-    const int rd = s.listCoordDecimals;
+    const int rd = s.listDecimals;
     for (double r : {p.r1, p.r2, p.r3}) {
         out.put(',');
         putRealTrim(out, 10, rd, r);
@@ -288,9 +318,9 @@ template <typename Sink> void putPointComma(Sink& out, const PointLine& p, Comma
 
 // Text line; first and second in line order.
 template <typename Sink>
-void putTextRecord(Sink& out, QStringView code, double first, double second, double z, double angle, int32_t size,
-                   int32_t just, QStringView text, const SuiteTables& s) {
-    const int cd = coordDecimalsOf(s);
+void putTextRecord(Sink& out, QStringView code, double first, double second, double z, double angle,
+                   int32_t size, int32_t just, QStringView text, const Layout& s) {
+    const int cd = s.coordDecimals;
     const bool withHeight = !IsUndef(z);
     out.put(withHeight ? "12 " : "10 ", 3);
     putFieldLeft(out, code, 10);
@@ -313,8 +343,9 @@ void putTextRecord(Sink& out, QStringView code, double first, double second, dou
     out.text(text);
 }
 
-template <typename Sink> void putOrtho(Sink& out, QStringView number, QStringView code, double first, double second) {
-    const int cd = coordDecimalsOf(suite());
+template <typename Sink>
+void putOrtho(Sink& out, QStringView number, QStringView code, double first, double second, const Layout& s) {
+    const int cd = s.coordDecimals;
     out.put(" 5 ", 3);
     putFieldLeft(out, number, 12);
     out.put(' ');
@@ -330,10 +361,10 @@ template <typename Sink> void putBase(Sink& out, int which, QStringView number) 
     putFieldLeft(out, number, 12);
 }
 
-template <typename Sink> void putViewLine(Sink& out, int i, const view_type& v, const SuiteTables& s) {
-    const Axes a = axesOf(s);
-    const int cd = coordDecimalsOf(s);
-    double f1, s1, f2, s2;
+template <typename Sink> void putViewLine(Sink& out, int i, const view_type& v, const Layout& s) {
+    const Axes a = s.axes;
+    const int cd = s.coordDecimals;
+    double f1 = 0, s1 = 0, f2 = 0, s2 = 0;
     toLine(a, v.xmin, v.ymin, f1, s1);
     toLine(a, v.xmax, v.ymax, f2, s2);
     out.put(" 8 V", 4);
@@ -349,32 +380,39 @@ template <typename Sink> void putViewLine(Sink& out, int i, const view_type& v, 
 }
 
 template <typename F> QString textLine(F&& write) {
-    QString line;
-    line.reserve(160);
-    TextSink sink{line};
+    thread_local std::u16string buffer;
+    TextSink sink{buffer};
     write(sink);
-    return line;
+    return sink.toString();
 }
 
 // ---- Catalogue reader ------------------------------------------------------------------------
 
+// Scratch fields of the reader, kept between lines so that repeated codes and origins share
+// one string.
+struct ReaderScratch {
+    PointFields point;
+    TextFields text;
+    TextCaches caches;
+};
+
 template <typename Ch>
-bool parseCatalogueLine(Line<Ch> L, bool select, CatalogueLists& lists, CatalogueParseState& state,
-                        PointFields& scratch, TextFields& textScratch) {
+bool parseCatalogueLine(Line<Ch> L, bool select, CatalogueLists& lists, CatalogueParseState& state, Axes axes,
+                        ReaderScratch& r) {
+    PointFields& scratch = r.point;
+    TextFields& textScratch = r.text;
     ++state.linesRead;
     int pos = 1;
     int32_t type = 0;
     if (!readType(L, pos, type)) return true;
-    const SuiteTables& s = suite();
-    const Axes axes = axesOf(s);
     auto infoOf = [&lists]() { return lists.infoHead ? lists.infoSeqStart : nullptr; };
 
     switch (type) {
     case 6: {
         lists.lastWasInfo = false;
-        if (!readPointBody(L, pos, scratch)) return false;
+        if (!readPointBody(L, pos, scratch, &r.caches)) return false;
         auto p = std::make_unique<punkttype>();
-        p->pktnr = scratch.number;
+        p->pktnr = std::move(scratch.number); // numbers differ from line to line
         p->pkode = scratch.code;
         p->oprind = scratch.origin;
         toInternal(axes, scratch.y, scratch.x, p->xp, p->yp);
@@ -404,7 +442,7 @@ bool parseCatalogueLine(Line<Ch> L, bool select, CatalogueLists& lists, Catalogu
         t->rot = textScratch.angle;
         t->size = textScratch.size;
         t->just = textScratch.just;
-        t->txt = textScratch.text;
+        t->txt = std::move(textScratch.text);
         toInternal(axes, textScratch.y, textScratch.x, t->xp, t->yp);
         t->zp = textScratch.z;
         t->selected = select;
@@ -494,13 +532,6 @@ bool parseCatalogueLine(Line<Ch> L, bool select, CatalogueLists& lists, Catalogu
     return true;
 }
 
-// Scratch fields of the reader, kept between lines so that repeated codes and origins share
-// one string.
-struct ReaderScratch {
-    PointFields point;
-    TextFields text;
-};
-
 ReaderScratch& readerScratch() {
     thread_local ReaderScratch scratch;
     return scratch;
@@ -579,8 +610,8 @@ bool ParseObservationRecord(QStringView line, ObservationFields& f) {
     st = 0;
     readText(L, f.code, pos, st);
     bool ok = true;
-    for (double* v : {&f.horizontalAngle, &f.zenithAngle, &f.targetHeight, &f.slopeDistance, &f.eccentricityAlong,
-                      &f.eccentricityAcross}) {
+    for (double* v : {&f.horizontalAngle, &f.zenithAngle, &f.targetHeight, &f.slopeDistance,
+                      &f.eccentricityAlong, &f.eccentricityAcross}) {
         readReal(L, *v, pos, st);
         ok = ok && st == fieldOk;
     }
@@ -629,37 +660,44 @@ bool ReadPointOrXYZLine(QStringView line, PointOrXyzFields& f) {
 }
 
 QString FormatPointRecordFixed(const PointFields& f) {
-    const SuiteTables& s = suite();
-    return textLine([&](TextSink& out) { putPointFixed(out, pointLineOf(f, axesOf(s)), s); });
+    const Layout s = layoutOf(suite());
+    return textLine([&](TextSink& out) { putPointFixed(out, pointLineOf(f, s.axes), s); });
 }
 
 QString FormatPointRecord(const PointFields& f, QStringView form) {
-    const SuiteTables& s = suite();
-    return textLine([&](TextSink& out) { putPointComma(out, pointLineOf(f, axesOf(s)), commaFormOf(form), s); });
+    const Layout s = layoutOf(suite());
+    return textLine([&](TextSink& out) { putPointComma(out, pointLineOf(f, s.axes), commaFormOf(form), s); });
+}
+
+template <typename F> void appendBytes(QByteArray& out, F&& write) {
+    thread_local std::string buffer;
+    ByteSink sink{buffer};
+    write(sink);
+    out.append(sink.data(), sink.size());
 }
 
 void AppendPointRecordFixed(QByteArray& out, const PointFields& f) {
-    const SuiteTables& s = suite();
-    ByteSink sink{out};
-    putPointFixed(sink, pointLineOf(f, axesOf(s)), s);
+    const Layout s = layoutOf(suite());
+    appendBytes(out, [&](ByteSink& sink) { putPointFixed(sink, pointLineOf(f, s.axes), s); });
 }
 
 void AppendPointRecordFull(QByteArray& out, const PointFields& f) {
-    const SuiteTables& s = suite();
-    ByteSink sink{out};
-    putPointComma(sink, pointLineOf(f, axesOf(s)), CommaForm::Full, s);
+    const Layout s = layoutOf(suite());
+    appendBytes(out,
+                [&](ByteSink& sink) { putPointComma(sink, pointLineOf(f, s.axes), CommaForm::Full, s); });
 }
 
 QString FormatTextRecord(const TextFields& f) {
-    const SuiteTables& s = suite();
-    const bool swap = axesOf(s) == Axes::NE;
+    const Layout s = layoutOf(suite());
+    const bool swap = s.axes == Axes::NE;
     return textLine([&](TextSink& out) {
-        putTextRecord(out, f.code, swap ? f.x : f.y, swap ? f.y : f.x, f.z, f.angle, f.size, f.just, f.text, s);
+        putTextRecord(out, f.code, swap ? f.x : f.y, swap ? f.y : f.x, f.z, f.angle, f.size, f.just, f.text,
+                      s);
     });
 }
 
 QString FormatSetupRecord(const SetupFields& f) {
-    const SuiteTables& s = suite();
+    const Layout s = layoutOf(suite());
     return textLine([&](TextSink& out) {
         out.put(" 2 ", 3);
         putFieldLeft(out, f.number, 12);
@@ -679,7 +717,7 @@ QString FormatSetupRecord(const SetupFields& f) {
 }
 
 QString FormatObservationRecord(const ObservationFields& f) {
-    const SuiteTables& s = suite();
+    const Layout s = layoutOf(suite());
     return textLine([&](TextSink& out) {
         out.put(f.type == 3 ? " 3 " : " 4 ", 3);
         putFieldLeft(out, f.number, 12);
@@ -705,8 +743,8 @@ QString FormatCommentRecord(const QString& comment) {
 }
 
 QString FormatHeaderLine1(const QDate& date, const QTime& time) {
-    return QStringLiteral(" 8 1==> Kvp Grafisk Editor            , Katalog oprettet: ") + TodayStr(date) + u',' +
-           NowTimeStr(time);
+    return QStringLiteral(" 8 1==> Kvp Grafisk Editor            , Katalog oprettet: ") + TodayStr(date) +
+           u',' + NowTimeStr(time);
 }
 
 QString FormatHeaderLine2(const QString& job, const QString& journal, const QString& initials) {
@@ -720,7 +758,7 @@ QString FormatHeaderLine2() {
 }
 
 QString FormatViewLine(int i, const view_type& v) {
-    return textLine([&](TextSink& out) { putViewLine(out, i, v, suite()); });
+    return textLine([&](TextSink& out) { putViewLine(out, i, v, layoutOf(suite())); });
 }
 
 QString FormatBaseLine(int which, const QString& number) {
@@ -728,29 +766,29 @@ QString FormatBaseLine(int which, const QString& number) {
 }
 
 QString FormatOrthoRecord(const QString& number, const QString& code, double first, double second) {
-    return textLine([&](TextSink& out) { putOrtho(out, number, code, first, second); });
+    return textLine([&](TextSink& out) { putOrtho(out, number, code, first, second, layoutOf(suite())); });
 }
 
 // ---- Catalogue reader ----------------------------------------------------------------------------
 
 bool ParseCatalogueLine(QStringView line, bool select, CatalogueLists& lists, CatalogueParseState& state) {
-    ReaderScratch& r = readerScratch();
-    return parseCatalogueLine(lineOf(line), select, lists, state, r.point, r.text);
+    return parseCatalogueLine(lineOf(line), select, lists, state, axesOf(suite()), readerScratch());
 }
 
-bool ParseCatalogueLine(std::string_view cp1252Line, bool select, CatalogueLists& lists, CatalogueParseState& state) {
-    ReaderScratch& r = readerScratch();
-    return parseCatalogueLine(lineOf(cp1252Line), select, lists, state, r.point, r.text);
+bool ParseCatalogueLine(std::string_view cp1252Line, bool select, CatalogueLists& lists,
+                        CatalogueParseState& state) {
+    return parseCatalogueLine(lineOf(cp1252Line), select, lists, state, axesOf(suite()), readerScratch());
 }
 
 CatalogueReadResult ParseCatalogueText(std::string_view bytes, bool select, CatalogueLists& lists,
                                        CatalogueParseState& state, int64_t maxPoints) {
     CatalogueReadResult result;
     ReaderScratch& r = readerScratch();
+    const Axes axes = axesOf(suite());
     auto handle = [&](auto line) {
         if (lists.pointCount >= maxPoints) return false;
         ++result.lines;
-        if (!parseCatalogueLine(lineOf(line), select, lists, state, r.point, r.text)) ++result.rejected;
+        if (!parseCatalogueLine(lineOf(line), select, lists, state, axes, r)) ++result.rejected;
         return true;
     };
     const auto starts = [&bytes](std::string_view bom) { return bytes.substr(0, bom.size()) == bom; };
@@ -781,14 +819,20 @@ CatalogueReadResult ParseCatalogueText(std::string_view bytes, bool select, Cata
 // ---- Catalogue writer ----------------------------------------------------------------------------
 
 QByteArray FormatCatalogue(const CatalogueLists& lists, const CatalogueWriteOptions& o) {
-    const SuiteTables& s = suite();
-    const Axes axes = axesOf(s);
+    const Layout s = layoutOf(suite());
+    const Axes axes = s.axes;
     QByteArray out;
     out.reserve(qsizetype(lists.pointCount) * 130 + qsizetype(lists.textCount) * 100 + 1024);
-    ByteSink sink{out};
-    auto endLine = [&out]() { out.append("\r\n", 2); };
-    auto putLine = [&](const QString& line) {
-        sink.text(line);
+    // Each line is made in one buffer and then added to the file's bytes.
+    std::string line;
+    ByteSink sink{line};
+    auto endLine = [&]() {
+        sink.put("\r\n", 2);
+        out.append(sink.data(), sink.size());
+        sink.clear();
+    };
+    auto putLine = [&](const QString& text) {
+        sink.text(text);
         endLine();
     };
 
@@ -821,7 +865,7 @@ QByteArray FormatCatalogue(const CatalogueLists& lists, const CatalogueWriteOpti
     for (const txt_type* t = lists.textHead; t; t = t->next) {
         if (!wanted(t)) continue;
         putInfo(t->info);
-        double y, x, first, second;
+        double y = 0, x = 0, first = 0, second = 0;
         toYX(axes, t->xp, t->yp, y, x);
         first = axes == Axes::NE ? x : y;
         second = axes == Axes::NE ? y : x;
@@ -853,15 +897,15 @@ QByteArray FormatCatalogue(const CatalogueLists& lists, const CatalogueWriteOpti
             endLine();
             putBase(sink, 52, r->pnr2);
             endLine();
-            putOrtho(sink, p->pktnr, p->pkode, p->yp, p->xp);
+            putOrtho(sink, p->pktnr, p->pkode, p->yp, p->xp, s);
             endLine();
             continue;
         }
         putInfo(p->info);
-        double first, second;
+        double first = 0, second = 0;
         toLine(axes, p->xp, p->yp, first, second);
-        const PointLine line{p->pktnr, p->pkode, p->oprind, first,   second,      p->zp,      p->rval1,
-                             p->rval2, p->rval3, p->iRot,   p->grp,  p->photoIdx, p->rval4};
+        const PointLine line{p->pktnr, p->pkode, p->oprind, first,  second,      p->zp,   p->rval1,
+                             p->rval2, p->rval3, p->iRot,   p->grp, p->photoIdx, p->rval4};
         if (o.fullCommaForm)
             putPointComma(sink, line, CommaForm::Full, s);
         else

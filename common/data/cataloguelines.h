@@ -185,8 +185,8 @@ bool ParseCatalogueLine(std::string_view cp1252Line, bool select, CatalogueLists
                         CatalogueParseState& state);
 
 struct CatalogueReadResult {
-    int64_t lines = 0;          // lines handed to ParseCatalogueLine
-    int64_t rejected = 0;       // point and text lines rejected
+    int64_t lines = 0;              // lines handed to ParseCatalogueLine
+    int64_t rejected = 0;           // point and text lines rejected
     bool pointLimitReached = false; // reading stopped at maxPoints points
 };
 

@@ -77,7 +77,7 @@ struct CatalogueLists {
     // undefined.
     void extendExtents(double x, double y, double z);
 
-private:
+  private:
     void swap(CatalogueLists& other) noexcept;
 };
 

@@ -18,6 +18,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -55,6 +56,33 @@ inline Line<char> lineOf(std::string_view v) {
 
 inline bool isSeparator(unsigned c) {
     return c == ' ' || c == '\t' || c == ',';
+}
+
+// Character classes for the scanning loops: one table look-up per character.
+enum : uint8_t {
+    chSeparator = 1, // blank, tab, comma
+    chSpecial = 2,   // double quote, or a byte of 0x80 and above (to be decoded)
+    chLower = 4,     // a..z (upper-cased by the text reader)
+};
+inline constexpr auto charClasses = [] {
+    std::array<uint8_t, 256> t{};
+    t[' '] = t['\t'] = t[','] = chSeparator;
+    t['"'] = chSpecial;
+    for (int c = 'a'; c <= 'z'; ++c)
+        t[std::size_t(c)] = chLower;
+    for (int c = 0x80; c < 256; ++c)
+        t[std::size_t(c)] = chSpecial;
+    return t;
+}();
+inline uint8_t classOf(char c) {
+    return charClasses[static_cast<unsigned char>(c)];
+}
+// UTF-16: characters outside ASCII need no decoding and belong to no class.
+inline uint8_t classOf(char16_t c) {
+    return c < 0x80 ? charClasses[c] : 0;
+}
+template <typename Ch> inline bool separatorAt(const Ch* s, int i) {
+    return classOf(s[i]) & chSeparator;
 }
 inline bool isDigit(unsigned c) {
     return c - '0' < 10u;
@@ -100,9 +128,11 @@ inline QString textOf(const char16_t* s, int n) {
     return QString(reinterpret_cast<const QChar*>(s), n);
 }
 
-// ReadTextField on a view. When the field equals what word already holds, word is left as it
-// is (so that a repeated code shares one string instead of allocating a new one).
-template <typename Ch> void readText(Line<Ch> L, QString& word, int& pos, int& status) {
+// ReadTextField on a view, character by character (any field). When the field equals what
+// word already holds, word is left as it is (so that a repeated code shares one string
+// instead of allocating a new one).
+template <typename Ch>
+[[gnu::noinline]] void readTextExact(Line<Ch> L, QString& word, int& pos, int& status) {
     const bool raw = status == fieldRawMode;
     status = fieldOk;
     int p = skipSeparators(L, pos);
@@ -142,8 +172,9 @@ template <typename Ch> void readText(Line<Ch> L, QString& word, int& pos, int& s
     if (out != word) word = std::move(out);
 }
 
-// ReadIntField on a view.
-template <typename Ch> void readInt(Line<Ch> L, int32_t& value, int& pos, int& status) {
+// ReadIntField on a view, character by character (any field).
+template <typename Ch>
+[[gnu::noinline]] void readIntExact(Line<Ch> L, int32_t& value, int& pos, int& status) {
     value = undefInt;
     status = fieldOk;
     int p = skipSeparators(L, pos);
@@ -191,8 +222,9 @@ inline constexpr double exactPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5, 
                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// ReadRealField on a view.
-template <typename Ch> void readReal(Line<Ch> L, double& value, int& pos, int& status) {
+// ReadRealField on a view, character by character (any field).
+template <typename Ch>
+[[gnu::noinline]] void readRealExact(Line<Ch> L, double& value, int& pos, int& status) {
     value = undefReal;
     status = fieldOk;
     int p = skipSeparators(L, pos);
@@ -298,6 +330,198 @@ template <typename Ch> void readReal(Line<Ch> L, double& value, int& pos, int& s
     pos = p;
 }
 
+// ---- The readers: a shortcut for the usual field, the exact readers above for the rest ---
+
+// Index (0-based) of the first character at or after 1-based position pos that is no
+// separator, or len. Runs of blanks (the padding of fixed columns) are passed eight bytes
+// (four UTF-16 units) at a time: the first unit that differs from a blank is found from the
+// lowest set bit of the word XOR eight blanks.
+template <typename Ch> inline int firstNonSeparator(Line<Ch> L, int pos) {
+    int i = std::max(pos, 1) - 1;
+    // Comma lines: the field follows the one separator that ended the field before.
+    if (i + 1 < L.len && separatorAt(L.s, i) && !separatorAt(L.s, i + 1)) return i + 1;
+    constexpr int step = int(8 / sizeof(Ch));
+    constexpr uint64_t blanks = sizeof(Ch) == 1 ? 0x2020202020202020ULL : 0x0020002000200020ULL;
+    while (i + step <= L.len) {
+        uint64_t word;
+        std::memcpy(&word, L.s + i, 8);
+        const uint64_t other = word ^ blanks;
+        if (other) {
+            i += int(unsigned(__builtin_ctzll(other)) / (8 * sizeof(Ch)));
+            if (!separatorAt(L.s, i)) return i;
+            ++i; // a tab or a comma
+            continue;
+        }
+        i += step;
+    }
+    while (i < L.len && separatorAt(L.s, i))
+        ++i;
+    return i;
+}
+
+// Index of the first separator at or after index j, or len; runs of dashes (missing values)
+// are passed eight bytes or four UTF-16 units at a time.
+template <typename Ch> inline int separatorFrom(Line<Ch> L, int j) {
+    constexpr int step = int(8 / sizeof(Ch));
+    constexpr uint64_t dashes = sizeof(Ch) == 1 ? 0x2D2D2D2D2D2D2D2DULL : 0x002D002D002D002DULL;
+    while (j + step <= L.len) {
+        uint64_t word;
+        std::memcpy(&word, L.s + j, 8);
+        const uint64_t other = word ^ dashes;
+        if (other) {
+            j += int(unsigned(__builtin_ctzll(other)) / (8 * sizeof(Ch)));
+            break;
+        }
+        j += step;
+    }
+    while (j < L.len && !separatorAt(L.s, j))
+        ++j;
+    return j;
+}
+
+// A field that is a lone sign ("-", "+") or starts with two equal signs ("--", "++") is bad
+// for both number readers: it is skipped up to the next separator. This is how missing
+// values ("-", "----------") read.
+template <typename Ch> inline bool skipDashField(Line<Ch> L, int b, int& pos, int& status) {
+    if (b >= L.len) return false;
+    const unsigned c = unitOf(L.s[b]);
+    if (c != '-' && c != '+') return false;
+    if (b + 1 < L.len) {
+        const unsigned after = unitOf(L.s[b + 1]);
+        if (after != c && !(classOf(L.s[b + 1]) & chSeparator)) return false;
+    }
+    status = fieldBad;
+    pos = separatorFrom(L, b + 1) + 1;
+    return true;
+}
+
+// ReadTextField on a view (see readTextExact).
+template <typename Ch> void readText(Line<Ch> L, QString& word, int& pos, int& status) {
+    const bool raw = status == fieldRawMode;
+    const int b = firstNonSeparator(L, pos);
+    // Quotes, letters to upper-case and bytes to decode take the exact reader.
+    const uint8_t stop = uint8_t(chSeparator | chSpecial | (raw ? 0 : chLower));
+    int j = b;
+    for (; j < L.len; ++j) {
+        const uint8_t k = classOf(L.s[j]);
+        if (k & stop) {
+            if (k & chSeparator) break;
+            return readTextExact(L, word, pos, status);
+        }
+    }
+    if (j == b) return readTextExact(L, word, pos, status); // end of line
+    status = fieldOk;
+    pos = j + 1;
+    if (!sameText(word, L.s + b, j - b)) word = textOf(L.s + b, j - b);
+}
+
+// A few recent texts of one kind of field (codes, origins), so that the records of a
+// drawing share one string per distinct code instead of allocating one each.
+struct TextCache {
+    std::array<QString, 16> entries{};
+    unsigned next = 0;
+
+    template <typename Ch> const QString* find(const Ch* s, int n) const {
+        for (const QString& e : entries)
+            if (sameText(e, s, n)) return &e;
+        return nullptr;
+    }
+    void add(const QString& t) {
+        entries[next] = t;
+        next = (next + 1) % entries.size();
+    }
+};
+
+// readText, taking an equal text from the cache (and adding a new one to it).
+template <typename Ch>
+void readTextCached(Line<Ch> L, QString& word, int& pos, int& status, TextCache& cache) {
+    const bool raw = status == fieldRawMode;
+    const int b = firstNonSeparator(L, pos);
+    const uint8_t stop = uint8_t(chSeparator | chSpecial | (raw ? 0 : chLower));
+    int j = b;
+    for (; j < L.len; ++j) {
+        const uint8_t k = classOf(L.s[j]);
+        if (k & stop) {
+            if (k & chSeparator) break;
+            readTextExact(L, word, pos, status);
+            if (status == fieldOk) cache.add(word);
+            return;
+        }
+    }
+    if (j == b) return readTextExact(L, word, pos, status); // end of line
+    status = fieldOk;
+    pos = j + 1;
+    if (sameText(word, L.s + b, j - b)) return;
+    if (const QString* hit = cache.find(L.s + b, j - b)) {
+        word = *hit;
+        return;
+    }
+    word = textOf(L.s + b, j - b);
+    cache.add(word);
+}
+
+// ReadIntField on a view (see readIntExact).
+template <typename Ch> void readInt(Line<Ch> L, int32_t& value, int& pos, int& status) {
+    const int b = firstNonSeparator(L, pos);
+    if (skipDashField(L, b, pos, status)) {
+        value = undefInt;
+        return;
+    }
+    int j = b;
+    const bool negative = j < L.len && unitOf(L.s[j]) == '-';
+    if (j < L.len && (negative || unitOf(L.s[j]) == '+')) ++j;
+    const int digitsBegin = j;
+    int32_t magnitude = 0;
+    unsigned d;
+    while (j < L.len && j - digitsBegin < 9 && (d = unitOf(L.s[j]) - '0') < 10u) {
+        magnitude = magnitude * 10 + int32_t(d);
+        ++j;
+    }
+    if (j == digitsBegin || (j < L.len && !separatorAt(L.s, j)))
+        return readIntExact(L, value, pos, status); // no digits, a tenth digit, or a bad character
+    value = negative ? -magnitude : magnitude;
+    status = fieldOk;
+    pos = j + 1;
+}
+
+// ReadRealField on a view (see readRealExact).
+template <typename Ch> void readReal(Line<Ch> L, double& value, int& pos, int& status) {
+    const int b = firstNonSeparator(L, pos);
+    if (skipDashField(L, b, pos, status)) {
+        value = undefReal;
+        return;
+    }
+    int j = b;
+    const bool negative = j < L.len && unitOf(L.s[j]) == '-';
+    if (j < L.len && (negative || unitOf(L.s[j]) == '+')) ++j;
+    uint64_t mantissa = 0;
+    unsigned d;
+    const int wholeBegin = j;
+    while (j < L.len && (d = unitOf(L.s[j]) - '0') < 10u) {
+        mantissa = mantissa * 10 + d;
+        ++j;
+    }
+    const int wholeDigits = j - wholeBegin;
+    int fractionDigits = 0;
+    if (j < L.len && unitOf(L.s[j]) == '.') {
+        const int fractionBegin = ++j;
+        while (j < L.len && (d = unitOf(L.s[j]) - '0') < 10u) {
+            mantissa = mantissa * 10 + d;
+            ++j;
+        }
+        fractionDigits = j - fractionBegin;
+    }
+    const int digits = wholeDigits + fractionDigits;
+    // Up to 19 digits the mantissa is exact; up to 2^53 with up to 22 decimals one correctly
+    // rounded division gives what from_chars gives.
+    if (digits == 0 || digits > 19 || mantissa > (uint64_t(1) << 53) || (j < L.len && !separatorAt(L.s, j)))
+        return readRealExact(L, value, pos, status);
+    const double magnitude = double(mantissa) / exactPowersOf10[fractionDigits] + 1e-13;
+    value = negative ? -magnitude : magnitude;
+    status = fieldOk;
+    pos = j + 1;
+}
+
 // The readers for callers outside the catalogue code.
 inline void ScanTextField(QStringView line, QString& word, int& pos, int& status) {
     readText(lineOf(line), word, pos, status);
@@ -320,47 +544,112 @@ inline void ScanRealField(std::string_view cp1252, double& value, int& pos, int&
 
 // ---- Writers ----------------------------------------------------------------------------
 
-// A line being written as Windows-1252 bytes (characters outside it become '?').
+// A line being written as Windows-1252 bytes (characters outside it become '?'). The line
+// is kept in a buffer that the caller keeps between lines (it only grows), so that writing
+// a line allocates nothing; data() and size() give the line.
 struct ByteSink {
-    QByteArray& out;
-    qsizetype size() const { return out.size(); }
-    void put(char c) { out.append(c); }
-    void put(const char* s, qsizetype n) { out.append(s, n); }
-    void blanks(qsizetype n) {
-        if (n > 0) out.append(n, ' ');
+    std::string& buffer;
+    std::size_t n = 0;
+
+    explicit ByteSink(std::string& b) : buffer(b) {}
+    const char* data() const { return buffer.data(); }
+    qsizetype size() const { return qsizetype(n); }
+    void clear() { n = 0; }
+    [[gnu::noinline]] void grow(std::size_t k) { buffer.resize(std::max(buffer.size() * 2, n + k + 256)); }
+    char* room(std::size_t k) {
+        if (n + k > buffer.size()) [[unlikely]]
+            grow(k);
+        return buffer.data() + n;
     }
-    void insertBlanks(qsizetype at, qsizetype n) {
-        if (n > 0) out.insert(at, n, ' ');
+    void put(char c) {
+        *room(1) = c;
+        ++n;
+    }
+    // Fields are short: plain loops beat calls of memcpy and memset.
+    void put(const char* s, qsizetype k) {
+        char* d = room(std::size_t(k));
+        for (qsizetype i = 0; i < k; ++i)
+            d[i] = s[i];
+        n += std::size_t(k);
+    }
+    void fill(qsizetype k, char c) {
+        if (k <= 0) return;
+        char* d = room(std::size_t(k));
+        for (qsizetype i = 0; i < k; ++i)
+            d[i] = c;
+        n += std::size_t(k);
+    }
+    void blanks(qsizetype k) { fill(k, ' '); }
+    void insertBlanks(qsizetype at, qsizetype k) {
+        if (k <= 0) return;
+        char* d = room(std::size_t(k));
+        std::memmove(buffer.data() + at + k, buffer.data() + at, std::size_t(d - (buffer.data() + at)));
+        std::memset(buffer.data() + at, ' ', std::size_t(k));
+        n += std::size_t(k);
     }
     void text(QStringView t) {
-        for (qsizetype i = 0; i < t.size(); ++i) {
-            const char16_t u = t[i].unicode();
-            if (u < 0x80) {
-                out.append(char(u));
-            } else if (QChar::isHighSurrogate(u) && i + 1 < t.size() && QChar::isLowSurrogate(t[i + 1].unicode())) {
-                out.append('?');
+        char* d = room(std::size_t(t.size()));
+        const char16_t* u = reinterpret_cast<const char16_t*>(t.utf16());
+        const qsizetype len = t.size();
+        for (qsizetype i = 0; i < len; ++i) {
+            const char16_t c = u[i];
+            if (c < 0x80) {
+                *d++ = char(c);
+            } else if (QChar::isHighSurrogate(c) && i + 1 < len && QChar::isLowSurrogate(u[i + 1])) {
+                *d++ = '?';
                 ++i;
             } else {
-                const int b = platform::unicodeToCp1252(u);
-                out.append(b < 0 ? '?' : char(b));
+                const int b = platform::unicodeToCp1252(c);
+                *d++ = b < 0 ? '?' : char(b);
             }
         }
+        n = std::size_t(d - buffer.data());
     }
 };
 
-// A line being written as UTF-16.
+// A line being written as UTF-16, in the same way.
 struct TextSink {
-    QString& out;
-    qsizetype size() const { return out.size(); }
-    void put(char c) { out.append(QChar(char16_t(static_cast<unsigned char>(c)))); }
-    void put(const char* s, qsizetype n) { out.append(QLatin1StringView(s, n)); }
-    void blanks(qsizetype n) {
-        if (n > 0) out.append(QString(n, u' '));
+    std::u16string& buffer;
+    std::size_t n = 0;
+
+    explicit TextSink(std::u16string& b) : buffer(b) {}
+    qsizetype size() const { return qsizetype(n); }
+    void clear() { n = 0; }
+    [[gnu::noinline]] void grow(std::size_t k) { buffer.resize(std::max(buffer.size() * 2, n + k + 256)); }
+    char16_t* room(std::size_t k) {
+        if (n + k > buffer.size()) [[unlikely]]
+            grow(k);
+        return buffer.data() + n;
     }
-    void insertBlanks(qsizetype at, qsizetype n) {
-        if (n > 0) out.insert(at, QString(n, u' '));
+    void put(char c) {
+        *room(1) = char16_t(static_cast<unsigned char>(c));
+        ++n;
     }
-    void text(QStringView t) { out.append(t); }
+    void put(const char* s, qsizetype k) {
+        char16_t* d = room(std::size_t(k));
+        for (qsizetype i = 0; i < k; ++i)
+            d[i] = char16_t(static_cast<unsigned char>(s[i]));
+        n += std::size_t(k);
+    }
+    void fill(qsizetype k, char c) {
+        if (k <= 0) return;
+        std::fill_n(room(std::size_t(k)), k, char16_t(static_cast<unsigned char>(c)));
+        n += std::size_t(k);
+    }
+    void blanks(qsizetype k) { fill(k, ' '); }
+    void insertBlanks(qsizetype at, qsizetype k) {
+        if (k <= 0) return;
+        char16_t* d = room(std::size_t(k));
+        std::memmove(buffer.data() + at + k, buffer.data() + at,
+                     std::size_t(d - (buffer.data() + at)) * sizeof(char16_t));
+        std::fill_n(buffer.data() + at, k, u' ');
+        n += std::size_t(k);
+    }
+    void text(QStringView t) {
+        std::memcpy(room(std::size_t(t.size())), t.utf16(), std::size_t(t.size()) * sizeof(char16_t));
+        n += std::size_t(t.size());
+    }
+    QString toString() const { return QString(reinterpret_cast<const QChar*>(buffer.data()), qsizetype(n)); }
 };
 
 inline constexpr int maxDecimals = 18;
@@ -370,30 +659,34 @@ inline constexpr int fixedBufferSize = 352; // sign, 309 digits of DBL_MAX, poin
 // are clamped to 0..18 as the number formatters do.
 inline int fixedChars(char* buf, double x, int decimals) {
     decimals = std::clamp(decimals, 0, maxDecimals);
-    static constexpr uint64_t scale[] = {1,      10,      100,      1000,      10000,
-                                         100000, 1000000, 10000000, 100000000, 1000000000};
     if (decimals <= 9 && std::isfinite(x)) {
         const double ax = std::fabs(x);
         const double scaled = ax * exactPowersOf10[decimals]; // within half an ulp of the exact product
-        if (scaled < 4503599627370496.0) {                     // 2^52: floor and fraction are exact
+        if (scaled < 4503599627370496.0) {                    // 2^52: floor and fraction are exact
             const double whole = std::floor(scaled);
             const double fraction = scaled - whole;
             // Away from a tie the rounding of the exact value is that of the computed one.
             if (std::fabs(fraction - 0.5) > scaled * 4.5e-16 + 1e-300) {
+                // The digits of the rounded scaled value, from the last one back, with the
+                // point before the last `decimals` of them.
                 uint64_t n = uint64_t(whole) + (fraction > 0.5 ? 1 : 0);
-                char* o = buf;
-                if (std::signbit(x)) *o++ = '-';
-                o = std::to_chars(o, o + 24, n / scale[decimals]).ptr;
-                if (decimals > 0) {
-                    uint64_t f = n % scale[decimals];
-                    *o = '.';
-                    for (int i = decimals; i >= 1; --i) {
-                        o[i] = char('0' + f % 10);
-                        f /= 10;
-                    }
-                    o += decimals + 1;
+                char digits[32];
+                char* const end = digits + sizeof digits;
+                char* p = end;
+                for (int i = 0; i < decimals; ++i) {
+                    *--p = char('0' + n % 10);
+                    n /= 10;
                 }
-                return int(o - buf);
+                if (decimals > 0) *--p = '.';
+                do {
+                    *--p = char('0' + n % 10);
+                    n /= 10;
+                } while (n);
+                if (std::signbit(x)) *--p = '-';
+                const int len = int(end - p);
+                for (int i = 0; i < len; ++i)
+                    buf[i] = p[i];
+                return len;
             }
         }
     }
@@ -401,8 +694,7 @@ inline int fixedChars(char* buf, double x, int decimals) {
 }
 
 template <typename Sink> void putDashes(Sink& out, int width) {
-    for (int i = 0; i < width; ++i)
-        out.put('-');
+    out.fill(width, '-');
 }
 
 // FormatRealWD(width, decimals, x).
@@ -448,17 +740,17 @@ template <typename Sink> void putRealTrim(Sink& out, int /*width*/, int decimals
 // holds a separator is put in double quotes; double quotes in the text are left out (the
 // readers could not give them back, and they would join the fields that follow).
 template <typename Sink> void putField(Sink& out, QStringView t) {
-    bool quote = t.isEmpty(), hasQuote = false;
-    for (QChar c : t) {
-        quote = quote || isSeparator(c.unicode());
-        hasQuote = hasQuote || c == u'"';
-    }
+    uint8_t classes = 0;
+    const char16_t* u = reinterpret_cast<const char16_t*>(t.utf16());
+    for (qsizetype i = 0; i < t.size(); ++i)
+        classes |= classOf(u[i]);
+    const bool quote = t.isEmpty() || (classes & chSeparator);
     if (quote) out.put('"');
-    if (!hasQuote) {
+    if (!(classes & chSpecial)) { // no double quote
         out.text(t);
     } else {
         for (qsizetype i = 0; i < t.size(); ++i)
-            if (t[i] != u'"') out.text(t.mid(i, 1));
+            if (u[i] != u'"') out.text(t.mid(i, 1));
     }
     if (quote) out.put('"');
 }

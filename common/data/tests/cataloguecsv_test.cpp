@@ -29,8 +29,12 @@ struct OgrSummary {
 
 OgrSummary runOgrinfo(const QString& ogrinfo, const QString& file, const char* xColumn, const char* yColumn,
                       const QString& where = QString()) {
-    QStringList args = {QStringLiteral("-ro"), QStringLiteral("-so"), QStringLiteral("-al"), QStringLiteral("-oo"),
-                        QStringLiteral("X_POSSIBLE_NAMES=") + QString::fromLatin1(xColumn), QStringLiteral("-oo"),
+    QStringList args = {QStringLiteral("-ro"),
+                        QStringLiteral("-so"),
+                        QStringLiteral("-al"),
+                        QStringLiteral("-oo"),
+                        QStringLiteral("X_POSSIBLE_NAMES=") + QString::fromLatin1(xColumn),
+                        QStringLiteral("-oo"),
                         QStringLiteral("Y_POSSIBLE_NAMES=") + QString::fromLatin1(yColumn)};
     if (!where.isEmpty()) args << QStringLiteral("-where") << where;
     QProcess p;
@@ -42,8 +46,10 @@ OgrSummary runOgrinfo(const QString& ogrinfo, const QString& file, const char* x
     }
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     const auto count = QRegularExpression(QStringLiteral("Feature Count: (\\d+)")).match(out);
-    const auto ext = QRegularExpression(QStringLiteral("Extent: \\(([-0-9.]+), ([-0-9.]+)\\) - \\(([-0-9.]+), ([-0-9.]+)\\)"))
-                         .match(out);
+    const auto ext =
+        QRegularExpression(
+            QStringLiteral("Extent: \\(([-0-9.]+), ([-0-9.]+)\\) - \\(([-0-9.]+), ([-0-9.]+)\\)"))
+            .match(out);
     if (!count.hasMatch() || !ext.hasMatch()) {
         ADD_FAILURE() << "unexpected ogrinfo output:\n" << out.toStdString();
         return s;
@@ -111,8 +117,9 @@ TEST(CatalogueCsv, FullCommaLinesAreReadByGdalWithTheSamePointsAndExtent) {
         EXPECT_NEAR(s.extent.ymin, en.ymin, 6e-4) << c.order;
         EXPECT_NEAR(s.extent.ymax, en.ymax, 6e-4) << c.order;
         // Quoted fields stay one field each: the point numbered "7,a" with its origin.
-        const OgrSummary quoted = runOgrinfo(ogrinfo, path, c.xColumn, c.yColumn,
-                                             QStringLiteral("number = '7,a' AND origin = 'GPS RTK' AND i1 = '0'"));
+        const OgrSummary quoted =
+            runOgrinfo(ogrinfo, path, c.xColumn, c.yColumn,
+                       QStringLiteral("number = '7,a' AND origin = 'GPS RTK' AND i1 = '0'"));
         EXPECT_EQ(quoted.features, 1) << c.order;
     }
     resetSuite();

@@ -38,7 +38,8 @@ struct Loaded {
 
 Loaded load(const QByteArray& bytes) {
     Loaded l;
-    l.result = ParseCatalogueText(std::string_view(bytes.data(), std::size_t(bytes.size())), false, l.lists, l.state);
+    l.result = ParseCatalogueText(std::string_view(bytes.data(), std::size_t(bytes.size())), false, l.lists,
+                                  l.state);
     return l;
 }
 
@@ -91,9 +92,11 @@ TEST_F(CatalogueLines, UndefinedValuesAreDashesOfTheFieldWidth) {
     PointFields f;
     f.number = QStringLiteral("7");
     f.code = QStringLiteral("K");
-    EXPECT_EQ(FormatPointRecordFixed(f), QStringLiteral(" 6 7            K          ------------  ------------  "
-                                                        "------------ ---------- ---------- ---------- ----------"));
-    EXPECT_EQ(FormatPointRecord(f, u"FULDT"), QStringLiteral("6,7,K,------------,------------,------------,-,-,-,-,-,-,-,-"));
+    EXPECT_EQ(FormatPointRecordFixed(f),
+              QStringLiteral(" 6 7            K          ------------  ------------  "
+                             "------------ ---------- ---------- ---------- ----------"));
+    EXPECT_EQ(FormatPointRecord(f, u"FULDT"),
+              QStringLiteral("6,7,K,------------,------------,------------,-,-,-,-,-,-,-,-"));
     EXPECT_EQ(FormatPointRecord(f, u"2D"), QStringLiteral("6,7,K,------------,------------"));
     // Dashes read back as undefined values.
     PointFields back;
@@ -101,7 +104,9 @@ TEST_F(CatalogueLines, UndefinedValuesAreDashesOfTheFieldWidth) {
     EXPECT_TRUE(IsUndef(back.z));
     EXPECT_TRUE(IsUndef(back.r3));
     ObservationFields obs;
-    EXPECT_EQ(FormatObservationRecord(obs), QStringLiteral(" 4 \"\"           \"\"         --------  -------- ------ --------- ------ ------"));
+    EXPECT_EQ(
+        FormatObservationRecord(obs),
+        QStringLiteral(" 4 \"\"           \"\"         --------  -------- ------ --------- ------ ------"));
 }
 
 TEST_F(CatalogueLines, AxisOrderOfPointLines) {
@@ -151,8 +156,10 @@ TEST_F(CatalogueLines, LongNumbersCodesAndOriginsAreNeverCut) {
         suite().rightAligned = QString::fromLatin1(rightAligned);
         CatalogueLists lists;
         CatalogueParseState state;
-        ASSERT_TRUE(ParseCatalogueLine(u"6 12345678901234 KODE12345678 1 2 3 OPRINDELSE123", false, lists, state));
-        ASSERT_TRUE(ParseCatalogueLine(u"6 12345678901235 KODE12345679 3 4 5 OPRINDELSE124", false, lists, state));
+        ASSERT_TRUE(
+            ParseCatalogueLine(u"6 12345678901234 KODE12345678 1 2 3 OPRINDELSE123", false, lists, state));
+        ASSERT_TRUE(
+            ParseCatalogueLine(u"6 12345678901235 KODE12345679 3 4 5 OPRINDELSE124", false, lists, state));
         // Fields that would not read back as one field: empty or with separators.
         auto p = std::make_unique<punkttype>();
         p->pktnr = QStringLiteral("A 1");
@@ -212,7 +219,8 @@ TEST_F(CatalogueLines, TextLines) {
     EXPECT_NEAR(back.angle, 12.6, 1e-9);
     EXPECT_EQ(FormatTextRecord(back), line);
     t.z = 45.12;
-    EXPECT_EQ(FormatTextRecord(t), QStringLiteral("12 TXT          512300.000  6123400.000       45.120 12.6000   250  1 Skel"));
+    EXPECT_EQ(FormatTextRecord(t),
+              QStringLiteral("12 TXT          512300.000  6123400.000       45.120 12.6000   250  1 Skel"));
 }
 
 TEST_F(CatalogueLines, TextRecordEditedUnderNEKeepsItsCoordinates) {
@@ -240,7 +248,7 @@ TEST_F(CatalogueLines, SetupLinesKeepTheirRepetitionCounts) {
     // A line without counts stays without them.
     ASSERT_TRUE(ParseSetupRecord(u" 2 ST2 K 1.5", again));
     EXPECT_EQ(FormatSetupRecord(again), QStringLiteral(" 2 ST2          K            1.50"));
-    EXPECT_FALSE(ParseSetupRecord(u" 2", again)); // the number is required
+    EXPECT_FALSE(ParseSetupRecord(u" 2", again));        // the number is required
     EXPECT_TRUE(ParseSetupRecord(u" 6 1 K 1 2", again)); // another type: nothing read
 }
 
@@ -249,7 +257,8 @@ TEST_F(CatalogueLines, ObservationLinesKeepTheirType) {
     ASSERT_TRUE(ParseObservationRecord(u" 3 101 K2 123.4567 98.7654 1.5 45.678 0.01 -0.02", o));
     EXPECT_EQ(o.type, 3);
     const QString line = FormatObservationRecord(o);
-    EXPECT_EQ(line, QStringLiteral(" 3 101          K2         123.4567   98.7654   1.50    45.678  0.010 -0.020"));
+    EXPECT_EQ(line,
+              QStringLiteral(" 3 101          K2         123.4567   98.7654   1.50    45.678  0.010 -0.020"));
     ObservationFields again;
     ASSERT_TRUE(ParseObservationRecord(line, again));
     EXPECT_EQ(FormatObservationRecord(again), line);
@@ -311,17 +320,17 @@ TEST_F(CatalogueLines, HeaderViewAndInfoLines) {
 
     CatalogueWriteOptions o = saveOptions(state);
     o.header = o.viewLines = false;
-    EXPECT_EQ(FormatCatalogue(lists, o), cp1252(QStringLiteral(" 8 første kommentar\r\n 8 anden kommentar\r\n")) +
-                                             QByteArray(" 6 1            K                10.000        20.000  "
-                                                        "------------ ---------- ---------- ---------- ---------- "
-                                                        "         0          0          0 ----------\r\n"
-                                                        " 6 2            K                11.000        21.000  "
-                                                        "------------ ---------- ---------- ---------- ---------- "
-                                                        "         0          0          0 ----------\r\n"));
+    EXPECT_EQ(FormatCatalogue(lists, o),
+              cp1252(QStringLiteral(" 8 første kommentar\r\n 8 anden kommentar\r\n")) +
+                  QByteArray(" 6 1            K                10.000        20.000  "
+                             "------------ ---------- ---------- ---------- ---------- "
+                             "         0          0          0 ----------\r\n"
+                             " 6 2            K                11.000        21.000  "
+                             "------------ ---------- ---------- ---------- ---------- "
+                             "         0          0          0 ----------\r\n"));
 
     // Header lines as the save writes them.
-    EXPECT_EQ(FormatHeaderLine1(QDate(2024, 3, 7), QTime(9, 5)),
-              QString::fromUtf16(lines[0]));
+    EXPECT_EQ(FormatHeaderLine1(QDate(2024, 3, 7), QTime(9, 5)), QString::fromUtf16(lines[0]));
     EXPECT_EQ(FormatHeaderLine2(QStringLiteral("Vej"), QStringLiteral(" 12 "), QStringLiteral("AB ")),
               QString::fromUtf16(lines[1]));
 }
@@ -330,7 +339,8 @@ TEST_F(CatalogueLines, OrthogonalPointsAndSelection) {
     axes("EN");
     CatalogueLists lists;
     CatalogueParseState state;
-    for (const char16_t* l : {u"6 100 K 10 20", u"6 200 K 30 40", u"51 100", u"52 200", u" 5 300 K5 3.5 -10.25"})
+    for (const char16_t* l :
+         {u"6 100 K 10 20", u"6 200 K 30 40", u"51 100", u"52 200", u" 5 300 K5 3.5 -10.25"})
         ASSERT_TRUE(ParseCatalogueLine(QStringView(l), true, lists, state));
     ASSERT_EQ(lists.pointCount, 3);
     EXPECT_EQ(lists.selCount, 3);
@@ -349,7 +359,8 @@ TEST_F(CatalogueLines, OrthogonalPointsAndSelection) {
     CatalogueWriteOptions w;
     w.header = w.viewLines = false;
     const QByteArray saved = FormatCatalogue(lists, w);
-    EXPECT_TRUE(saved.endsWith("51 100         \r\n52 200         \r\n 5 300          K5                3.500       -10.250\r\n"))
+    EXPECT_TRUE(saved.endsWith(
+        "51 100         \r\n52 200         \r\n 5 300          K5                3.500       -10.250\r\n"))
         << saved.constData();
     // Without one of its base points the orthogonal point is left out.
     lists.pointHead->slettet = 1;
@@ -391,7 +402,8 @@ QByteArray sampleCatalogue() {
         " 4 102        K2         223.4567  99.7654  1.600  145.678  0.000  0.000\r\n"
         " 9 fremmed post, beholdes\r\n"
         " 6 1001       K1         512345.678  6123456.789      12.345 GPS        1.000 2.000 3.000\r\n"
-        " 6 1002       K1         512346.678  6123457.789      ------------ ---------- ---------- ---------- ---------- 4 5 6 7.25\r\n"
+        " 6 1002       K1         512346.678  6123457.789      ------------ ---------- ---------- ---------- "
+        "---------- 4 5 6 7.25\r\n"
         "6,1003,k2,512347.1,6123457.2\r\n"
         "6,1004,K2,512348.1,6123458.2,13.5\r\n"
         "6,1005,K2,512349,6123459,14,NIV\r\n"
@@ -443,8 +455,10 @@ TEST_F(CatalogueLines, ACatalogueWritesBackByteIdenticalOnTheSecondSave) {
         EXPECT_NEAR(second.lists.textHead->rot, 12.6, 1e-9) << order;
         EXPECT_EQ(second.lists.textHead->txt, QStringLiteral("Skelsten  nr. 5")) << order;
         for (int i = 1; i <= 4; ++i) {
-            EXPECT_NEAR(second.state.views[i].xmin, first.state.views[i].xmin, 1e-9) << order << " view " << i;
-            EXPECT_NEAR(second.state.views[i].ymax, first.state.views[i].ymax, 1e-9) << order << " view " << i;
+            EXPECT_NEAR(second.state.views[i].xmin, first.state.views[i].xmin, 1e-9)
+                << order << " view " << i;
+            EXPECT_NEAR(second.state.views[i].ymax, first.state.views[i].ymax, 1e-9)
+                << order << " view " << i;
         }
     }
 }
@@ -515,7 +529,8 @@ TEST_F(CatalogueLines, DamagedLinesGiveTheirStatusAndLoseNoNeighbour) {
         // The same line as UTF-16 gives the same status.
         CatalogueLists again;
         CatalogueParseState againState;
-        const QString decoded = platform::decodeCp1252(QByteArrayView(c.line.data(), qsizetype(c.line.size())));
+        const QString decoded =
+            platform::decodeCp1252(QByteArrayView(c.line.data(), qsizetype(c.line.size())));
         EXPECT_EQ(ParseCatalogueLine(QStringView(decoded), false, again, againState), c.accepted);
     }
     // A bad height or extra value leaves that value undefined and keeps the point.
@@ -545,10 +560,18 @@ TEST_F(CatalogueLines, AnyBytesAreSafe) {
         for (int e = 0; e < edits; ++e) {
             const int at = int(rng() % unsigned(bytes.size()));
             switch (rng() % 4) {
-            case 0: bytes[at] = char(rng()); break;
-            case 1: bytes.remove(at, int(rng() % 8)); break;
-            case 2: bytes.insert(at, tricky[rng() % (sizeof tricky - 1)]); break;
-            default: bytes.insert(at, QByteArray(int(rng() % 5), char(rng()))); break;
+            case 0:
+                bytes[at] = char(rng());
+                break;
+            case 1:
+                bytes.remove(at, int(rng() % 8));
+                break;
+            case 2:
+                bytes.insert(at, tricky[rng() % (sizeof tricky - 1)]);
+                break;
+            default:
+                bytes.insert(at, QByteArray(int(rng() % 5), char(rng())));
+                break;
             }
         }
         if (round % 10 == 0) { // pure noise
@@ -562,7 +585,8 @@ TEST_F(CatalogueLines, AnyBytesAreSafe) {
         // The same lines decoded first (without a byte-order mark the bytes are Windows-1252).
         CatalogueLists lists;
         CatalogueParseState state;
-        if (!bytes.startsWith("\xEF\xBB\xBF") && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF")) {
+        if (!bytes.startsWith("\xEF\xBB\xBF") && !bytes.startsWith("\xFF\xFE") &&
+            !bytes.startsWith("\xFE\xFF")) {
             for (const QByteArray& raw : bytes.split('\n')) {
                 QByteArray l = raw;
                 if (l.endsWith('\r')) l.chop(1);
@@ -586,7 +610,8 @@ TEST_F(CatalogueLines, ReadingStopsAtThePointLimit) {
     for (int i = 0; i < 10; ++i)
         bytes += "6 " + QByteArray::number(i) + " K 1 2\n";
     Loaded l;
-    l.result = ParseCatalogueText(std::string_view(bytes.data(), std::size_t(bytes.size())), true, l.lists, l.state, 4);
+    l.result = ParseCatalogueText(std::string_view(bytes.data(), std::size_t(bytes.size())), true, l.lists,
+                                  l.state, 4);
     EXPECT_EQ(l.lists.pointCount, 4);
     EXPECT_EQ(l.lists.selCount, 4);
     EXPECT_TRUE(l.result.pointLimitReached);

@@ -100,7 +100,8 @@ const std::vector<std::vector<Kind>> patterns = {
     {Kind::Int},
     {Kind::Text},
     {Kind::RawText},
-    {Kind::Int, Kind::Text, Kind::Text, Kind::Real, Kind::Real, Kind::Real, Kind::Text, Kind::Real, Kind::Int},
+    {Kind::Int, Kind::Text, Kind::Text, Kind::Real, Kind::Real, Kind::Real, Kind::Text, Kind::Real,
+     Kind::Int},
     {Kind::Text, Kind::Real, Kind::Int},
 };
 
@@ -117,7 +118,8 @@ TEST(LineFields, ReadersAgreeWithTheFieldReadersOnATableOfLines) {
         longDigits + " " + longDigits + "." + longDigits + " 0." + longDigits,
         "1" + std::string(320, '0') + " 0." + std::string(330, '0') + "1 " + std::string(310, '0') + ".5",
         "------------ ---------- - -999.999 -999 999.999",
-        "\xE6\xF8\xE5 \xC6\xD8\xC5 \x80\x81\x9F \xFF,\xA0 1\xE6" "2 \"\xE6 \xF8\"",
+        "\xE6\xF8\xE5 \xC6\xD8\xC5 \x80\x81\x9F \xFF,\xA0 1\xE6"
+        "2 \"\xE6 \xF8\"",
         std::string("6 1\0002 3\000 \0004", 12),
         "   ,,, \t\t ,",
         "",
@@ -131,8 +133,9 @@ TEST(LineFields, ReadersAgreeWithTheFieldReadersOnATableOfLines) {
 TEST(LineFields, ReadersAgreeOnRandomLines) {
     // Deterministic: the same lines on every run.
     std::mt19937 rng(20240307);
-    const std::string alphabet = std::string("0123456789012345678901234567890123456789.....---++ ,,\t\"aZe\xE6\x80\xFF", 61) +
-                                 std::string(1, '\0');
+    const std::string alphabet =
+        std::string("0123456789012345678901234567890123456789.....---++ ,,\t\"aZe\xE6\x80\xFF", 61) +
+        std::string(1, '\0');
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     std::uniform_int_distribution<int> length(0, 60);
     for (int n = 0; n < 20000; ++n) {
@@ -146,28 +149,54 @@ TEST(LineFields, ReadersAgreeOnRandomLines) {
 }
 
 QString viaSink(auto&& write) {
-    QString out;
+    std::u16string out;
     TextSink sink{out};
     write(sink);
-    return out;
+    return sink.toString();
 }
 
 QByteArray viaBytes(auto&& write) {
-    QByteArray out;
+    std::string out;
     ByteSink sink{out};
     write(sink);
-    return out;
+    return QByteArray(sink.data(), sink.size());
 }
 
 // Values that writers meet: decimal texts as read from files, exact ties, tiny and huge
 // magnitudes, the undefined marker and its neighbours, negative zero.
 std::vector<double> sampleValues() {
-    std::vector<double> v = {0.0,       -0.0,      0.5,       1.5,        2.5,        -2.5,       0.125,
-                             0.0005,    -0.0004,   12.6,      12.0004,    12.0006,    -12.0004,   11.99999,
-                             undefReal, -999.998,  -999.9995, 999.999,    1e-7,       1e15,       4.4e15,
-                             4.6e15,    1e20,      -1e300,    6123456.789, 512345.678, 0.1,       2147483647.0,
-                             std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
-                             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    std::vector<double> v = {0.0,
+                             -0.0,
+                             0.5,
+                             1.5,
+                             2.5,
+                             -2.5,
+                             0.125,
+                             0.0005,
+                             -0.0004,
+                             12.6,
+                             12.0004,
+                             12.0006,
+                             -12.0004,
+                             11.99999,
+                             undefReal,
+                             -999.998,
+                             -999.9995,
+                             999.999,
+                             1e-7,
+                             1e15,
+                             4.4e15,
+                             4.6e15,
+                             1e20,
+                             -1e300,
+                             6123456.789,
+                             512345.678,
+                             0.1,
+                             2147483647.0,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
     std::mt19937_64 rng(7);
     for (int i = 0; i < 4000; ++i) {
         // A decimal text with 0..6 decimals, read as a catalogue value is read (with the addend).
@@ -193,10 +222,12 @@ TEST(LineFields, WritersAgreeWithTheNumberFormatters) {
                 const QString expected = FormatRealWD(width, decimals, x);
                 ASSERT_EQ(viaSink([&](TextSink& s) { putFixed(s, width, decimals, x); }), expected)
                     << x << " width " << width << " decimals " << decimals;
-                ASSERT_EQ(viaBytes([&](ByteSink& s) { putFixed(s, width, decimals, x); }), expected.toLatin1())
+                ASSERT_EQ(viaBytes([&](ByteSink& s) { putFixed(s, width, decimals, x); }),
+                          expected.toLatin1())
                     << x;
             }
-            ASSERT_EQ(viaSink([&](TextSink& s) { putRealTrim(s, 10, decimals, x); }), FormatRealTrim(10, decimals, x))
+            ASSERT_EQ(viaSink([&](TextSink& s) { putRealTrim(s, 10, decimals, x); }),
+                      FormatRealTrim(10, decimals, x))
                 << x << " decimals " << decimals;
         }
     }
@@ -216,8 +247,10 @@ TEST(LineFields, WritersAgreeWithTheNumberFormatters) {
 }
 
 TEST(LineFields, TextFieldsAreWrittenSoThatTheyReadBackAsOneField) {
-    const QString texts[] = {QStringLiteral("1001"), QString(), QStringLiteral("A 1"), QStringLiteral("a,b"),
-                             QStringLiteral("tab\there"), QStringLiteral("Måler"), QStringLiteral("x\"y")};
+    const QString texts[] = {QStringLiteral("1001"),      QString(),
+                             QStringLiteral("A 1"),       QStringLiteral("a,b"),
+                             QStringLiteral("tab\there"), QStringLiteral("Måler"),
+                             QStringLiteral("x\"y")};
     for (const QString& t : texts) {
         const QString line = viaSink([&](TextSink& s) {
             putFieldLeft(s, t, 12);
@@ -232,9 +265,11 @@ TEST(LineFields, TextFieldsAreWrittenSoThatTheyReadBackAsOneField) {
         EXPECT_EQ(next, QStringLiteral("next")) << line.toStdString();
     }
     // Minimum widths, never cut.
-    EXPECT_EQ(viaSink([](TextSink& s) { putFieldLeft(s, u"12345678901234", 12); }), QStringLiteral("12345678901234"));
+    EXPECT_EQ(viaSink([](TextSink& s) { putFieldLeft(s, u"12345678901234", 12); }),
+              QStringLiteral("12345678901234"));
     EXPECT_EQ(viaSink([](TextSink& s) { putFieldRight(s, u"K1", 10); }), QStringLiteral("        K1"));
-    EXPECT_EQ(viaBytes([](ByteSink& s) { putFieldLeft(s, u"Æble€", 6); }), QByteArray("\xC6" "ble\x80 "));
+    EXPECT_EQ(viaBytes([](ByteSink& s) { putFieldLeft(s, u"Æble€", 6); }), QByteArray("\xC6"
+                                                                                      "ble\x80 "));
 }
 
 } // namespace
