@@ -1,0 +1,173 @@
+#pragma once
+// The full redraw of the graphic editor's map (plotpunkter) and the primitives it draws
+// with: object geometry (straight, spline and arc vertices), blended areas, dotted lines,
+// point symbols and markers, point labels and text objects. One code path for the screen's
+// back buffer, a bitmap export and the printer: each is a QPainter on a target.
+//
+// World positions are the drawing's internal axes (xp westward, yp northward, metres),
+// converted through the drawing state's current view (viewtransform.h); screen positions
+// are integer pixels of the target, column to the right and row downwards.
+#include "common/data/settingtypes.h"
+#include "common/data/suitestate.h"
+#include "editor/procedures/drawingstate.h"
+#include "editor/render/ezline.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace kvp {
+
+// The display switches of the redraw (mav.par entries, defaults as a missing entry gives).
+struct RenderSettings {
+    bool ktolk = true;             // 1: lines, areas and symbols by the code table
+    bool ftolk = true;             // 2: areas filled
+    QString labelMode = QStringLiteral("I"); // 3: "P", "K", "O", "Z", "L", "I" (none)
+    bool showGrid = true;          // 5
+    int backgroundColour = 0;      // 8: colour number
+    bool splineOn = true;          // 14: code-2 vertices as a smooth curve
+    bool showSymbols = true;       // 15
+    bool showTexts = true;         // 16
+    bool smallPunkt = true;        // 17: no vertex markers
+    double labelAngle = 180;       // 32: degrees
+    int lineWidthUnit = 1;         // 34: 1..6
+    int cloudPixelSize = 2;        // 35
+    int defaultFillStyle = 1;      // 36
+    bool lineTypesOn = true;       // 37
+    int highlightColour = 255;     // 38
+    bool lineWidthsOn = true;      // 39
+    bool scaleVisibilityOn = true; // 40
+    int printLineFactor = 1;       // 48
+    bool showPictures = true;      // 50
+    int vertexColour = 0;          // 57
+    bool vertexSolid = true;       // 58
+    int selectedColour = 255;      // 59
+    bool selectedFilled = true;    // 60
+    int selectedMarkSize = 2;      // 67
+    QString symbolFont = QStringLiteral("Wingdings"); // 29
+    QString labelFont = QStringLiteral("ARIAL");      // 30
+    // Switches outside mav.par.
+    bool lineAntiAliasing = false; // "Linje &kantudjævning"
+    bool highlightSelected = false;
+    bool markSelected = true;
+    bool coloursOn = true;
+    bool labelTransparent = true;
+    int labelBackground = 0;
+    bool textOutlinesOn = false;
+    bool codePriorityOn = false;
+    bool labelSelectedOnly = false;
+
+    static RenderSettings fromMav(const MavSettings& mav);
+};
+
+enum class UpdateType { Screen = 0, Printer = 1, Bitmap = 2, ScreenNotPresented = 3 };
+
+// View entry 5 of a bitmap export: the window centre and half size (metres, internal axes).
+struct ExportWindow {
+    double centreX = 0, centreY = 0, halfX = 0, halfY = 0;
+};
+
+struct RenderResult {
+    int visiblePoints = 0;
+    int objectsDrawn = 0;
+    int symbolsDrawn = 0;
+    int textsDrawn = 0;
+    double currentScale = 0;   // 1:N
+    double pixelsPerMetre = 0;
+    QString scaleText;         // "1:N (WxHm)", or a blank when the view has no height
+};
+
+// Penstyle of a code-table line style 0..5 (solid, dash, dot, dash-dot, dash-dot-dot,
+// none); other numbers solid.
+Qt::PenStyle penStyleOfLineStyle(int style);
+// Screen colour of a colour number (ColorOfIndex); invalid for the no-colour entry.
+QColor colourOfIndex(int n, const SuiteTables& s = suite());
+// A text rotation in the project's angle unit (suite's angleUnit) as degrees.
+double rotationToDegrees(double rotation, const QString& angleUnit);
+
+class Renderer {
+  public:
+    explicit Renderer(DrawingState& d, const SuiteTables& s = suite());
+
+    RenderSettings settings;
+    TEZLine EZLine;
+    int pixelsPerInch = 96;
+    QStringList pictureSymbols;            // files of picture symbols (type 2), from 0
+    QStringList svgSymbols;                // files of SVG symbols (type 4), from 0
+    std::function<bool()> abortRequested;  // polled between records
+    std::function<void(const QString&)> status; // panel 0 texts while drawing
+    ExportWindow exportWindow;             // for UpdateType::Bitmap
+
+    // The full redraw into an image (screen back buffer, or a bitmap export), which is
+    // cleared to the background first.
+    RenderResult plotpunkter(QImage& target, UpdateType type = UpdateType::Screen);
+    // The full redraw onto a printer's painter inside page (device pixels).
+    RenderResult plotpunkterPrinter(QPainter& painter, const QRect& page);
+
+    // --- Primitives (public for the commands that draw feedback and for tests) ------------
+    struct ObjVertex {
+        int code = 0;
+        double x = 0, y = 0, z = 0;
+    };
+    std::vector<ObjVertex> objectBuffer; // at most objBufferCapacity
+    std::vector<QPoint> screenPolyline;  // at most objBufferCapacity
+    std::vector<int> ringEnds;           // screenPolyline sizes at the end of each ring
+    bool multiRing = false;
+    bool hasSplineVertex = false;
+
+    // The view transform and scale as a redraw sets them, for primitives used on their own.
+    void setupForTests();
+    // objectBuffer to screenPolyline (straight vertices, arcs through three code-3 vertices,
+    // full circles of 3, 3, 8, Hermite splines with Akima tangents). The first vertex is the
+    // caller's (already in screenPolyline).
+    void show_spline();
+    // Blends the area of screenPolyline (its rings when multiRing, even-odd) into target:
+    // each channel ((100 - t) * brush + t * old) / 100, every row of the area's box.
+    void PaintPolyGon(QImage& target, QColor brush, int transparency);
+    // Solid pieces along p1-p2: dot pieces of penWidth with period 3 pieces, dash pieces of
+    // 5 penWidth with period 2 pieces.
+    void DrawDottedLine(QPainter& painter, QPoint p1, QPoint p2, Qt::PenStyle style, int penWidth);
+    // A square marker of half side size (CloudPixelSize when size <= 0) strictly inside the
+    // drawing area.
+    void plot_point(QPainter& painter, int x, int y, bool solid, int size, int colour);
+    // The symbol of code row tableIdx at (x, y); rotation in tenths of a degree. Gives true
+    // when a symbol (not only a marker) was drawn.
+    bool plot_symb(QPainter& painter, int tableIdx, int rotation, int x, int y, int colour, bool selected,
+                   double worldX, double worldY);
+    // One text object; gives whether it was written, extent the four screen corners.
+    bool plottxt(QPainter& painter, const txt_type& t, const table_type* row, std::array<QPoint, 4>& extent);
+
+  private:
+    RenderResult run(QPainter& painter, QImage* image, const QRect& area, UpdateType type);
+    void drawPoints(QPainter& painter, QImage* image, RenderResult& result, bool printing);
+    void drawObject(QPainter& painter, QImage* image, const table_type* row, int code, bool printing,
+                    bool highlightOff);
+    void drawTexts(QPainter& painter, RenderResult& result, bool printing);
+    void drawLabels(QPainter& painter, bool printing);
+    void drawSelection(QPainter& painter);
+    void drawCloud(QPainter& painter, QImage* image);
+    const table_type* rowOf(int idx) const;
+    bool rowVisibleAtScale(const table_type* row) const;
+    QPoint toScreen(double x, double y) const;
+    bool insideArea(int x, int y) const;
+    bool boxOverlapsArea(const QRect& box) const;
+    const QFont& fontFor(const QString& family, int pixelSize, bool bold, bool italic);
+
+    DrawingState& d;
+    const SuiteTables& s;
+    int lineFactor = 1;
+    double currentScale = 1000;
+    double pixelsPerMetre = 1;
+    int areaLeft = 0, areaTop = 0, areaRight = 0, areaBottom = 0;
+    QHash<QString, QFont> fonts;
+};
+
+} // namespace kvp

@@ -1,0 +1,207 @@
+// The full redraw and its primitives on an offscreen image: areas, lines, code changes,
+// scale visibility, transparent areas (their top row too), splines and arcs, and the styled
+// anti-aliased line drawer.
+#include "editor/render/renderer.h"
+
+#include "common/data/codetable.h"
+#include "common/data/suitestate.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <memory>
+
+namespace kvp {
+namespace {
+
+// A 100 x 100 m view onto a 100 x 100 pixel image: one pixel per metre; world (x, y) is
+// pixel (100 - x, 100 - y) since xp runs westward.
+class Redraw : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resetSuite();
+        SuiteTables& s = suite();
+        s.codeCount = 3;
+        table_type line = DefaultCodeRow();
+        line.kode = QStringLiteral("1100");
+        line.vis = true;
+        line.lineColor1 = 3; // red
+        line.lineWidth1 = 3;
+        table_type area = DefaultCodeRow();
+        area.kode = QStringLiteral("1200");
+        area.vis = true;
+        area.shapeFillColor = 14; // green
+        area.shapeLineColor = 1;  // blue
+        area.shapeLineWidth = 1;
+        area.shapeFillStyle = 1;
+        table_type other = line;
+        other.kode = QStringLiteral("1300");
+        other.lineColor1 = 4; // yellow
+        s.codeTable[1] = line;
+        s.codeTable[2] = area;
+        s.codeTable[3] = other;
+        d.viewTable[1] = view_type{0, 0, 100, 100, 0};
+        d.viewIdx = 1;
+        image = QImage(100, 100, QImage::Format_RGB32);
+    }
+
+    void add(int row, int gkod, double x, double y) {
+        auto p = std::make_unique<punkttype>();
+        p->pktnr = QString::number(++number);
+        p->pkode = suite().codeTable[std::size_t(row)].kode + QString::number(gkod);
+        p->gkod = gkod;
+        p->codeTableIdx = row;
+        p->vis = true;
+        p->xp = x;
+        p->yp = y;
+        d.appendPoint(std::move(p));
+    }
+    QColor at(int column, int row) const { return image.pixelColor(column, row); }
+
+    DrawingState d;
+    QImage image;
+    int number = 0;
+};
+
+TEST_F(Redraw, EmptyDrawingClearsToTheBackground) {
+    image.fill(Qt::red);
+    Renderer r(d);
+    const RenderResult res = r.plotpunkter(image);
+    EXPECT_EQ(at(50, 50), QColor(Qt::black));
+    EXPECT_EQ(res.visiblePoints, 0);
+    EXPECT_FALSE(res.scaleText.trimmed().isEmpty());
+}
+
+TEST_F(Redraw, LinesAndAreasByTheCodeTable) {
+    add(1, 1, 90, 50); // a horizontal line from column 10 to 40 at row 50
+    add(1, 9, 60, 50);
+    add(2, 1, 30, 90); // an area: columns 70..90, rows 10..30
+    add(2, 1, 10, 90);
+    add(2, 1, 10, 70);
+    add(2, 8, 30, 70);
+    Renderer r(d);
+    const RenderResult res = r.plotpunkter(image);
+    EXPECT_EQ(res.objectsDrawn, 2);
+    EXPECT_EQ(at(25, 50), QColor(255, 0, 0));
+    EXPECT_EQ(at(25, 60), QColor(Qt::black));
+    EXPECT_EQ(at(80, 20), QColor(0, 255, 0));
+    EXPECT_EQ(at(70, 20), QColor(0, 0, 255)); // the outline
+    EXPECT_EQ(d.pointHead->xs, 10);
+    EXPECT_EQ(d.pointHead->ys, 50);
+}
+
+TEST_F(Redraw, ALineEndsWhereItsCodeChanges) {
+    add(1, 1, 90, 50);
+    add(1, 1, 60, 50); // the code changes after this point: the line ends here
+    add(3, 1, 40, 50);
+    add(3, 9, 10, 50);
+    Renderer r(d);
+    r.plotpunkter(image);
+    EXPECT_EQ(at(25, 50), QColor(255, 0, 0));
+    EXPECT_EQ(at(50, 50), QColor(Qt::black)) << "no segment joins the two codes";
+    EXPECT_EQ(at(75, 50), QColor(255, 255, 0));
+}
+
+TEST_F(Redraw, ScaleRangeIsStrict) {
+    add(1, 1, 90, 50);
+    add(1, 9, 60, 50);
+    Renderer probe(d);
+    const double scale = probe.plotpunkter(image).currentScale;
+    struct Case {
+        double min, max;
+        bool drawn;
+    };
+    for (const Case c : {Case{0, 1e9, true}, Case{scale, 1e9, false}, Case{0, scale, false}}) {
+        suite().codeTable[1].minScale = c.min;
+        suite().codeTable[1].maxScale = c.max;
+        Renderer r(d);
+        r.plotpunkter(image);
+        EXPECT_EQ(at(25, 50) == QColor(255, 0, 0), c.drawn) << c.min << " " << c.max;
+    }
+}
+
+TEST_F(Redraw, TransparentAreaBlendsEveryRowOfItsBoxTheTopOneToo) {
+    Renderer r(d);
+    r.screenPolyline = {QPoint(10, 10), QPoint(30, 10), QPoint(30, 30), QPoint(10, 30), QPoint(10, 10)};
+    struct Case {
+        int transparency;
+        QColor expected;
+    };
+    for (const Case c : {Case{0, QColor(0, 0, 200)}, Case{100, QColor(100, 100, 100)}, Case{50, QColor(50, 50, 150)}}) {
+        image.fill(QColor(100, 100, 100));
+        r.PaintPolyGon(image, QColor(0, 0, 200), c.transparency);
+        EXPECT_EQ(at(20, 10), c.expected) << "top row, transparency " << c.transparency;
+        EXPECT_EQ(at(20, 20), c.expected) << c.transparency;
+        EXPECT_EQ(at(20, 5), QColor(100, 100, 100));
+    }
+    // More than 2000 vertices: left unblended.
+    r.screenPolyline.assign(2001, QPoint(10, 10));
+    image.fill(QColor(100, 100, 100));
+    r.PaintPolyGon(image, QColor(0, 0, 200), 0);
+    EXPECT_EQ(at(10, 10), QColor(100, 100, 100));
+}
+
+TEST_F(Redraw, SplineCurvesOnlyItsOwnSegmentAndThreeArcVerticesCloseACircle) {
+    Renderer r(d);
+    r.setupForTests();
+    r.objectBuffer = {{1, 90, 50, 0}, {2, 70, 50, 0}, {1, 50, 60, 0}, {9, 30, 60, 0}};
+    r.hasSplineVertex = true;
+    r.screenPolyline = {QPoint(10, 50)};
+    r.show_spline();
+    // Straight first segment (one vertex at its end), samples between the second and third
+    // vertex, straight last segment.
+    ASSERT_GT(r.screenPolyline.size(), 5u);
+    EXPECT_EQ(r.screenPolyline[1], QPoint(30, 50));
+    EXPECT_EQ(r.screenPolyline.back(), QPoint(70, 40));
+    EXPECT_EQ(r.screenPolyline[r.screenPolyline.size() - 2], QPoint(50, 40));
+
+    r.objectBuffer = {{3, 70, 50, 0}, {3, 50, 70, 0}, {8, 30, 50, 0}};
+    r.hasSplineVertex = false;
+    r.screenPolyline = {QPoint(30, 50)};
+    r.show_spline();
+    ASSERT_GT(r.screenPolyline.size(), 20u);
+    for (const QPoint& q : r.screenPolyline)
+        EXPECT_NEAR(std::hypot(q.x() - 50.0, q.y() - 50.0), 20.0, 1.0) << q.x() << "," << q.y();
+}
+
+TEST(EZLine, WidthsStylesAndModes) {
+    QImage img(40, 40, QImage::Format_RGB32);
+    TEZLine ez;
+    struct Case {
+        const char* name;
+        double width;
+        EZPenStyle style;
+        EZPenMode mode;
+        int maxRed; // brightest red channel found along the line
+    };
+    const Case cases[] = {
+        {"thin", 0.005, EZPenStyle::Solid, EZPenMode::Copy, 0},
+        {"half pixel", 0.5, EZPenStyle::Solid, EZPenMode::Copy, 214 * 255 >> 8},
+        {"two pixels", 2, EZPenStyle::Solid, EZPenMode::Copy, 255 * 255 >> 8},
+        {"clear", 2, EZPenStyle::Clear, EZPenMode::Copy, 0},
+        {"nop", 2, EZPenStyle::Solid, EZPenMode::Nop, 0},
+    };
+    for (const Case& c : cases) {
+        img.fill(Qt::black);
+        ez.SetProp(qRgb(255, 0, 0), c.width, 1, 5, true, false, c.style, c.mode);
+        EXPECT_DOUBLE_EQ(ez.Line(10, 20, 30, 20, img), 25.0) << c.name;
+        int maxRed = 0;
+        for (int x = 0; x < 40; ++x)
+            for (int y = 0; y < 40; ++y)
+                maxRed = std::max(maxRed, qRed(img.pixel(x, y)));
+        EXPECT_EQ(maxRed, c.maxRed) << c.name;
+    }
+    // A dashed polyline runs its pattern on across corners.
+    ez.SetProp(qRgb(255, 0, 0), 2, 1, 0, true, false, EZPenStyle::Dash, EZPenMode::Copy);
+    EXPECT_DOUBLE_EQ(ez.PolyLine({QPoint(5, 5), QPoint(25, 5), QPoint(25, 25)}, img), 40.0);
+    EXPECT_DOUBLE_EQ(ez.StartDistance, 40.0);
+    EXPECT_EQ(ezCoverage(4, 2), 0);
+    EXPECT_EQ(ezCoverage(4, 0), 255);
+    EXPECT_EQ(ezBlend(EZPenMode::Xor, 255, 255, 255), 0);
+    EXPECT_EQ(ezBlend(EZPenMode::NotXor, 0, 0, 256), 255);
+    EXPECT_EQ(ezBlend(EZPenMode::Copy, 200, 0, 255), 199);
+}
+
+} // namespace
+} // namespace kvp
