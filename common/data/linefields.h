@@ -646,6 +646,7 @@ struct TextSink {
         n += std::size_t(k);
     }
     void text(QStringView t) {
+        if (t.isEmpty()) return; // an empty view may have no data at all
         std::memcpy(room(std::size_t(t.size())), t.utf16(), std::size_t(t.size()) * sizeof(char16_t));
         n += std::size_t(t.size());
     }
