@@ -101,7 +101,8 @@ QString fontNameOf(int32_t n) {
     const QString wanted = QString::number(n);
     const int count = std::clamp(lists.numberedTextCount, 0, numberedTextMax);
     for (int i = 1; i <= count; ++i)
-        if (lists.numberedTextNos[std::size_t(i)].trimmed() == wanted) return lists.numberedTexts[std::size_t(i)];
+        if (lists.numberedTextNos[std::size_t(i)].trimmed() == wanted)
+            return lists.numberedTexts[std::size_t(i)];
     return defaultFontName();
 }
 
@@ -125,7 +126,8 @@ void warnCurrentCode(const DrawingState& d, const QString& code) {
         dialogs.ShowError(QStringLiteral("Advarsel: Afbryd først [") + d.commandName.trimmed() +
                           QStringLiteral("] funktion"));
     if (!codeVisible(code))
-        dialogs.ShowError(QStringLiteral("Advarsel: Aktuel kode(") + code.trimmed() + QStringLiteral(") er slukket !"));
+        dialogs.ShowError(QStringLiteral("Advarsel: Aktuel kode(") + code.trimmed() +
+                          QStringLiteral(") er slukket !"));
     if (!codeShownAtScale(d, code))
         dialogs.ShowError(QStringLiteral("Advarsel: Aktuel kode(") + code.trimmed() +
                           QStringLiteral(") vises ikke i denne skala !"));
@@ -247,8 +249,9 @@ void sortUsedCodes(DrawingState& d, int first, int last) {
 }
 
 QStringList usedCodeLines(DrawingState& d, bool selectedOnly, bool withTypes) {
-    static const QStringList typeWords{QStringLiteral("Ingen"), QStringLiteral("Punkt"), QStringLiteral("Linje"),
-                                       QStringLiteral("Flade"), QStringLiteral("Tekst")};
+    static const QStringList typeWords{QStringLiteral("Ingen"), QStringLiteral("Punkt"),
+                                       QStringLiteral("Linje"), QStringLiteral("Flade"),
+                                       QStringLiteral("Tekst")};
     buildUsedCodeList(d, selectedOnly);
     QStringList lines;
     const QString sep = QStringLiteral(" | ");
@@ -257,7 +260,8 @@ QStringList usedCodeLines(DrawingState& d, bool selectedOnly, bool withTypes) {
             lines << e.kode;
             continue;
         }
-        const QString type = e.geomType >= 0 && e.geomType < typeWords.size() ? typeWords[e.geomType] : typeWords[0];
+        const QString type =
+            e.geomType >= 0 && e.geomType < typeWords.size() ? typeWords[e.geomType] : typeWords[0];
         lines << e.kode + sep + e.beskriv + sep + e.feature + sep + type;
     }
     return lines;
@@ -268,7 +272,8 @@ QStringList codeTableLines() {
     QStringList lines;
     const int rows = std::clamp(s.codeCount, 0, codeTableRows - 1);
     for (int i = 1; i <= rows; ++i)
-        lines << s.codeTable[std::size_t(i)].kode + QStringLiteral(" | ") + s.codeTable[std::size_t(i)].beskriv;
+        lines << s.codeTable[std::size_t(i)].kode + QStringLiteral(" | ") +
+                     s.codeTable[std::size_t(i)].beskriv;
     return lines;
 }
 

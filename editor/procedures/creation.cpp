@@ -463,9 +463,10 @@ void addOrthoFigure(DrawingState& d, const punkttype& b1, const punkttype& b2) {
             double side, along;
             char digit;
         };
-        const std::array<Corner, 3> corners{{{d.orthoFigSide, d.orthoFigAlong, '1'},
-                                             {0, 0, '1'},
-                                             {-d.orthoFigSide, d.orthoFigAlong, d.orthoFigClosed ? '8' : '9'}}};
+        const std::array<Corner, 3> corners{
+            {{d.orthoFigSide, d.orthoFigAlong, '1'},
+             {0, 0, '1'},
+             {-d.orthoFigSide, d.orthoFigAlong, d.orthoFigClosed ? '8' : '9'}}};
         for (const Corner& c : corners) {
             newPointNumberAndOrigin(d);
             d.curPkode = MakePktnr(d.activeCode, QLatin1Char(c.digit), QLatin1Char('0'));

@@ -39,7 +39,8 @@ class HeadlessServices final : public ShellServices,
 
     bool accept_win(const QString& message) override { return platform::askYesNo(acceptCaption, message); }
     bool accept_2(const QString& info1, const QString& info2, const QString& message) override {
-        return platform::askYesNo(acceptCaption, info1 + QLatin1Char('\n') + info2 + QLatin1Char('\n') + message);
+        return platform::askYesNo(acceptCaption,
+                                  info1 + QLatin1Char('\n') + info2 + QLatin1Char('\n') + message);
     }
     void ShowError(const QString& text) override { platform::showError(errorCaption, text); }
     std::optional<QString> InputText(const QString& defaultText, const QString& prompt) override {

@@ -137,7 +137,8 @@ DrawingServices setDrawingServices(const DrawingServices& services);
 // Puts services in place for the life of a scope (tests).
 class ScopedDrawingServices {
   public:
-    explicit ScopedDrawingServices(const DrawingServices& services) : m_previous(setDrawingServices(services)) {}
+    explicit ScopedDrawingServices(const DrawingServices& services)
+        : m_previous(setDrawingServices(services)) {}
     ~ScopedDrawingServices() { setDrawingServices(m_previous); }
     ScopedDrawingServices(const ScopedDrawingServices&) = delete;
     ScopedDrawingServices& operator=(const ScopedDrawingServices&) = delete;

@@ -54,10 +54,11 @@ void logValue(const char* name, double v) {
 QString pictureListLine(const Picture_type& s) {
     const view_type& r = s.RectOrig;
     return s.FileName.trimmed() + QStringLiteral("; ") +
-           QString::asprintf("%d,%12.3f,%12.3f,%12.3f,%12.3f,%12.3f,%12.3f,%12.3f,%12.3f,%d,%d,%d,%d,%d,%d,%d,%d,%d,%12.6f",
-                             4, r.ymin, r.xmin, r.ymax, r.xmin, r.ymax, r.xmax, r.ymin, r.xmax, s.AlphaPct,
-                             s.Contrast, s.Light, s.Mono ? 1 : 0, s.TransP ? 1 : 0, s.onTop ? 1 : 0, s.Vis ? 1 : 0,
-                             s.TransPColor, s.PictName == terrainPictureName ? 1 : 0, s.Rect.rot);
+           QString::asprintf(
+               "%d,%12.3f,%12.3f,%12.3f,%12.3f,%12.3f,%12.3f,%12.3f,%12.3f,%d,%d,%d,%d,%d,%d,%d,%d,%d,%12.6f",
+               4, r.ymin, r.xmin, r.ymax, r.xmin, r.ymax, r.xmax, r.ymin, r.xmax, s.AlphaPct, s.Contrast,
+               s.Light, s.Mono ? 1 : 0, s.TransP ? 1 : 0, s.onTop ? 1 : 0, s.Vis ? 1 : 0, s.TransPColor,
+               s.PictName == terrainPictureName ? 1 : 0, s.Rect.rot);
 }
 
 bool writePictureList(const DrawingState& d, const QString& fileName) {
@@ -260,7 +261,8 @@ QString tileName(double first, double second, double size) {
 }
 
 void setPixel(const DrawingState& d, QImage& bitmap, int32_t column, int32_t row, int32_t colour) {
-    if (!(d.drawAreaLeft < column && column < d.drawAreaRight && d.drawAreaTop < row && row < d.drawAreaBottom))
+    if (!(d.drawAreaLeft < column && column < d.drawAreaRight && d.drawAreaTop < row &&
+          row < d.drawAreaBottom))
         return;
     if (!bitmap.valid(column, row)) return;
     const int32_t c = ColorOfIndex(colour);

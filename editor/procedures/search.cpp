@@ -67,8 +67,8 @@ double heightAlong(const punkttype& a, const punkttype& b, double x, double y) {
 
 // A new point into the line after `after`, numbered on from it, with the given code and
 // origin; curPktnr and curPkode keep their values.
-punkttype* insertIntoLine(DrawingState& d, punkttype* after, const QString& code, const QString& origin, double x,
-                          double y, double z) {
+punkttype* insertIntoLine(DrawingState& d, punkttype* after, const QString& code, const QString& origin,
+                          double x, double y, double z) {
     const QString savedNumber = d.curPktnr, savedCode = d.curPkode;
     d.curPktnr = nextPointNumber(d, after->pktnr, false);
     d.curPkode = code;
@@ -139,7 +139,8 @@ bool snapToPointsAtCursor(DrawingState& d, int32_t column, int32_t row, SnapResu
     d.objectCounter = 0;
     int32_t previous = 9;
     for (punkttype* p = d.pointHead; p; p = p->next) {
-        if (!((!d.cellFilter || cellsMatch(d.cursorCell, p->bloknr)) && shown(*p) && snapActive(*p))) continue;
+        if (!((!d.cellFilter || cellsMatch(d.cursorCell, p->bloknr)) && shown(*p) && snapActive(*p)))
+            continue;
         if (endsObject(previous)) ++d.objectCounter;
         previous = p->gkod;
         const QPoint s = worldToScreen(d, p->xp, p->yp);
@@ -172,7 +173,8 @@ bool offerSegment(DrawingState& d, punkttype* a, punkttype* b, bool closing, dou
                   SnapResult& r) {
     d.snapLineAngle = readingAngle(*a, *b);
     d.snapPerpDist = 0;
-    SnapLineOptions o{d.snapInsert, d.snapMidpoint, d.snap3D, d.snapPerp, d.snapPerpDist, d.snapLineAngle, false};
+    SnapLineOptions o{d.snapInsert,   d.snapMidpoint,  d.snap3D, d.snapPerp,
+                      d.snapPerpDist, d.snapLineAngle, false};
     if (!dialogServices().acceptSnapLin(a->pktnr, b->pktnr, s.x(), s.y(), o)) return false;
     d.snapInsert = o.snapInsert;
     d.snapMidpoint = o.snapMidpoint;
@@ -203,7 +205,8 @@ bool offerSegment(DrawingState& d, punkttype* a, punkttype* b, bool closing, dou
     }
     if (d.snapPerp) {
         double px = r.x, py = r.y;
-        PerpendicularPoint(px, py, a->xp, a->yp, b->xp, b->yp, Dist2D(a->xp, a->yp, r.x, r.y), d.snapPerpDist);
+        PerpendicularPoint(px, py, a->xp, a->yp, b->xp, b->yp, Dist2D(a->xp, a->yp, r.x, r.y),
+                           d.snapPerpDist);
         r.x = px;
         r.y = py;
     }
@@ -231,7 +234,8 @@ SnapResult snapPosition(DrawingState& d, int32_t column, int32_t row, double x, 
     int32_t previousDigit = 9;
     bool lastWasDeclinedHit = false;
     for (punkttype* c = d.pointHead; c; c = c->next) {
-        if (!((!d.cellFilter || cellsMatch(d.cursorCell, c->bloknr)) && shown(*c) && snapActive(*c))) continue;
+        if (!((!d.cellFilter || cellsMatch(d.cursorCell, c->bloknr)) && shown(*c) && snapActive(*c)))
+            continue;
         if (endsObject(previousDigit)) {
             ++d.objectCounter;
             first = c;
@@ -380,7 +384,8 @@ void findText(DrawingState& d) {
         dialogs.ShowError(QStringLiteral("Ingen tekster !"));
         return;
     }
-    const std::optional<QString> answer = dialogs.InputText(QString(), QStringLiteral("Tekst (blank for samme): "));
+    const std::optional<QString> answer =
+        dialogs.InputText(QString(), QStringLiteral("Tekst (blank for samme): "));
     if (!answer) return;
     txt_type* start = d.textCursor;
     if (!answer->trimmed().isEmpty()) {
@@ -590,7 +595,8 @@ LineGapResult snapLineGap(DrawingState& d, double x, double y, const QString& pl
         if (!footOnSegment(*p, *c, x, y, fx, fy)) continue;
         const QPoint s = worldToScreen(d, fx, fy);
         if (!inPickBox(d, s, d.mouseX, d.mouseY)) continue;
-        SnapLineOptions o{d.snapInsert, d.snapMidpoint, d.snap3D, d.snapPerp, d.snapPerpDist, d.snapLineAngle, question};
+        SnapLineOptions o{d.snapInsert,   d.snapMidpoint,  d.snap3D, d.snapPerp,
+                          d.snapPerpDist, d.snapLineAngle, question};
         if (!dialogServices().acceptSnapLin(p->pktnr, c->pktnr, s.x(), s.y(), o)) continue;
         if (!question) {
             d.snapInsert = o.snapInsert;
@@ -611,7 +617,8 @@ LineGapResult snapLineGap(DrawingState& d, double x, double y, const QString& pl
         r.first = p;
         r.second = c;
         r.found = true;
-        if (question || !d.snapInsert || !(place == QLatin1String("1") || place == QLatin1String("2"))) return r;
+        if (question || !d.snapInsert || !(place == QLatin1String("1") || place == QLatin1String("2")))
+            return r;
 
         const double len = Dist2D(p->xp, p->yp, c->xp, c->yp);
         const double centre = place == QLatin1String("1") ? len / 2 : Dist2D(p->xp, p->yp, fx, fy);
@@ -629,8 +636,8 @@ LineGapResult snapLineGap(DrawingState& d, double x, double y, const QString& pl
         at(centre - width / 2, x1, y1, z1);
         at(centre + width / 2, x2, y2, z2);
         const QString savedOrigin = d.curOprind;
-        punkttype* end = insertIntoLine(d, p, MakePktnr(PktnrBase(p->pkode), QLatin1Char('9'), QLatin1Char('0')),
-                                        p->oprind, x1, y1, z1);
+        punkttype* end = insertIntoLine(
+            d, p, MakePktnr(PktnrBase(p->pkode), QLatin1Char('9'), QLatin1Char('0')), p->oprind, x1, y1, z1);
         insertIntoLine(d, end, p->pkode, p->oprind, x2, y2, z2);
         d.curOprind = savedOrigin;
         return r;

@@ -34,7 +34,8 @@ template <typename T>
 void askWholeNumber(T& value, const QString& prompt, int width, qlonglong low, qlonglong high) {
     DialogServices& dialogs = dialogServices();
     for (;;) {
-        const std::optional<QString> answer = dialogs.InputText(QString::asprintf("%*lld", width, qlonglong(value)), prompt);
+        const std::optional<QString> answer =
+            dialogs.InputText(QString::asprintf("%*lld", width, qlonglong(value)), prompt);
         if (!answer) return;
         bool ok = false;
         const qlonglong v = answer->trimmed().toLongLong(&ok);
@@ -228,11 +229,14 @@ void drawCodeLegend(DrawingState& d) {
             addCodedPoint(d, QLatin1Char('0'), QStringLiteral("-"), x + e, y + e / 2, z);
             break;
         case 2:
-            addFourPointLine(d, {FigurePoint{x + 2 * e, y, z}, {x + e, y + e, z}, {x + e, y, z}, {x, y + e, z}});
+            addFourPointLine(d,
+                             {FigurePoint{x + 2 * e, y, z}, {x + e, y + e, z}, {x + e, y, z}, {x, y + e, z}});
             break;
         case 3:
             addClosedQuadrangle(d, true,
-                                {FigurePoint{x + 1.8 * e, y, z}, {x + 1.8 * e, y + e, z}, {x + 0.2 * e, y + e, z},
+                                {FigurePoint{x + 1.8 * e, y, z},
+                                 {x + 1.8 * e, y + e, z},
+                                 {x + 0.2 * e, y + e, z},
                                  {x + 0.2 * e, y, z}});
             break;
         default:

@@ -122,7 +122,8 @@ TEST_F(CodeAttributes, UsedCodesCountPointsAndTextsPerCode) {
     EXPECT_TRUE(d.usedCodes[2].vis);
     EXPECT_EQ(usedCodeLines(d, false, false), (QStringList{"200", "AAA", "ZZZ"}));
     EXPECT_EQ(usedCodeLines(d, false, true).front(), QStringLiteral("200 | Bygning | BYG | Flade"));
-    EXPECT_EQ(usedCodeLines(d, false, true).back(), QStringLiteral("ZZZ | Ikke i kodetabel ! | ---------- | Tekst"));
+    EXPECT_EQ(usedCodeLines(d, false, true).back(),
+              QStringLiteral("ZZZ | Ikke i kodetabel ! | ---------- | Tekst"));
     d.pointHead->selected = true;
     EXPECT_EQ(usedCodeLines(d, true, false), QStringList{"200"});
     EXPECT_EQ(codeTableLines(), (QStringList{"100 | Skel", "200 | Bygning", "300 | Brønd"}));
@@ -142,7 +143,8 @@ class CodeFilters : public CodeAttributes {
         showAll(d, false);
     }
     void filterFile(const char* name, const QStringList& lines) {
-        ASSERT_EQ(platform::writeTextFile(dir.filePath(QString::fromLatin1(name)), lines), platform::FileError::None);
+        ASSERT_EQ(platform::writeTextFile(dir.filePath(QString::fromLatin1(name)), lines),
+                  platform::FileError::None);
     }
     QTemporaryDir dir;
     punkttype *a = nullptr, *b = nullptr, *c = nullptr;

@@ -16,13 +16,15 @@ TEST_F(Creation, NextPointNumber) {
         const char* number;
         const char* next;
     };
-    for (const Case c : {Case{"100", "101"}, Case{"  7  ", "8"}, Case{"007", "8"}, Case{"-5", "-4"},
-                         Case{"A12", "A12.1"}, Case{"12.3", "12.4"}, Case{"12.9", "12.10"}, Case{"K.12", "K.13"},
-                         Case{"K.0099", "K.100"}, Case{"99999999999999999999", "100000000000000000000"},
-                         Case{"9223372036854775807", "9223372036854775808"},
-                         // The part after the "." is not a whole number: the number followed by ".1".
-                         Case{"K.A", "K.A.1"}, Case{"12.3.4", "12.3.4.1"}, Case{"12.", "12.1"}})
-        EXPECT_EQ(nextPointNumber(d, QString::fromLatin1(c.number), false), QString::fromLatin1(c.next)) << c.number;
+    for (const Case c :
+         {Case{"100", "101"}, Case{"  7  ", "8"}, Case{"007", "8"}, Case{"-5", "-4"}, Case{"A12", "A12.1"},
+          Case{"12.3", "12.4"}, Case{"12.9", "12.10"}, Case{"K.12", "K.13"}, Case{"K.0099", "K.100"},
+          Case{"99999999999999999999", "100000000000000000000"},
+          Case{"9223372036854775807", "9223372036854775808"},
+          // The part after the "." is not a whole number: the number followed by ".1".
+          Case{"K.A", "K.A.1"}, Case{"12.3.4", "12.3.4.1"}, Case{"12.", "12.1"}})
+        EXPECT_EQ(nextPointNumber(d, QString::fromLatin1(c.number), false), QString::fromLatin1(c.next))
+            << c.number;
 }
 
 TEST_F(Creation, NextPointNumberInAnEmptyDrawingIsOne) {
@@ -236,8 +238,8 @@ TEST_F(Creation, FiguresAreNumberedOnAndCodedByGeometryDigit) {
     addClosedQuadrangle(d, false, {FigurePoint{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     addFourPointLine(d, {FigurePoint{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     EXPECT_EQ(numbers().mid(4), (QStringList{"5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}));
-    EXPECT_EQ(codes().mid(4), (QStringList{"300.1", "300.9", "300.1", "300.1", "300.1", "300.1", "300.9", "300.1",
-                                           "300.1", "300.1", "300.9"}));
+    EXPECT_EQ(codes().mid(4), (QStringList{"300.1", "300.9", "300.1", "300.1", "300.1", "300.1", "300.9",
+                                           "300.1", "300.1", "300.1", "300.9"}));
     addCodedPoint(d, QLatin1Char('0'), QStringLiteral("400"), 5, 5, undefReal);
     EXPECT_EQ(d.pointTail->pkode, QStringLiteral("400.0"));
     EXPECT_EQ(d.pointTail->pktnr, QStringLiteral("16"));

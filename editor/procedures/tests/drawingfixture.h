@@ -101,7 +101,8 @@ class DrawingTest : public testing::Test {
         return c;
     }
     // A view of the map: world box (internal axes) on a canvas of pixels.
-    void view(double xmin, double ymin, double xmax, double ymax, double width, double height, double rot = 0) {
+    void view(double xmin, double ymin, double xmax, double ymax, double width, double height,
+              double rot = 0) {
         d.viewIdx = 1;
         d.viewTable[1] = view_type{xmin, ymin, xmax, ymax, rot};
         d.canvasWidth = width;

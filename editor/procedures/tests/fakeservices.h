@@ -18,14 +18,17 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 namespace kvp::test {
 
-class FakeServices final : public ShellServices, public RenderServices, public PictureServices, public DialogServices {
+class FakeServices final : public ShellServices,
+                           public RenderServices,
+                           public PictureServices,
+                           public DialogServices {
   public:
     FakeServices() : m_scope(DrawingServices{this, this, this, this}) {}
 
     // --- Scripts -------------------------------------------------------------------------
-    std::deque<bool> acceptAnswers;     // accept_win, accept_2
-    std::deque<bool> snapPointAnswers;  // acceptSnapPkt
-    std::deque<bool> snapLineAnswers;   // acceptSnapLin
+    std::deque<bool> acceptAnswers;    // accept_win, accept_2
+    std::deque<bool> snapPointAnswers; // acceptSnapPkt
+    std::deque<bool> snapLineAnswers;  // acceptSnapLin
     // InputText answers; a null QString cancels (QStringLiteral("") is a blank answer).
     std::deque<QString> textAnswers;
     // Applied to the dialog options when a snap dialog answers OK.
@@ -97,7 +100,8 @@ class FakeServices final : public ShellServices, public RenderServices, public P
         if (a.isNull()) return std::nullopt;
         return std::optional<QString>(std::in_place, a);
     }
-    bool acceptSnapPkt(const QString& number, const QString&, double, int, int, SnapPointOptions& o) override {
+    bool acceptSnapPkt(const QString& number, const QString&, double, int, int,
+                       SnapPointOptions& o) override {
         snapPointOffers << number;
         const bool ok = take(snapPointAnswers);
         if (ok && onSnapPoint) onSnapPoint(o);

@@ -63,9 +63,10 @@ TEST_F(PictureList, LineLayout) {
     p.TransP = true;
     p.Vis = true;
     p.TransPColor = 255;
-    EXPECT_EQ(pictureListLine(p),
-              QStringLiteral("/data/orto.tif; 4, 6177800.250, -720400.500, 6177950.000, -720400.500, 6177950.000,"
-                             " -720200.000, 6177800.250, -720200.000,40,-3,7,0,1,0,1,255,0,   12.500000"));
+    EXPECT_EQ(
+        pictureListLine(p),
+        QStringLiteral("/data/orto.tif; 4, 6177800.250, -720400.500, 6177950.000, -720400.500, 6177950.000,"
+                       " -720200.000, 6177800.250, -720200.000,40,-3,7,0,1,0,1,255,0,   12.500000"));
     p.PictName = QStringLiteral("DHM_Pict");
     EXPECT_TRUE(pictureListLine(p).endsWith(QStringLiteral(",255,1,   12.500000")));
 }
@@ -135,12 +136,13 @@ TEST_F(PictureList, WriteAndReadBackKeepsRectanglesRotationAndFlags) {
 TEST_F(PictureList, MissingPicturesAreSkippedAndFlagsAreTakenPerLine) {
     const QString a = file("a.tif"), b = file("b.tif"), w = file("world.tif"), t = file("dhm.asc");
     const QString list = dir.filePath(QStringLiteral("x.lis"));
-    ASSERT_EQ(platform::writeTextFile(list, {a + "; 4, 1, 2, 3, 2, 3, 4, 1, 4, 50, 5, 6, 1, 0, 0, 1, 99, 0, 10",
-                                             dir.filePath("gone.tif") + "; 4,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0",
-                                             b + "; 4\t10 20 30 20 30 40 10 40 x 5 6 0 0 0 1 y 0",
-                                             w + "; 4, 1, 2, 3, 2, 3, 4, 1, 4, 0, 0, 0, 0, 0, 0, 1, 0, 0, 45",
-                                             t + "; 4, 1, 2, 3, 2, 3, 4, 1, 4, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0"}),
-              platform::FileError::None);
+    ASSERT_EQ(
+        platform::writeTextFile(list, {a + "; 4, 1, 2, 3, 2, 3, 4, 1, 4, 50, 5, 6, 1, 0, 0, 1, 99, 0, 10",
+                                       dir.filePath("gone.tif") + "; 4,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0",
+                                       b + "; 4\t10 20 30 20 30 40 10 40 x 5 6 0 0 0 1 y 0",
+                                       w + "; 4, 1, 2, 3, 2, 3, 4, 1, 4, 0, 0, 0, 0, 0, 0, 1, 0, 0, 45",
+                                       t + "; 4, 1, 2, 3, 2, 3, 4, 1, 4, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0"}),
+        platform::FileError::None);
     getPictlist(d, list);
     EXPECT_EQ(fake.openedPictures, (QStringList{a, b, w}));
     EXPECT_EQ(fake.terrainFiles, QStringList{t});
@@ -150,12 +152,12 @@ TEST_F(PictureList, MissingPicturesAreSkippedAndFlagsAreTakenPerLine) {
     ASSERT_TRUE(pa && pb && pw);
     EXPECT_TRUE(pa->Mono);
     EXPECT_FALSE(pb->Mono);
-    EXPECT_EQ(pb->AlphaPct, 50);     // unreadable: the line before's value
-    EXPECT_EQ(pb->TransPColor, 99);  // likewise
-    EXPECT_EQ(pb->Rect.rot, 0);      // missing rotation
+    EXPECT_EQ(pb->AlphaPct, 50);          // unreadable: the line before's value
+    EXPECT_EQ(pb->TransPColor, 99);       // likewise
+    EXPECT_EQ(pb->Rect.rot, 0);           // missing rotation
     EXPECT_NEAR(pb->Rect.xmin, 20, 1e-9); // corners (y, x): 1 = (10, 20), 3 = (30, 40)
     EXPECT_NEAR(pb->Rect.ymax, 30, 1e-9);
-    EXPECT_EQ(pw->Rect.xmin, 1);     // a picture with its own position keeps it
+    EXPECT_EQ(pw->Rect.xmin, 1); // a picture with its own position keeps it
     EXPECT_EQ(pw->Rect.ymax, 4);
 }
 
@@ -203,7 +205,8 @@ TEST_F(PictureList, PhotoListFile) {
 
 TEST_F(PictureList, TileIndexFindsTheTileStrictlyInside) {
     const QString index = dir.filePath(QStringLiteral("tiles.txt"));
-    ASSERT_EQ(platform::writeTextFile(index, {"T1 0 0 10 10", "broken line", "T2 20 10 10 0"}), platform::FileError::None);
+    ASSERT_EQ(platform::writeTextFile(index, {"T1 0 0 10 10", "broken line", "T2 20 10 10 0"}),
+              platform::FileError::None);
     QString name;
     EXPECT_EQ(findTileAtPosition(index, 15, 5, name), 0);
     EXPECT_EQ(name, QStringLiteral("T2"));
@@ -214,9 +217,10 @@ TEST_F(PictureList, TileIndexFindsTheTileStrictlyInside) {
 }
 
 TEST_F(PictureList, AsciiGridHeaderMovesCentresToTheCorner) {
-    const QString centre = dir.filePath(QStringLiteral("centre.ASC")), corner = dir.filePath(QStringLiteral("corner.asc"));
-    ASSERT_EQ(platform::writeTextFile(centre, {"ncols 4", "nrows 3", "xllcenter 500", "yllcenter 1000", "cellsize 2",
-                                               "NODATA_value -9999", "1 2 3 4"}),
+    const QString centre = dir.filePath(QStringLiteral("centre.ASC")),
+                  corner = dir.filePath(QStringLiteral("corner.asc"));
+    ASSERT_EQ(platform::writeTextFile(centre, {"ncols 4", "nrows 3", "xllcenter 500", "yllcenter 1000",
+                                               "cellsize 2", "NODATA_value -9999", "1 2 3 4"}),
               platform::FileError::None);
     ASSERT_EQ(platform::writeTextFile(corner, {"ncols         40", "nrows         30", "xllcorner     500.5",
                                                "yllcorner     1000", "cellsize      0.5", "1 2 3"}),
@@ -241,7 +245,8 @@ TEST_F(PictureList, AsciiGridHeaderMovesCentresToTheCorner) {
 TEST_F(PictureList, GeoTiffHeaderThroughGdal) {
     gdal::EnsureGdal();
     const QByteArray path = dir.filePath(QStringLiteral("dtm.tif")).toUtf8();
-    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.constData(), 5, 4, 1, GDT_Float32, nullptr);
+    GDALDatasetH ds =
+        GDALCreate(GDALGetDriverByName("GTiff"), path.constData(), 5, 4, 1, GDT_Float32, nullptr);
     ASSERT_NE(ds, nullptr);
     double transform[6] = {100, 2, 0, 200, 0, -2};
     GDALSetGeoTransform(ds, transform);

@@ -16,7 +16,8 @@ TEST_F(ViewTransform, RoundTripsExactlyForPlainAndRotatedViews) {
         const char* name;
         double rot;
     };
-    for (const Case c : {Case{"plain", 0}, Case{"rotated 30", 30}, Case{"rotated 90", 90}, Case{"rotated 247.5", 247.5}}) {
+    for (const Case c :
+         {Case{"plain", 0}, Case{"rotated 30", 30}, Case{"rotated 90", 90}, Case{"rotated 247.5", 247.5}}) {
         SCOPED_TRACE(c.name);
         view(-720400, 6177800, -720200, 6177950, 800, 600, c.rot);
         for (int col : {0, 1, 399, 400, 799})
@@ -190,8 +191,8 @@ TEST_F(ViewTransform, PanMovesHalfAViewOrATwentiethWithCtrl) {
         double dx, dy;
     };
     for (const Case c : {Case{keyLeft, 0, 50, 0}, Case{keyPad6, 0, -50, 0}, Case{keyUp, shiftCtrl, 0, 1},
-                         Case{keyPad2, 0, 0, -10}, Case{keyUp, shiftShift, 0, 0}, Case{keyUp, shiftCtrl | shiftShift, 0, 0},
-                         Case{65, 0, 0, 0}}) {
+                         Case{keyPad2, 0, 0, -10}, Case{keyUp, shiftShift, 0, 0},
+                         Case{keyUp, shiftCtrl | shiftShift, 0, 0}, Case{65, 0, 0, 0}}) {
         d.viewTable[1] = view_type{0, 0, 100, 20, 0};
         panViewByKey(d, c.key, c.shift);
         EXPECT_DOUBLE_EQ(d.viewTable[1].xmin, c.dx) << c.key << " " << c.shift;
