@@ -48,7 +48,7 @@ void generate(DrawingState& d, int n) {
     std::mt19937 rng(42);
     const double side = std::sqrt(double(n)) * 4;
     std::uniform_real_distribution<double> pos(0, side), step(-6, 6);
-    int made = 0;
+    int made = 0, runs = 0;
     const auto point = [&](int row, int gkod, double x, double y) {
         auto p = std::make_unique<punkttype>();
         p->pktnr = QString::number(++made);
@@ -61,7 +61,7 @@ void generate(DrawingState& d, int n) {
         d.appendPoint(std::move(p));
     };
     while (made < n) {
-        const int kind = made % 4;
+        const int kind = runs++ % 4;
         double x = pos(rng), y = pos(rng);
         if (kind == 0) {
             for (int i = 0; i < 10; ++i) point(1, i == 9 ? 9 : 1, x += step(rng), y += step(rng));

@@ -544,6 +544,7 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
     QPen pen(pc);
     pen.setWidth(width);
     if (style == Qt::DashLine || style == Qt::DotLine) {
+        painter.setPen(pen);
         for (std::size_t i = 0; i + 1 < screenPolyline.size(); ++i)
             DrawDottedLine(painter, screenPolyline[i], screenPolyline[i + 1], style, width);
         return;
@@ -768,6 +769,9 @@ bool Renderer::plot_symb(QPainter& painter, int tableIdx, int rotation, int x, i
         plot_point(painter, x, y, false, 0, colour);
         return false;
     }
+    // Nothing of a symbol far outside the drawing area can show.
+    const int reach = int(std::min(row->symbSize * pixelsPerMetre * 2, 1e6)) + 2;
+    if (x + reach < areaLeft || x - reach > areaRight || y + reach < areaTop || y - reach > areaBottom) return false;
     const double viewRot = currentView(d).rot;
     if (std::abs(viewRot) > 1e-6 && rotation > 0) rotation += int(std::lround(viewRot * 10));
     const double angle = rotation * pi / 1800;

@@ -1,0 +1,112 @@
+#pragma once
+// The graphic editor's main window: the map canvas (a back buffer drawn by the renderer and an
+// overlay for rubber-band figures, both shown in paintEvent), menus, tool bar and the three
+// status panels; it wires the command machine, the undo store and the file commands. Menu
+// entries of commands not built yet are present and disabled.
+#include "editor/procedures/drawingservices.h"
+#include "editor/render/renderer.h"
+#include "editor/shell/commandmachine.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace kvp {
+
+class TRecentFileList2;
+class TDragFilesTrg;
+
+class MapCanvas : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MapCanvas(QWidget* parent = nullptr);
+    QImage Bitmap;     // the back buffer
+    QImage drawBitmap; // rubber-band overlay (transparent)
+  signals:
+    void mouseDown(QMouseEvent* event);
+    void resized();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+class TMavMainForm : public QMainWindow, public ShellView, public ShellServices, public RenderServices {
+    Q_OBJECT
+  public:
+    explicit TMavMainForm(QWidget* parent = nullptr);
+    ~TMavMainForm() override;
+
+    CommandMachine machine{this};
+    MapCanvas* Image1 = nullptr;
+    Renderer renderer;
+
+    // Loads the start-up display state and the catalogue (may be empty), first redraw.
+    void kvpplot(const QString& startFile);
+    // Replaces the drawing by a catalogue file; false after "Der er fejl i punktfil".
+    bool loadCatalogue(const QString& file);
+    bool saveCatalogue(const QString& file);
+    // A file dropped or chosen from the recent list: a running command is ended first and
+    // every reference into the old lists cleared before loading.
+    void loadDroppedOrRecent(const QString& file, bool dropped);
+    void updateCaption();
+
+    // Menu handlers.
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void Undo2Click();
+    void Undotilfra1Click();
+    void Kopier1Click();
+    void Exit1Click();
+    void Tilpas1Click();
+    void InfoButton1Click();
+
+    // ShellView.
+    void setPanel(int panel, const QString& text) override;
+    void setCanvasCursor(int slot) override;
+    QString scaleText() override;
+    void redraw() override { plotpunkter(0); }
+
+    // ShellServices.
+    void copyUndoData(DrawingState& d, const QString& label) override;
+    void wr_status(const QString& text) override { machine.wr_status(text); }
+    void showKShape(const QString&, int, int) override {}
+    void hideKShape() override {}
+    bool select_line(DrawingState&, double&, double&, double&, punkttype*&, bool) override { return false; }
+    void setCrossMenuChecked(bool) override {}
+    bool abortRequested() override { return false; }
+
+    // RenderServices.
+    void plotpunkter(int mode) override;
+    void RotateBitmap32(int, double) override {}
+
+    QAction* undoAction = nullptr;
+    QAction* undoSwitch = nullptr;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void buildMenus();
+    void Image1MouseDown(QMouseEvent* event);
+    bool askSaveBeforeReplacing();
+    void clearReferences();
+
+    QLabel* panels[3] = {nullptr, nullptr, nullptr};
+    TRecentFileList2* recent = nullptr;
+    TDragFilesTrg* drop = nullptr;
+    QString lastScaleText = QStringLiteral(" ");
+};
+
+} // namespace kvp

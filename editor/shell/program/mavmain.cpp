@@ -1,0 +1,94 @@
+// The graphic editor Mavmain: Mavmain [<catalogue>] | Mavmain <project folder> <catalogue>.
+#include "common/data/codetable.h"
+#include "common/data/projectfolder.h"
+#include "common/data/settingsfiles.h"
+#include "common/data/tovrfiles.h"
+#include "common/dialogs/errorwindow.h"
+#include "common/dialogs/projectdialog.h"
+#include "common/dialogs/widgetpresenter.h"
+#include "editor/shell/app/mavmainform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+using namespace kvp;
+
+namespace {
+const QString ending = QStringLiteral("\r\n\r\nMav afsluttes.");
+
+// The folder part of a start file must exist when it is given.
+bool folderOfFileExists(const QString& file) {
+    const QString folder = QFileInfo(file).path();
+    return file.indexOf(u'/') < 0 || QDir(folder).exists();
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kvp Grafisk Editor"));
+    WidgetPresenter presenter;
+    platform::ScopedPresenter scoped(presenter);
+
+    if (OpenDebugLog(QStringLiteral("mav")) == platform::DebugLog::OpenResult::Refused) {
+        ShowError(QStringLiteral("Kvp kører allerede i debug-mode..."), false);
+        return 1;
+    }
+    const QStringList args = app.arguments().mid(1);
+    LogWrite(QStringLiteral("Paramstr"));
+    for (const QString& a : args) LogWrite(a);
+    SuiteTables& s = suite();
+    s.programFolder = QCoreApplication::applicationDirPath() + u'/';
+    if (!ReadDefaultProject(s)) ReadLastProject(s);
+    QString startFile;
+    if (args.size() == 1) {
+        LogWrite(QStringLiteral("paramCount = 1"));
+        startFile = args[0];
+        LogWrite(QStringLiteral("KvpProgramDir: ") + s.programFolder);
+        if (!folderOfFileExists(startFile)) {
+            ShowError(QStringLiteral("Mappe for ") + args[0] + QStringLiteral(" findes ikke !") + ending, false);
+            return 1;
+        }
+    } else if (args.size() == 2) {
+        LogWrite(QStringLiteral("paramCount = 2"));
+        startFile = args[1];
+        if (!QDir::setCurrent(args[0])) {
+            ShowError(QStringLiteral("Mappe ") + args[0] + QStringLiteral(" findes ikke !") + ending, false);
+            return 1;
+        }
+        s.settingsFolder = QDir(args[0]).absolutePath();
+        LogWrite(QStringLiteral("KvpPrjDir: ") + s.settingsFolder);
+        if (!folderOfFileExists(startFile)) {
+            ShowError(QStringLiteral("Mappe for ") + args[1] + QStringLiteral(" findes ikke !") + ending, false);
+            return 1;
+        }
+    } else {
+        LogWrite(QStringLiteral("paramCount = 0"));
+        const std::optional<QString> chosen = ChooseProjectAtStartup(s);
+        if (!chosen) return 1; // the dialog has shown "Kvp Grafisk Editor afsluttes ..."
+        startFile = *chosen;
+    }
+    if (!TovrFilesExist(s)) {
+        ShowError(QStringLiteral("Parameterfiler findes ikke i mappen ") + s.settingsFolder.trimmed() + ending, false);
+        return 1;
+    }
+    LogWrite(QStringLiteral("Kvp Projektdir ") + s.settingsFolder);
+    QDir::setCurrent(s.settingsFolder); // the project's folders are relative to it ("./")
+    int error = 0;
+    ReadTovrPar(error, s);
+    if (error == 0) ReadTovrAdm(error, s);
+    if (error != 0) return 1;
+    read_mav_par_file(error, s);
+    ReadCodeTable(s.tovrPar[87].value.trimmed(), s);
+    if (!startFile.isEmpty() && QFileInfo(startFile).isRelative())
+        startFile = QDir(s.settingsFolder).absoluteFilePath(startFile);
+
+    TMavMainForm form;
+    form.renderer.settings = RenderSettings::fromMav(s.mav);
+    form.show();
+    form.kvpplot(startFile);
+    const int rc = app.exec();
+    SaveMavPar(s);
+    WriteLastProject(s);
+    return rc;
+}

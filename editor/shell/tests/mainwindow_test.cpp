@@ -1,0 +1,241 @@
+// The main window on the demo project, offscreen: the demo catalogue and code table (written
+// by the suite's own writers, see writeDemoCatalogue), the caption, the first redraw by the
+// code table, undo after a change, and a screenshot (into KVP_SCREENSHOT_DIR when set).
+//
+// To write the demo catalogue and code table anew:
+//   KVP_WRITE_DEMO=<repo>/demo <build>/editor/shell/kvpeditorshell_mainwindow_test
+#include "editor/shell/app/mavmainform.h"
+
+#include "common/data/cataloguelines.h"
+#include "common/data/codes.h"
+#include "common/data/codetable.h"
+#include "common/data/settingsfiles.h"
+#include "common/data/tovrfiles.h"
+#include "editor/shell/undostore.h"
+#include "platform/messages.h"
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+// One QApplication for the executable.
+class QtApp : public testing::Environment {
+  public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "kvpeditorshell_mainwindow_test";
+        static char* argv[] = {name, nullptr};
+        m_app = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+  private:
+    std::unique_ptr<QApplication> m_app;
+};
+testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new QtApp);
+} // namespace
+
+namespace kvp {
+namespace {
+
+const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
+
+table_type codeRow(const char* code, const char* text) {
+    table_type r = DefaultCodeRow();
+    r.kode = QString::fromUtf8(code);
+    r.beskriv = QString::fromUtf8(text);
+    r.vis = true;
+    return r;
+}
+
+// A small site near Aarhus (UTM zone 32): a house, a road, a fence, trees, two fixed points
+// and a few texts.
+bool writeDemoCatalogue(const QString& folder) {
+    resetSuite();
+    SuiteTables& s = suite();
+    s.settingsFolder = folder;
+    int error = 0;
+    ReadTovrPar(error, s);
+    if (error) return false;
+    table_type house = codeRow("1000", "Bygning"), road = codeRow("2000", "Vejkant"),
+               fence = codeRow("3000", "Hegn"), tree = codeRow("4000", "Træ"), fixed = codeRow("5000", "Fikspunkt"),
+               text = codeRow("6000", "Tekst");
+    house.shapeFillColor = 6, house.shapeLineColor = 15, house.shapeLineWidth = 1, house.shapeFillStyle = 1;
+    road.lineColor1 = 9, road.lineWidth1 = 2;
+    fence.lineColor1 = 4, fence.lineStyle1 = 1, fence.lineWidth1 = 1;
+    tree.symbType = 1, tree.symb = QStringLiteral("T"), tree.symbSize = 3, tree.symbColor = 14;
+    fixed.symbColor = 3;
+    text.textColor = 15;
+    // The writer writes the colours as given (the *_org fields); the reader translates them.
+    for (table_type* r : {&house, &road, &fence, &tree, &fixed, &text}) {
+        r->color_org = r->lineColor1;
+        r->lineColor1_org = r->lineColor1, r->shapeLineColor_org = r->shapeLineColor;
+        r->shapeFillColor_org = r->shapeFillColor, r->symbColor_org = r->symbColor;
+        r->textColor_org = r->textColor, r->textOutLineColor_org = r->textOutLineColor;
+    }
+    s.codeTable[1] = house, s.codeTable[2] = road, s.codeTable[3] = fence;
+    s.codeTable[4] = tree, s.codeTable[5] = fixed, s.codeTable[6] = text;
+    s.codeCount = 6;
+    if (!WriteCodeTableFile(folder + u'/' + s.tovrPar[87].value.trimmed(), true, s)) return false;
+
+    CatalogueLists lists;
+    int number = 0;
+    const double e0 = 575000, n0 = 6224000;
+    const auto point = [&](const char* base, char digit, double e, double n, double z = 42.0) {
+        auto p = std::make_unique<punkttype>();
+        p->pktnr = QString::number(++number);
+        p->pkode = MakePktnr(QString::fromLatin1(base), QLatin1Char(digit), QLatin1Char('0'));
+        p->gkod = digit - '0';
+        p->oprind = QStringLiteral("DEMO");
+        p->xp = -(e0 + e); // internal axes under "NE": xp the negated easting
+        p->yp = n0 + n;
+        p->zp = z;
+        lists.appendPoint(std::move(p));
+    };
+    // House: an area of five corners.
+    const double house_[][2] = {{20, 20}, {45, 20}, {45, 38}, {32, 44}, {20, 38}};
+    for (int i = 0; i < 5; ++i) point("1000", i == 4 ? '8' : '1', house_[i][0], house_[i][1]);
+    // Road: two edges of eight points, the second with a gentle curve.
+    for (int i = 0; i < 8; ++i) point("2000", i == 7 ? '9' : '1', -10 + i * 15, 0 + 0.05 * i * i);
+    for (int i = 0; i < 8; ++i) point("2000", i == 7 ? '9' : (i == 3 || i == 4 ? '2' : '1'), -10 + i * 15, -8 + 0.05 * i * i);
+    // Fence around the garden.
+    const double fence_[][2] = {{10, 10}, {80, 10}, {80, 70}, {10, 70}, {10, 12}};
+    for (int i = 0; i < 5; ++i) point("3000", i == 4 ? '9' : '1', fence_[i][0], fence_[i][1]);
+    // Trees and fixed points.
+    const double trees[][2] = {{60, 25}, {66, 35}, {58, 50}, {70, 58}, {25, 60}, {40, 58}, {72, 18}};
+    for (const auto& t : trees) point("4000", '0', t[0], t[1]);
+    point("5000", '0', 0, 20, 41.2);
+    point("5000", '0', 90, 75, 43.8);
+    const auto addText = [&](const char* content, double e, double n, int size) {
+        auto t = std::make_unique<txt_type>();
+        t->pkode = QStringLiteral("6000");
+        t->txt = QString::fromUtf8(content);
+        t->xp = -(e0 + e);
+        t->yp = n0 + n;
+        t->size = size;
+        t->rot = 200; // gon: upright
+        t->just = 1;
+        lists.appendText(std::move(t));
+    };
+    addText("Hus nr. 12", 22, 28, 250);
+    addText("Vestergade", 30, -16, 300);
+    addText("Have", 55, 64, 250);
+    CatalogueWriteOptions options;
+    options.date = QDate(2024, 5, 1);
+    options.time = QTime(12, 0);
+    options.viewLines = false;
+    return platform::writeFileAtomically(folder + QStringLiteral("/demo.pkt"), FormatCatalogue(lists, options)) ==
+           platform::FileError::None;
+}
+
+void loadProject(const QString& folder) {
+    resetSuite();
+    resetDrawing();
+    SuiteTables& s = suite();
+    s.settingsFolder = folder;
+    QDir::setCurrent(folder); // the project's folders are relative to it ("./")
+    int error = 0;
+    ReadTovrPar(error, s);
+    ReadTovrAdm(error, s);
+    read_mav_par_file(error, s);
+    ReadCodeTable(s.tovrPar[87].value.trimmed(), s);
+}
+
+class MainWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const QByteArray target = qgetenv("KVP_WRITE_DEMO");
+        if (!target.isEmpty()) ASSERT_TRUE(writeDemoCatalogue(QString::fromLocal8Bit(target)));
+    }
+    platform::ScriptedPresenter presenter;
+    platform::ScopedPresenter scoped{presenter};
+};
+
+TEST_F(MainWindow, DemoFilesAreWhatTheWritersMake) {
+    QTemporaryDir tmp;
+    for (const char* f : {"tovr.par", "tovr.adm"})
+        ASSERT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.path() + u'/' + QLatin1String(f)));
+    ASSERT_TRUE(writeDemoCatalogue(tmp.path()));
+    for (const char* f : {"demo.pkt", "SDI.KOD"}) {
+        const auto a = platform::readTextFile(demoFolder + u'/' + QLatin1String(f));
+        const auto b = platform::readTextFile(tmp.path() + u'/' + QLatin1String(f));
+        ASSERT_TRUE(a.ok()) << f;
+        if (QLatin1String(f) == QLatin1String("SDI.KOD"))
+            EXPECT_EQ(a.lines.mid(1), b.lines.mid(1)) << f; // the header line carries today's date
+        else
+            EXPECT_EQ(a.lines, b.lines) << f;
+    }
+}
+
+TEST_F(MainWindow, OpensTheDemoCatalogueAndDrawsItByTheCodeTable) {
+    loadProject(demoFolder);
+    ASSERT_EQ(suite().codeCount, 6);
+    TMavMainForm form;
+    form.renderer.settings = RenderSettings::fromMav(suite().mav);
+    form.resize(1000, 700);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.kvpplot(demoFolder + QStringLiteral("/demo.pkt"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kvp Version 6.6.0 - ") + demoFolder + QStringLiteral("/demo.pkt"));
+    EXPECT_EQ(form.machine.State, 100);
+    EXPECT_GT(drawing().pointCount, 30);
+    EXPECT_EQ(drawing().textCount, 3);
+    // The house's fill colour (6, dark red) is on the map.
+    const QImage& map = form.Image1->Bitmap;
+    const QColor houseFill = colourOfIndex(6);
+    int fillPixels = 0;
+    for (int y = 0; y < map.height(); y += 2)
+        for (int x = 0; x < map.width(); x += 2)
+            fillPixels += map.pixelColor(x, y) == houseFill;
+    EXPECT_GT(fillPixels, 100);
+
+    // A change with its snapshot, then undo: the drawing comes back.
+    presenter.answer(platform::Button::Yes);
+    copyUndoData(drawing(), QStringLiteral("Flyt"));
+    const double before = drawing().pointHead->xp;
+    drawing().pointHead->xp += 10;
+    form.Undo2Click();
+    EXPECT_DOUBLE_EQ(drawing().pointHead->xp, before);
+    form.Undo2Click(); // nothing left
+    ASSERT_FALSE(presenter.shown().isEmpty());
+    EXPECT_TRUE(presenter.shown().back().text.contains(QStringLiteral("Der kan ikke fortrydes")));
+
+    QString folder = qEnvironmentVariable("KVP_SCREENSHOT_DIR");
+    QTemporaryDir tmp;
+    if (folder.isEmpty()) folder = tmp.path();
+    EXPECT_TRUE(form.grab().save(folder + QStringLiteral("/mavmain.png")));
+    drawing().drawingChanged = false;
+}
+
+TEST_F(MainWindow, DropWhileACommandRunsEndsItFirst) {
+    loadProject(demoFolder);
+    TMavMainForm form;
+    form.show();
+    form.kvpplot(QString());
+    form.machine.setState(201, 1);
+    form.machine.CommandRunning = true;
+    form.machine.PointsTaken = 3;
+    drawing().pointCursor = reinterpret_cast<punkttype*>(0x1); // a stale reference
+    drawing().pointCursor = nullptr;
+    form.loadDroppedOrRecent(demoFolder + QStringLiteral("/demo.pkt"), true);
+    EXPECT_EQ(form.machine.State, 100);
+    EXPECT_FALSE(form.machine.CommandRunning);
+    EXPECT_EQ(form.machine.PointsTaken, 0);
+    EXPECT_EQ(drawing().auxCount, 0);
+    EXPECT_GT(drawing().pointCount, 30);
+    // A recent entry whose file is gone.
+    form.loadDroppedOrRecent(QStringLiteral("/no/such/file.pkt"), false);
+    ASSERT_FALSE(presenter.shown().isEmpty());
+    EXPECT_TRUE(presenter.shown().back().text.contains(QStringLiteral("Filen: /no/such/file.pkt eksisterer ikke !")));
+}
+
+} // namespace
+} // namespace kvp
