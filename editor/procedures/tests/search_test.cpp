@@ -1,5 +1,6 @@
 #include "drawingfixture.h"
 
+#include "editor/procedures/codeattributes.h"
 #include "editor/procedures/search.h"
 #include "editor/procedures/viewtransform.h"
 
@@ -42,6 +43,33 @@ TEST_F(Search, PointsOfACodeThatIsNotSnapActiveAreNeverOffered) {
     fake.snapPointAnswers = {true};
     EXPECT_FALSE(snapPosition(d, s.x(), s.y(), 50, 50).found);
     EXPECT_TRUE(fake.snapPointOffers.isEmpty());
+}
+
+// A code switched off hides its points, lines and texts from every search; a point outside
+// its scale range likewise.
+TEST_F(Search, SwitchedOffCodesAreNotFound) {
+    d.snapToLines = true;
+    point("1", "300.1", 40, 50);
+    point("2", "300.9", 60, 50);
+    punkttype* single = point("3", "300.0", 50, 50);
+    txt_type* t = text("T", "300", 50, 50);
+    showCode(d, QStringLiteral("300"), false);
+    const QPoint s = screen(50, 50.2);
+    fake.snapPointAnswers = {true};
+    fake.snapLineAnswers = {true};
+    d.noTextConfirm = true;
+    d.mouseX = s.x();
+    d.mouseY = s.y();
+    EXPECT_FALSE(snapPosition(d, s.x(), s.y(), 50, 50.2).found);
+    EXPECT_TRUE(fake.snapPointOffers.isEmpty() && fake.snapLineOffers.isEmpty());
+    EXPECT_EQ(findPointAtScreen(d, s.x(), s.y(), d.pointHead), nullptr);
+    EXPECT_EQ(findTextAtScreen(d), nullptr);
+    EXPECT_FALSE(snapToPoint(d, SnapReference{50, 50.001, undefReal, 0, nullptr}).found);
+    showCode(d, QStringLiteral("300"), true);
+    EXPECT_EQ(findPointAtScreen(d, s.x(), s.y(), d.pointHead), single);
+    EXPECT_EQ(findTextAtScreen(d), t);
+    single->scaleOK = false;
+    EXPECT_EQ(findPointAtScreen(d, s.x(), s.y(), d.pointHead), nullptr);
 }
 
 // The dialog's east offset moves the easting east under every axis order that stores the
