@@ -18,15 +18,19 @@
 #include "common/data/records.h"
 #include "common/data/undef.h"
 
+#include <QDateTime>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kvp {
+
+class TGrd;
 
 inline constexpr int viewCount = 7;                // view entries 1..7
 inline constexpr int objBufferCapacity = 125000;   // objPoints, stationMarks, polyBuf
@@ -196,6 +200,24 @@ struct DrawingState : CatalogueLists {
     double posX = 0, posY = 0, posZ = undefReal; // working position of the running command
     int32_t plotScale = 1000;
     QString drawingFileName = QStringLiteral("uden_navn.pkt");
+
+    // --- Heights, grids and the catalogue file --------------------------------------------------
+    double defaultZ = undefReal;  // height of new grid points (metres); added to a terrain height
+    bool zFromTerrain = false;    // new grid points and chainage marks take the terrain height
+    bool terrainActive = false;   // a terrain grid is loaded into terrainGrid
+    std::shared_ptr<const TGrd> terrainGrid;
+    double snapDistance = 0.1;    // the snap distance setting (metres)
+    QString loadFileName;         // the catalogue that get_data reads
+    QString saveTarget;           // the file that the last save wrote
+    QString fixedFullTarget;      // the file that save method 4 writes
+    int32_t saveMethod = 0;       // how the next Save_win works (0..5, catalogueio.h)
+    bool saveViewLines = true;    // saves write the four view lines (mav.par entry 41)
+    bool viewLinesRead = false;   // the last load found a view line
+    bool loadErrors = false;      // a record line of the current load was rejected
+    bool loadingNow = false;      // a load is in progress
+    int64_t linesRead = 0;        // lines handled by the current load
+    bool photoListLoaded = false; // photoList came with the catalogue
+    QDateTime fileTimeStamp;      // time of the catalogue file at the last load or save
 
     // --- Symbol library and vector font -------------------------------------------------------
     symbtype* symbHead = nullptr; // symbolList

@@ -1,0 +1,679 @@
+#include "editor/procedures/catalogueio.h"
+
+#include "common/data/cataloguelines.h"
+#include "common/data/codes.h"
+#include "common/data/codetable.h"
+#include "common/data/filekinds.h"
+#include "common/data/listfiles.h"
+#include "common/data/suitestate.h"
+#include "common/data/textutil.h"
+#include "editor/procedures/codeattributes.h"
+#include "editor/procedures/commandservices.h"
+#include "editor/procedures/creation.h"
+#include "editor/procedures/drawingservices.h"
+#include "editor/procedures/picturelist.h"
+#include "editor/procedures/selection.h"
+#include "editor/procedures/viewtransform.h"
+#include "platform/cp1252.h"
+#include "platform/debuglog.h"
+#include "platform/textfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QSet>
+
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string_view>
+
+namespace kvp {
+
+namespace {
+
+void log(const QString& text) {
+    platform::logWrite(text);
+}
+
+bool isUnnamed(const QString& fileName) {
+    return QFileInfo(fileName).fileName().compare(unnamedDrawingName(), Qt::CaseInsensitive) == 0;
+}
+
+// --- Reading ------------------------------------------------------------------------------------
+
+constexpr qint64 readBlock = 1 << 20;
+constexpr int64_t progressEvery = 10000;
+
+struct LoadResult {
+    bool opened = false;
+    bool limitReached = false;
+};
+
+// Reads a catalogue file line by line into d: Windows-1252 lines, or UTF-8 / UTF-16 after a
+// byte-order mark; LF or CR LF. Stops before a line once d holds maxPoints points.
+LoadResult readCatalogueFile(DrawingState& d, const QString& path, bool select, int64_t maxPoints,
+                             CatalogueParseState& state) {
+    LoadResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return result;
+    result.opened = true;
+    ShellServices& shell = shellServices();
+    const auto progress = [&]() {
+        if (state.linesRead % progressEvery == 0)
+            shell.wr_status(QString::number(state.linesRead) + QStringLiteral(" læst ..."));
+    };
+    const QByteArray start = file.peek(3);
+    if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
+        // UTF-16 (files of other programs, small): the shared reader decodes it whole.
+        const QByteArray all = file.readAll();
+        const CatalogueReadResult r =
+            ParseCatalogueText(std::string_view(all.constData(), std::size_t(all.size())), select, d, state, maxPoints);
+        if (r.rejected > 0) d.loadErrors = true;
+        result.limitReached = r.pointLimitReached;
+        return result;
+    }
+    const bool utf8 = start.startsWith("\xEF\xBB\xBF");
+    if (utf8) file.skip(3);
+    // One line; false when the point limit stops the reading.
+    const auto line = [&](std::string_view bytes) {
+        if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
+        if (d.pointCount >= maxPoints) return false;
+        bool accepted = true;
+        if (utf8) {
+            const QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+            accepted = ParseCatalogueLine(QStringView(text), select, d, state);
+        } else {
+            accepted = ParseCatalogueLine(bytes, select, d, state);
+        }
+        if (!accepted) d.loadErrors = true;
+        progress();
+        return true;
+    };
+    QByteArray buffer;
+    qsizetype begin = 0;
+    bool stopped = false;
+    while (!stopped) {
+        const QByteArray block = file.read(readBlock);
+        const bool atEnd = block.isEmpty();
+        if (begin > 0) {
+            buffer.remove(0, begin);
+            begin = 0;
+        }
+        buffer.append(block);
+        const char* data = buffer.constData();
+        const qsizetype size = buffer.size();
+        for (;;) {
+            const void* nl = std::memchr(data + begin, '\n', std::size_t(size - begin));
+            if (!nl) break;
+            const qsizetype end = static_cast<const char*>(nl) - data;
+            if (!line(std::string_view(data + begin, std::size_t(end - begin)))) {
+                stopped = true;
+                break;
+            }
+            begin = end + 1;
+        }
+        if (atEnd) {
+            if (!stopped && begin < size) stopped = !line(std::string_view(data + begin, std::size_t(size - begin)));
+            break;
+        }
+    }
+    result.limitReached = d.pointCount >= maxPoints;
+    return result;
+}
+
+// Empties every list of the drawing (deleted records and orthogonal relations too), the
+// imported 3D data, the undo slots and the extents.
+void emptyDrawing(DrawingState& d) {
+    showAll(d, true);
+    d.textsShown = true;
+    d.textCursor = nullptr;
+    d.pointCursor = nullptr;
+    d.clearTexts();
+    d.clearPoints();
+    d.clearOrtos();
+    d.selCount = 0;
+    d.importVertices.clear();
+    d.importColours.clear();
+    d.importFaces.clear();
+    clearInfoLines(d);
+    freeUndoSlots(d);
+    d.deleteGeneration = 0;
+}
+
+// --- Writing ------------------------------------------------------------------------------------
+
+struct SaveLayout {
+    bool header = true, views = true, infos = true, selectedOnly = false, comma = false, ortho = true;
+};
+
+SaveLayout layoutFor(const DrawingState& d, int32_t method) {
+    SaveLayout l;
+    l.views = d.saveViewLines;
+    switch (method) {
+    case saveSelection:
+        l.selectedOnly = true;
+        break;
+    case saveForViewer:
+        l.header = l.views = l.infos = false;
+        l.selectedOnly = l.comma = true;
+        break;
+    case copySelectionToClipboard:
+        l.header = l.views = l.infos = l.ortho = false;
+        l.selectedOnly = true;
+        break;
+    default:
+        break;
+    }
+    return l;
+}
+
+// Internal axes to (Y, X) of the record formatters.
+void toYX(double xp, double yp, double& y, double& x) {
+    const QString& order = suite().axisOrder;
+    if (order == QLatin1String("EN") || order == QLatin1String("NE")) {
+        y = IsUndef(xp) ? xp : -xp;
+        x = yp;
+    } else {
+        y = yp;
+        x = xp;
+    }
+}
+
+// Collects lines and hands them on in blocks.
+class LineSink {
+  public:
+    explicit LineSink(std::function<bool(const QByteArray&)> flush) : m_flush(std::move(flush)) {
+        m_buffer.reserve(blockSize + 4096);
+    }
+    QByteArray& buffer() { return m_buffer; }
+    void line(const QString& text) {
+        m_buffer += platform::encodeCp1252(text);
+        endLine();
+    }
+    void endLine() {
+        m_buffer += "\r\n";
+        if (m_buffer.size() >= blockSize) flush();
+    }
+    bool flush() {
+        if (!m_buffer.isEmpty() && m_ok) m_ok = m_flush(m_buffer);
+        m_buffer.clear();
+        return m_ok;
+    }
+    bool ok() const { return m_ok; }
+
+  private:
+    static constexpr qsizetype blockSize = 1 << 20;
+    std::function<bool(const QByteArray&)> m_flush;
+    QByteArray m_buffer;
+    bool m_ok = true;
+};
+
+class CatalogueWriter {
+  public:
+    CatalogueWriter(const DrawingState& d, const SaveLayout& l, LineSink& out) : m_d(d), m_l(l), m_out(out) {}
+
+    void run() {
+        if (m_l.header) {
+            m_out.line(FormatHeaderLine1(QDate::currentDate(), QTime::currentTime()));
+            m_out.line(FormatHeaderLine2());
+        }
+        if (m_l.views)
+            for (int i = 1; i <= 4; ++i)
+                m_out.line(FormatViewLine(i, m_d.viewTable[std::size_t(i)]));
+        log(QStringLiteral("Tekster"));
+        const txt_type* t = nextText(m_d.textHead);
+        const punkttype* p = nextPoint(m_d.pointHead);
+        log(QStringLiteral("Punkter"));
+        while (t || p) {
+            if (!m_l.infos) {
+                if (t) {
+                    writeText(*t);
+                    t = nextText(t->next);
+                } else {
+                    writePoint(*p);
+                    p = nextPoint(p->next);
+                }
+                continue;
+            }
+            // Go on with the records of the sequence in force (texts first); when neither
+            // carries it, start the sequence that comes first in the info list.
+            const bool textFits = t && t->info == m_current;
+            const bool pointFits = p && (p->orto || p->info == m_current);
+            bool takeText = false;
+            if (textFits)
+                takeText = true;
+            else if (pointFits)
+                takeText = false;
+            else if (t && p)
+                takeText = order(t->info) <= order(p->info);
+            else
+                takeText = t != nullptr;
+            if (takeText) {
+                switchTo(t->info);
+                writeText(*t);
+                t = nextText(t->next);
+            } else {
+                if (!p->orto) switchTo(p->info);
+                writePoint(*p);
+                p = nextPoint(p->next);
+            }
+        }
+        if (m_l.infos && !m_l.selectedOnly && m_d.infoHead) writeUncarriedSequences();
+    }
+
+  private:
+    bool wanted(const auto* r) const { return r->slettet == 0 && (!m_l.selectedOnly || r->selected); }
+    const txt_type* nextText(const txt_type* t) const {
+        while (t && !wanted(t))
+            t = t->next;
+        return t;
+    }
+    const punkttype* nextPoint(const punkttype* p) const {
+        while (p && (!wanted(p) || (p->orto && !m_l.ortho)))
+            p = p->next;
+        return p;
+    }
+
+    // The position of a sequence in the info list (-1 for none).
+    qsizetype order(const infotype* seq) {
+        if (!seq) return -1;
+        if (m_order.isEmpty()) {
+            qsizetype n = 0;
+            for (const infotype* i = m_d.infoHead; i; i = i->next, ++n)
+                if (i->seqStart || i == m_d.infoHead) m_order.insert(i, n);
+        }
+        return m_order.value(seq, std::numeric_limits<qsizetype>::max());
+    }
+
+    // Writes the sequence before a record that carries it, unless it is the one in force. (A
+    // record without info after a sequence cannot be written so that it reads back without
+    // one; it then reads back with the sequence in force.)
+    void switchTo(const infotype* seq) {
+        if (seq == m_current || !seq) return;
+        for (const infotype* i = seq; i; i = i->next) {
+            if (i != seq && i->seqStart) break;
+            m_out.line(i->info);
+        }
+        m_current = seq;
+    }
+
+    void writeText(const txt_type& t) {
+        TextFields f;
+        f.code = t.pkode;
+        toYX(t.xp, t.yp, f.y, f.x);
+        f.z = t.zp;
+        f.angle = t.rot;
+        f.size = t.size;
+        f.just = t.just;
+        f.text = TrimTrailing(t.txt);
+        m_out.line(FormatTextRecord(f));
+    }
+
+    void writePoint(const punkttype& p) {
+        if (p.orto) {
+            log(QStringLiteral("Orto"));
+            const ortotype* r = relationOf(p);
+            if (!r) return; // base points missing: the point cannot be placed
+            m_out.line(FormatBaseLine(51, r->pnr1));
+            m_out.line(FormatBaseLine(52, r->pnr2));
+            m_out.line(FormatOrthoRecord(p.pktnr, p.pkode, p.yp, p.xp));
+            return;
+        }
+        m_fields.number = p.pktnr;
+        m_fields.code = p.pkode;
+        m_fields.origin = p.oprind;
+        toYX(p.xp, p.yp, m_fields.y, m_fields.x);
+        m_fields.z = p.zp;
+        m_fields.r1 = p.rval1;
+        m_fields.r2 = p.rval2;
+        m_fields.r3 = p.rval3;
+        m_fields.r4 = p.rval4;
+        m_fields.i1 = p.iRot;
+        m_fields.i2 = p.grp;
+        m_fields.i3 = p.photoIdx;
+        if (m_l.comma)
+            AppendPointRecordFull(m_out.buffer(), m_fields);
+        else
+            AppendPointRecordFixed(m_out.buffer(), m_fields);
+        m_out.endLine();
+    }
+
+    // The relation of an orthogonal point when both its base points exist.
+    const ortotype* relationOf(const punkttype& p) {
+        if (!m_orthoIndexed) {
+            for (const ortotype* r = m_d.ortoHead; r; r = r->next)
+                if (!m_relations.contains(r->pnr.trimmed())) m_relations.insert(r->pnr.trimmed(), r);
+            for (const punkttype* q = m_d.pointHead; q; q = q->next)
+                if (q->slettet == 0) m_numbers.insert(q->pktnr.trimmed());
+            m_orthoIndexed = true;
+        }
+        const ortotype* r = m_relations.value(p.pktnr.trimmed(), nullptr);
+        if (!r || !m_numbers.contains(r->pnr1.trimmed()) || !m_numbers.contains(r->pnr2.trimmed())) return nullptr;
+        return r;
+    }
+
+    void writeUncarriedSequences() {
+        QSet<const infotype*> carried;
+        for (const txt_type* t = m_d.textHead; t; t = t->next)
+            if (t->info) carried.insert(t->info);
+        for (const punkttype* p = m_d.pointHead; p; p = p->next)
+            if (p->info) carried.insert(p->info);
+        bool writing = false;
+        for (const infotype* i = m_d.infoHead; i; i = i->next) {
+            if (i->seqStart || i == m_d.infoHead) writing = !carried.contains(i);
+            if (writing) m_out.line(i->info);
+        }
+    }
+
+    const DrawingState& m_d;
+    SaveLayout m_l;
+    LineSink& m_out;
+    const infotype* m_current = nullptr;
+    QHash<const infotype*, qsizetype> m_order;
+    QHash<QString, const ortotype*> m_relations;
+    QSet<QString> m_numbers;
+    bool m_orthoIndexed = false;
+    PointFields m_fields;
+};
+
+bool writeCatalogueFile(const DrawingState& d, const QString& path, const SaveLayout& layout) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    LineSink sink([&file](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); });
+    CatalogueWriter(d, layout, sink).run();
+    if (!sink.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString besideCatalogue(const QString& target, const QString& ext, bool& exists) {
+    return ExpandWithExt(target, ext, exists);
+}
+
+void writeFilesBeside(DrawingState& d, const QString& target) {
+    log(QStringLiteral("Pictures"));
+    bool exists = false;
+    const QString lis = besideCatalogue(target, QStringLiteral(".lis"), exists);
+    if (usedPictureCount(d) == 0) {
+        if (exists) QFile::remove(lis);
+    } else {
+        writePictureList(d, lis);
+    }
+    const QString fli = besideCatalogue(target, QStringLiteral(".fli"), exists);
+    if (d.photoListLoaded) {
+        if (!d.photoList.isEmpty()) {
+            const platform::FileError e = platform::writeTextFile(fli, d.photoList);
+            if (e != platform::FileError::None) dialogServices().ShowError(platform::fileErrorMessage(e, fli));
+        }
+    } else if (exists) {
+        QFile::remove(fli);
+    }
+}
+
+} // namespace
+
+QString unnamedDrawingName() {
+    return QStringLiteral("uden_navn.pkt");
+}
+
+QByteArray drawingCatalogueBytes(const DrawingState& d, int32_t method) {
+    QByteArray all;
+    LineSink sink([&all](const QByteArray& bytes) {
+        all += bytes;
+        return true;
+    });
+    CatalogueWriter(d, layoutFor(d, method), sink).run();
+    sink.flush();
+    return all;
+}
+
+void get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoints) {
+    log(QStringLiteral("get_data"));
+    if (!QFileInfo(d.loadFileName).isFile()) return;
+    ShellServices& shell = shellServices();
+    DialogServices& dialogs = dialogServices();
+    d.loadingNow = true;
+    d.loadErrors = false;
+    if (!add) {
+        emptyDrawing(d);
+        d.resetExtents();
+    }
+    if (d.pointCount == 0 && d.textCount == 0) d.resetExtents();
+    d.textsShown = true;
+    selectAll(d, false);
+    shell.wr_status(QStringLiteral("Vent..."));
+    d.viewLinesRead = false;
+
+    bool limitReached = false;
+    CatalogueParseState state;
+    if (listKind == catalogueList) {
+        const LoadResult r = readCatalogueFile(d, d.loadFileName, add, maxPoints, state);
+        if (!r.opened) dialogs.ShowError(platform::fileErrorMessage(platform::FileError::CannotOpen, d.loadFileName));
+        limitReached = r.limitReached;
+        d.linesRead = state.linesRead;
+        d.viewLinesRead = state.viewLinesRead;
+        if (!add)
+            for (int i = 1; i <= 4; ++i)
+                if (state.viewRead[std::size_t(i)]) d.viewTable[std::size_t(i)] = state.views[std::size_t(i)];
+    } else if (listKind >= 1 && listKind <= 5) {
+        log(QStringLiteral("get_data - get_file"));
+        log(d.loadFileName);
+        const platform::ReadLinesResult file = platform::readTextFile(d.loadFileName);
+        if (!file.ok()) dialogs.ShowError(platform::fileErrorMessage(file.error, d.loadFileName));
+        if ((listKind == coordinateList || listKind == geographicList) && !file.lines.isEmpty()) {
+            log(QStringLiteral("get_data - Hent"));
+            qsizetype handled = 0;
+            for (const QString& line : file.lines) {
+                if (d.pointCount >= maxPoints) {
+                    limitReached = true;
+                    break;
+                }
+                addPointFromLine(d, line, add, listKind == geographicList);
+                ++handled;
+            }
+            log(QStringLiteral("get_data - Hent slut"));
+            commandServices().wr_status2(QString::number(handled) + QStringLiteral(" læst ..."));
+        }
+    }
+    if (limitReached)
+        dialogs.ShowError(QStringLiteral("Der er indlæst max. antal punkter (") + QString::number(maxPoints) +
+                          QLatin1Char(')'));
+
+    d.drawingChanged = true;
+    if (d.pointCount == 0 && d.textCount == 0) clearExtents(d);
+    if (fit && !d.viewLinesRead)
+        for (int i = 1; i <= viewCount; ++i) {
+            view_type& v = d.viewTable[std::size_t(i)];
+            v.xmin = d.extXmin;
+            v.ymin = d.extYmin;
+            v.xmax = d.extXmax;
+            v.ymax = d.extYmax;
+        }
+    computeCellBox(d);
+    if (fit) computeViewScale(d);
+    if (!add) {
+        if (!d.viewLinesRead) storeCurrentView(d);
+        computeViewScale(d);
+        d.drawingFileName = d.loadFileName;
+        d.drawingChanged = false;
+        d.blockNumbering = false;
+        if (d.pointHead) {
+            int& type = suite().codeSystemType;
+            const bool dotted = d.pointHead->pkode.contains(QLatin1Char('.'));
+            if (type == 1 && dotted)
+                type = 3;
+            else if (type == 3 && !dotted)
+                type = 1;
+        }
+    }
+    if (d.pointCount > 5000) d.cellsOutdated = true;
+    refreshCodeAttributes(d);
+    if (d.loadErrors) dialogs.ShowError(QStringLiteral("Der er fejl i data ..."));
+    if (d.pointHead && suite().axisOrder != QLatin1String("NE") && d.pointHead->yp > 6000000)
+        dialogs.ShowError(QStringLiteral("Koordinatsystem er måske forkert - Ret evt. til UTM i Indstillinger"));
+    d.loadingNow = false;
+}
+
+void Save_win(DrawingState& d, bool& saved, bool backup) {
+    log(QStringLiteral("Save_win"));
+    log(QStringLiteral("Save_method ") + QString::number(d.saveMethod));
+    saved = false;
+    int32_t method = d.saveMethod;
+    if (!d.drawingChanged && method == saveBeforeReplace) return;
+    ShellServices& shell = shellServices();
+    DialogServices& dialogs = dialogServices();
+
+    QString offered = d.drawingFileName;
+    if ((method == saveToDrawingFile || method == saveAs) && isUnnamed(offered)) {
+        method = saveAs;
+        offered.clear();
+    }
+    QString target;
+    switch (method) {
+    case saveToDrawingFile:
+        target = d.drawingFileName;
+        break;
+    case saveBeforeReplace:
+    case saveSelection:
+    case saveAs: {
+        SuiteFileDialog dialog;
+        dialog.offered = offered;
+        dialog.title = QStringLiteral("Gem data");
+        dialog.kind = kindCatalogue;
+        dialog.options = method == saveBeforeReplace ? 0 : 2;
+        dialog.save = true;
+        dialog.filterIndex = 1;
+        if (!SelectSuiteFile(target, dialog)) {
+            if (offered.isEmpty()) d.drawingFileName = unnamedDrawingName();
+            return;
+        }
+        break;
+    }
+    case saveForViewer:
+        target = d.fixedFullTarget;
+        break;
+    case copySelectionToClipboard:
+        break;
+    default:
+        return;
+    }
+
+    shell.wr_status(QStringLiteral("Vent... Gemmer data..."));
+    const SaveLayout layout = layoutFor(d, method);
+    if (method == copySelectionToClipboard) {
+        QByteArray bytes = drawingCatalogueBytes(d, method);
+        if (bytes.endsWith("\r\n")) bytes.chop(2);
+        commandServices().setClipboardText(platform::decodeCp1252(bytes));
+    } else {
+        d.saveTarget = target;
+        log(QStringLiteral("Save_win: backup_file"));
+        if (backup && QFileInfo(target).isFile()) {
+            try {
+                CopyFileStream(target, platform::backupPathFor(target));
+            } catch (const FileCopyError& e) {
+                dialogs.ShowError(e.message());
+                shell.wr_status(QStringLiteral(" "));
+                return;
+            }
+        }
+        if (!writeCatalogueFile(d, target, layout)) {
+            dialogs.ShowError(platform::fileErrorMessage(platform::FileError::CannotWrite, target));
+            shell.wr_status(QStringLiteral(" "));
+            return;
+        }
+    }
+    if (method == saveToDrawingFile || method == saveBeforeReplace) d.drawingChanged = false;
+    if (method == saveAs) {
+        d.drawingFileName = target;
+        d.drawingChanged = false;
+    }
+    saved = true;
+    if (method != copySelectionToClipboard) {
+        writeFilesBeside(d, target);
+        if (method == saveToDrawingFile || method == saveAs) d.fileTimeStamp = QFileInfo(target).lastModified();
+    }
+    shell.wr_status(QStringLiteral(" "));
+}
+
+bool askSaveChanges(DrawingState& d) {
+    DialogServices& dialogs = dialogServices();
+    SuiteTables& s = suite();
+    if (s.codeTableChanged) {
+        if (dialogs.accept_win(QStringLiteral("Kodetabel ændret - Skal den gemmes"))) {
+            QString name = ExpandSuiteFileName(s.editorCodeTable, kindCodeTable);
+            SuiteFileDialog dialog;
+            dialog.offered = name;
+            dialog.title = QStringLiteral("Kodetabel");
+            dialog.kind = kindCodeTable;
+            dialog.options = 2;
+            dialog.save = true;
+            dialog.filterIndex = 1;
+            // The flag stays set unless the table was written (WriteCodeTableFile clears it).
+            if (SelectSuiteFile(name, dialog)) WriteCodeTableFile(name, true);
+        } else {
+            s.codeTableChanged = false;
+        }
+    }
+    if (!d.drawingChanged) return true;
+    const QString question = isUnnamed(d.drawingFileName)
+                                 ? QStringLiteral("Gem ændringer?")
+                                 : QStringLiteral("Gem %1?").arg(QFileInfo(d.drawingFileName).fileName());
+    switch (commandServices().confirm_win(question)) {
+    case confirmYes: {
+        bool saved = false;
+        Save_win(d, saved, true);
+        return saved; // a cancelled dialog or a failed write keeps the drawing
+    }
+    case confirmNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool openCatalogue(DrawingState& d) {
+    d.saveMethod = saveToDrawingFile;
+    if (!askSaveChanges(d)) return false;
+    QString name;
+    SuiteFileDialog dialog;
+    dialog.title = QStringLiteral("Indlæs");
+    dialog.kind = kindCatalogue;
+    dialog.options = 2;
+    dialog.filterIndex = 1;
+    if (!SelectSuiteFile(name, dialog)) return false;
+    d.loadFileName = name;
+    freePictures(d, false);
+    clearInfoLines(d);
+    d.fileTimeStamp = QFileInfo(name).lastModified();
+    get_data(d, false, catalogueList, true);
+    bool exists = false;
+    const QString lis = ExpandWithExt(name, QStringLiteral(".lis"), exists);
+    if (exists) getPictlist(d, lis);
+    d.photoListLoaded = false;
+    const QString fli = ExpandWithExt(name, QStringLiteral(".fli"), exists);
+    if (exists) d.photoListLoaded = loadListFile(d, fli);
+    return true;
+}
+
+bool newDrawing(DrawingState& d) {
+    d.saveMethod = saveBeforeReplace;
+    if (!askSaveChanges(d)) return false;
+    freePictures(d, false);
+    emptyDrawing(d);
+    // The photo list belonged to the drawing that was closed.
+    d.photoList.clear();
+    d.photoListLoaded = false;
+    clearExtents(d);
+    storeCurrentView(d);
+    computeViewScale(d);
+    d.drawingFileName = unnamedDrawingName();
+    d.drawingChanged = false;
+    clearUndo(d);
+    return true;
+}
+
+} // namespace kvp
