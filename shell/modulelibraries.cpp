@@ -1,0 +1,29 @@
+#include "shell/modulelibraries.h"
+
+#include "modules/kvpconv/exports.h"
+#include "modules/kvpdll/kvpdll.h"
+#include "modules/kvpdxf/exports.h"
+
+#include <dlfcn.h>
+
+namespace kvp::shell {
+
+namespace {
+
+QString FileOf(const void* entry) {
+    Dl_info info{};
+    if (dladdr(entry, &info) == 0 || !info.dli_fname) return QString();
+    return QString::fromLocal8Bit(info.dli_fname);
+}
+
+} // namespace
+
+QList<ModuleLibrary> LoadedModuleLibraries() {
+    return {
+        {QStringLiteral("kvpconv"), FileOf(reinterpret_cast<const void*>(&LEICA2KVP))},
+        {QStringLiteral("kvpdxf"), FileOf(reinterpret_cast<const void*>(&kvp2dxf))},
+        {QStringLiteral("kvpdll"), FileOf(reinterpret_cast<const void*>(&WR_MSG))},
+    };
+}
+
+} // namespace kvp::shell

@@ -1,0 +1,20 @@
+#pragma once
+// The shell's program: the application object whose unhandled exceptions show in a message
+// box (the program goes on), and the start-up that Kvp's main runs.
+#include <QApplication>
+
+namespace kvp::shell {
+
+class KvpApplication : public QApplication {
+    Q_OBJECT
+  public:
+    KvpApplication(int& argc, char** argv);
+    // An exception that escapes a handler is shown, and the event counts as handled.
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Kvp: the theme, the message windows, the module libraries' handlers, the main window on
+// the first argument, and the event loop. Gives the program's exit code.
+int RunShell(int argc, char** argv);
+
+} // namespace kvp::shell
