@@ -1,31 +1,24 @@
 // Fuzz target of the readers of the project's files: the bytes become, by their first byte,
 // the settings file, the administration file, a filter file, a code table or a code database
 // table, which the library then loads and uses. Built with libFuzzer under Clang
-// (-DKVP_FUZZ_LIBFUZZER=ON); otherwise a driver that runs the files named on its command line.
-#include <unistd.h>
-
+// (-DKVP_FUZZ_LIBFUZZER=ON); otherwise with the file driver of fuzz_driver.cpp.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "modules/fuzz/fuzz_support.h"
 #include "modules/lib/modlib.h"
 
 using namespace kvp::modlib;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("modlib-fuzz-files-" + std::to_string(::getpid()));
+    static const std::filesystem::path folder = kvp::fuzz::scratch_folder("modlib-fuzz-files-");
     std::filesystem::create_directories(folder);
     const char* names[] = {"TOVR.PAR", "TOVR.ADM", "FILTER.FIL", "KODER.KOD", "TABEL.DBF"};
     const int which = data[0] % 5;
     const std::filesystem::path file = folder / names[which];
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
-    }
+    kvp::fuzz::write_file(file, kvp::fuzz::bytes_of(data + 1, size - 1));
     reset_library();
     getpar_(folder.string());
     int32_t status = 0;
@@ -71,14 +64,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::filesystem::remove_all(folder);
     return 0;
 }
-
-#ifndef KVP_FUZZ_LIBFUZZER
-int main(int argc, char** argv) {
-    for (int k = 1; k < argc; ++k) {
-        std::ifstream in(argv[k], std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    }
-    return 0;
-}
-#endif

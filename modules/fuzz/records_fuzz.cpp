@@ -1,26 +1,17 @@
 // Fuzz target of the record line reader: the bytes become a file that is read line by line
 // and split by every record splitter. Built with libFuzzer under Clang
-// (-DKVP_FUZZ_LIBFUZZER=ON); otherwise a driver that runs the files named on its command line.
-#include <unistd.h>
-
+// (-DKVP_FUZZ_LIBFUZZER=ON); otherwise with the file driver of fuzz_driver.cpp.
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "modules/fuzz/fuzz_support.h"
 #include "modules/lib/modlib.h"
 
 using namespace kvp::modlib;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static const std::string file =
-        (std::filesystem::temp_directory_path() / ("modlib-fuzz-" + std::to_string(::getpid()))).string();
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    static const std::string file = kvp::fuzz::scratch_folder("modlib-fuzz-").string();
+    kvp::fuzz::write_file(file, kvp::fuzz::bytes_of(data, size));
     reset_library();
     lib().units.open(1, file, UnitMode::Old);
     char line[132];
@@ -48,14 +39,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     lib().units.close(1, true);
     return 0;
 }
-
-#ifndef KVP_FUZZ_LIBFUZZER
-int main(int argc, char** argv) {
-    for (int k = 1; k < argc; ++k) {
-        std::ifstream in(argv[k], std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    }
-    return 0;
-}
-#endif

@@ -1,39 +1,20 @@
 // Fuzz target of the GSI raw-data reader: the bytes become a raw-data file that LEICA2KVP
 // converts with a labels file naming every label type, and then a catalogue that KVP2LEICA
-// writes back. Built with libFuzzer under Clang (-DKVP_FUZZ_LIBFUZZER=ON); otherwise a
-// driver that runs the files named on its command line.
-#include <unistd.h>
-
+// writes back. Built with libFuzzer under Clang (-DKVP_FUZZ_LIBFUZZER=ON); otherwise with
+// the file driver of modules/fuzz/fuzz_driver.cpp.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "modules/fuzz/fuzz_support.h"
 #include "modules/kvpconv/exports.h"
 #include "modules/kvpdll/kvpdll.h"
 
-namespace {
-
-int32_t silent(const int32_t*, void*) {
-    return 0;
-}
-
-void write(const std::string& path, const char* data, std::size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(data, static_cast<std::streamsize>(size));
-}
-
-int32_t length(const std::string& s) {
-    return static_cast<int32_t>(s.size());
-}
-
-} // namespace
+using namespace kvp::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const std::string folder = [] {
-        const auto f =
-            std::filesystem::temp_directory_path() / ("kvpconv-fuzz-" + std::to_string(::getpid()));
+        const auto f = scratch_folder("kvpconv-fuzz-");
         std::filesystem::create_directories(f);
         const std::string labels =
             "2 11 84 85 86 88\n3 11 21 22 31 87\n4 11 21 22 31 51 58\n6 11 81 82 83\n"
@@ -41,14 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             "11 11 32 331\n11 11 32 332 83\n11 11 83\n12 11 25\n12 11 21\n13 11 34 35 83\n"
             "14 11 44 47\n15 11 34 35 81 82\n16 11 42 43\n17 11 81 82 83 87\n18 11 34 35\n"
             "19 11 44\n";
-        write((f / "fuzz.lab").string(), labels.data(), labels.size());
-        write((f / "tovr.par").string(), "", 0);
+        write_file(f / "fuzz.lab", labels);
+        write_file(f / "tovr.par", "");
         return f.string();
     }();
     kvpdll_set_handlers(silent, silent, nullptr);
     const std::string raw = folder + "/raw.gsi", labels = folder + "/fuzz.lab",
                       catalogue = folder + "/out.pkt", gsi = folder + "/out.gsi";
-    write(raw, reinterpret_cast<const char*>(data), size);
+    write_file(raw, bytes_of(data, size));
     const int32_t mode = -1;
     LEICA2KVP(&mode, raw.data(), catalogue.data(), labels.data(), folder.data(), length(raw),
               length(catalogue), length(labels), length(folder));
@@ -57,14 +38,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                   length(catalogue), length(gsi));
     return 0;
 }
-
-#ifndef KVP_FUZZ_LIBFUZZER
-int main(int argc, char** argv) {
-    for (int k = 1; k < argc; ++k) {
-        std::ifstream in(argv[k], std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    }
-    return 0;
-}
-#endif
