@@ -1,11 +1,7 @@
-// Shared by the conversion modules' tests: a project folder with its settings files, the
-// records of a written catalogue read back through the library's own readers, and outside
-// programs (kvprun, GDAL) run with argument lists.
+// Shared by the conversion modules' tests: a project folder with its settings files and the
+// records of a written catalogue read back through the library's own readers, on the module
+// library's test support (outside programs such as kvprun and GDAL, junk bytes).
 #pragma once
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <string>
@@ -13,12 +9,14 @@
 
 #include "modules/lib/tests/test_support.h"
 
-extern char** environ;
-
 namespace kvp::conv::testing {
 
 using modlib::testing::cols;
+using modlib::testing::have_program;
+using modlib::testing::junk_bytes;
 using modlib::testing::LibraryTest;
+using modlib::testing::ProgramResult;
+using modlib::testing::run_captured;
 
 // A catalogue record read back: its type and its line without the type.
 struct Record {
@@ -32,59 +30,6 @@ struct PointRecord {
     std::string number, code;
     double first = 0, second = 0, height = 0;
 };
-
-struct ProgramResult {
-    int status = -1;
-    std::string out;
-};
-
-// Runs `program` with `args` (no shell) and the extra environment `env`; its standard output.
-inline ProgramResult run_program(const std::string& program, const std::vector<std::string>& args,
-                                 const std::vector<std::string>& env = {}) {
-    std::vector<std::string> all_env;
-    for (char** e = environ; *e; ++e) {
-        const std::string v = *e;
-        if (v.rfind("KVPDLL_", 0) != 0) all_env.push_back(v);
-    }
-    all_env.insert(all_env.end(), env.begin(), env.end());
-    std::vector<char*> envp, argv;
-    for (auto& v : all_env)
-        envp.push_back(v.data());
-    envp.push_back(nullptr);
-    std::string exe = program;
-    argv.push_back(exe.data());
-    std::vector<std::string> copy = args;
-    for (auto& a : copy)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int pipefd[2];
-    ProgramResult r;
-    if (pipe(pipefd) != 0) return r;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipefd[0]);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-        close(pipefd[1]);
-        char buf[4096];
-        ssize_t n;
-        while ((n = read(pipefd[0], buf, sizeof buf)) > 0)
-            r.out.append(buf, static_cast<std::size_t>(n));
-        int wstatus = 0;
-        waitpid(pid, &wstatus, 0);
-        r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    } else {
-        close(pipefd[1]);
-    }
-    close(pipefd[0]);
-    posix_spawn_file_actions_destroy(&actions);
-    return r;
-}
-
-inline bool have_program(const std::string& path) {
-    return access(path.c_str(), X_OK) == 0;
-}
 
 // A test with a fresh library, a private folder and a project in it (`project`): an empty
 // tovr.par (all settings at their defaults) and a tovr.adm for the job "TEST".

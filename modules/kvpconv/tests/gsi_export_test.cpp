@@ -157,7 +157,7 @@ TEST_F(GsiExportTest, RoundTripKeepsCoordinates) {
 
 TEST_F(GsiExportTest, ThroughKvprun) {
     write_file(catalogue, kPoints);
-    const auto r = testing::run_program(KVPRUN_PATH, {"kvpconv", "KVP2LEICA", "1", project, catalogue, gsi});
+    const auto r = testing::run_captured(KVPRUN_PATH, {"kvpconv", "KVP2LEICA", "1", project, catalogue, gsi});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "MSG:      3 poster konverteret ...\n");
     EXPECT_EQ(read_lines(gsi).size(), 4u);

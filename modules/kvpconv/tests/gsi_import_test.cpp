@@ -308,12 +308,7 @@ TEST_F(GsiImportTest, TwoCallsGiveTheSameResult) {
 }
 
 TEST_F(GsiImportTest, BadInputGivesAWellFormedCatalogue) {
-    std::string junk;
-    uint32_t x = 12345;
-    for (int i = 0; i < 4000; ++i) {
-        x = x * 1103515245u + 12345u;
-        junk += static_cast<char>((x >> 16) & 0xff);
-    }
+    const std::string junk = testing::junk_bytes(12345, 4000);
     struct Case {
         const char* name;
         std::string bytes;
@@ -401,15 +396,15 @@ TEST_F(GsiImportTest, ThroughKvprun) {
     write_file(raw, kShortRaw);
     write_file(catalogue, std::string(5000, 'z') + "\r\n");
     const auto r =
-        testing::run_program(KVPRUN_PATH, {"kvpconv", "LEICA2KVP", "-1", raw, catalogue, labels, project});
+        testing::run_captured(KVPRUN_PATH, {"kvpconv", "LEICA2KVP", "-1", raw, catalogue, labels, project});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "MSG:      5 poster konverteret ...\n");
     EXPECT_EQ(points(catalogue).size(), 2u);
     // A stop at the count message: the catalogue is complete and holds no older tail.
     write_file(catalogue, std::string(5000, 'z') + "\r\n");
     const auto stopped =
-        testing::run_program(KVPRUN_PATH, {"kvpconv", "LEICA2KVP", "-1", raw, catalogue, labels, project},
-                             {"KVPDLL_MSG_ANSWERS=1"});
+        testing::run_captured(KVPRUN_PATH, {"kvpconv", "LEICA2KVP", "-1", raw, catalogue, labels, project},
+                              {"KVPDLL_MSG_ANSWERS=1"});
     EXPECT_EQ(stopped.status, 0);
     EXPECT_EQ(points(catalogue).size(), 2u);
     EXPECT_EQ(read_file(catalogue).find('z'), std::string::npos);

@@ -289,8 +289,9 @@ TEST_F(DxfExportTest, FilterAndTwoCallsAlike) {
 
 TEST_F(DxfExportTest, ThroughKvprun) {
     write_file(args.catalogue, " 6 1 1001 0 0\r\n 6 2 1009 1 1\r\n");
-    const auto r = testing::run_program(KVPRUN_PATH, {"kvpdxf", "kvp2dxf", "1", "0", "0", "0", args.catalogue,
-                                                      args.dxf + "/OW", codes, project, "-", levels, "-"});
+    const auto r =
+        testing::run_captured(KVPRUN_PATH, {"kvpdxf", "kvp2dxf", "1", "0", "0", "0", args.catalogue,
+                                            args.dxf + "/OW", codes, project, "-", levels, "-"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "MSG:      2 poster konverteret ...\n");
     EXPECT_EQ(entity_names(args.dxf), (std::vector<std::string>{"LINE", "TEXT", "TEXT"}));

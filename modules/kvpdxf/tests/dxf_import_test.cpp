@@ -124,12 +124,7 @@ TEST_F(DxfImportTest, ScaleAndExchange) {
 }
 
 TEST_F(DxfImportTest, BadInputGivesAWellFormedCatalogue) {
-    std::string junk;
-    uint32_t x = 777;
-    for (int i = 0; i < 6000; ++i) {
-        x = x * 1103515245u + 12345u;
-        junk += static_cast<char>((x >> 16) & 0xff);
-    }
+    const std::string junk = testing::junk_bytes(777, 6000);
     struct Case {
         const char* name;
         std::string bytes;
@@ -178,7 +173,7 @@ TEST_F(DxfImportTest, ReadsWhatGdalWrites) {
     write_file(source, "{\"type\":\"FeatureCollection\",\"features\":[" + feature("Point", "[10,20]") + "," +
                            feature("Point", "[0,5]") + "," +
                            feature("LineString", "[[1,2,3],[4,5,6],[7,8,9]]") + "]}");
-    const auto r = testing::run_program(testing::kOgr2ogr, {"-q", "-f", "DXF", dxf, source});
+    const auto r = testing::run_captured(testing::kOgr2ogr, {"-q", "-f", "DXF", dxf, source});
     ASSERT_EQ(r.status, 0);
     to_catalogue(dxf, catalogue);
     const auto p = points(catalogue);
@@ -243,7 +238,7 @@ TEST_F(DxfImportTest, TwoCallsAlikeAndThroughKvprun) {
     EXPECT_EQ(first, (std::vector<std::string>{"O1", "O9", "O0"}));
 
     const auto r =
-        testing::run_program(KVPRUN_PATH, {"kvpdxf", "dxf2kvp", "1", "0", "0", dxf, catalogue, project});
+        testing::run_captured(KVPRUN_PATH, {"kvpdxf", "dxf2kvp", "1", "0", "0", dxf, catalogue, project});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "MSG:      3 poster konverteret ...\n");
 }

@@ -12,7 +12,8 @@ namespace kvp::dxf::testing {
 
 using conv::testing::ConversionTest;
 using conv::testing::have_program;
-using conv::testing::run_program;
+using conv::testing::junk_bytes;
+using conv::testing::run_captured;
 
 inline const std::string kOgrinfo = "/usr/bin/ogrinfo";
 inline const std::string kOgr2ogr = "/usr/bin/ogr2ogr";
@@ -54,7 +55,7 @@ inline std::vector<std::array<double, 3>> wkt_coordinates(const std::string& wkt
 }
 
 inline std::vector<Feature> ogr_features(const std::string& file) {
-    const auto r = conv::testing::run_program(kOgrinfo, {"-al", "-q", file});
+    const auto r = conv::testing::run_captured(kOgrinfo, {"-al", "-q", file});
     std::vector<Feature> out;
     std::istringstream in(r.out);
     std::string line;

@@ -1,66 +1,18 @@
 // kvprun and the module libraries as a user drives them: a separate process, the message
 // library's scripted answers, and one copy of the library's state per module library.
 #include <dlfcn.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "modules/lib/tests/test_support.h"
-
-extern char** environ;
 
 namespace kvp::modlib {
 namespace {
 
 using testing::LibraryTest;
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-};
+using testing::ProgramResult;
 
 // Runs kvprun with `args` and the extra environment `env`, capturing its standard output.
-RunResult run_kvprun(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-    std::vector<std::string> all_env;
-    for (char** e = environ; *e; ++e) {
-        const std::string v = *e;
-        if (v.rfind("KVPDLL_", 0) != 0) all_env.push_back(v);
-    }
-    all_env.insert(all_env.end(), env.begin(), env.end());
-    std::vector<char*> envp, argv;
-    for (auto& v : all_env)
-        envp.push_back(v.data());
-    envp.push_back(nullptr);
-    std::string exe = KVPRUN_PATH;
-    argv.push_back(exe.data());
-    std::vector<std::string> copy = args;
-    for (auto& a : copy)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int pipefd[2];
-    if (pipe(pipefd) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipefd[0]);
-    pid_t pid = 0;
-    RunResult r;
-    if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-        close(pipefd[1]);
-        char buf[4096];
-        ssize_t n;
-        while ((n = read(pipefd[0], buf, sizeof buf)) > 0)
-            r.out.append(buf, static_cast<std::size_t>(n));
-        int wstatus = 0;
-        waitpid(pid, &wstatus, 0);
-        r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    } else {
-        close(pipefd[1]);
-    }
-    close(pipefd[0]);
-    posix_spawn_file_actions_destroy(&actions);
-    return r;
+ProgramResult run_kvprun(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+    return testing::run_captured(KVPRUN_PATH, args, env);
 }
 
 class KvprunTest : public LibraryTest {};
@@ -68,26 +20,27 @@ class KvprunTest : public LibraryTest {};
 TEST_F(KvprunTest, ScriptedAnswerOneStopsTheCallNotTheRunner) {
     const std::string file = path("out.pkt");
     write_file(file, std::string(300, 'z') + "\r\n");
-    const RunResult r = run_kvprun({"kvptestmod", "KVPTEST_MSG", "3", file}, {"KVPDLL_MSG_ANSWERS=0,1"});
+    const ProgramResult r = run_kvprun({"kvptestmod", "KVPTEST_MSG", "3", file}, {"KVPDLL_MSG_ANSWERS=0,1"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "MSG: besked 1\nMSG: besked 2\n");
     const auto lines = read_lines(file);
     ASSERT_EQ(lines.size(), 2u); // closed at the stop, ended at what was written
     EXPECT_EQ(lines[1].substr(0, 11), " 8  linje 2");
 
-    const RunResult whole = run_kvprun({"kvptestmod", "KVPTEST_MSG", "2", file});
+    const ProgramResult whole = run_kvprun({"kvptestmod", "KVPTEST_MSG", "2", file});
     EXPECT_EQ(whole.status, 0);
     EXPECT_EQ(whole.out, "MSG: besked 1\nMSG: besked 2\nMSG:      2 linjer skrevet\n");
 }
 
 TEST_F(KvprunTest, ConvertsTheArgumentWords) {
-    const RunResult r = run_kvprun({"kvptestmod", "KVPTEST_ARGS", "-12", "2.5", "Sø Å"});
+    const ProgramResult r = run_kvprun({"kvptestmod", "KVPTEST_ARGS", "-12", "2.5", "Sø Å"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "MSG: i=-12 r=2.500 n=4 t=<Sø Å>\n"); // the text arrives in Windows-1252
-    const RunResult empty = run_kvprun({"kvptestmod", "KVPTEST_ARGS", "0", "0", ""});
+    const ProgramResult empty = run_kvprun({"kvptestmod", "KVPTEST_ARGS", "0", "0", ""});
     EXPECT_EQ(empty.out, "MSG: i=0 r=0.000 n=0 t=<>\n");
     // The library can also be named by its path, and the kinds given for any export.
-    const RunResult by_path = run_kvprun({"--kinds", "irt", KVPTESTMOD_PATH, "KVPTEST_ARGS", "1", "1", "x"});
+    const ProgramResult by_path =
+        run_kvprun({"--kinds", "irt", KVPTESTMOD_PATH, "KVPTEST_ARGS", "1", "1", "x"});
     EXPECT_EQ(by_path.out, "MSG: i=1 r=1.000 n=1 t=<x>\n");
 
     EXPECT_EQ(run_kvprun({"kvptestmod", "KVPTEST_ARGS", "1.5", "1", "x"}).status, 2);
@@ -95,18 +48,18 @@ TEST_F(KvprunTest, ConvertsTheArgumentWords) {
     EXPECT_EQ(run_kvprun({"kvptestmod", "KVPTEST_ARGS", "1"}).status, 2);
     EXPECT_EQ(run_kvprun({"kvptestmod", "NO_SUCH_EXPORT"}).status, 2);
     EXPECT_EQ(run_kvprun({"no_such_module", "KVPTEST_ARGS", "1", "1", "x"}).status, 2);
-    const RunResult list = run_kvprun({"--list"});
+    const ProgramResult list = run_kvprun({"--list"});
     EXPECT_EQ(list.status, 0);
     EXPECT_NE(list.out.find("KVPTEST_MSG"), std::string::npos);
 }
 
 TEST_F(KvprunTest, ErrorsAndSilencing) {
-    const RunResult r = run_kvprun({"kvptestmod", "KVPTEST_ERR", "fejl"}, {"KVPDLL_ERR_ANSWERS=1"});
+    const ProgramResult r = run_kvprun({"kvptestmod", "KVPTEST_ERR", "fejl"}, {"KVPDLL_ERR_ANSWERS=1"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "ERR: fejl (1)\n");
-    const RunResult both = run_kvprun({"kvptestmod", "KVPTEST_ERR", "fejl"});
+    const ProgramResult both = run_kvprun({"kvptestmod", "KVPTEST_ERR", "fejl"});
     EXPECT_EQ(both.out, "ERR: fejl (1)\nERR: fejl (2)\n");
-    const RunResult thrown = run_kvprun({"kvptestmod", "KVPTEST_THROW", path("t.pkt")});
+    const ProgramResult thrown = run_kvprun({"kvptestmod", "KVPTEST_THROW", path("t.pkt")});
     EXPECT_EQ(thrown.status, 0);
     EXPECT_EQ(thrown.out, "ERR:  Intern fejl i modulet: testfejl\n");
 }

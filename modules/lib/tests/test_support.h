@@ -1,10 +1,12 @@
-// Shared by the module library's tests: a fresh library state per test, the message library
-// answered and recorded by the test, and temporary folders.
+// Shared by the tests of the module library and of the module libraries: a fresh library
+// state per test, the message library answered and recorded by the test, temporary folders,
+// outside programs run with argument lists, and repeatable junk bytes.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,8 @@
 
 #include "modules/kvpdll/kvpdll.h"
 #include "modules/lib/modlib.h"
+
+extern char** environ;
 
 namespace kvp::modlib::testing {
 
@@ -162,6 +166,71 @@ inline std::optional<std::string> run_program(const std::vector<std::string>& ar
     ::waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     return output;
+}
+
+struct ProgramResult {
+    int status = -1; // the exit status, -1 when the program did not run or did not exit
+    std::string out;
+};
+
+// Runs `program` with `args` (no shell) and the environment of the test without the message
+// library's scripted answers (KVPDLL_*), plus `env`; its exit status and standard output.
+inline ProgramResult run_captured(const std::string& program, const std::vector<std::string>& args,
+                                  const std::vector<std::string>& env = {}) {
+    std::vector<std::string> all_env;
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        if (v.rfind("KVPDLL_", 0) != 0) all_env.push_back(v);
+    }
+    all_env.insert(all_env.end(), env.begin(), env.end());
+    std::vector<char*> envp, argv;
+    for (auto& v : all_env)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::string exe = program;
+    argv.push_back(exe.data());
+    std::vector<std::string> copy = args;
+    for (auto& a : copy)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int pipefd[2];
+    ProgramResult r;
+    if (pipe(pipefd) != 0) return r;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipefd[0]);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+        close(pipefd[1]);
+        char buf[4096];
+        ssize_t n;
+        while ((n = read(pipefd[0], buf, sizeof buf)) > 0)
+            r.out.append(buf, static_cast<std::size_t>(n));
+        int wstatus = 0;
+        waitpid(pid, &wstatus, 0);
+        r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    } else {
+        close(pipefd[1]);
+    }
+    close(pipefd[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    return r;
+}
+
+inline bool have_program(const std::string& path) {
+    return access(path.c_str(), X_OK) == 0;
+}
+
+// `count` bytes of every value, the same for the same `seed` (a linear congruential series).
+inline std::string junk_bytes(uint32_t seed, int count) {
+    std::string junk;
+    uint32_t x = seed;
+    for (int i = 0; i < count; ++i) {
+        x = x * 1103515245u + 12345u;
+        junk += static_cast<char>((x >> 16) & 0xff);
+    }
+    return junk;
 }
 
 // Columns first..last (1-based, inclusive) of a line; blanks beyond its end.
