@@ -40,6 +40,15 @@ void reset_library() {
     instance() = LibState();
 }
 
+namespace {
+// Sets each field of a table to its value; the list must name every entry.
+template <int W, std::size_t N>
+void set_each(std::array<Fixed<W>, N>& fields, const char* const (&values)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        fields[i].set(values[i]);
+}
+} // namespace
+
 void apply_defaults(LibState& s) {
     s.siv1 = Siv1{};
     s.siv2.angle_unit.set("400 GON");
@@ -69,16 +78,12 @@ void apply_defaults(LibState& s) {
     s.kvc3.point_column_labels.e4.set("        X");
     s.kvc3.point_column_labels.e5.set("      Z");
 
-    const char* obs_labels[5] = {"   Hor.", "   Zen.", "Instr.hd.", "Pr.hd.", "   Afst."};
-    for (int i = 0; i < 5; ++i)
-        s.kvc13.observation_column_labels[i].set(obs_labels[i]);
+    set_each(s.kvc13.observation_column_labels, {"   Hor.", "   Zen.", "Instr.hd.", "Pr.hd.", "   Afst."});
 
     s.kvc5 = Kvc5{};
     s.kvc6 = Kvc6{};
-    const char* kinds[13] = {"FIX", "PKT", "RET", "AFS", "VEC", "REX", "AFX",
-                             "ELL", "DIF", "KOT", "KOD", "OPR", "NYT"};
-    for (int i = 0; i < 13; ++i)
-        s.kvc7.kind_words[i].set(kinds[i]);
+    set_each(s.kvc7.kind_words,
+             {"FIX", "PKT", "RET", "AFS", "VEC", "REX", "AFX", "ELL", "DIF", "KOT", "KOD", "OPR", "NYT"});
     s.kvc8.filter_switch = 1;
     s.kvc9.axis_convention.set("NW");
     s.kvc10.swap_axes = 0;
@@ -107,9 +112,7 @@ void apply_defaults(LibState& s) {
 
     s.kvp14i.print_layout = {1,  1, 1,  1, 1,  0,  1,  0,  2,  15, 26, 39,
                              52, 0, 62, 0, 13, 24, 37, 50, 59, 0,  79, 0};
-    const char* codes[6] = {"700", "800", "735", "730", "106", "100"};
-    for (int i = 0; i < 6; ++i)
-        s.kvpc31.code_texts[i].set(codes[i]);
+    set_each(s.kvpc31.code_texts, {"700", "800", "735", "730", "106", "100"});
     s.kvpr31 = Kvpr31{};
     s.kvpl31 = Kvpl31{};
 
@@ -137,9 +140,8 @@ void apply_defaults(LibState& s) {
     s.adm4.choice16_program.set("");
     s.adm4.choice16_text.set("");
 
-    const char* ext[12] = {"", "", "TMP", "RES", "PLT", "GEO", "OBS", "PKT", "FIX", "DGN", "MAK", "LOG"};
-    for (int i = 0; i < 12; ++i)
-        s.adm5.extensions[i].set(ext[i]);
+    set_each(s.adm5.extensions,
+             {"", "", "TMP", "RES", "PLT", "GEO", "OBS", "PKT", "FIX", "DGN", "MAK", "LOG"});
 
     s.res1.version_text.set("6.2");
     s.res1.coordinate_system.set("S34J");
@@ -147,12 +149,8 @@ void apply_defaults(LibState& s) {
     s.res1.right_aligned_ids.set("NEJ");
     s.res1.height_system.set("DNN");
     s.res2.page_length = 55;
-    const char* listing[6] = {"2", "4", "3", "3", "3", "4"};
-    for (int i = 0; i < 6; ++i)
-        s.res3.listing_decimals[i].set(listing[i]);
-    const char* catalogue[6] = {"2", "4", "3", "3", "3", "5"};
-    for (int i = 0; i < 6; ++i)
-        s.res4.catalogue_decimals[i].set(catalogue[i]);
+    set_each(s.res3.listing_decimals, {"2", "4", "3", "3", "3", "4"});
+    set_each(s.res4.catalogue_decimals, {"2", "4", "3", "3", "3", "5"});
     s.res5.fixed_unit_scale.set("1");
     s.res5.setting_86.set("NEJ");
     s.res6.code_system_type.set("1");
