@@ -42,22 +42,23 @@ inline std::string codes_to_text(const int32_t* codes) {
     return s;
 }
 
+// Records the text and gives the next scripted answer, 0 when none is left.
+inline int32_t log_text(std::vector<std::string>& texts, std::deque<int32_t>& answers, const int32_t* codes) {
+    texts.push_back(codes_to_text(codes));
+    if (answers.empty()) return 0;
+    const int32_t a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
 inline int32_t log_message(const int32_t* codes, void* context) {
     auto* log = static_cast<MessageLog*>(context);
-    log->messages.push_back(codes_to_text(codes));
-    if (log->message_answers.empty()) return 0;
-    const int32_t a = log->message_answers.front();
-    log->message_answers.pop_front();
-    return a;
+    return log_text(log->messages, log->message_answers, codes);
 }
 
 inline int32_t log_error(const int32_t* codes, void* context) {
     auto* log = static_cast<MessageLog*>(context);
-    log->errors.push_back(codes_to_text(codes));
-    if (log->error_answers.empty()) return 0;
-    const int32_t a = log->error_answers.front();
-    log->error_answers.pop_front();
-    return a;
+    return log_text(log->errors, log->error_answers, codes);
 }
 
 // A fresh library and a private temporary folder for each test.
