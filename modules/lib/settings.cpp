@@ -37,23 +37,24 @@ bool word_kept(CText line, Text field) {
     return true;
 }
 
-bool word_or_error(CText line, Text field) {
+// word(w) under a rule: stored when the reader took a field and `accept` allows the word.
+template <class Accept> bool word_if(CText line, Text field, Accept accept) {
     bool ok = false;
     const std::string v = read_word(line, field.width(), ok);
-    if (ok) field.assign(v);
-    return ok;
+    if (!ok || !accept(v)) return false;
+    field.assign(v);
+    return true;
+}
+
+bool word_or_error(CText line, Text field) {
+    return word_if(line, field, [](const std::string&) { return true; });
 }
 
 bool word_of(CText line, Text field, std::initializer_list<std::string_view> allowed) {
-    bool ok = false;
-    const std::string v = read_word(line, field.width(), ok);
-    if (!ok) return false;
-    for (std::string_view a : allowed)
-        if (same_text(v, a)) {
-            field.assign(v);
-            return true;
-        }
-    return false;
+    return word_if(line, field, [&](const std::string& v) {
+        return std::any_of(allowed.begin(), allowed.end(),
+                           [&](std::string_view a) { return same_text(v, a); });
+    });
 }
 
 // A folder keeps its letter case (an upper-cased Linux path would name another folder):
@@ -90,12 +91,9 @@ bool yes_no(CText line, Text field, std::string_view extra = {}) {
     return true;
 }
 
+// A one-character field holding a digit from `low` to `high`.
 bool digit(CText line, Text field, char low, char high) {
-    bool ok = false;
-    const std::string v = read_word(line, 1, ok);
-    if (!ok || v[0] < low || v[0] > high) return false;
-    field.assign(v);
-    return true;
+    return word_if(line, field, [&](const std::string& v) { return v[0] >= low && v[0] <= high; });
 }
 
 // The reader adds 1e-13 to every number, which must not push a value written as a bound
@@ -156,13 +154,8 @@ bool apply_setting(LibState& s, int32_t n, Text line) {
         return left_justified(line, s.siv2.angle_unit, {"400 GON", "RAD    ", "360 GMS", "360 GRAD"}, 8);
     case 2:
         return word_or_error(l, s.res1.coordinate_system);
-    case 3: {
-        bool ok = false;
-        const std::string v = read_word(l, 20, ok);
-        if (!ok || (v[0] >= '0' && v[0] <= '9')) return false;
-        s.adm3.missing_text.set(v);
-        return true;
-    }
+    case 3: // any word that does not begin with a digit
+        return word_if(l, s.adm3.missing_text, [](const std::string& v) { return v[0] < '0' || v[0] > '9'; });
     case 4:
         return digit(l, s.res3.listing_decimals[0], '0', '4');
     case 5:
@@ -243,13 +236,10 @@ bool apply_setting(LibState& s, int32_t n, Text line) {
         return columns(l, 4, 13, s.kvc3.point_column_labels.e5);
     case 42:
         return yes_no(l, s.res1.right_aligned_ids);
-    case 43: {
-        bool ok = false;
-        const std::string v = read_word(l, 10, ok);
-        if (!ok || compare_text(v, "1") < 0 || compare_text(v, "4") > 0) return false;
-        s.kvc2.scale_factor_choice.set(v);
-        return true;
-    }
+    case 43: // "1" to "4" in the text order
+        return word_if(l, s.kvc2.scale_factor_choice, [](const std::string& v) {
+            return compare_text(v, "1") >= 0 && compare_text(v, "4") <= 0;
+        });
     case 44:
         return yes_no(l, s.kvc2.setting_44);
     case 45:
