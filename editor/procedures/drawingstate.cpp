@@ -139,20 +139,23 @@ bool appendCodeList(DrawingState& d, const QString& code) {
     return true;
 }
 
+// The store is freed whether undo is on or off: snapshots left behind while undo is off would
+// otherwise bring an older drawing back over one loaded later.
 void freeUndoSlot(DrawingState& d, int slot) {
-    if (!d.undoEnabled || slot < 0 || slot >= undoSlotCount) return;
+    if (slot < 0 || slot >= undoSlotCount) return;
     d.undoSlots[std::size_t(slot)].lists.clear();
 }
 
 void freeUndoSlots(DrawingState& d) {
-    if (!d.undoEnabled) return;
     const int last = std::clamp(d.undoLevels, 0, maxUndoLevel);
-    for (int i = 0; i <= last; ++i)
+    for (int i = 0; i <= last; ++i) {
         freeUndoSlot(d, i);
+        d.undoSlots[std::size_t(i)].label.clear();
+    }
+    d.undoLevels = 0; // no snapshot is left to restore
 }
 
 void clearUndo(DrawingState& d) {
-    if (!d.undoEnabled) return;
     for (UndoSlot& s : d.undoSlots) {
         s.lists.clear();
         s.label.clear();

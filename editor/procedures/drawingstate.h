@@ -261,11 +261,12 @@ void clearStationMarks(DrawingState& d);
 // Appends a base code to codeList; false when it is full.
 bool appendCodeList(DrawingState& d, const QString& code);
 
-// When undoEnabled: frees the four list copies of slot (0..5) and empties it.
+// The undo store's freeing, whether undo is on or off (the shell's undo store calls these).
+// Frees the four list copies of slot (0..5) and empties it.
 void freeUndoSlot(DrawingState& d, int slot);
-// When undoEnabled: frees slots 0..undoLevels.
+// Frees slots 0..undoLevels; no snapshot is left (undoLevels 0).
 void freeUndoSlots(DrawingState& d);
-// When undoEnabled: frees every slot and sets undoLevels to 0.
+// Frees every slot, clears their labels and sets undoLevels to 0.
 void clearUndo(DrawingState& d);
 // Fills plotFrameSizes: five upright frames, then the same turned.
 void initPlotFrameSizes(DrawingState& d);

@@ -87,26 +87,18 @@ UndoResult UndoData(DrawingState& d, bool commandRunning) {
     return UndoResult::Restored;
 }
 
+// The store's freeing is the drawing state's (drawingstate.h): one owner, whether undo is on
+// or off.
 void freeUndoLevel(DrawingState& d, int slot) {
-    if (slot < 0 || slot >= undoSlotCount) return;
-    d.undoSlots[std::size_t(slot)].lists.clear();
+    freeUndoSlot(d, slot);
 }
 
 void freeAllUndoLevels(DrawingState& d) {
-    const int last = std::clamp(d.undoLevels, 0, maxUndoLevel);
-    for (int i = 0; i <= last; ++i) {
-        freeUndoLevel(d, i);
-        d.undoSlots[std::size_t(i)].label.clear();
-    }
-    d.undoLevels = 0;
+    freeUndoSlots(d);
 }
 
 void resetUndo(DrawingState& d) {
-    for (UndoSlot& s : d.undoSlots) {
-        s.lists.clear();
-        s.label.clear();
-    }
-    d.undoLevels = 0;
+    clearUndo(d);
 }
 
 void setUndoEnabled(DrawingState& d, bool on) {

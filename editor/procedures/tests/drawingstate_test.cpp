@@ -60,24 +60,30 @@ TEST_F(DrawingStateTest, ObjectBuffersRefuseToGrowPastTheirCapacity) {
     EXPECT_TRUE(appendObjPoint(d, c));
 }
 
-TEST_F(DrawingStateTest, UndoSlotsAreFreedOnlyWhileUndoIsOn) {
-    for (UndoSlot& s : d.undoSlots) {
-        s.lists.appendPoint(std::make_unique<punkttype>());
-        s.label = QStringLiteral("x");
+TEST_F(DrawingStateTest, UndoSlotsAreFreedWhetherUndoIsOnOrOff) {
+    const auto fill = [this] {
+        for (UndoSlot& s : d.undoSlots) {
+            s.lists.appendPoint(std::make_unique<punkttype>());
+            s.label = QStringLiteral("x");
+        }
+    };
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "undo on" : "undo off");
+        d.undoEnabled = on;
+        fill();
+        d.undoLevels = 2;
+        freeUndoSlots(d);
+        EXPECT_EQ(d.undoSlots[2].lists.pointCount, 0);
+        EXPECT_TRUE(d.undoSlots[2].label.isEmpty());
+        EXPECT_EQ(d.undoSlots[3].lists.pointCount, 1); // above the level: not held
+        EXPECT_EQ(d.undoLevels, 0);
+        fill();
+        d.undoLevels = 4;
+        clearUndo(d);
+        EXPECT_EQ(d.undoSlots[5].lists.pointHead, nullptr);
+        EXPECT_TRUE(d.undoSlots[5].label.isEmpty());
+        EXPECT_EQ(d.undoLevels, 0);
     }
-    d.undoLevels = 2;
-    freeUndoSlots(d);
-    EXPECT_EQ(d.undoSlots[2].lists.pointCount, 0);
-    EXPECT_EQ(d.undoSlots[3].lists.pointCount, 1);
-    d.undoEnabled = false;
-    clearUndo(d);
-    EXPECT_EQ(d.undoSlots[5].lists.pointCount, 1);
-    EXPECT_EQ(d.undoLevels, 2);
-    d.undoEnabled = true;
-    clearUndo(d);
-    EXPECT_EQ(d.undoSlots[5].lists.pointHead, nullptr);
-    EXPECT_TRUE(d.undoSlots[5].label.isEmpty());
-    EXPECT_EQ(d.undoLevels, 0);
     freeUndoSlot(d, 6); // outside the slots: nothing
 }
 
