@@ -43,8 +43,12 @@ void MapCanvas::paintEvent(QPaintEvent*) {
     if (!drawBitmap.isNull()) p.drawImage(0, 0, drawBitmap);
 }
 
-void MapCanvas::mousePressEvent(QMouseEvent* event) { emit mouseDown(event); }
-void MapCanvas::resizeEvent(QResizeEvent*) { emit resized(); }
+void MapCanvas::mousePressEvent(QMouseEvent* event) {
+    emit mouseDown(event);
+}
+void MapCanvas::resizeEvent(QResizeEvent*) {
+    emit resized();
+}
 
 // --- Main window ------------------------------------------------------------------------------
 
@@ -72,7 +76,9 @@ TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(draw
     resize(1200, 800);
 }
 
-TMavMainForm::~TMavMainForm() { setDrawingServices(DrawingServices{}); }
+TMavMainForm::~TMavMainForm() {
+    setDrawingServices(DrawingServices{});
+}
 
 void TMavMainForm::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Filer"));
@@ -123,13 +129,15 @@ void TMavMainForm::buildMenus() {
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {
-        platform::showMessage(QStringLiteral("Navigation - Genveje: \r\n<Pile>           - Flyt i pile-retning\r\n"
-                                             "<Ctrl><Pile>     - Flyt lidt i pile-retning\r\n<Page Up>        - Zoom ud\r\n"
-                                             "<Page Down>      - Zoom ind\r\n<Shift> Træk mus - Panorér"));
+        platform::showMessage(
+            QStringLiteral("Navigation - Genveje: \r\n<Pile>           - Flyt i pile-retning\r\n"
+                           "<Ctrl><Pile>     - Flyt lidt i pile-retning\r\n<Page Up>        - Zoom ud\r\n"
+                           "<Page Down>      - Zoom ind\r\n<Shift> Træk mus - Panorér"));
     });
     help->addAction(QStringLiteral("&Tastatur genveje - Tegn"), this, [] {
-        platform::showMessage(QStringLiteral("Tegn - Genveje: \r\n<I> - Indtest koordinater\r\n<D> - Indtast differens\r\n"
-                                             "<V> - Indtast vinkel/afstand\r\n<S> - Slet sidste"));
+        platform::showMessage(
+            QStringLiteral("Tegn - Genveje: \r\n<I> - Indtest koordinater\r\n<D> - Indtast differens\r\n"
+                           "<V> - Indtast vinkel/afstand\r\n<S> - Slet sidste"));
     });
     help->addAction(QStringLiteral("&Om Mav..."))->setEnabled(false);
 
@@ -143,10 +151,6 @@ void TMavMainForm::buildMenus() {
     (void)save;
 }
 
-void TMavMainForm::updateCaption() {
-    setWindowTitle(QStringLiteral("Kvp Version 6.6.0 - ") + drawing().drawingFileName);
-}
-
 void TMavMainForm::setPanel(int panel, const QString& text) {
     if (panel >= 0 && panel < 3) panels[panel]->setText(text);
 }
@@ -155,19 +159,32 @@ void TMavMainForm::setCanvasCursor(int slot) {
     // The cursor images are not shipped; the slots map onto the platform's shapes.
     Qt::CursorShape shape = Qt::CrossCursor;
     switch (slot) {
-    case 1: shape = Qt::OpenHandCursor; break;
-    case 3: shape = Qt::ArrowCursor; break;
-    case 6: shape = Qt::PointingHandCursor; break;
+    case 1:
+        shape = Qt::OpenHandCursor;
+        break;
+    case 3:
+        shape = Qt::ArrowCursor;
+        break;
+    case 6:
+        shape = Qt::PointingHandCursor;
+        break;
     case 8:
-    case 11: shape = Qt::IBeamCursor; break;
-    default: break;
+    case 11:
+        shape = Qt::IBeamCursor;
+        break;
+    default:
+        break;
     }
     Image1->setCursor(shape);
 }
 
-QString TMavMainForm::scaleText() { return lastScaleText; }
+QString TMavMainForm::scaleText() {
+    return lastScaleText;
+}
 
-void TMavMainForm::copyUndoData(DrawingState& d, const QString& label) { kvp::copyUndoData(d, label); }
+void TMavMainForm::copyUndoData(DrawingState& d, const QString& label) {
+    kvp::copyUndoData(d, label);
+}
 
 void TMavMainForm::plotpunkter(int mode) {
     if (machine.RedrawBusy) return;
@@ -178,154 +195,13 @@ void TMavMainForm::plotpunkter(int mode) {
     Image1->drawBitmap.fill(Qt::transparent);
     renderer.settings.backgroundColour = suite().mav.backgroundColour();
     renderer.status = [this](const QString& t) { setPanel(0, t); };
-    const RenderResult r = renderer.plotpunkter(Image1->Bitmap, mode == 3 ? UpdateType::ScreenNotPresented
-                                                                          : UpdateType::Screen);
+    const RenderResult r =
+        renderer.plotpunkter(Image1->Bitmap, mode == 3 ? UpdateType::ScreenNotPresented : UpdateType::Screen);
     lastScaleText = r.scaleText;
     setPanel(1, r.scaleText);
     setPanel(0, machine.FunctionText);
     machine.RedrawBusy = false;
     if (mode != 3) Image1->update();
-}
-
-void TMavMainForm::kvpplot(const QString& startFile) {
-    DrawingState& d = drawing();
-    resetUndo(d);
-    d.drawingFileName = QStringLiteral("uden_navn.pkt");
-    if (!startFile.isEmpty() && QFileInfo::exists(startFile)) loadCatalogue(startFile);
-    updateCaption();
-    plotpunkter(0);
-    machine.State = 100;
-    machine.InfoState();
-}
-
-void TMavMainForm::clearReferences() {
-    DrawingState& d = drawing();
-    d.pointCursor = nullptr;
-    d.textCursor = nullptr;
-    d.auxPicked = nullptr;
-    freePointBuffer(d);
-    machine.PointsTaken = 0;
-}
-
-bool TMavMainForm::loadCatalogue(const QString& file) {
-    DrawingState& d = drawing();
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ShowError(QStringLiteral("Der er fejl i punktfil"), false);
-        return false;
-    }
-    const QByteArray bytes = f.readAll();
-    clearReferences();
-    freeAllUndoLevels(d);
-    d.clear();
-    CatalogueParseState state;
-    ParseCatalogueText(std::string_view(bytes.constData(), std::size_t(bytes.size())), false, d, state);
-    refreshCodeAttributes(d);
-    d.drawingFileName = file;
-    d.drawingChanged = false;
-    if (state.viewLinesRead) {
-        for (int i = 1; i <= 4; ++i)
-            if (state.viewRead[std::size_t(i)]) d.viewTable[std::size_t(i)] = state.views[std::size_t(i)];
-    } else {
-        d.canvasWidth = std::max(1, Image1->width());
-        d.canvasHeight = std::max(1, Image1->height());
-        computeExtents(d, false);
-        for (int i = 1; i <= viewCount; ++i)
-            d.viewTable[std::size_t(i)] = currentView(d);
-    }
-    if (recent) recent->AddFile(file);
-    updateCaption();
-    return true;
-}
-
-bool TMavMainForm::saveCatalogue(const QString& file) {
-    DrawingState& d = drawing();
-    CatalogueWriteOptions options;
-    for (int i = 1; i <= 4; ++i)
-        options.views[std::size_t(i)] = d.viewTable[std::size_t(i)];
-    const platform::FileError e = platform::writeFileAtomically(file, FormatCatalogue(d, options));
-    if (e != platform::FileError::None) {
-        ShowError(platform::fileErrorMessage(e, file), false);
-        return false;
-    }
-    d.drawingFileName = file;
-    d.drawingChanged = false;
-    if (recent) recent->AddFile(file);
-    updateCaption();
-    machine.wr_prompt(file + QStringLiteral(" gemt ..."));
-    return true;
-}
-
-// Until the catalogue procedures' own save question is in place: one yes/no/cancel.
-bool TMavMainForm::askSaveBeforeReplacing() {
-    DrawingState& d = drawing();
-    if (!d.drawingChanged) return true;
-    const platform::Button b = platform::askYesNoCancel(QStringLiteral("Mav"),
-                                                        QStringLiteral("Gem ændringer i ") + d.drawingFileName + u'?');
-    if (b == platform::Button::Cancel) return false;
-    if (b == platform::Button::Yes) return saveCatalogue(d.drawingFileName);
-    return true;
-}
-
-void TMavMainForm::loadDroppedOrRecent(const QString& file, bool dropped) {
-    // A command under way still holds records of the old lists: end it first.
-    if (machine.State != 100) machine.InfoState();
-    machine.CommandRunning = false;
-    clearReferences();
-    if (!QFileInfo::exists(file)) {
-        if (!dropped) ShowError(QStringLiteral("Filen: ") + file + QStringLiteral(" eksisterer ikke !"), false);
-        return;
-    }
-    const QString ext = QFileInfo(file).suffix().toUpper();
-    if (dropped && ext != QLatin1String("PKT")) return; // pictures: not built here
-    if (!askSaveBeforeReplacing()) return;
-    if (!loadCatalogue(file)) return;
-    plotpunkter(0);
-}
-
-void TMavMainForm::New1Click() {
-    if (machine.checkDrawing()) return;
-    if (!askSaveBeforeReplacing()) return;
-    DrawingState& d = drawing();
-    clearReferences();
-    resetUndo(d);
-    d.clear();
-    d.drawingFileName = QStringLiteral("uden_navn.pkt");
-    d.drawingChanged = false;
-    clearExtents(d);
-    updateCaption();
-    plotpunkter(0);
-    machine.InfoState();
-}
-
-void TMavMainForm::Open1Click() {
-    if (machine.checkDrawing()) return;
-    if (!askSaveBeforeReplacing()) return;
-    platform::FileRequest req;
-    req.caption = QStringLiteral("Åbn punktfil");
-    req.filter = QStringLiteral("Punktfiler|*.pkt;*.PKT|Alle filer|*.*");
-    req.folder = suite().settingsFolder;
-    const auto choice = platform::chooseFile(req);
-    if (!choice || choice->files.isEmpty()) return;
-    if (loadCatalogue(choice->files.first())) plotpunkter(0);
-}
-
-void TMavMainForm::Save1Click() {
-    if (machine.checkDrawing()) return;
-    saveCatalogue(drawing().drawingFileName);
-}
-
-void TMavMainForm::SaveAs1Click() {
-    if (machine.checkDrawing()) return;
-    platform::FileRequest req;
-    req.mode = platform::FileRequest::Mode::Save;
-    req.caption = QStringLiteral("Gem punktfil");
-    req.filter = QStringLiteral("Punktfiler|*.pkt;*.PKT|Alle filer|*.*");
-    req.fileName = drawing().drawingFileName;
-    req.defaultSuffix = QStringLiteral("pkt");
-    const auto choice = platform::chooseFile(req);
-    if (!choice || choice->files.isEmpty()) return;
-    saveCatalogue(choice->files.first());
 }
 
 void TMavMainForm::Undo2Click() {
@@ -344,9 +220,13 @@ void TMavMainForm::Undotilfra1Click() {
     undoAction->setEnabled(drawing().undoEnabled);
 }
 
-void TMavMainForm::Kopier1Click() { QApplication::clipboard()->setImage(Image1->Bitmap); }
+void TMavMainForm::Kopier1Click() {
+    QApplication::clipboard()->setImage(Image1->Bitmap);
+}
 
-void TMavMainForm::Exit1Click() { close(); }
+void TMavMainForm::Exit1Click() {
+    close();
+}
 
 void TMavMainForm::Tilpas1Click() {
     if (machine.checkDrawing()) return;
@@ -357,7 +237,9 @@ void TMavMainForm::Tilpas1Click() {
     plotpunkter(0);
 }
 
-void TMavMainForm::InfoButton1Click() { machine.InfoState(); }
+void TMavMainForm::InfoButton1Click() {
+    machine.InfoState();
+}
 
 void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
     const bool left = event->button() != Qt::RightButton;
@@ -365,7 +247,9 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
     if (!machine.mouseDownFrame(pos.x(), pos.y(), left, event->modifiers() & Qt::ShiftModifier)) return;
     if (!left) {
         switch (machine.rightClick()) {
-        case RightClick::InfoState: machine.InfoState(); break;
+        case RightClick::InfoState:
+            machine.InfoState();
+            break;
         case RightClick::InfoAndRedraw:
             machine.InfoState();
             plotpunkter(0);
@@ -376,7 +260,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
             else
                 plotpunkter(0);
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }
@@ -384,21 +269,43 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
 void TMavMainForm::keyPressEvent(QKeyEvent* event) {
     MachineKey key = MachineKey::Other;
     switch (event->key()) {
-    case Qt::Key_Escape: key = MachineKey::Escape; break;
-    case Qt::Key_S: key = MachineKey::S; break;
-    case Qt::Key_PageDown: key = MachineKey::PageDown; break;
-    case Qt::Key_PageUp: key = MachineKey::PageUp; break;
-    case Qt::Key_Left: key = MachineKey::Left; break;
-    case Qt::Key_Right: key = MachineKey::Right; break;
-    case Qt::Key_Up: key = MachineKey::Up; break;
-    case Qt::Key_Down: key = MachineKey::Down; break;
-    default: break;
+    case Qt::Key_Escape:
+        key = MachineKey::Escape;
+        break;
+    case Qt::Key_S:
+        key = MachineKey::S;
+        break;
+    case Qt::Key_PageDown:
+        key = MachineKey::PageDown;
+        break;
+    case Qt::Key_PageUp:
+        key = MachineKey::PageUp;
+        break;
+    case Qt::Key_Left:
+        key = MachineKey::Left;
+        break;
+    case Qt::Key_Right:
+        key = MachineKey::Right;
+        break;
+    case Qt::Key_Up:
+        key = MachineKey::Up;
+        break;
+    case Qt::Key_Down:
+        key = MachineKey::Down;
+        break;
+    default:
+        break;
     }
-    const KeyModifiers m{bool(event->modifiers() & Qt::ShiftModifier), bool(event->modifiers() & Qt::ControlModifier),
+    const KeyModifiers m{bool(event->modifiers() & Qt::ShiftModifier),
+                         bool(event->modifiers() & Qt::ControlModifier),
                          bool(event->modifiers() & Qt::AltModifier)};
     switch (machine.keyAction(key, m)) {
-    case KeyAction::Afbryd: machine.Afbryd1Click(); return;
-    case KeyAction::Save: Save1Click(); return;
+    case KeyAction::Afbryd:
+        machine.Afbryd1Click();
+        return;
+    case KeyAction::Save:
+        Save1Click();
+        return;
     case KeyAction::Pan: {
         static const uint16_t codes[] = {keyLeft, keyUp, keyRight, keyDown};
         const int k = event->key() - Qt::Key_Left;
@@ -406,19 +313,9 @@ void TMavMainForm::keyPressEvent(QKeyEvent* event) {
         plotpunkter(0);
         return;
     }
-    default: QMainWindow::keyPressEvent(event);
+    default:
+        QMainWindow::keyPressEvent(event);
     }
-}
-
-void TMavMainForm::closeEvent(QCloseEvent* event) {
-    if (!askSaveBeforeReplacing()) {
-        event->ignore();
-        return;
-    }
-    LogWrite(QStringLiteral("FormClose"));
-    freeAllUndoLevels(drawing());
-    LogWrite(QStringLiteral("FormClose End"));
-    event->accept();
 }
 
 } // namespace kvp

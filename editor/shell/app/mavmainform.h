@@ -51,9 +51,15 @@ class TMavMainForm : public QMainWindow, public ShellView, public ShellServices,
 
     // Loads the start-up display state and the catalogue (may be empty), first redraw.
     void kvpplot(const QString& startFile);
-    // Replaces the drawing by a catalogue file; false after "Der er fejl i punktfil".
-    bool loadCatalogue(const QString& file);
-    bool saveCatalogue(const QString& file);
+    // Replaces the drawing by a catalogue (get_data), with the picture and photo lists beside
+    // it; the undo snapshots of the old drawing are freed.
+    void readCatalogue(const QString& file);
+    // The procedures' save question with the given save method (catalogueio.h); false when
+    // the calling command must be abandoned (cancelled, or yes and the save did not happen).
+    bool askSaveChanges(int32_t saveMethod);
+    // Save_win by the method; on success the prompt "<file> gemt ...", the caption and the
+    // recent list. Gives whether it was written.
+    bool saveDrawing(int32_t saveMethod);
     // A file dropped or chosen from the recent list: a running command is ended first and
     // every reference into the old lists cleared before loading.
     void loadDroppedOrRecent(const QString& file, bool dropped);
@@ -100,8 +106,10 @@ class TMavMainForm : public QMainWindow, public ShellView, public ShellServices,
   private:
     void buildMenus();
     void Image1MouseDown(QMouseEvent* event);
-    bool askSaveBeforeReplacing();
     void clearReferences();
+    void takeCanvasSize();
+    bool isPictureFile(const QString& file) const;
+    void openDroppedPicture(const QString& file);
 
     QLabel* panels[3] = {nullptr, nullptr, nullptr};
     TRecentFileList2* recent = nullptr;

@@ -19,10 +19,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -66,8 +68,8 @@ bool writeDemoCatalogue(const QString& folder) {
     ReadTovrPar(error, s);
     if (error) return false;
     table_type house = codeRow("1000", "Bygning"), road = codeRow("2000", "Vejkant"),
-               fence = codeRow("3000", "Hegn"), tree = codeRow("4000", "Træ"), fixed = codeRow("5000", "Fikspunkt"),
-               text = codeRow("6000", "Tekst");
+               fence = codeRow("3000", "Hegn"), tree = codeRow("4000", "Træ"),
+               fixed = codeRow("5000", "Fikspunkt"), text = codeRow("6000", "Tekst");
     house.shapeFillColor = 6, house.shapeLineColor = 15, house.shapeLineWidth = 1, house.shapeFillStyle = 1;
     road.lineColor1 = 9, road.lineWidth1 = 2;
     fence.lineColor1 = 4, fence.lineStyle1 = 1, fence.lineWidth1 = 1;
@@ -102,16 +104,21 @@ bool writeDemoCatalogue(const QString& folder) {
     };
     // House: an area of five corners.
     const double house_[][2] = {{20, 20}, {45, 20}, {45, 38}, {32, 44}, {20, 38}};
-    for (int i = 0; i < 5; ++i) point("1000", i == 4 ? '8' : '1', house_[i][0], house_[i][1]);
+    for (int i = 0; i < 5; ++i)
+        point("1000", i == 4 ? '8' : '1', house_[i][0], house_[i][1]);
     // Road: two edges of eight points, the second with a gentle curve.
-    for (int i = 0; i < 8; ++i) point("2000", i == 7 ? '9' : '1', -10 + i * 15, 0 + 0.05 * i * i);
-    for (int i = 0; i < 8; ++i) point("2000", i == 7 ? '9' : (i == 3 || i == 4 ? '2' : '1'), -10 + i * 15, -8 + 0.05 * i * i);
+    for (int i = 0; i < 8; ++i)
+        point("2000", i == 7 ? '9' : '1', -10 + i * 15, 0 + 0.05 * i * i);
+    for (int i = 0; i < 8; ++i)
+        point("2000", i == 7 ? '9' : (i == 3 || i == 4 ? '2' : '1'), -10 + i * 15, -8 + 0.05 * i * i);
     // Fence around the garden.
     const double fence_[][2] = {{10, 10}, {80, 10}, {80, 70}, {10, 70}, {10, 12}};
-    for (int i = 0; i < 5; ++i) point("3000", i == 4 ? '9' : '1', fence_[i][0], fence_[i][1]);
+    for (int i = 0; i < 5; ++i)
+        point("3000", i == 4 ? '9' : '1', fence_[i][0], fence_[i][1]);
     // Trees and fixed points.
     const double trees[][2] = {{60, 25}, {66, 35}, {58, 50}, {70, 58}, {25, 60}, {40, 58}, {72, 18}};
-    for (const auto& t : trees) point("4000", '0', t[0], t[1]);
+    for (const auto& t : trees)
+        point("4000", '0', t[0], t[1]);
     point("5000", '0', 0, 20, 41.2);
     point("5000", '0', 90, 75, 43.8);
     const auto addText = [&](const char* content, double e, double n, int size) {
@@ -132,8 +139,8 @@ bool writeDemoCatalogue(const QString& folder) {
     options.date = QDate(2024, 5, 1);
     options.time = QTime(12, 0);
     options.viewLines = false;
-    return platform::writeFileAtomically(folder + QStringLiteral("/demo.pkt"), FormatCatalogue(lists, options)) ==
-           platform::FileError::None;
+    return platform::writeFileAtomically(folder + QStringLiteral("/demo.pkt"),
+                                         FormatCatalogue(lists, options)) == platform::FileError::None;
 }
 
 void loadProject(const QString& folder) {
@@ -153,7 +160,9 @@ class MainWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         const QByteArray target = qgetenv("KVP_WRITE_DEMO");
-        if (!target.isEmpty()) ASSERT_TRUE(writeDemoCatalogue(QString::fromLocal8Bit(target)));
+        if (!target.isEmpty()) {
+            ASSERT_TRUE(writeDemoCatalogue(QString::fromLocal8Bit(target)));
+        }
     }
     platform::ScriptedPresenter presenter;
     platform::ScopedPresenter scoped{presenter};
@@ -184,7 +193,8 @@ TEST_F(MainWindow, OpensTheDemoCatalogueAndDrawsItByTheCodeTable) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.kvpplot(demoFolder + QStringLiteral("/demo.pkt"));
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kvp Version 6.6.0 - ") + demoFolder + QStringLiteral("/demo.pkt"));
+    EXPECT_EQ(form.windowTitle(),
+              QStringLiteral("Kvp Version 6.6.0 - ") + demoFolder + QStringLiteral("/demo.pkt"));
     EXPECT_EQ(form.machine.State, 100);
     EXPECT_GT(drawing().pointCount, 30);
     EXPECT_EQ(drawing().textCount, 3);
@@ -215,6 +225,65 @@ TEST_F(MainWindow, OpensTheDemoCatalogueAndDrawsItByTheCodeTable) {
     drawing().drawingChanged = false;
 }
 
+// A copy of the demo project in a temporary folder, so that saves do not touch the tree.
+QString copyDemo(const QTemporaryDir& tmp) {
+    for (const char* f : {"tovr.par", "tovr.adm", "mav.par", "demo.pkt", "SDI.KOD"})
+        if (QFile::exists(demoFolder + u'/' + QLatin1String(f)))
+            QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.path() + u'/' + QLatin1String(f));
+    return tmp.path();
+}
+
+// Yes to the save question and then Cancel in the file dialog abandons the calling command:
+// New, a drop, a recent entry and closing all keep the drawing as it was.
+TEST_F(MainWindow, YesThenCancelKeepsTheDrawing) {
+    QTemporaryDir tmp;
+    const QString folder = copyDemo(tmp);
+    loadProject(folder);
+    TMavMainForm form;
+    form.show();
+    form.kvpplot(folder + QStringLiteral("/demo.pkt"));
+    const int points = drawing().pointCount;
+    ASSERT_GT(points, 30);
+    const QString name = drawing().drawingFileName;
+    const QString other = folder + QStringLiteral("/other.pkt");
+    ASSERT_TRUE(QFile::copy(folder + QStringLiteral("/demo.pkt"), other));
+
+    const std::function<void()> commands[] = {
+        [&] { form.New1Click(); },
+        [&] { form.loadDroppedOrRecent(other, true); },
+        [&] { form.loadDroppedOrRecent(other, false); },
+        [&] { EXPECT_FALSE(form.close()); },
+    };
+    for (const auto& command : commands) {
+        drawing().drawingChanged = true;
+        presenter.answer(platform::Button::Yes).answerFiles(std::nullopt);
+        command();
+        EXPECT_EQ(presenter.pending(), 0);
+        EXPECT_EQ(drawing().pointCount, points);
+        EXPECT_EQ(drawing().drawingFileName, name);
+        EXPECT_TRUE(drawing().drawingChanged);
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Kvp Version 6.6.0 - ") + name);
+    }
+
+    // Yes and a file: the drawing is written there first, then New empties it.
+    const QString saved = folder + QStringLiteral("/saved.pkt");
+    presenter.answer(platform::Button::Yes).answerFiles(platform::FileChoice{{saved}, 1});
+    form.New1Click();
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    EXPECT_EQ(drawing().pointCount, 0);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kvp Version 6.6.0 - uden_navn.pkt"));
+
+    // The saved file reads back with the same points (get_data through a recent entry).
+    form.loadDroppedOrRecent(saved, false);
+    EXPECT_EQ(drawing().pointCount, points);
+    EXPECT_FALSE(drawing().drawingChanged);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kvp Version 6.6.0 - ") + saved);
+    // A catalogue that replaced the drawing has nothing to undo.
+    form.Undo2Click();
+    ASSERT_FALSE(presenter.shown().isEmpty());
+    EXPECT_TRUE(presenter.shown().back().text.contains(QStringLiteral("Der kan ikke fortrydes")));
+}
+
 TEST_F(MainWindow, DropWhileACommandRunsEndsItFirst) {
     loadProject(demoFolder);
     TMavMainForm form;
@@ -234,7 +303,8 @@ TEST_F(MainWindow, DropWhileACommandRunsEndsItFirst) {
     // A recent entry whose file is gone.
     form.loadDroppedOrRecent(QStringLiteral("/no/such/file.pkt"), false);
     ASSERT_FALSE(presenter.shown().isEmpty());
-    EXPECT_TRUE(presenter.shown().back().text.contains(QStringLiteral("Filen: /no/such/file.pkt eksisterer ikke !")));
+    EXPECT_TRUE(
+        presenter.shown().back().text.contains(QStringLiteral("Filen: /no/such/file.pkt eksisterer ikke !")));
 }
 
 } // namespace

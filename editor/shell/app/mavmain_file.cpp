@@ -1,0 +1,183 @@
+// The main window's file commands: the start-up load, new, open, save, save as, the recent
+// list, dropped files and the close question. Reading and writing the catalogue and the save
+// question are the drawing procedures' (get_data, Save_win, askSaveChanges); this side stops
+// the timers, ends a running command where the old lists go away, and shows the result.
+#include "common/data/filekinds.h"
+#include "common/data/projectfolder.h"
+#include "common/dialogs/errorwindow.h"
+#include "common/dialogs/recentfiles.h"
+#include "editor/procedures/catalogueio.h"
+#include "editor/procedures/drawingservices.h"
+#include "editor/procedures/drawingstate.h"
+#include "editor/procedures/picturelist.h"
+#include "editor/procedures/viewtransform.h"
+#include "editor/shell/app/mavmainform.h"
+#include "editor/shell/undostore.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+
+namespace kvp {
+
+void TMavMainForm::updateCaption() {
+    setWindowTitle(QStringLiteral("Kvp Version 6.6.0 - ") + drawing().drawingFileName);
+}
+
+void TMavMainForm::takeCanvasSize() {
+    DrawingState& d = drawing();
+    d.canvasWidth = std::max(1, Image1->width());
+    d.canvasHeight = std::max(1, Image1->height());
+}
+
+void TMavMainForm::clearReferences() {
+    DrawingState& d = drawing();
+    d.pointCursor = nullptr;
+    d.textCursor = nullptr;
+    d.auxPicked = nullptr;
+    freePointBuffer(d);
+    machine.PointsTaken = 0;
+}
+
+bool TMavMainForm::askSaveChanges(int32_t saveMethod) {
+    DrawingState& d = drawing();
+    d.saveMethod = saveMethod;
+    return kvp::askSaveChanges(d);
+}
+
+void TMavMainForm::readCatalogue(const QString& file) {
+    DrawingState& d = drawing();
+    clearReferences();
+    takeCanvasSize();
+    freePictures(d, false);
+    clearInfoLines(d);
+    d.loadFileName = file;
+    d.fileTimeStamp = QFileInfo(file).lastModified();
+    get_data(d, false, catalogueList, true);
+    // The snapshots belong to the drawing that was replaced.
+    freeAllUndoLevels(d);
+    bool exists = false;
+    const QString lis = ExpandWithExt(file, QStringLiteral(".lis"), exists);
+    if (exists) getPictlist(d, lis);
+    const QString fli = ExpandWithExt(file, QStringLiteral(".fli"), exists);
+    d.photoListLoaded = exists && loadListFile(d, fli);
+    if (recent) recent->AddFile(file);
+    if (d.pointCount > 5000) d.cellsOutdated = true;
+    updateCaption();
+}
+
+void TMavMainForm::kvpplot(const QString& startFile) {
+    DrawingState& d = drawing();
+    resetUndo(d);
+    d.drawingFileName = unnamedDrawingName();
+    if (!startFile.isEmpty() && QFileInfo::exists(startFile)) readCatalogue(startFile);
+    if (d.pointCount == 0 && d.textCount == 0) clearExtents(d);
+    updateCaption();
+    plotpunkter(0);
+    machine.State = 100;
+    machine.InfoState();
+}
+
+void TMavMainForm::loadDroppedOrRecent(const QString& file, bool dropped) {
+    // A command under way still holds records of the old lists: end it first.
+    if (machine.State != 100) machine.InfoState();
+    machine.CommandRunning = false;
+    clearReferences();
+    if (!QFileInfo::exists(file)) {
+        if (!dropped)
+            ShowError(QStringLiteral("Filen: ") + file + QStringLiteral(" eksisterer ikke !"), false);
+        return;
+    }
+    if (dropped) {
+        const QString ext = QFileInfo(file).suffix().toUpper();
+        const QString own = FirstField(suite().kindExt[kindCatalogue]).remove(u'.').toUpper();
+        const bool catalogue = ext == QLatin1String("PKT") || (!own.isEmpty() && ext == own);
+        if (!catalogue) {
+            if (isPictureFile(file)) openDroppedPicture(file);
+            return;
+        }
+    }
+    if (!askSaveChanges(saveBeforeReplace)) return; // the drawing is kept
+    readCatalogue(file);
+    plotpunkter(0);
+}
+
+bool TMavMainForm::isPictureFile(const QString& file) const {
+    static const QStringList kinds{QStringLiteral("JPG"), QStringLiteral("JPEG"), QStringLiteral("PNG"),
+                                   QStringLiteral("TIF"), QStringLiteral("BMP")};
+    return kinds.contains(QFileInfo(file).suffix().toUpper());
+}
+
+void TMavMainForm::openDroppedPicture(const QString& file) {
+    DrawingState& d = drawing();
+    if (pictureServices().openPicture(d, file) != 0) {
+        ShowError(QStringLiteral("Der er fejl i billedefil"), false);
+        return;
+    }
+    LogWrite(QStringLiteral("Dropfile") + file);
+    d.drawingChanged = true;
+    plotpunkter(0);
+}
+
+void TMavMainForm::New1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    takeCanvasSize();
+    if (!newDrawing(d)) return; // the save question ended the command
+    clearReferences();
+    resetUndo(d);
+    updateCaption();
+    plotpunkter(0);
+    machine.InfoState();
+}
+
+void TMavMainForm::Open1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    clearReferences();
+    takeCanvasSize();
+    if (!openCatalogue(d)) return;
+    freeAllUndoLevels(d);
+    if (recent) recent->AddFile(d.drawingFileName);
+    if (d.pointCount > 5000) d.cellsOutdated = true;
+    updateCaption();
+    plotpunkter(0);
+}
+
+bool TMavMainForm::saveDrawing(int32_t saveMethod) {
+    DrawingState& d = drawing();
+    d.saveMethod = saveMethod;
+    bool saved = false;
+    Save_win(d, saved, true);
+    if (!saved) return false;
+    machine.wr_prompt(d.drawingFileName + QStringLiteral(" gemt ..."));
+    if (recent) recent->AddFile(d.drawingFileName);
+    updateCaption();
+    return true;
+}
+
+void TMavMainForm::Save1Click() {
+    if (machine.checkDrawing()) return;
+    saveDrawing(saveToDrawingFile);
+}
+
+void TMavMainForm::SaveAs1Click() {
+    if (machine.checkDrawing()) return;
+    drawing().drawingChanged = true;
+    saveDrawing(saveAs);
+}
+
+void TMavMainForm::closeEvent(QCloseEvent* event) {
+    // FormCloseQuery: the question in the closing mode; cancelled, the window stays.
+    if (!askSaveChanges(saveBeforeReplace)) {
+        event->ignore();
+        return;
+    }
+    LogWrite(QStringLiteral("FormClose"));
+    machine.InfoState();
+    clearReferences();
+    freeAllUndoLevels(drawing());
+    LogWrite(QStringLiteral("FormClose End"));
+    event->accept();
+}
+
+} // namespace kvp
