@@ -87,7 +87,8 @@ EditorStart PrepareEditorStart(const QStringList& arguments, SuiteTables& s, con
     if (arguments.size() == 1) {
         start.startFile = arguments[0];
         if (fileFolderMissing(arguments[0])) {
-            ShowError(QStringLiteral("Mappe for ") + arguments[0] + QStringLiteral(" findes ikke !\r\n\r\nMav afsluttes."),
+            ShowError(QStringLiteral("Mappe for ") + arguments[0] +
+                          QStringLiteral(" findes ikke !\r\n\r\nMav afsluttes."),
                       false);
             return endWith(1);
         }
@@ -95,14 +96,16 @@ EditorStart PrepareEditorStart(const QStringList& arguments, SuiteTables& s, con
         start.startFile = arguments[1];
         const QString folder = QFileInfo(arguments[0]).absoluteFilePath();
         if (!QDir::setCurrent(arguments[0])) {
-            ShowError(QStringLiteral("Mappe ") + arguments[0] + QStringLiteral(" findes ikke !\r\n\r\nMav afsluttes."),
+            ShowError(QStringLiteral("Mappe ") + arguments[0] +
+                          QStringLiteral(" findes ikke !\r\n\r\nMav afsluttes."),
                       false);
             return endWith(1);
         }
         s.settingsFolder = folder;
         LogWrite(QStringLiteral("KvpPrjDir: ") + arguments[0]);
         if (fileFolderMissing(arguments[1])) {
-            ShowError(QStringLiteral("Mappe for ") + arguments[1] + QStringLiteral(" findes ikke !\r\n\r\nMav afsluttes."),
+            ShowError(QStringLiteral("Mappe for ") + arguments[1] +
+                          QStringLiteral(" findes ikke !\r\n\r\nMav afsluttes."),
                       false);
             return endWith(1);
         }

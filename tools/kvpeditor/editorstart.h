@@ -20,7 +20,8 @@ struct ProjectChoice {
     QString startFile;
 };
 // Shows the dialog on folder with the catalogue field preset to startFile; nullopt on Cancel.
-using ProjectChooser = std::function<std::optional<ProjectChoice>(const QString& folder, const QString& startFile)>;
+using ProjectChooser =
+    std::function<std::optional<ProjectChoice>(const QString& folder, const QString& startFile)>;
 // The suite's project-folder dialog ("Kvp Editor - Åbn Projektmappe", with "&Initialisér"
 // and the catalogue field).
 std::optional<ProjectChoice> ChooseEditorProject(const QString& folder, const QString& startFile);
@@ -29,7 +30,7 @@ std::optional<ProjectChoice> ChooseEditorProject(const QString& folder, const QS
 QString EditorUsageText();
 
 struct EditorStart {
-    bool run = false;  // the window is to be created; else the program ends (exitCode)
+    bool run = false; // the window is to be created; else the program ends (exitCode)
     int exitCode = 0;
     QString startFile; // "uden_navn.pkt" unless the command line or the dialog names one
 };

@@ -23,10 +23,12 @@ class StartUp : public testing::Test {
         ASSERT_TRUE(dir.isValid());
     }
     void writeProject(bool withAdm) {
-        ASSERT_EQ(platform::writeTextFile(dir.filePath("tovr.par"), {" 2 UTM", "51 /srv/kvp/", "127 KORT.TAB"}),
-                  platform::FileError::None);
+        ASSERT_EQ(
+            platform::writeTextFile(dir.filePath("tovr.par"), {" 2 UTM", "51 /srv/kvp/", "127 KORT.TAB"}),
+            platform::FileError::None);
         if (withAdm) {
-            ASSERT_EQ(platform::writeTextFile(dir.filePath("tovr.adm"), {" 1 Firma", " 2 -", " 3 -", " 4 -", " 5 -", " 6 Opgave 17", " 7 J-12"}),
+            ASSERT_EQ(platform::writeTextFile(dir.filePath("tovr.adm"), {" 1 Firma", " 2 -", " 3 -", " 4 -",
+                                                                         " 5 -", " 6 Opgave 17", " 7 J-12"}),
                       platform::FileError::None);
         }
     }

@@ -67,8 +67,8 @@ Tred3DKodfrm::Tred3DKodfrm(QWidget* owner) : QDialog(owner) {
     auto* gl = new QFormLayout(general);
     CodeList = new QComboBox(general);
     CodeList->setEditable(true);
-    CodeList->addItems({QStringLiteral("LS1"), QStringLiteral("LS2"), QStringLiteral("LS3"), QStringLiteral("TPO"),
-                        QStringLiteral("VPO")});
+    CodeList->addItems({QStringLiteral("LS1"), QStringLiteral("LS2"), QStringLiteral("LS3"),
+                        QStringLiteral("TPO"), QStringLiteral("VPO")});
     EditTheme = new QLineEdit(general);
     ComboBox5 = new QComboBox(general);
     for (const ObjectTypeName& t : objectTypeNames())

@@ -32,9 +32,9 @@ class Tred3DKodfrm : public QDialog {
     void chooseFile(QLineEdit* field, int kind);
 
     QTabWidget* PageControl1;
-    QComboBox* CodeList;  // "Punktkode"
-    QLineEdit* EditTheme; // "Tema"
-    QComboBox* ComboBox5; // "Geometritype", disabled unless the caller enables it
+    QComboBox* CodeList;   // "Punktkode"
+    QLineEdit* EditTheme;  // "Tema"
+    QComboBox* ComboBox5;  // "Geometritype", disabled unless the caller enables it
     QLineEdit* EditColour; // "$%8.8x"
     TColourSwatch* ColourSample;
     QSlider* Transparency; // "Gennemsigtighed" 0..100

@@ -42,14 +42,19 @@ namespace kvp {
 namespace {
 
 const QStringList& geometryTypes() {
-    static const QStringList t = {QStringLiteral("Ingen"), QStringLiteral("Punkt"), QStringLiteral("Linie"),
-                                  QStringLiteral("Flade"), QStringLiteral("Tekst"), QStringLiteral("Punktsky")};
+    static const QStringList t = {QStringLiteral("Ingen"), QStringLiteral("Punkt"),
+                                  QStringLiteral("Linie"), QStringLiteral("Flade"),
+                                  QStringLiteral("Tekst"), QStringLiteral("Punktsky")};
     return t;
 }
 
 QStringList lineStyles(const char* first) {
-    return {QString::fromUtf8(first), QStringLiteral("1 - streg streg"), QStringLiteral("2 - prik prik"),
-            QStringLiteral("3 - streg prik"), QStringLiteral("4 - streg prik prik"), QStringLiteral("5 - Ingen")};
+    return {QString::fromUtf8(first),
+            QStringLiteral("1 - streg streg"),
+            QStringLiteral("2 - prik prik"),
+            QStringLiteral("3 - streg prik"),
+            QStringLiteral("4 - streg prik prik"),
+            QStringLiteral("5 - Ingen")};
 }
 
 QSpinBox* spin(QWidget* owner, int low, int high) {
@@ -125,8 +130,8 @@ QString FontNameOfNumber(const QString& number) {
 }
 
 const QStringList& codeScaleTexts() {
-    static const QStringList t = {"1",     "100",    "250",    "500",     "1000",    "2500",    "5000",
-                                  "10000", "50000",  "100000", "500000",  "1000000", "5000000", "10000000"};
+    static const QStringList t = {"1",     "100",   "250",    "500",    "1000",    "2500",    "5000",
+                                  "10000", "50000", "100000", "500000", "1000000", "5000000", "10000000"};
     return t;
 }
 
@@ -191,7 +196,8 @@ TredKodfrm::TredKodfrm(QWidget* owner) : QDialog(owner) {
     SymbolFontCheck = new QCheckBox(QStringLiteral("Symbolfont"), punkt);
     SymbolFontCheck->setChecked(true);
     SymbNr = spin(punkt, 0, 0);
-    const QStringList nav = {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">|")};
+    const QStringList nav = {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"),
+                             QStringLiteral(">|")};
     auto* navRow = new QHBoxLayout;
     navRow->addWidget(SymbNr);
     for (int i = 0; i < 4; ++i) {
@@ -272,11 +278,12 @@ TredKodfrm::TredKodfrm(QWidget* owner) : QDialog(owner) {
     auto* ul = new QGridLayout(fill);
     ShapeFillColor = spin(fill, 0, 255);
     ShapeFillColorSample = new TColourSwatch(TColourSwatch::Shape::Circle, fill);
-    ShapeFillStyle = list(fill, {QStringLiteral("0 - Standard"), QStringLiteral("1 - Udfyldt"),
-                                 QStringLiteral("2 - Diagonal kryds"), QStringLiteral("3 - Kryds"),
-                                 QStringLiteral("4 - Diagonal"), QStringLiteral("5 - 20% gennemsigtig"),
-                                 QStringLiteral("6 - 60% gennemsigtig"), QStringLiteral("7 - 75% gennemsigtig"),
-                                 QStringLiteral("8 - 90% gennemsigtig"), QStringLiteral("9 - Ingen")});
+    ShapeFillStyle =
+        list(fill, {QStringLiteral("0 - Standard"), QStringLiteral("1 - Udfyldt"),
+                    QStringLiteral("2 - Diagonal kryds"), QStringLiteral("3 - Kryds"),
+                    QStringLiteral("4 - Diagonal"), QStringLiteral("5 - 20% gennemsigtig"),
+                    QStringLiteral("6 - 60% gennemsigtig"), QStringLiteral("7 - 75% gennemsigtig"),
+                    QStringLiteral("8 - 90% gennemsigtig"), QStringLiteral("9 - Ingen")});
     PatternSample = new QLabel(fill);
     PatternSample->setFixedSize(64, 40);
     ul->addWidget(new QLabel(QStringLiteral("Farve"), fill), 0, 0);
@@ -408,13 +415,15 @@ TredKodfrm::TredKodfrm(QWidget* owner) : QDialog(owner) {
     connect(ShapeFillColor, &QSpinBox::valueChanged, this, [this] { drawPattern(); });
     connect(ShapeFillStyle, &QComboBox::currentIndexChanged, this, [this] { drawPattern(); });
     connect(LineWidth, &QSpinBox::valueChanged, this, [this](int w) { drawLineSample(LineSample, w); });
-    connect(ShapeLineWidth, &QSpinBox::valueChanged, this, [this](int w) { drawLineSample(ShapeLineSample, w); });
+    connect(ShapeLineWidth, &QSpinBox::valueChanged, this,
+            [this](int w) { drawLineSample(ShapeLineSample, w); });
     connect(SymbSize, &QDoubleSpinBox::valueChanged, this, [this](double v) {
         SymbSize->setStyleSheet(v <= 0.001 ? QStringLiteral("color: red") : QString());
     });
     connect(SymbNr, &QSpinBox::valueChanged, this, [this] { drawPreview(); });
     connect(SymbNav[0], &QPushButton::clicked, this, [this] { SymbNr->setValue(0); });
-    connect(SymbNav[1], &QPushButton::clicked, this, [this] { SymbNr->setValue(std::max(0, SymbNr->value() - 1)); });
+    connect(SymbNav[1], &QPushButton::clicked, this,
+            [this] { SymbNr->setValue(std::max(0, SymbNr->value() - 1)); });
     connect(SymbNav[2], &QPushButton::clicked, this,
             [this] { SymbNr->setValue(std::min(m_symbolMax, SymbNr->value() + 1)); });
     connect(SymbNav[3], &QPushButton::clicked, this, [this] { SymbNr->setValue(m_symbolMax); });
@@ -533,7 +542,8 @@ void TredKodfrm::setSymbolType(int type) {
         b->setVisible(numbered);
     SymbNr->setVisible(numbered);
     QString message;
-    if (font && FontNameOfNumber(SymbFontNr->text()).isEmpty()) message = QStringLiteral("Symbol-font ikke fundet - vælg ny");
+    if (font && FontNameOfNumber(SymbFontNr->text()).isEmpty())
+        message = QStringLiteral("Symbol-font ikke fundet - vælg ny");
     if (type == symbolMav) {
         if (codeEditorSymbols().libraryNames.isEmpty()) {
             message = QStringLiteral("Punkt symboler er ikke indlæst (Indstillinger)");

@@ -32,7 +32,8 @@ void resetColourScale() {
 QImage DrawColourScale(const ColourScaleSettings& s, QSize size) {
     QImage picture(size, QImage::Format_RGB888);
     const int w = size.width();
-    for (int y = 0; y < size.height(); ++y) picture.setPixel(0, y, rgbOf(s.missingColour));
+    for (int y = 0; y < size.height(); ++y)
+        picture.setPixel(0, y, rgbOf(s.missingColour));
     for (int x = 1; x < w; ++x) {
         QRgb rgb;
         if (s.spectrumMode) {
@@ -51,14 +52,16 @@ QImage DrawColourScale(const ColourScaleSettings& s, QSize size) {
             }
             rgb = qRgb(c[0], c[1], c[2]);
         }
-        for (int y = 0; y < size.height(); ++y) picture.setPixel(x, y, rgb);
+        for (int y = 0; y < size.height(); ++y)
+            picture.setPixel(x, y, rgb);
     }
     return picture;
 }
 
 int32_t ScaleColourOf(const QImage& scale, const ColourScaleSettings& s, double h) {
     const double range = s.dataMax - s.dataMin;
-    if (scale.isNull() || scale.height() < 2 || range <= 0 || h < s.dataMin || h > s.dataMax) return s.missingColour;
+    if (scale.isNull() || scale.height() < 2 || range <= 0 || h < s.dataMin || h > s.dataMax)
+        return s.missingColour;
     const int x = std::clamp(int(scale.width() * (h - s.dataMin) / range), 0, scale.width() - 1);
     const QRgb p = scale.pixel(x, 1);
     return int32_t(uint32_t(qRed(p)) | (uint32_t(qGreen(p)) << 8) | (uint32_t(qBlue(p)) << 16));
@@ -89,8 +92,9 @@ std::optional<ScaleTextValues> ReadScaleText(const QString& file) {
 }
 
 bool WriteScaleText(const QString& file, const ScaleTextValues& v) {
-    return platform::writeTextFile(file, {v.dataMin.trimmed(), v.dataMax.trimmed(), QString::number(v.shortest),
-                                          QString::number(v.longest)}) == platform::FileError::None;
+    return platform::writeTextFile(file, {v.dataMin.trimmed(), v.dataMax.trimmed(),
+                                          QString::number(v.shortest), QString::number(v.longest)}) ==
+           platform::FileError::None;
 }
 
 } // namespace kvp

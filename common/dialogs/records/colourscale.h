@@ -21,7 +21,7 @@ struct ColourScaleSettings {
     double defaultMin = 0, defaultMax = 100; // what "R" restores (set by the caller)
     int shortest = shortestWavelength;       // nanometres
     int longest = longestWavelength;
-    int32_t minColour = 0x00FFFFFF;     // suite colour values 0x00BBGGRR
+    int32_t minColour = 0x00FFFFFF; // suite colour values 0x00BBGGRR
     int32_t maxColour = 0x00000000;
     int32_t missingColour = 0x00C0C0C0; // heights outside the range
     bool spectrumMode = false;

@@ -227,7 +227,8 @@ bool Tdan3DBitmapPntF::saveScalePicture(const QString& file) {
         ShowError(QStringLiteral("Filen ") + file + QStringLiteral(" kan ikke gemmes !"));
         return false;
     }
-    if (!WriteScaleText(ScaleTextFileOf(file), {EditMin->text(), EditMax->text(), m_s.shortest, m_s.longest})) {
+    if (!WriteScaleText(ScaleTextFileOf(file),
+                        {EditMin->text(), EditMax->text(), m_s.shortest, m_s.longest})) {
         ShowError(QStringLiteral("Filen ") + ScaleTextFileOf(file) + QStringLiteral(" kan ikke gemmes !"));
         return false;
     }
@@ -259,8 +260,9 @@ void Tdan3DBitmapPntF::accept() {
         shared.dataMin = *low;
         shared.dataMax = *high;
     } else {
-        ShowError(QStringLiteral("'%1' er ikke en gyldig talværdi").arg(low ? EditMax->text() : EditMin->text()),
-                  false);
+        ShowError(
+            QStringLiteral("'%1' er ikke en gyldig talværdi").arg(low ? EditMax->text() : EditMin->text()),
+            false);
     }
     QDialog::accept();
 }

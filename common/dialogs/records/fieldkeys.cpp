@@ -42,12 +42,13 @@ bool FieldKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* w = qobject_cast<QWidget*>(watched);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier &&
-            !qobject_cast<QPlainTextEdit*>(w)) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::NoModifier && !qobject_cast<QPlainTextEdit*>(w)) {
             // A combo box or spin box gets the key on its inner line edit: move on from the box.
             QWidget* from = w;
             if (w && w->parentWidget() &&
-                (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+                (qobject_cast<QComboBox*>(w->parentWidget()) ||
+                 qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
                 from = w->parentWidget();
             FocusNextControl(from);
             return true;

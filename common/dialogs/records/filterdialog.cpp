@@ -66,7 +66,8 @@ void TFiltFrm::saveFilter() {
     dialog.title = QStringLiteral("Gem filter");
     dialog.kind = kindCatalogue;
     dialog.save = true;
-    if (SelectSuiteFile(name, dialog) && saveFilterFile(name)) platform::showMessage(QStringLiteral("Filter-fil gemt !"));
+    if (SelectSuiteFile(name, dialog) && saveFilterFile(name))
+        platform::showMessage(QStringLiteral("Filter-fil gemt !"));
 }
 
 bool TFiltFrm::loadFilterFile(const QString& file) {
@@ -80,8 +81,8 @@ bool TFiltFrm::loadFilterFile(const QString& file) {
 }
 
 bool TFiltFrm::saveFilterFile(const QString& file) {
-    const QStringList lines =
-        FilterFileLines(Memo1->toPlainText().split(QLatin1Char('\n')), Memo2->toPlainText().split(QLatin1Char('\n')));
+    const QStringList lines = FilterFileLines(Memo1->toPlainText().split(QLatin1Char('\n')),
+                                              Memo2->toPlainText().split(QLatin1Char('\n')));
     if (platform::writeTextFile(file, lines) == platform::FileError::None) return true;
     ShowError(filterFileError(file));
     return false;

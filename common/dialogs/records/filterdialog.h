@@ -28,7 +28,7 @@ class TFiltFrm : public QDialog {
     // The filter is on after the last load: either list holds an interval.
     bool filterOn = false;
 
-    QLabel* Label3; // the last filter file loaded
+    QLabel* Label3;        // the last filter file loaded
     QPlainTextEdit* Memo1; // "Punktnr filter"
     QPlainTextEdit* Memo2; // "Punktkode filter"
     QPushButton* OKButton;

@@ -65,10 +65,11 @@ TindObsFormat::TindObsFormat(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("Indaterings Format"));
     setModal(true);
     const SuiteTables& s = suite();
-    const QStringList labels = {columnText(s.colPktnr, "Punktnr"),      columnText(s.colKode, "Kode"),
-                                QStringLiteral("Horsontal vinkel"),      QStringLiteral("Zenith vinkel"),
-                                QStringLiteral("Prismehøjde"),           QStringLiteral("Skrå afstand"),
-                                QStringLiteral("Excentricitet - Langs"), QStringLiteral("Excentricitet - Tværs")};
+    const QStringList labels = {
+        columnText(s.colPktnr, "Punktnr"),       columnText(s.colKode, "Kode"),
+        QStringLiteral("Horsontal vinkel"),      QStringLiteral("Zenith vinkel"),
+        QStringLiteral("Prismehøjde"),           QStringLiteral("Skrå afstand"),
+        QStringLiteral("Excentricitet - Langs"), QStringLiteral("Excentricitet - Tværs")};
     GroupBox1 = new QGroupBox(QStringLiteral("Vælg data"), this);
     auto* boxes = new QVBoxLayout(GroupBox1);
     for (int i = 0; i < 8; ++i) {
@@ -90,9 +91,9 @@ TredigerPoObs::TredigerPoObs(QWidget* owner) : QDialog(owner) {
     m_keys = new FieldKeys(this);
     const SuiteTables& s = suite();
     const QStringList labels = {columnText(s.colPktnr, "Punktnummer"), columnText(s.colKode, "Kode"),
-                                QStringLiteral("Horisontal vinkel"),  QStringLiteral("Zenith vinkel"),
-                                QStringLiteral("Sigte højde"),        QStringLiteral("Skrå afstand"),
-                                QStringLiteral("Excentricitet"),      QString()};
+                                QStringLiteral("Horisontal vinkel"),   QStringLiteral("Zenith vinkel"),
+                                QStringLiteral("Sigte højde"),         QStringLiteral("Skrå afstand"),
+                                QStringLiteral("Excentricitet"),       QString()};
     auto* grid = new QGridLayout;
     for (int i = 0; i < 7; ++i)
         Fields[i] = addRow(this, grid, labels[i], &Labels[i]);

@@ -66,8 +66,8 @@ class TredigerSta : public QDialog {
 
     QLineEdit* EditNumber;
     QLineEdit* EditCode;
-    QLineEdit* EditHeight; // "Instrument hd."
-    QGroupBox* GroupBox1;  // "Repetitioner"
+    QLineEdit* EditHeight;                  // "Instrument hd."
+    QGroupBox* GroupBox1;                   // "Repetitioner"
     std::array<QSpinBox*, 4> Repetitions{}; // "Hz", "Zen", "Afs", "Niv"
     QPushButton* OKButton;
     QPushButton* CancelButton;
@@ -92,10 +92,10 @@ class TredigerTekst : public QDialog {
     QLineEdit* EditFirst;
     QLineEdit* EditSecond;
     QLineEdit* EditHeight;
-    QLineEdit* EditAngle; // "Vinkel"
-    QLineEdit* EditSize;  // "Størrelse"
-    QSpinBox* JustSpin;   // "Justif." 1..15
-    QCheckBox* OnArc;     // "På bue", hidden
+    QLineEdit* EditAngle;                 // "Vinkel"
+    QLineEdit* EditSize;                  // "Størrelse"
+    QSpinBox* JustSpin;                   // "Justif." 1..15
+    QCheckBox* OnArc;                     // "På bue", hidden
     std::array<QLabel*, 4> CoordLabels{}; // "Kode", "Y", "X", "Z"
     QPushButton* OKButton;
     QPushButton* CancelButton;

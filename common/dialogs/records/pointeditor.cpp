@@ -30,10 +30,17 @@ TIndFormat::TIndFormat(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("Indaterings Format"));
     setModal(true);
     const SuiteTables& s = suite();
-    const QStringList labels = {TrimBlanks(s.colPktnr), TrimBlanks(s.colKode), TrimBlanks(s.colFirst),
-                                TrimBlanks(s.colSecond), TrimBlanks(s.colThird), QStringLiteral("Oprindelse"),
-                                QStringLiteral("Punktrotation"), QStringLiteral("Gruppe"), QStringLiteral("R1"),
-                                QStringLiteral("R2"), QStringLiteral("R3")};
+    const QStringList labels = {TrimBlanks(s.colPktnr),
+                                TrimBlanks(s.colKode),
+                                TrimBlanks(s.colFirst),
+                                TrimBlanks(s.colSecond),
+                                TrimBlanks(s.colThird),
+                                QStringLiteral("Oprindelse"),
+                                QStringLiteral("Punktrotation"),
+                                QStringLiteral("Gruppe"),
+                                QStringLiteral("R1"),
+                                QStringLiteral("R2"),
+                                QStringLiteral("R3")};
     GroupBox1 = new QGroupBox(QStringLiteral("Vælg data"), this);
     auto* boxes = new QVBoxLayout(GroupBox1);
     for (int i = 0; i < 11; ++i) {
@@ -58,17 +65,18 @@ TredigerPunktEx::TredigerPunktEx(QWidget* owner) : QDialog(owner) {
     setModal(true);
     m_keys = new FieldKeys(this);
     const SuiteTables& s = suite();
-    const QStringList labels = {TrimBlanks(s.colPktnr).isEmpty() ? QStringLiteral("Punktnummer") : TrimBlanks(s.colPktnr),
-                                TrimBlanks(s.colKode).isEmpty() ? QStringLiteral("Kode") : TrimBlanks(s.colKode),
-                                TrimBlanks(s.colFirst),
-                                TrimBlanks(s.colSecond),
-                                TrimBlanks(s.colThird),
-                                QStringLiteral("Oprindelse"),
-                                QStringLiteral("I1 - Punktrot."),
-                                QStringLiteral("I2 - Gruppe"),
-                                QStringLiteral("R1"),
-                                QStringLiteral("R2"),
-                                QStringLiteral("R3")};
+    const QStringList labels = {
+        TrimBlanks(s.colPktnr).isEmpty() ? QStringLiteral("Punktnummer") : TrimBlanks(s.colPktnr),
+        TrimBlanks(s.colKode).isEmpty() ? QStringLiteral("Kode") : TrimBlanks(s.colKode),
+        TrimBlanks(s.colFirst),
+        TrimBlanks(s.colSecond),
+        TrimBlanks(s.colThird),
+        QStringLiteral("Oprindelse"),
+        QStringLiteral("I1 - Punktrot."),
+        QStringLiteral("I2 - Gruppe"),
+        QStringLiteral("R1"),
+        QStringLiteral("R2"),
+        QStringLiteral("R3")};
     auto* grid = new QGridLayout;
     for (int i = 0; i < 11; ++i) {
         Labels[i] = new QLabel(labels[i], this);

@@ -57,9 +57,9 @@ class TredigerPunktEx : public QDialog {
     QLineEdit* EditR2;
     QLineEdit* EditR3;
     std::array<QLineEdit*, 11> Fields{}; // in the order of the visibility flags
-    QPushButton* OKButton;     // "&OK"
-    QPushButton* CancelButton; // "&Afbryd"
-    QPushButton* FormatButton; // "&Format", hidden unless the caller shows it
+    QPushButton* OKButton;               // "&OK"
+    QPushButton* CancelButton;           // "&Afbryd"
+    QPushButton* FormatButton;           // "&Format", hidden unless the caller shows it
 
   public slots:
     void done(int result) override;

@@ -169,7 +169,8 @@ void TedtFntF::newRow() {
     const int row = last + 1;
     const int proposed = last > 0 ? cell(last, 0).trimmed().toInt() + 1 : 1;
     bool ok = false;
-    const QString number = InputText(QString::number(proposed), QStringLiteral("Indtast fontnr."), ok).trimmed();
+    const QString number =
+        InputText(QString::number(proposed), QStringLiteral("Indtast fontnr."), ok).trimmed();
     if (!ok) return;
     const std::optional<QFont> chosen = fontChooser()(FontGrid->font(), this);
     if (!chosen) return;

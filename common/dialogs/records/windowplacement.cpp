@@ -9,7 +9,8 @@ QString WindowStateKey(const QString& name) {
 }
 
 bool RestoreWindowPlacement(QWidget* window, const QString& name, platform::Registry& registry) {
-    const std::optional<QByteArray> blob = registry.readBinary(WindowStateKey(name), QStringLiteral("geometry"));
+    const std::optional<QByteArray> blob =
+        registry.readBinary(WindowStateKey(name), QStringLiteral("geometry"));
     if (!blob || blob->isEmpty()) return false;
     const Qt::WindowStates states = window->windowState();
     const bool ok = window->restoreGeometry(*blob);

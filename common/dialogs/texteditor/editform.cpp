@@ -84,7 +84,8 @@ QString withShownKey(const QString& text, const char* key) {
 
 } // namespace
 
-TEditForm::TEditForm(const EditFormOptions& options, QWidget* parent) : QMainWindow(parent), m_options(options) {
+TEditForm::TEditForm(const EditFormOptions& options, QWidget* parent)
+    : QMainWindow(parent), m_options(options) {
     m_unnamed = options.standalone ? QStringLiteral("uden_navn.pkt") : QStringLiteral("uden_navn.txt");
     PathName = m_unnamed;
     LogWrite(options.standalone ? QStringLiteral("KVPEDITOR") : QStringLiteral("NOT KVPEDITOR"));
@@ -110,7 +111,8 @@ TEditForm::TEditForm(const EditFormOptions& options, QWidget* parent) : QMainWin
 
     DragFilesTrg1 = new TDragFilesTrg(this);
     DragFilesTrg1->setTarget(KvpEditor->viewport());
-    connect(DragFilesTrg1, &TDragFilesTrg::OnDrop, this, [this](TDragFilesTrg* d) { filesDropped(d->FileList()); });
+    connect(DragFilesTrg1, &TDragFilesTrg::OnDrop, this,
+            [this](TDragFilesTrg* d) { filesDropped(d->FileList()); });
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(watchIntervalMs);
@@ -189,9 +191,12 @@ void TEditForm::buildEditor() {
     unbind((Qt::CTRL | Qt::Key_U).toCombined());
     unbind((Qt::CTRL | Qt::Key_Y).toCombined());
     unbind((Qt::SHIFT | Qt::ALT | Qt::Key_Down).toCombined());
-    if (QsciCommand* c = commands->find(QsciCommand::Redo)) c->setKey((Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined());
-    if (QsciCommand* c = commands->find(QsciCommand::LineDelete)) c->setKey((Qt::CTRL | Qt::Key_Y).toCombined());
-    if (QsciCommand* c = commands->find(QsciCommand::LineDuplicate)) c->setKey((Qt::SHIFT | Qt::ALT | Qt::Key_Down).toCombined());
+    if (QsciCommand* c = commands->find(QsciCommand::Redo))
+        c->setKey((Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined());
+    if (QsciCommand* c = commands->find(QsciCommand::LineDelete))
+        c->setKey((Qt::CTRL | Qt::Key_Y).toCombined());
+    if (QsciCommand* c = commands->find(QsciCommand::LineDuplicate))
+        c->setKey((Qt::SHIFT | Qt::ALT | Qt::Key_Down).toCombined());
 
     // Bookmarks 1..9: Ctrl+Shift+<n> sets, Ctrl+<n> goes.
     for (int n = 1; n <= 9; ++n) {
@@ -258,7 +263,8 @@ void TEditForm::buildMenus() {
     HighlightAction = menuEntry(EditMenu, QStringLiteral("&Fremhæv"));
     HighlightAction->setCheckable(true);
     QAction* goTo = menuEntry(EditMenu, QStringLiteral("Gå &til"), QKeySequence(Qt::CTRL | Qt::Key_G));
-    EditLineAction = menuEntry(EditMenu, QStringLiteral("&Redigér linie"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EditLineAction =
+        menuEntry(EditMenu, QStringLiteral("&Redigér linie"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(undo, &QAction::triggered, KvpEditor, &QsciScintilla::undo);
     connect(redo, &QAction::triggered, KvpEditor, &QsciScintilla::redo);
     connect(CutAction, &QAction::triggered, KvpEditor, &QsciScintilla::cut);
@@ -287,7 +293,8 @@ void TEditForm::buildMenus() {
     FillAction = menuEntry(ColumnMenu, QStringLiteral("&Udfyld"), QKeySequence(Qt::CTRL | Qt::Key_U));
     FillAction->setEnabled(false);
     ColumnMenu->addSeparator();
-    const QString modeNames[] = {QStringLiteral("&Normal"), QStringLiteral("&Linje"), QStringLiteral("&Kolonne")};
+    const QString modeNames[] = {QStringLiteral("&Normal"), QStringLiteral("&Linje"),
+                                 QStringLiteral("&Kolonne")};
     const Qt::Key modeKeys[] = {Qt::Key_N, Qt::Key_L, Qt::Key_K};
     for (int i = 0; i < 3; ++i) {
         ModeActions[i] = menuEntry(ColumnMenu, modeNames[i], QKeySequence(Qt::CTRL | Qt::ALT | modeKeys[i]));
@@ -307,13 +314,17 @@ void TEditForm::buildMenus() {
     connect(menuEntry(SortMenu, QStringLiteral("&Kode")), &QAction::triggered, this, &TEditForm::SortKode);
     QMenu* convert = SpecialMenu->addMenu(QStringLiteral("&Tegn-konvertering"));
     const std::pair<const char*, Conversion> conversions[] = {
-        {"Ascii -> Windows", Conversion::AsciiToWindows}, {"Windows --> Ascii", Conversion::WindowsToAscii},
-        {"Windows -> UTF8", Conversion::WindowsToUtf8},   {"UTF8 -> Windows", Conversion::Utf8ToWindows},
-        {"UrlEncode", Conversion::UrlEncode},             {"UrlDecode", Conversion::UrlDecode},
+        {"Ascii -> Windows", Conversion::AsciiToWindows},
+        {"Windows --> Ascii", Conversion::WindowsToAscii},
+        {"Windows -> UTF8", Conversion::WindowsToUtf8},
+        {"UTF8 -> Windows", Conversion::Utf8ToWindows},
+        {"UrlEncode", Conversion::UrlEncode},
+        {"UrlDecode", Conversion::UrlDecode},
     };
     for (const auto& [name, conversion] : conversions) {
         const Conversion c = conversion;
-        connect(menuEntry(convert, QString::fromLatin1(name)), &QAction::triggered, this, [this, c] { convertText(c); });
+        connect(menuEntry(convert, QString::fromLatin1(name)), &QAction::triggered, this,
+                [this, c] { convertText(c); });
     }
     QAction* format = menuEntry(SpecialMenu, QStringLiteral("&Formatering"));
     format->setData(int(reformatFixed));
@@ -321,9 +332,11 @@ void TEditForm::buildMenus() {
     swap->setData(int(reformatSwapXY));
     QMenu* compress = SpecialMenu->addMenu(QStringLiteral("Kom&primér (Pkt)"));
     QList<QAction*> reformats{format, swap};
-    const std::pair<const char*, int> forms[] = {
-        {"Alle", reformatFull}, {"2D", reformat2D}, {"3D", reformat3D}, {"Oprindelse", reformatOrigin},
-        {"Ekstra", reformatExtra}};
+    const std::pair<const char*, int> forms[] = {{"Alle", reformatFull},
+                                                 {"2D", reformat2D},
+                                                 {"3D", reformat3D},
+                                                 {"Oprindelse", reformatOrigin},
+                                                 {"Ekstra", reformatExtra}};
     for (const auto& [name, tag] : forms) {
         QAction* a = menuEntry(compress, QString::fromLatin1(name));
         a->setData(tag);
@@ -351,7 +364,8 @@ void TEditForm::buildMenus() {
     connect(ToggleCommentAction, &QAction::triggered, this, &TEditForm::ToggleComment);
 
     AboutMenu = bar->addMenu(QStringLiteral("&Om"));
-    connect(menuEntry(AboutMenu, QStringLiteral("&Skrifttype")), &QAction::triggered, this, &TEditForm::ChooseFont);
+    connect(menuEntry(AboutMenu, QStringLiteral("&Skrifttype")), &QAction::triggered, this,
+            &TEditForm::ChooseFont);
     connect(menuEntry(AboutMenu, QStringLiteral("&Tastaturgenveje")), &QAction::triggered, this,
             &TEditForm::ShowKeyList);
     connect(menuEntry(AboutMenu, QStringLiteral("&Om...")), &QAction::triggered, this, &TEditForm::ShowAbout);
@@ -368,7 +382,8 @@ void TEditForm::buildMenus() {
     MacroRecordAction = menuEntry(PopupMenu, QStringLiteral("Makro start/stop"));
     MacroRecordAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     MacroPlayAction = menuEntry(PopupMenu, QStringLiteral("Makro afspil"));
-    MacroPlayAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_M), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
+    MacroPlayAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_M), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
     MacroPlayAction->setEnabled(false);
     addAction(MacroRecordAction);
     addAction(MacroPlayAction);
@@ -389,26 +404,27 @@ void TEditForm::buildToolBar() {
         a->setToolTip(hint);
         return a;
     };
-    connect(button(st->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Ny fil")), &QAction::triggered, this,
-            &TEditForm::FileNew);
-    connect(button(st->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Åbn fil")), &QAction::triggered,
-            this, &TEditForm::FileOpen);
-    connect(button(st->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Gem")), &QAction::triggered, this,
-            &TEditForm::FileSave);
+    connect(button(st->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Ny fil")), &QAction::triggered,
+            this, &TEditForm::FileNew);
+    connect(button(st->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Åbn fil")),
+            &QAction::triggered, this, &TEditForm::FileOpen);
+    connect(button(st->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Gem")), &QAction::triggered,
+            this, &TEditForm::FileSave);
     ToolBar1->addSeparator();
     UndoButton = button(st->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Undo"));
     connect(UndoButton, &QAction::triggered, KvpEditor, &QsciScintilla::undo);
-    connect(button(st->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Redo")), &QAction::triggered, KvpEditor,
-            &QsciScintilla::redo);
+    connect(button(st->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Redo")), &QAction::triggered,
+            KvpEditor, &QsciScintilla::redo);
     ToolBar1->addSeparator();
     connect(button(QIcon(), QStringLiteral("Kopiér")), &QAction::triggered, KvpEditor, &QsciScintilla::copy);
     connect(button(QIcon(), QStringLiteral("Klip")), &QAction::triggered, KvpEditor, &QsciScintilla::cut);
-    connect(button(QIcon(), QStringLiteral("Sæt ind")), &QAction::triggered, KvpEditor, &QsciScintilla::paste);
+    connect(button(QIcon(), QStringLiteral("Sæt ind")), &QAction::triggered, KvpEditor,
+            &QsciScintilla::paste);
     ToolBar1->addSeparator();
     connect(button(st->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Redigér linje")),
             &QAction::triggered, this, &TEditForm::EditLine);
-    connect(button(st->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("Søg")), &QAction::triggered,
-            this, &TEditForm::Find);
+    connect(button(st->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("Søg")),
+            &QAction::triggered, this, &TEditForm::Find);
     connect(button(QIcon(), QStringLiteral("Print")), &QAction::triggered, this, &TEditForm::Print);
 }
 
@@ -648,7 +664,8 @@ bool TEditForm::FileSaveAs() {
     if (!SelectSuiteFile(name, dialog)) return false;
     PathName = name;
     setCaption();
-    if (IsXmlFileName(PathName) && m_format.encoding == EditorEncoding::Ansi) m_format.encoding = EditorEncoding::Utf8;
+    if (IsXmlFileName(PathName) && m_format.encoding == EditorEncoding::Ansi)
+        m_format.encoding = EditorEncoding::Utf8;
     writeFile();
     return !KvpEditor->isModified();
 }

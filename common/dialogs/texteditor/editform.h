@@ -68,7 +68,14 @@ class TEditForm : public QMainWindow {
     void Timer1Timer();
     void recentFileClicked(const QString& file);
     void filesDropped(const QStringList& files);
-    enum class Conversion { AsciiToWindows, WindowsToAscii, WindowsToUtf8, Utf8ToWindows, UrlEncode, UrlDecode };
+    enum class Conversion {
+        AsciiToWindows,
+        WindowsToAscii,
+        WindowsToUtf8,
+        Utf8ToWindows,
+        UrlEncode,
+        UrlDecode
+    };
     void convertText(Conversion conversion);
     void setLineColouring(bool on);
     bool lineColouring() const { return m_colouring; }
@@ -197,8 +204,8 @@ class TEditForm : public QMainWindow {
     void updateClipboardActions();
     void editRecordLine(int line, LineEditKind kind);
     void editCodeLine(int line, LineEditKind kind);
-    template <typename Editor> void newRecords(const QString& caption, LineEditKind kind, bool formatButton,
-                                               bool readCaretPoint);
+    template <typename Editor>
+    void newRecords(const QString& caption, LineEditKind kind, bool formatButton, bool readCaretPoint);
     void applyPrintSettings();
     void setGutterLineNumbers(bool on);
     void status(int panel, const QString& text);

@@ -26,9 +26,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QMenu>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -38,7 +38,8 @@ namespace {
 // Clears the edited-line mark however the command ends.
 class EditedLineMark {
   public:
-    EditedLineMark(int& mark, int line, std::function<void()> repaint) : m_mark(mark), m_repaint(std::move(repaint)) {
+    EditedLineMark(int& mark, int line, std::function<void()> repaint)
+        : m_mark(mark), m_repaint(std::move(repaint)) {
         m_mark = line;
         m_repaint();
     }
@@ -106,7 +107,8 @@ void TEditForm::editRecordLine(int line, LineEditKind kind) {
         TredigerKom editor(this);
         editor.setWindowTitle(QStringLiteral("Redigér kommentar"));
         editor.Memo1->setPlainText(record.comment);
-        if (editor.exec() == QDialog::Accepted) replaceLines(line, line, EditedCommentLines(memoLines(editor.Memo1)));
+        if (editor.exec() == QDialog::Accepted)
+            replaceLines(line, line, EditedCommentLines(memoLines(editor.Memo1)));
         break;
     }
     case LineEditKind::Text: {
@@ -129,7 +131,8 @@ void TEditForm::editCodeLine(int line, LineEditKind kind) {
         edit.accepted = false;
         TredKodfrm editor(this);
         editor.setWindowTitle(QStringLiteral("Redigér kodelinie"));
-        if (editor.exec() == QDialog::Accepted && edit.accepted) replaceLines(line, line, {FormatCodeEntry(edit.row)});
+        if (editor.exec() == QDialog::Accepted && edit.accepted)
+            replaceLines(line, line, {FormatCodeEntry(edit.row)});
         return;
     }
     edit.row3D = table_data_3d{};
@@ -143,7 +146,8 @@ void TEditForm::editCodeLine(int line, LineEditKind kind) {
 }
 
 template <typename Editor>
-void TEditForm::newRecords(const QString& caption, LineEditKind kind, bool formatButton, bool readCaretPoint) {
+void TEditForm::newRecords(const QString& caption, LineEditKind kind, bool formatButton,
+                           bool readCaretPoint) {
     const int caret = caretLine();
     int insertAt = caret == 0 ? 0 : caret + 1;
     if (readCaretPoint && StartNewPoint(lineText(caret))) insertAt = caret + 1;

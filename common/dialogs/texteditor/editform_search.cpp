@@ -109,8 +109,8 @@ void TEditForm::PageSetup() {
     TprnFrm1 dialog(this);
     dialog.HeaderCheck->setChecked(m_print.header);
     dialog.LineNumbersCheck->setChecked(m_print.lineNumbers);
-    const int values[] = {m_print.left, m_print.right, m_print.top, m_print.bottom, m_print.headerMargin,
-                          m_print.footerMargin};
+    const int values[] = {m_print.left,   m_print.right,        m_print.top,
+                          m_print.bottom, m_print.headerMargin, m_print.footerMargin};
     for (int i = 0; i < 6; ++i)
         dialog.Margins[size_t(i)]->setText(QString::number(values[i]));
     if (dialog.exec() != QDialog::Accepted) return;

@@ -47,8 +47,8 @@ void TEditForm::Reformat(int tag) {
     const QStringList before = lines();
     QStringList after;
     if (IsXmlFileName(PathName) || IsJsonFileName(PathName)) {
-        const FormattedText f = IsXmlFileName(PathName) ? FormatXmlText(KvpEditor->text())
-                                                        : FormatJsonText(KvpEditor->text());
+        const FormattedText f =
+            IsXmlFileName(PathName) ? FormatXmlText(KvpEditor->text()) : FormatJsonText(KvpEditor->text());
         if (!f.ok) {
             platform::showMessage(f.error);
             status(1, QString());

@@ -26,7 +26,8 @@ TEditorPrinter::TEditorPrinter() : QsciPrinter(QPrinter::ScreenResolution) {
     setWrapMode(QsciScintilla::WrapWord);
 }
 
-void TEditorPrinter::setLayout(const PrintSettings& settings, const PrintHeaderFooter& header, const QString& title) {
+void TEditorPrinter::setLayout(const PrintSettings& settings, const PrintHeaderFooter& header,
+                               const QString& title) {
     m_settings = settings;
     m_header = header;
     m_title = title;
@@ -58,8 +59,9 @@ void TEditorPrinter::formatPage(QPainter& painter, bool drawing, QRect& area, in
     m_pagesSeen = std::max(m_pagesSeen, pagenr);
     const double mm = pixelsPerMm(*painter.device());
     const QRect page = area;
-    area = QRect(QPoint(page.left() + int(m_settings.left * mm), page.top() + int(m_settings.top * mm)),
-                 QPoint(page.right() - int(m_settings.right * mm), page.bottom() - int(m_settings.bottom * mm)));
+    area =
+        QRect(QPoint(page.left() + int(m_settings.left * mm), page.top() + int(m_settings.top * mm)),
+              QPoint(page.right() - int(m_settings.right * mm), page.bottom() - int(m_settings.bottom * mm)));
     if (!drawing || (m_header.header.isEmpty() && m_header.footer.isEmpty())) return;
     painter.save();
     painter.setPen(Qt::black);

@@ -35,9 +35,10 @@ class KvpEditorStart : public testing::Test {
     void TearDown() override { QDir::setCurrent(previous); }
     static platform::Registry& registry() { return platform::Registry::user(); }
     void makeProject() {
-        ASSERT_EQ(platform::writeTextFile(project.filePath("tovr.par"), {" 2 UTM"}), platform::FileError::None);
-        ASSERT_EQ(platform::writeTextFile(project.filePath("tovr.adm"),
-                                          {" 1 -", " 2 -", " 3 -", " 4 -", " 5 -", " 6 DEMO", " 7 -", " 8 -"}),
+        ASSERT_EQ(platform::writeTextFile(project.filePath("tovr.par"), {" 2 UTM"}),
+                  platform::FileError::None);
+        ASSERT_EQ(platform::writeTextFile(project.filePath("tovr.adm"), {" 1 -", " 2 -", " 3 -", " 4 -",
+                                                                         " 5 -", " 6 DEMO", " 7 -", " 8 -"}),
                   platform::FileError::None);
     }
     QByteArray bytes(const QString& path) {
@@ -85,7 +86,8 @@ TEST_F(KvpEditorStart, AProjectAndACatalogueOpenWithTheLineColoursAndSaveBackUnc
     EXPECT_EQ(form->lineColour(2), LineColour::Green);
     form->KvpEditor->recolor();
     const long pos = form->KvpEditor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 2);
-    EXPECT_EQ(form->KvpEditor->lexer()->color(int(form->KvpEditor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, pos))),
+    EXPECT_EQ(form->KvpEditor->lexer()->color(
+                  int(form->KvpEditor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, pos))),
               QColor(0, 128, 0));
     ASSERT_TRUE(form->FileSave());
     EXPECT_EQ(bytes(file), catalogue);

@@ -21,7 +21,8 @@ bool LoadFilterLines(const QStringList& lines) {
 QStringList IntervalLines(const IntervalList& list) {
     QStringList lines;
     for (int i = 0; i < list.count && i < intervalCount; ++i)
-        lines.append(list.from[i] == list.to[i] ? list.from[i] : list.from[i] + QLatin1Char('>') + list.to[i]);
+        lines.append(list.from[i] == list.to[i] ? list.from[i]
+                                                : list.from[i] + QLatin1Char('>') + list.to[i]);
     return lines;
 }
 

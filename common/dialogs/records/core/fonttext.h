@@ -16,6 +16,8 @@ QString FontCellText(const FontCell& font);
 FontCell ParseFontCell(const QString& text);
 
 // The colour-table entry of swatch tag (0..29) on tab (0..8): 30 * tab + tag.
-inline int ColourEntryOfSwatch(int tab, int tag) { return 30 * tab + tag; }
+inline int ColourEntryOfSwatch(int tab, int tag) {
+    return 30 * tab + tag;
+}
 
 } // namespace kvp

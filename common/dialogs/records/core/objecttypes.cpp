@@ -53,12 +53,13 @@ Code3DFieldRules code3DFieldRules(const QString& keyword) {
     Code3DFieldRules r;
     // The multi-polygon is a textured area like the polygon; its keyword is the one the type
     // list stores (MPOLYGON).
-    r.texture = in({"MESH", "MESHGRP", "PLANE", "SHPLANE", "CUBE", "POLYGON", "MPOLYGON", "SPHERE", "SPRITE"});
+    r.texture =
+        in({"MESH", "MESHGRP", "PLANE", "SHPLANE", "CUBE", "POLYGON", "MPOLYGON", "SPHERE", "SPRITE"});
     r.symbol = !r.texture && in({"3DS", "3DSP"});
     if (in({"3DS", "3DSP"}))
         r.scale = Code3DFieldRules::Scale::SymbolShown;
-    else if (in({"SPHERE", "3DTEXT", "HUDTEXT", "TEXT", "POINT", "CUBE", "PIPE", "SPIPE", "ARROW", "LINE", "SLINE",
-                 "SPRITE"}))
+    else if (in({"SPHERE", "3DTEXT", "HUDTEXT", "TEXT", "POINT", "CUBE", "PIPE", "SPIPE", "ARROW", "LINE",
+                 "SLINE", "SPRITE"}))
         r.scale = Code3DFieldRules::Scale::Size;
     else if (in({"PLANE", "SHPLANE", "POLYGON"}))
         r.scale = Code3DFieldRules::Scale::Tile;
@@ -68,16 +69,26 @@ Code3DFieldRules code3DFieldRules(const QString& keyword) {
 
 const QStringList& code3DPageTypes() {
     static const QStringList types = {
-        QStringLiteral("CUBE - Punkt/kasse"),    QStringLiteral("LINE - Linie"),
-        QStringLiteral("POLYGON - Flade"),       QStringLiteral("MPOLYGON - Flade/multi"),
-        QStringLiteral("PLANE - Flade"),         QStringLiteral("MESH - Flade"),
-        QStringLiteral("3DS - Punkt/symbol"),    QStringLiteral("3DSP - Punkt/proxy"),
-        QStringLiteral("SPHERE - Punkt/kugle"),  QStringLiteral("SPRITE - Punkt/sprite"),
-        QStringLiteral("SLINE - Linie/spline"),  QStringLiteral("PIPE - Linie/rør"),
-        QStringLiteral("SPIPE - Linie/Spline rør"), QStringLiteral("TEXT - Tekst"),
-        QStringLiteral("3DTEXT - 3D Tekst"),     QStringLiteral("HUDTEXT - Altid synlig"),
-        QStringLiteral("POINT - Punktsky"),      QStringLiteral("MESHGRP - Flade-gruppe"),
-        QStringLiteral("ARROW - Linie/pil"),     QStringLiteral("FIRE - Punkt/Ild"),
+        QStringLiteral("CUBE - Punkt/kasse"),
+        QStringLiteral("LINE - Linie"),
+        QStringLiteral("POLYGON - Flade"),
+        QStringLiteral("MPOLYGON - Flade/multi"),
+        QStringLiteral("PLANE - Flade"),
+        QStringLiteral("MESH - Flade"),
+        QStringLiteral("3DS - Punkt/symbol"),
+        QStringLiteral("3DSP - Punkt/proxy"),
+        QStringLiteral("SPHERE - Punkt/kugle"),
+        QStringLiteral("SPRITE - Punkt/sprite"),
+        QStringLiteral("SLINE - Linie/spline"),
+        QStringLiteral("PIPE - Linie/rør"),
+        QStringLiteral("SPIPE - Linie/Spline rør"),
+        QStringLiteral("TEXT - Tekst"),
+        QStringLiteral("3DTEXT - 3D Tekst"),
+        QStringLiteral("HUDTEXT - Altid synlig"),
+        QStringLiteral("POINT - Punktsky"),
+        QStringLiteral("MESHGRP - Flade-gruppe"),
+        QStringLiteral("ARROW - Linie/pil"),
+        QStringLiteral("FIRE - Punkt/Ild"),
         QStringLiteral("SHPLANE - Skygge flade"),
     };
     return types;

@@ -68,9 +68,9 @@ TEST_F(CodeEditors, MissingValuesOfAKodLineTakeTheRowsMainValues) {
     EXPECT_EQ(r.shapeFillColor_org, 7);
     EXPECT_EQ(r.lineColor1_org, 7);
     EXPECT_EQ(r.lineStyle, 1);
-    EXPECT_EQ(r.lineStyle1, 1);     // follows the line style after it was mended
+    EXPECT_EQ(r.lineStyle1, 1); // follows the line style after it was mended
     EXPECT_EQ(r.shapeLineWidth, 4);
-    EXPECT_EQ(r.symbSize, 1.0);     // the text height, filled first
+    EXPECT_EQ(r.symbSize, 1.0); // the text height, filled first
     EXPECT_EQ(r.maxScale, 1e9);
     EXPECT_EQ(r.textFontNr, 2);
     EXPECT_EQ(r.symb, "SYM1");

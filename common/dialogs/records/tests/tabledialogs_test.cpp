@@ -82,7 +82,8 @@ TEST_F(TableDialogs, AFilterFileLoadsIntoTheIntervalListsAndSavesBackUnchanged) 
 
 TEST_F(TableDialogs, FilterEdgeCases) {
     QStringList twelve;
-    for (int i = 1; i <= 12; ++i) twelve << QStringLiteral("47 %1").arg(i);
+    for (int i = 1; i <= 12; ++i)
+        twelve << QStringLiteral("47 %1").arg(i);
     EXPECT_TRUE(LoadFilterLines(twelve));
     EXPECT_EQ(suite().pktnrIntervals.count, 10);
     EXPECT_FALSE(LoadFilterLines({}));

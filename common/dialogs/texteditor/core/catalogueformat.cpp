@@ -49,7 +49,8 @@ std::vector<SortKey> pktnrKeys(const QStringList& lines) {
     return keys;
 }
 
-template <typename Less> QStringList sortedBy(const QStringList& lines, const std::vector<SortKey>& keys, Less less) {
+template <typename Less>
+QStringList sortedBy(const QStringList& lines, const std::vector<SortKey>& keys, Less less) {
     std::vector<size_t> order(keys.size());
     std::iota(order.begin(), order.end(), size_t(0));
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less(keys[a], keys[b]); });
@@ -76,7 +77,8 @@ QString codeKey(const QString& code) {
 
 QStringList SortPktnrNumeric(const QStringList& lines) {
     const QStringList all = withHeading(QStringLiteral(" 8 Punktnr-sorteret ...."), lines);
-    return sortedBy(all, pktnrKeys(all), [](const SortKey& a, const SortKey& b) { return a.number < b.number; });
+    return sortedBy(all, pktnrKeys(all),
+                    [](const SortKey& a, const SortKey& b) { return a.number < b.number; });
 }
 
 QStringList SortPktnrAlpha(const QStringList& lines) {
@@ -132,8 +134,12 @@ QStringList SortKode(const QStringList& lines) {
 }
 
 QStringList ReformatLines(const QStringList& lines, int tag) {
-    static const QString forms[] = {QString(), QStringLiteral("FULDT"), QStringLiteral("2D"), QStringLiteral("3D"),
-                                    QStringLiteral("OPR"), QStringLiteral("RVAL")};
+    static const QString forms[] = {QString(),
+                                    QStringLiteral("FULDT"),
+                                    QStringLiteral("2D"),
+                                    QStringLiteral("3D"),
+                                    QStringLiteral("OPR"),
+                                    QStringLiteral("RVAL")};
     QStringList out;
     out.reserve(lines.size());
     for (const QString& line : lines) {
@@ -188,7 +194,8 @@ FormattedText FormatXmlText(const QString& text) {
         writer.writeCurrentToken(reader);
     }
     if (reader.hasError()) {
-        return {false, {},
+        return {false,
+                {},
                 QStringLiteral("%1 (linje %2, kolonne %3)")
                     .arg(reader.errorString())
                     .arg(reader.lineNumber())
@@ -232,7 +239,8 @@ FormattedText FormatJsonText(const QString& text) {
         case '[': {
             out += c;
             qsizetype j = i + 1;
-            while (j < text.size() && text[j].isSpace()) ++j;
+            while (j < text.size() && text[j].isSpace())
+                ++j;
             if (j < text.size() && (text[j] == QLatin1Char('}') || text[j] == QLatin1Char(']'))) {
                 out += text[j];
                 i = j;

@@ -89,7 +89,8 @@ PrintHeaderFooter DefPrintHeader(bool on, const QString& job, const QDate& date,
     h.header = {
         {1, true, false, QStringLiteral("Side: $PAGENUM$ of $PAGECOUNT$")},
         {2, false, false, QStringLiteral("$TITLE$")},
-        {2, true, true, QStringLiteral("Print Dato: ") + TodayStr(date) + QStringLiteral(" Tid: ") + NowTimeStr(time)},
+        {2, true, true,
+         QStringLiteral("Print Dato: ") + TodayStr(date) + QStringLiteral(" Tid: ") + NowTimeStr(time)},
     };
     h.footer = {
         {1, true, false, QStringLiteral("$PAGENUM$/$PAGECOUNT$")},

@@ -32,15 +32,18 @@ SearchHit FindForward(const QString& text, qsizetype from, const QString& find, 
 bool SelectionMatches(const QString& selection, const QString& find, const SearchOptions& o) {
     if (selection.isEmpty() || find.isEmpty()) return false;
     if (o.regularExpression) {
-        const QRegularExpression re(QRegularExpression::anchoredPattern(find), expressionOf(find, o).patternOptions());
+        const QRegularExpression re(QRegularExpression::anchoredPattern(find),
+                                    expressionOf(find, o).patternOptions());
         return re.isValid() && re.match(selection).hasMatch();
     }
     return QString::compare(selection, find, o.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
 }
 
-QString ReplacementFor(const QString& matched, const QString& find, const QString& replace, const SearchOptions& o) {
+QString ReplacementFor(const QString& matched, const QString& find, const QString& replace,
+                       const SearchOptions& o) {
     if (!o.regularExpression) return replace;
-    const QRegularExpression re(QRegularExpression::anchoredPattern(find), expressionOf(find, o).patternOptions());
+    const QRegularExpression re(QRegularExpression::anchoredPattern(find),
+                                expressionOf(find, o).patternOptions());
     const QRegularExpressionMatch m = re.match(matched);
     if (!m.hasMatch()) return replace;
     QString out;

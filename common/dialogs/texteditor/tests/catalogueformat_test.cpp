@@ -45,13 +45,13 @@ TEST_F(CatalogueFormat, TextSortComparesCharacterCodesAndIsStable) {
 TEST_F(CatalogueFormat, CodeSortKeepsRunsAndTheHeadingOnTop) {
     suite().codeSystemType = 3;
     const QStringList lines = {
-        " 8 hoved",          // before the first record: stays on top
-        " 6 1 4100.1 1 2",   // key "4100" (no second digit)
-        " 8 info om 1",      // travels with point 1
-        " 6 2 1000.1 1 2",   // key "1000"
+        " 8 hoved",                      // before the first record: stays on top
+        " 6 1 4100.1 1 2",               // key "4100" (no second digit)
+        " 8 info om 1",                  // travels with point 1
+        " 6 2 1000.1 1 2",               // key "1000"
         "10 1000.12 1 2 0 100  1 tekst", // second digit 2: key "21000"
-        " 6 3 4100.12 1 2",  // key "24100"
-        " 6 4 1000.2 1 2",   // key "1000" again: a run of its own, after the first "1000" run
+        " 6 3 4100.12 1 2",              // key "24100"
+        " 6 4 1000.2 1 2",               // key "1000" again: a run of its own, after the first "1000" run
     };
     // Keys by character code: "!" < "1000" < "21000" < "24100" < "4100".
     EXPECT_EQ(SortKode(lines), QStringList({" 8 Kode-sorteret ....", " 8 hoved", " 6 2 1000.1 1 2",
@@ -105,7 +105,8 @@ TEST_F(CatalogueFormat, CompressedFormsByTag) {
 TEST_F(CatalogueFormat, XmlAndJsonAreIndentedOrRefused) {
     const FormattedText xml = FormatXmlText("<?xml version=\"1.0\"?><a><b x=\"1\">tekst æ</b><c/></a>");
     ASSERT_TRUE(xml.ok) << xml.error.toStdString();
-    EXPECT_EQ(xml.text, QString::fromUtf8("<?xml version=\"1.0\"?>\n<a>\n  <b x=\"1\">tekst æ</b>\n  <c/>\n</a>"));
+    EXPECT_EQ(xml.text,
+              QString::fromUtf8("<?xml version=\"1.0\"?>\n<a>\n  <b x=\"1\">tekst æ</b>\n  <c/>\n</a>"));
     EXPECT_EQ(FormatXmlText(xml.text).text, xml.text);
     EXPECT_FALSE(FormatXmlText("<a><b></a>").ok);
 

@@ -5,12 +5,12 @@
 #include "common/data/cataloguelines.h"
 #include "common/data/codetable.h"
 #include "common/data/suitestate.h"
+#include "common/dialogs/recentfiles.h"
 #include "common/dialogs/records/code3deditor.h"
 #include "common/dialogs/records/codeeditor.h"
 #include "common/dialogs/records/core/recordstate.h"
 #include "common/dialogs/records/obseditors.h"
 #include "common/dialogs/records/pointeditor.h"
-#include "common/dialogs/recentfiles.h"
 #include "common/dialogs/tests/dialogtest.h"
 #include "common/dialogs/texteditor/finddialogs.h"
 #include "platform/messages.h"
@@ -67,13 +67,14 @@ class EditForm : public testing::Test {
     platform::ScopedPresenter scope{script};
 };
 
-const QByteArray catalogue = " 8 1==> Kvp Grafisk Editor            , Katalog oprettet: 2024.03.07, 9:05\r\n"
-                             " 2 100          STA          1.55 2 3 0 1\r\n"
-                             " 3 12           K          123.4567   99.5000   1.60    45.678  0.000  0.000\r\n"
-                             " 6 1001         K1          512345.678   6123456.789        12.500 GPS\r\n"
-                             " 8 Bem\xE6rkning\r\n"
-                             "10 TXT        100.000      200.000  12.6000   250  7 Skel nord\r\n"
-                             "     2 ikke en opstilling\r\n";
+const QByteArray catalogue =
+    " 8 1==> Kvp Grafisk Editor            , Katalog oprettet: 2024.03.07, 9:05\r\n"
+    " 2 100          STA          1.55 2 3 0 1\r\n"
+    " 3 12           K          123.4567   99.5000   1.60    45.678  0.000  0.000\r\n"
+    " 6 1001         K1          512345.678   6123456.789        12.500 GPS\r\n"
+    " 8 Bem\xE6rkning\r\n"
+    "10 TXT        100.000      200.000  12.6000   250  7 Skel nord\r\n"
+    "     2 ikke en opstilling\r\n";
 
 } // namespace
 
@@ -143,7 +144,12 @@ TEST_F(EditForm, AUtf8GmlFileOpensAndSavesUnchanged) {
 TEST_F(EditForm, DosLettersConvertedAndSavedEqualIconv) {
     const QString iconv = QStandardPaths::findExecutable("iconv");
     if (iconv.isEmpty()) GTEST_SKIP() << "iconv is not installed";
-    const QByteArray dos = " 8 Bl\x86" "b\x91r \x9B" "l \x92" "ble \x8F" "rhus \x9D" "ster\r\n 6 1 K 1 2\r\n";
+    const QByteArray dos = " 8 Bl\x86"
+                           "b\x91r \x9B"
+                           "l \x92"
+                           "ble \x8F"
+                           "rhus \x9D"
+                           "ster\r\n 6 1 K 1 2\r\n";
     const QString file = write("dos.pkt", dos);
     QProcess p;
     p.start(iconv, {"-f", "CP865", "-t", "CP1252", file});
@@ -166,14 +172,14 @@ TEST_F(EditForm, AnotherProgramRewritingTheFileIsNoticedOnce) {
     form.Timer1Timer();
     EXPECT_NE(form.statusText(3), "Filen blev ændret af et andet program !");
     write("kat.pkt", catalogue + " 8 ny linje\r\n");
-    const struct utimbuf later{time(nullptr) + 60, time(nullptr) + 60};
+    const struct utimbuf later { time(nullptr) + 60, time(nullptr) + 60 };
     ASSERT_EQ(utime(QFile::encodeName(file).constData(), &later), 0);
     form.Timer1Timer();
     EXPECT_EQ(form.statusText(3), "Filen blev ændret af et andet program !");
     form.UpdateCursorPos();
     form.Timer1Timer();
     EXPECT_TRUE(form.statusText(3).startsWith("Linje:")); // no second warning
-    EXPECT_EQ(form.lines().size(), 7); // not reloaded
+    EXPECT_EQ(form.lines().size(), 7);                    // not reloaded
 }
 
 TEST_F(EditForm, RecordEditorsEditTheirLinesInPlace) {
@@ -305,7 +311,8 @@ TEST_F(EditForm, A3DCodeTableLineOpensThe3DRowEditorWithItsTypeList) {
     row.mat_type = "MPOLYGON";
     row.mat_code = "4100";
     row.mat_filename = "tag.png";
-    const QString file = write("kvp3d.kod", ("999 3D kodetabel #3D\r\n" + Format3DCodeLine(row) + "\r\n").toUtf8());
+    const QString file =
+        write("kvp3d.kod", ("999 3D kodetabel #3D\r\n" + Format3DCodeLine(row) + "\r\n").toUtf8());
     TEditForm form;
     form.Open(file);
     ASSERT_TRUE(form.codeTable3D());
@@ -425,7 +432,8 @@ TEST_F(EditForm, SortingAndReformattingThroughTheMenus) {
     form.Open(dir.filePath("a.pkt"));
     form.setText(" 6 10 K 1 2\n 8 info\n 6 2 K 3 4");
     form.SortPktnr(true);
-    EXPECT_EQ(form.lines(), QStringList({" 8 Punktnr-sorteret ....", " 6 2 K 3 4", " 6 10 K 1 2", " 8 info"}));
+    EXPECT_EQ(form.lines(),
+              QStringList({" 8 Punktnr-sorteret ....", " 6 2 K 3 4", " 6 10 K 1 2", " 8 info"}));
     EXPECT_EQ(form.statusText(1), "Data sorteret ...");
     form.Reformat(0);
     const QStringList fixed = form.lines();
@@ -482,7 +490,8 @@ TEST_F(EditForm, PageSetupRefusesAFractionAndThePrintCarriesTheHeader) {
     TEditForm form;
     const QString file = dir.filePath("lang.pkt");
     QStringList lines;
-    for (int i = 1; i <= 150; ++i) lines << QStringLiteral(" 6 %1 K 1000.000 2000.000").arg(i);
+    for (int i = 1; i <= 150; ++i)
+        lines << QStringLiteral(" 6 %1 K 1000.000 2000.000").arg(i);
     ASSERT_EQ(platform::writeTextFile(file, lines), platform::FileError::None);
     form.Open(file);
 

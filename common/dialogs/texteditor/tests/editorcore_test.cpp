@@ -44,7 +44,9 @@ TEST(EditorFile, FilesComeBackByteForByteWhateverTheirLineEnds) {
         {"kat.pkt", QByteArray()},
         {"kort.gml", QByteArray("<gml:name>S\xC3\xB8ren \xC3\xA6\xC3\xB8\xC3\xA5</gml:name>\n")},
         {"noter.txt", QByteArray("\xEF\xBB\xBF\xC3\xA6\xC3\xB8\xC3\xA5\r\n")},
-        {"noter.txt", QByteArray("\xFF\xFE" "a\0b\0\r\0\n\0", 10)},
+        {"noter.txt", QByteArray("\xFF\xFE"
+                                 "a\0b\0\r\0\n\0",
+                                 10)},
         {"koder.xml", QByteArray("<a>\xE6</a>\r\n")}, // not UTF-8: kept in the code page
     };
     for (const auto& c : cases) {
@@ -54,10 +56,12 @@ TEST(EditorFile, FilesComeBackByteForByteWhateverTheirLineEnds) {
     }
     const EditorFileText gml = DecodeEditorFile(cases[4].bytes, "kort.gml");
     EXPECT_EQ(gml.text, QString::fromUtf8("<gml:name>Søren æøå</gml:name>"));
-    EXPECT_EQ(DecodeEditorFile(cases[0].bytes, "kat.pkt").text.section('\n', 1), QString::fromUtf8(" 8 Bem\xC3\xA6rk æøå"));
+    EXPECT_EQ(DecodeEditorFile(cases[0].bytes, "kat.pkt").text.section('\n', 1),
+              QString::fromUtf8(" 8 Bem\xC3\xA6rk æøå"));
     EXPECT_TRUE(DecodeEditorFile(cases[7].bytes, "koder.xml").decodeError);
     // XML is always written as UTF-8 without byte-order mark.
-    EXPECT_EQ(EncodeEditorFile(QString::fromUtf8("æ"), NewFileFormat("ny.XSD"), "ny.XSD"), QByteArray("\xC3\xA6\r\n"));
+    EXPECT_EQ(EncodeEditorFile(QString::fromUtf8("æ"), NewFileFormat("ny.XSD"), "ny.XSD"),
+              QByteArray("\xC3\xA6\r\n"));
 }
 
 TEST(EditorFile, TheExtensionSwitchesMenusAndHighlighters) {
@@ -80,7 +84,12 @@ TEST(CharConv, AsciiToWindowsEqualsIconvFromTheDosCodePage) {
     const QString iconv = QStandardPaths::findExecutable("iconv");
     if (iconv.isEmpty()) GTEST_SKIP() << "iconv is not installed";
     QTemporaryDir dir;
-    const QByteArray dos("Bl\x86" "b\x91r, \x9B" "l og \x92" "ble\r\n\x8F" "rhus \x9D" "ster\r\n");
+    const QByteArray dos("Bl\x86"
+                         "b\x91r, \x9B"
+                         "l og \x92"
+                         "ble\r\n\x8F"
+                         "rhus \x9D"
+                         "ster\r\n");
     QFile f(dir.filePath("dos.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(dos);
@@ -114,14 +123,10 @@ TEST(LineColours, ByRecordTypeHighlightAndEditedLine) {
         const char* line;
         LineColour colour;
     } cases[] = {
-        {" 2 100  STA  1.550", LineColour::Red},
-        {"     2 100", LineColour::Normal},
-        {" 3 12 K 100.0", LineColour::Blue},
-        {" 4 12 K 100.0", LineColour::Blue},
-        {" 8 kommentar", LineColour::Green},
-        {"85 info", LineColour::Green},
-        {" 6 1001 K1 1 2", LineColour::Normal},
-        {"tekst", LineColour::Normal},
+        {" 2 100  STA  1.550", LineColour::Red}, {"     2 100", LineColour::Normal},
+        {" 3 12 K 100.0", LineColour::Blue},     {" 4 12 K 100.0", LineColour::Blue},
+        {" 8 kommentar", LineColour::Green},     {"85 info", LineColour::Green},
+        {" 6 1001 K1 1 2", LineColour::Normal},  {"tekst", LineColour::Normal},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LineColourOf(c.line, true, {}, false), c.colour) << c.line;
@@ -159,7 +164,8 @@ TEST(LineCommands, PointsKeepTheirLineOrderUnderNE) {
     ASSERT_TRUE(ReadLineIntoRecord(" 6 1 K 6100000.000 500000.000", LineEditKind::Point));
     EXPECT_NEAR(currentRecord().point.y, 6100000.0, 1e-6); // shown first, as the line holds it
     const QString line = LineOfRecord(LineEditKind::Point);
-    EXPECT_TRUE(line.startsWith(" 6 1            K           6100000.000    500000.000")) << line.toStdString();
+    EXPECT_TRUE(line.startsWith(" 6 1            K           6100000.000    500000.000"))
+        << line.toStdString();
     resetSuite();
 }
 
