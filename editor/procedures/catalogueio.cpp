@@ -68,8 +68,8 @@ LoadResult readCatalogueFile(DrawingState& d, const QString& path, bool select, 
     if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
         // UTF-16 (files of other programs, small): the shared reader decodes it whole.
         const QByteArray all = file.readAll();
-        const CatalogueReadResult r =
-            ParseCatalogueText(std::string_view(all.constData(), std::size_t(all.size())), select, d, state, maxPoints);
+        const CatalogueReadResult r = ParseCatalogueText(
+            std::string_view(all.constData(), std::size_t(all.size())), select, d, state, maxPoints);
         if (r.rejected > 0) d.loadErrors = true;
         result.limitReached = r.pointLimitReached;
         return result;
@@ -115,7 +115,8 @@ LoadResult readCatalogueFile(DrawingState& d, const QString& path, bool select, 
             begin = end + 1;
         }
         if (atEnd) {
-            if (!stopped && begin < size) stopped = !line(std::string_view(data + begin, std::size_t(size - begin)));
+            if (!stopped && begin < size)
+                stopped = !line(std::string_view(data + begin, std::size_t(size - begin)));
             break;
         }
     }
@@ -350,7 +351,8 @@ class CatalogueWriter {
             m_orthoIndexed = true;
         }
         const ortotype* r = m_relations.value(p.pktnr.trimmed(), nullptr);
-        if (!r || !m_numbers.contains(r->pnr1.trimmed()) || !m_numbers.contains(r->pnr2.trimmed())) return nullptr;
+        if (!r || !m_numbers.contains(r->pnr1.trimmed()) || !m_numbers.contains(r->pnr2.trimmed()))
+            return nullptr;
         return r;
     }
 
@@ -407,7 +409,8 @@ void writeFilesBeside(DrawingState& d, const QString& target) {
     if (d.photoListLoaded) {
         if (!d.photoList.isEmpty()) {
             const platform::FileError e = platform::writeTextFile(fli, d.photoList);
-            if (e != platform::FileError::None) dialogServices().ShowError(platform::fileErrorMessage(e, fli));
+            if (e != platform::FileError::None)
+                dialogServices().ShowError(platform::fileErrorMessage(e, fli));
         }
     } else if (exists) {
         QFile::remove(fli);
@@ -452,7 +455,8 @@ void get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoin
     CatalogueParseState state;
     if (listKind == catalogueList) {
         const LoadResult r = readCatalogueFile(d, d.loadFileName, add, maxPoints, state);
-        if (!r.opened) dialogs.ShowError(platform::fileErrorMessage(platform::FileError::CannotOpen, d.loadFileName));
+        if (!r.opened)
+            dialogs.ShowError(platform::fileErrorMessage(platform::FileError::CannotOpen, d.loadFileName));
         limitReached = r.limitReached;
         d.linesRead = state.linesRead;
         d.viewLinesRead = state.viewLinesRead;
@@ -514,7 +518,8 @@ void get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoin
     refreshCodeAttributes(d);
     if (d.loadErrors) dialogs.ShowError(QStringLiteral("Der er fejl i data ..."));
     if (d.pointHead && suite().axisOrder != QLatin1String("NE") && d.pointHead->yp > 6000000)
-        dialogs.ShowError(QStringLiteral("Koordinatsystem er måske forkert - Ret evt. til UTM i Indstillinger"));
+        dialogs.ShowError(
+            QStringLiteral("Koordinatsystem er måske forkert - Ret evt. til UTM i Indstillinger"));
     d.loadingNow = false;
 }
 
@@ -594,7 +599,8 @@ void Save_win(DrawingState& d, bool& saved, bool backup) {
     saved = true;
     if (method != copySelectionToClipboard) {
         writeFilesBeside(d, target);
-        if (method == saveToDrawingFile || method == saveAs) d.fileTimeStamp = QFileInfo(target).lastModified();
+        if (method == saveToDrawingFile || method == saveAs)
+            d.fileTimeStamp = QFileInfo(target).lastModified();
     }
     shell.wr_status(QStringLiteral(" "));
 }

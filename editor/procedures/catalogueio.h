@@ -28,11 +28,11 @@ inline constexpr int64_t maxCataloguePoints = 10000000;
 QString unnamedDrawingName(); // "uden_navn.pkt"
 
 // saveMethod values.
-inline constexpr int32_t saveToDrawingFile = 0;     // Save: drawingFileName (3 when unnamed)
-inline constexpr int32_t saveBeforeReplace = 1;     // before Open recent, drop, Close, New
-inline constexpr int32_t saveSelection = 2;         // Save Selected
-inline constexpr int32_t saveAs = 3;                // Save As
-inline constexpr int32_t saveForViewer = 4;         // the 3D hand-off: fixedFullTarget
+inline constexpr int32_t saveToDrawingFile = 0; // Save: drawingFileName (3 when unnamed)
+inline constexpr int32_t saveBeforeReplace = 1; // before Open recent, drop, Close, New
+inline constexpr int32_t saveSelection = 2;     // Save Selected
+inline constexpr int32_t saveAs = 3;            // Save As
+inline constexpr int32_t saveForViewer = 4;     // the 3D hand-off: fixedFullTarget
 inline constexpr int32_t copySelectionToClipboard = 5;
 
 // List kinds of get_data.

@@ -126,8 +126,8 @@ class ChainageWalk {
         if (m_at <= eps && m_next <= 0) {
             double x = 0, y = 0;
             at(1, x, y);
-            mark(label(0), tenths(180 - degreesOf(direction(x - a.xp, y - a.yp))), chainageLabelKind, a.xp, a.yp,
-                 a.zp);
+            mark(label(0), tenths(180 - degreesOf(direction(x - a.xp, y - a.yp))), chainageLabelKind, a.xp,
+                 a.yp, a.zp);
         }
         int32_t rot = 0;
         for (long k = 1; k <= m; ++k) {
@@ -135,7 +135,8 @@ class ChainageWalk {
             at(k, x, y);
             rot = tenths(180 - degreesOf(direction(x - px, y - py)));
             const double frac = double(k) / double(m);
-            if (k < m) mark(label(m_at + frac * len), rot, chainageLabelKind, x, y, lerpHeight(a.zp, b.zp, frac));
+            if (k < m)
+                mark(label(m_at + frac * len), rot, chainageLabelKind, x, y, lerpHeight(a.zp, b.zp, frac));
             px = x;
             py = y;
         }
@@ -160,8 +161,8 @@ class ChainageWalk {
             for (long k = 0;; ++k) {
                 const double ang = double(k) * angleStep;
                 if (ang >= 2 * pi - 1e-12) break;
-                mark(label(m_at + m_s * double(k)), tenths(degreesOf(ang)), chainageLabelKind, cx + r * std::cos(ang),
-                     cy + r * std::sin(ang), a.zp);
+                mark(label(m_at + m_s * double(k)), tenths(degreesOf(ang)), chainageLabelKind,
+                     cx + r * std::cos(ang), cy + r * std::sin(ang), a.zp);
             }
             moveTo(m_at + 2 * pi * r);
             return;

@@ -68,7 +68,8 @@ class EndIndex {
     explicit EndIndex(const std::vector<Segment>& segments) : m_segments(segments) {
         for (int s = 0; s < int(segments.size()); ++s)
             for (int e = 0; e < 2; ++e)
-                m_cells[key(segments[std::size_t(s)].end[std::size_t(e)].x, segments[std::size_t(s)].end[std::size_t(e)].y)]
+                m_cells[key(segments[std::size_t(s)].end[std::size_t(e)].x,
+                            segments[std::size_t(s)].end[std::size_t(e)].y)]
                     .push_back(s * 2 + e);
     }
     // The end (segment·2 + end) of the lowest unused segment within the tolerance of (x, y),
@@ -159,8 +160,8 @@ int getZAt(const DrawingState& d, double y, double x, double& z) {
     return heightMissing;
 }
 
-int heightFromNeighbours(const DrawingState& d, const QString& code, bool firstOnly, double x, double y, double r,
-                         double& z) {
+int heightFromNeighbours(const DrawingState& d, const QString& code, bool firstOnly, double x, double y,
+                         double r, double& z) {
     z = 0;
     const QString leaveOut = code.trimmed();
     double sumW = 0, sumWz = 0;
@@ -269,7 +270,8 @@ int contours(DrawingState& d, const ContourOptions& o) {
                 label.xp = (previous.x + current.x) / 2;
                 label.yp = (previous.y + current.y) / 2;
                 label.zp = h;
-                label.rot = 360 - Direction(current.x - previous.x, current.y - previous.y) * 180 / std::numbers::pi;
+                label.rot =
+                    360 - Direction(current.x - previous.x, current.y - previous.y) * 180 / std::numbers::pi;
                 label.just = 2;
                 label.size = d.curTextSize;
                 label.txt = FormatReal12(h);
@@ -304,7 +306,8 @@ void toTriangles(const DrawingState& d, int32_t group, std::vector<TriangleType>
                 if (it == cells.constEnd()) continue;
                 for (int32_t v : *it) {
                     const XYZType& w = vertices[std::size_t(v)];
-                    if ((best < 0 || v < best) && Dist3D(w.x, w.y, w.z, p.xp, p.yp, p.zp) < tolerance) best = v;
+                    if ((best < 0 || v < best) && Dist3D(w.x, w.y, w.z, p.xp, p.yp, p.zp) < tolerance)
+                        best = v;
                 }
             }
         if (best >= 0) return best;
@@ -354,7 +357,8 @@ bool simplifyTriangles(DrawingState& d, int32_t group, const MeshReducer& reduce
     std::vector<XYZType> vertices;
     toTriangles(d, group, faces, vertices);
     const auto logSizes = [&]() {
-        platform::logWrite(QStringLiteral("high(vertices) ") + QString::number(qlonglong(vertices.size()) - 1));
+        platform::logWrite(QStringLiteral("high(vertices) ") +
+                           QString::number(qlonglong(vertices.size()) - 1));
         platform::logWrite(QStringLiteral("high(faces) ") + QString::number(qlonglong(faces.size()) - 1));
     };
     logSizes();
@@ -372,7 +376,8 @@ bool simplifyTriangles(DrawingState& d, int32_t group, const MeshReducer& reduce
     }
     reduce(faces, vertices, int((qlonglong(faces.size()) - 1) / *factor), 7, true);
     logSizes();
-    const std::optional<int> newGroup = inputInteger(QStringLiteral("Indtast gruppenr. for nye trekanter"), 1);
+    const std::optional<int> newGroup =
+        inputInteger(QStringLiteral("Indtast gruppenr. for nye trekanter"), 1);
     if (!newGroup) return false;
     DrawingChange change(d);
     change.aboutToChange();

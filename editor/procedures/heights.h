@@ -33,17 +33,17 @@ int getZAt(const DrawingState& d, double y, double x, double& z);
 // the first ten points count; points whose base code equals the trimmed code are left out
 // (none for "-"). With firstOnly the first such point gives the height (the code is then not
 // tested). z is 0 with status 1 when no point counted.
-int heightFromNeighbours(const DrawingState& d, const QString& code, bool firstOnly, double x, double y, double r,
-                         double& z);
+int heightFromNeighbours(const DrawingState& d, const QString& code, bool firstOnly, double x, double y,
+                         double r, double& z);
 
 // The options of contours.
 struct ContourOptions {
-    QString mainCode;          // base code of the main contours
-    QString subCode;           // base code of the intermediate contours
+    QString mainCode;                        // base code of the main contours
+    QString subCode;                         // base code of the intermediate contours
     QString labelCode = QStringLiteral("-"); // base code of the height labels, "-" for none
-    double interval = 1;       // metres between main contours
-    int subLevels = 0;         // intermediate levels between two main ones
-    QChar digit = QLatin1Char('1'); // geometry digit of the contour points (the last gets 9)
+    double interval = 1;                     // metres between main contours
+    int subLevels = 0;                       // intermediate levels between two main ones
+    QChar digit = QLatin1Char('1');          // geometry digit of the contour points (the last gets 9)
 };
 // Contour lines through the selected triangles, one level every interval/(subLevels + 1)
 // from round(zmin/interval)·interval while below the highest selected height; whole multiples

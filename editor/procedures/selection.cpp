@@ -207,7 +207,8 @@ int selectDoublePoints(DrawingState& d) {
     DialogServices& dialogs = dialogServices();
     CommandServices& command = commandServices();
     ShellServices& shell = shellServices();
-    if (d.selCount > 0 && dialogs.accept_win(QStringLiteral("Skal alle punkter fravælges ?"))) selectAll(d, false);
+    if (d.selCount > 0 && dialogs.accept_win(QStringLiteral("Skal alle punkter fravælges ?")))
+        selectAll(d, false);
     DoublePointOptions o;
     if (const std::optional<DoublePointOptions> chosen = command.askDoublePointOptions()) {
         o = *chosen;
@@ -274,7 +275,8 @@ int selectDoublePoints(DrawingState& d) {
 void selectGapEnds(DrawingState& d) {
     for (punkttype* q = d.pointHead; q && q->next; q = q->next) {
         punkttype* p = q->next;
-        if (geometryDigit(p->pkode) != QLatin1Char('1') || geometryDigit(q->pkode) != QLatin1Char('9')) continue;
+        if (geometryDigit(p->pkode) != QLatin1Char('1') || geometryDigit(q->pkode) != QLatin1Char('9'))
+            continue;
         if (q->prev && q->prev->selected) continue;
         if (Dist2D(q->xp, q->yp, p->xp, p->yp) < d.snapDistance) {
             select(d, *q);

@@ -41,8 +41,8 @@ std::vector<const infotype*> sequenceLines(const infotype* first) {
 
 // A new sequence of copies of the given lines followed by the extra line (when given). The
 // latest sequence of the drawing (the one the next new record takes) stays what it was.
-infotype* copySequence(DrawingState& d, const std::vector<const infotype*>& lines, const QString& extra = QString(),
-                       int32_t extraType = 90) {
+infotype* copySequence(DrawingState& d, const std::vector<const infotype*>& lines,
+                       const QString& extra = QString(), int32_t extraType = 90) {
     infotype* const seqStart = d.infoSeqStart;
     const bool lastWasInfo = d.lastWasInfo;
     d.lastWasInfo = false;
@@ -92,7 +92,8 @@ bool editSelected(DrawingState& d, const QString& prompt, SelectedEdit mode) {
         dialogs.ShowError(noPointsSelected);
         return false;
     }
-    if (!dialogs.accept_win(QStringLiteral("Ret ") + QString::number(d.selCount) + QStringLiteral(" valgte ?")))
+    if (!dialogs.accept_win(QStringLiteral("Ret ") + QString::number(d.selCount) +
+                            QStringLiteral(" valgte ?")))
         return false;
     DrawingChange change(d);
     change.aboutToChange();
@@ -176,14 +177,15 @@ int textsFromPointAttributes(DrawingState& d, PointAttributeText kind) {
         if (!answer) return -1;
         key = *answer;
     }
-    static const char* const labels[] = {"", "Tekster - Punktnummer", "Tekster - Kote", "Tekster - Oprindelse",
-                                         "Tekster - Punktkode"};
+    static const char* const labels[] = {"", "Tekster - Punktnummer", "Tekster - Kote",
+                                         "Tekster - Oprindelse", "Tekster - Punktkode"};
     const int k = int(kind);
     DrawingChange change(d, k >= 1 && k <= 4 ? QString::fromUtf8(labels[k]) : QString());
     change.aboutToChange();
     int blanks = 0;
     for (;;) {
-        const std::optional<QString> answer = dialogs.InputText(QStringLiteral("0"), QStringLiteral("Antal blanke før: "));
+        const std::optional<QString> answer =
+            dialogs.InputText(QStringLiteral("0"), QStringLiteral("Antal blanke før: "));
         if (!answer) return -1;
         bool ok = false;
         blanks = answer->trimmed().toInt(&ok);
@@ -293,7 +295,8 @@ bool addNumberInfoLines(DrawingState& d) {
         dialogs.ShowError(noPointsSelected);
         return false;
     }
-    const std::optional<QString> code = dialogs.InputText(QStringLiteral("%D5103"), QStringLiteral("Indtast kodetekst :"));
+    const std::optional<QString> code =
+        dialogs.InputText(QStringLiteral("%D5103"), QStringLiteral("Indtast kodetekst :"));
     if (!code) return false;
     for (punkttype* p = d.pointHead; p; p = p->next) {
         if (!p->selected || p->slettet != 0) continue;
@@ -387,7 +390,9 @@ int fixGeometryDigits(DrawingState& d) {
     punkttype* q = nullptr;
     QString qBase;
     QChar qDigit = QLatin1Char('9');
-    const auto lineDigit = [](QChar c) { return c == QLatin1Char('1') || c == QLatin1Char('2') || c == QLatin1Char('3'); };
+    const auto lineDigit = [](QChar c) {
+        return c == QLatin1Char('1') || c == QLatin1Char('2') || c == QLatin1Char('3');
+    };
     const auto endDigit = [](QChar c) { return c == QLatin1Char('8') || c == QLatin1Char('9'); };
     const auto rebuild = [&](punkttype& r, const QString& base, QChar digit) {
         change.aboutToChange();

@@ -19,11 +19,11 @@ namespace kvp {
 
 // The attribute that editSelected changes.
 enum class SelectedEdit {
-    Code = 1,       // "Skift &objektkode": a new base code (points and texts)
-    Height = 2,     // "Skift kote (&Z)": height, absolute or relative
-    Origin = 3,     // "Skift op&rindelse"
-    ToPoints = 4,   // "Konv. til &punkter": geometry digit 0
-    Renumber = 5,   // "R&enummerér": consecutive numbers from the one typed
+    Code = 1,     // "Skift &objektkode": a new base code (points and texts)
+    Height = 2,   // "Skift kote (&Z)": height, absolute or relative
+    Origin = 3,   // "Skift op&rindelse"
+    ToPoints = 4, // "Konv. til &punkter": geometry digit 0
+    Renumber = 5, // "R&enummerér": consecutive numbers from the one typed
 };
 // After "Ret <n> valgte ?": the new value (code picker, input with prompt, or the choice
 // "Absolut"/"Relativ" and a height), then every selected point in list order. Gives false when

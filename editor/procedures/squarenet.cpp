@@ -87,7 +87,8 @@ int gridInWindow(DrawingState& d) {
         return 0;
     }
     const double n = ((w.yhi - w.ylo) / s) * ((w.xhi - w.xlo) / s);
-    if (!dialogs.accept_win(QStringLiteral(" Der dannes ") + countText(n) + QStringLiteral(" nye punkter."))) return 0;
+    if (!dialogs.accept_win(QStringLiteral(" Der dannes ") + countText(n) + QStringLiteral(" nye punkter.")))
+        return 0;
 
     DrawingChange change(d);
     change.aboutToChange();
@@ -100,7 +101,8 @@ int gridInWindow(DrawingState& d) {
         const double x = w.xlo + double(i) * s;
         for (long j = 0; j < rows; ++j) {
             const double y = w.ylo + double(j) * s;
-            const QChar digit = !lines ? QLatin1Char('0') : (j + 1 == rows ? QLatin1Char('9') : QLatin1Char('1'));
+            const QChar digit =
+                !lines ? QLatin1Char('0') : (j + 1 == rows ? QLatin1Char('9') : QLatin1Char('1'));
             gridPoint(d, digit, x, y);
             ++made;
         }
@@ -141,7 +143,8 @@ int squareNet(DrawingState& d, int kind) {
         return 0;
     }
     const double n = (std::trunc(w.yhi - w.ylo) / s + 2) * (std::trunc(w.xhi - w.xlo) / s + 2);
-    if (!dialogs.accept_win(QStringLiteral(" Der dannes ") + countText(n) + QStringLiteral(" net-celler.  "))) return 0;
+    if (!dialogs.accept_win(QStringLiteral(" Der dannes ") + countText(n) + QStringLiteral(" net-celler.  ")))
+        return 0;
     QString listFile;
     bool withList = false;
     if (dialogs.accept_win(QStringLiteral(" Udskriv liste til fil ?"))) {
@@ -155,7 +158,8 @@ int squareNet(DrawingState& d, int kind) {
         listFile = chosen;
     }
 
-    d.curPktnr = d.pointTail && d.pointCount > 0 ? nextPointNumber(d, d.pointTail->pktnr, false) : QStringLiteral("1");
+    d.curPktnr =
+        d.pointTail && d.pointCount > 0 ? nextPointNumber(d, d.pointTail->pktnr, false) : QStringLiteral("1");
     d.curOprind = getDefaultOrigin(d);
     DrawingChange change(d);
     change.aboutToChange();
@@ -174,7 +178,8 @@ int squareNet(DrawingState& d, int kind) {
             if (!(y <= w.yhi + tolerance + s)) break;
             const long long east = -std::llround(x / s);
             const long long north = std::llround((y - s) / s);
-            const QString name = label + QLatin1Char('_') + QString::number(north) + QLatin1Char('_') + QString::number(east);
+            const QString name =
+                label + QLatin1Char('_') + QString::number(north) + QLatin1Char('_') + QString::number(east);
             newInfoLine(d, 80, QStringLiteral("KN") + label + QStringLiteral("DK: ") + name);
             const struct {
                 double x, y;
@@ -215,8 +220,8 @@ int squareNet(DrawingState& d, int kind) {
             d.curText = textDefaults;
             ++cells;
             if (withList)
-                list << name + QLatin1Char(' ') + FormatCoord(-x) + QLatin1Char(' ') + FormatCoord(y) + QLatin1Char(' ') +
-                            FormatCoord(-(x - s)) + QLatin1Char(' ') + FormatCoord(y - s);
+                list << name + QLatin1Char(' ') + FormatCoord(-x) + QLatin1Char(' ') + FormatCoord(y) +
+                            QLatin1Char(' ') + FormatCoord(-(x - s)) + QLatin1Char(' ') + FormatCoord(y - s);
             if (d.pointTail) d.curPktnr = nextPointNumber(d, d.pointTail->pktnr, false);
         }
     }
