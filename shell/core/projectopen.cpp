@@ -53,6 +53,7 @@ bool ReadProjectFiles(SuiteTables& s, bool translationTable) {
     const bool admExists = QFileInfo(TovrAdmPath(s)).isFile();
     ReadTovrAdm(error, s);
     if (error != 0 && admExists) return false;
+    if (error != 0) s.currentJob = s.admLines[6]; // no admin data: no job either
     ReadSpecialMenu(s);
     if (translationTable) LoadTranslationTable(s);
     CompleteDataFolder(s);
