@@ -1,0 +1,179 @@
+// The menus and tool bar: the table's captions, which entries are enabled, the front-end
+// forms that come alive once registered, editing a file, and a screenshot of the window.
+#include "shelltest.h"
+
+#include "common/dialogs/texteditorhost.h"
+#include "shell/core/menutable.h"
+#include "shell/formregistry.h"
+
+#include <QMenuBar>
+#include <QToolBar>
+
+using namespace kvp;
+using namespace kvp::shell;
+
+class MenusTest : public ShellTest {
+  protected:
+    void TearDown() override {
+        for (const char* f : {"Tkvp3aForm", "TDXFFORM"})
+            UnregisterShellForm(f);
+        setBuiltinTextEditor({});
+        ShellTest::TearDown();
+    }
+    static QStringList Captions(const QMenu* m) {
+        QStringList c;
+        for (const QAction* a : m->actions())
+            if (!a->isSeparator() && a->isVisible()) c << a->text();
+        return c;
+    }
+};
+
+TEST_F(MenusTest, MenuBarAndToolBarHoldTheEntriesInOrder) {
+    auto w = Window({DemoProject()});
+    QStringList bar;
+    for (const QAction* a : w->menuBar()->actions())
+        if (a->isVisible()) bar << a->text();
+    EXPECT_EQ(bar, QStringList({"&Filer", "&Rediger", "Rå&data", "&Obs.", "&Koordinater", "F&unktioner",
+                                "&Special", "&Hjælp"}));
+    EXPECT_EQ(Captions(w->menu("Filer")),
+              QStringList({"Å&bn projekt ...", "Ge&m Som...", "Initialisé&r", "&Hent Adm. data",
+                           "Gem Adm. &data", "&Udskriv", "Si&de opsætning...", "Projekt &genvej",
+                           "&Indstillinger", "Spe&cial-menu", "&Afslut"}));
+    EXPECT_EQ(Captions(w->menu("Koordinater")),
+              QStringList({"&Editér", "&Mav", "Mav &3D", "&Regnemaskine", "&DSFL konvertering",
+                           "DX&F konvertering", "&Microstation konvertering", "&Tekst-fil konvertering",
+                           "&Hjælpefunktioner", "S&ystem transformationer"}));
+    EXPECT_EQ(Captions(w->menu("Utilities")),
+              QStringList({"&Sortering", "Sammenlæg  &kataloger", "&Differens mellem kataloger", "&Filter",
+                           "&Opret kodetabel"}));
+    EXPECT_EQ(Captions(w->menu("ObsFromRaw")).size(), 9);
+    EXPECT_EQ(w->action("FileOpen")->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(w->action("EditPaste")->shortcut(), QKeySequence("Ctrl+V"));
+    EXPECT_FALSE(w->menu("ArcView")->menuAction()->isVisible());
+    EXPECT_FALSE(w->menu("MapInfo")->menuAction()->isVisible());
+
+    QStringList tools;
+    for (const QAction* a : w->ToolBar1->actions())
+        tools << (a->isSeparator() ? QStringLiteral("|") : a->toolTip());
+    EXPECT_EQ(tools,
+              QStringList({"Åbn projekt", "Gem projekt", "Udskriv projekt-oplysninger", "Regnemaskine",
+                           "Mav - Kvp Grafisk Editor", "Kvp Editor", "Import/Export", "Kvp indstillinger",
+                           "|", "Konvertér fra rådata", "Detailmåling", "Netudjævning"}));
+}
+
+TEST_F(MenusTest, EntriesOfUnbuiltFormsStayDisabledUntilTheirFormIsThere) {
+    auto w = Window({DemoProject()});
+    for (const char* e :
+         {"Mav", "KvpToDsfl", "KvpToDxf", "DxfToKvp", "Sort", "Horizontal", "Detail", "Network", "ExtractFix",
+          "ObsImportLeica", "ObsExportLeica", "ToolRawData", "ToolDetail", "ToolMav"})
+        EXPECT_FALSE(w->action(e)->isEnabled()) << e;
+
+    QList<FormPreset> opened;
+    RegisterShellForm("TDXFFORM", [&](QWidget* owner, const FormPreset& p) {
+        EXPECT_EQ(owner, w.get());
+        opened << p;
+    });
+    RegisterShellForm("Tkvp3aForm", [&](QWidget*, const FormPreset& p) { opened << p; });
+    w->enableMenus(true);
+    EXPECT_TRUE(w->action("KvpToDxf")->isEnabled());
+    EXPECT_FALSE(w->action("KvpToDsfl")->isEnabled());
+    w->action("DxfToKvp")->trigger();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].number, 3);
+    EXPECT_EQ(opened[0].caption, "DXF --> Kvp");
+
+    // The raw-data button repeats the last import chosen from the menu, Leica at first.
+    ASSERT_TRUE(w->action("ToolRawData")->isEnabled());
+    w->action("ToolRawData")->trigger();
+    w->action("ObsImportSokkia")->trigger();
+    w->action("ToolRawData")->trigger();
+    ASSERT_EQ(opened.size(), 4);
+    EXPECT_EQ(opened[1].caption, "Leica --> Kvp");
+    EXPECT_EQ(opened[2].number, 4);
+    EXPECT_EQ(opened[3].caption, "Sokkia --> Kvp");
+    EXPECT_EQ(platform::Registry::user().readText("Software\\Kvp", "StdSurveyFmt"), "4");
+    // An export preset is not stored.
+    w->action("ObsExportLeicaSki")->trigger();
+    EXPECT_EQ(opened.last().number, 7);
+    EXPECT_EQ(platform::Registry::user().readText("Software\\Kvp", "StdSurveyFmt"), "4");
+}
+
+TEST_F(MenusTest, EnableRulesWithoutAWindow) {
+    Availability none;
+    Availability all;
+    all.formBuilt = [](const QString&) { return true; };
+    all.programInstalled = [](const QString&) { return true; };
+    all.editorAvailable = all.homePage = all.supportMail = true;
+    const QList<MenuEntry> menus = MainMenuEntries();
+    struct Case {
+        const char* entry;
+        bool withoutProject; // all available, no project
+        bool withProject;    // all available, a project
+        bool nothingThere;   // nothing available, a project
+    } cases[] = {
+        {"FileOpen", true, true, true},       {"Exit", true, true, true},
+        {"ToClassic", true, true, true},      {"About", true, true, true},
+        {"HomePage", true, true, false},      {"FileSaveAs", false, true, true},
+        {"Settings", false, true, true},      {"CoordEdit", false, true, false},
+        {"Sort", false, true, false},         {"Calculator", false, true, false},
+        {"ClassicDetail", false, true, true}, {"ClassicDhm", false, true, false},
+        {"KvpToMif", false, false, false},    {"ToWindows", true, true, true},
+    };
+    for (const Case& c : cases) {
+        const MenuEntry* e = FindEntry(menus, c.entry);
+        ASSERT_TRUE(e) << c.entry;
+        EXPECT_EQ(EntryEnabled(*e, false, all), c.withoutProject) << c.entry;
+        EXPECT_EQ(EntryEnabled(*e, true, all), c.withProject) << c.entry;
+        EXPECT_EQ(EntryEnabled(*e, true, none), c.nothingThere) << c.entry;
+    }
+    // The raw-data button follows the stored format: 7 (an export) and 1 open nothing.
+    const QList<MenuEntry> tools = ToolBarEntries();
+    const MenuEntry* raw = FindEntry(tools, "ToolRawData");
+    EXPECT_TRUE(EntryEnabled(*raw, true, all, 12));
+    EXPECT_FALSE(EntryEnabled(*raw, true, all, 7));
+    EXPECT_FALSE(EntryEnabled(*raw, true, all, 1));
+}
+
+TEST_F(MenusTest, EditEntriesOpenTheChosenFileInTheEditorWindow) {
+    const QString demo = DemoProject();
+    {
+        auto w = Window({demo});
+        EXPECT_FALSE(w->action("CoordEdit")->isEnabled()); // the project asks for a window that is not there
+    }
+    QStringList edited;
+    setBuiltinTextEditor([&](const QString& file, bool modal) {
+        EXPECT_FALSE(modal);
+        edited << file;
+    });
+    auto w = Window({demo});
+    ASSERT_TRUE(w->action("CoordEdit")->isEnabled());
+    presenter.answerFiles(platform::FileChoice{{demo + "/punkter.pkt"}, 1});
+    w->action("CoordEdit")->trigger();
+    EXPECT_EQ(edited, QStringList({demo + "/punkter.pkt"}));
+    EXPECT_EQ(presenter.lastFileRequest()->caption, "Åbn punktkatalog");
+    presenter.answerFiles(std::nullopt);
+    w->action("RawEdit")->trigger();
+    EXPECT_EQ(presenter.lastFileRequest()->caption, "Åbn rådatafil");
+    EXPECT_EQ(presenter.lastFileRequest()->fileName, "*.GEO");
+    EXPECT_EQ(edited.size(), 1);
+}
+
+TEST_F(MenusTest, ScreenshotOfTheWindowAndItsMenus) {
+    auto w = Window({DemoProject()});
+    const QString main = saveScreenshot(w.get(), "kvp_main");
+    EXPECT_FALSE(QImage(main).isNull());
+    for (const char* name : {"Filer", "Obs", "Koordinater", "FunktionerWindows", "Hjaelp"}) {
+        QMenu* m = w->menu(name);
+        m->popup(w->mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        m->grab().save(screenshotFolder() + "/kvp_menu_" + name + ".png");
+        m->hide();
+    }
+    QMenu* sub = w->menu("Dxf");
+    sub->popup(w->mapToGlobal(QPoint(0, 0)));
+    QApplication::processEvents();
+    sub->grab().save(screenshotFolder() + "/kvp_menu_Dxf.png");
+    sub->hide();
+    auto empty = Window({"/no/such/folder"});
+    EXPECT_FALSE(QImage(saveScreenshot(empty.get(), "kvp_start")).isNull());
+}
