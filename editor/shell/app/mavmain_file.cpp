@@ -6,6 +6,7 @@
 #include "common/data/projectfolder.h"
 #include "common/dialogs/errorwindow.h"
 #include "common/dialogs/recentfiles.h"
+#include "common/dialogs/records/windowplacement.h"
 #include "editor/procedures/catalogueio.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/drawingstate.h"
@@ -67,6 +68,9 @@ void TMavMainForm::readCatalogue(const QString& file) {
 
 void TMavMainForm::kvpplot(const QString& startFile) {
     DrawingState& d = drawing();
+    renderer.settings = RenderSettings::fromMav(suite().mav);
+    applyMavKeys();
+    updateChecks();
     resetUndo(d);
     d.drawingFileName = unnamedDrawingName();
     if (!startFile.isEmpty() && QFileInfo::exists(startFile)) readCatalogue(startFile);
@@ -176,6 +180,9 @@ void TMavMainForm::closeEvent(QCloseEvent* event) {
     machine.InfoState();
     clearReferences();
     freeAllUndoLevels(drawing());
+    mavKeys.undoEnabled = drawing().undoEnabled;
+    saveMAVKeys(mavKeys);
+    SaveWindowPlacement(this, winStateName);
     LogWrite(QStringLiteral("FormClose End"));
     event->accept();
 }

@@ -5,6 +5,7 @@
 #include "common/dialogs/dropfiles.h"
 #include "common/dialogs/errorwindow.h"
 #include "common/dialogs/recentfiles.h"
+#include "common/dialogs/records/windowplacement.h"
 #include "editor/procedures/codeattributes.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
@@ -74,6 +75,43 @@ TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(draw
     });
     setDrawingServices(DrawingServices{this, this, nullptr, nullptr});
     resize(1200, 800);
+    mavKeys = RestoreMAVKeys(mavKeys);
+    applyMavKeys();
+    updateChecks();
+    RestoreWindowPlacement(this, winStateName);
+}
+
+void TMavMainForm::applyMavKeys() {
+    drawing().undoEnabled = mavKeys.undoEnabled;
+    renderer.settings.lineAntiAliasing = mavKeys.AALines;
+    renderer.settings.markSelected = mavKeys.vis_selected;
+    machine.ShowFunctionWindow = mavKeys.shFunktion;
+}
+
+void TMavMainForm::updateChecks() {
+    const RenderSettings& r = renderer.settings;
+    const std::pair<QAction*, bool> checks[] = {
+        {undoSwitch, drawing().undoEnabled},
+        {aaLinesAction, mavKeys.AALines},
+        {visSelectedAction, mavKeys.vis_selected},
+        {keyActions[0], mavKeys.autoAccept},
+        {keyActions[1], mavKeys.autoSnap},
+        {keyActions[2], mavKeys.autoLabel},
+        {keyActions[3], mavKeys.miniViews},
+        {displayActions[0], r.showSymbols},
+        {displayActions[1], r.showTexts},
+        {displayActions[2], r.ftolk},
+        {displayActions[3], r.ktolk},
+        {displayActions[4], r.splineOn},
+        {displayActions[5], r.lineTypesOn},
+        {displayActions[6], r.lineWidthsOn},
+        {displayActions[7], r.scaleVisibilityOn},
+        {displayActions[8], r.showGrid},
+        {displayActions[9], r.showPictures},
+    };
+    for (const auto& [action, on] : checks)
+        if (action) action->setChecked(on);
+    if (undoAction) undoAction->setEnabled(drawing().undoEnabled);
 }
 
 TMavMainForm::~TMavMainForm() {
@@ -124,8 +162,40 @@ void TMavMainForm::buildMenus() {
     draw->addSeparator();
     undoSwitch = draw->addAction(QStringLiteral("Undo til/fra"), this, &TMavMainForm::Undotilfra1Click);
     undoSwitch->setCheckable(true);
-    undoSwitch->setChecked(drawing().undoEnabled);
-    undoAction->setEnabled(drawing().undoEnabled);
+    draw->addSeparator();
+    // Switches kept in the registry whose commands are not built yet: their state shows.
+    const char* keyTexts[] = {"&Acceptér auto", "&Snap auto", "Punktnr &auto", "&Mini Vinduer"};
+    for (int i = 0; i < 4; ++i) {
+        keyActions[i] = draw->addAction(QString::fromUtf8(keyTexts[i]));
+        keyActions[i]->setCheckable(true);
+        keyActions[i]->setEnabled(false);
+    }
+
+    aaLinesAction = view->addAction(QStringLiteral("Linje &kantudjævning"), this, [this] {
+        mavKeys.AALines = !mavKeys.AALines;
+        applyMavKeys();
+        updateChecks();
+        plotpunkter(0);
+    });
+    aaLinesAction->setCheckable(true);
+    visSelectedAction = view->addAction(QStringLiteral("&Vis"), this, [this] {
+        mavKeys.vis_selected = !mavKeys.vis_selected;
+        applyMavKeys();
+        updateChecks();
+        plotpunkter(0);
+    });
+    visSelectedAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Ins")));
+    visSelectedAction->setCheckable(true);
+    // The display switches of the settings files (their commands are not built yet).
+    QMenu* display = view->addMenu(QStringLiteral("Visning"));
+    const char* displayTexts[] = {"S&ymboler", "&Tekster",    "&Fladeudfyldning", "&Linjer/flader",
+                                  "Spli&ne",   "L&injetyper", "Linjebre&dder",    "Vis afh. af s&kala",
+                                  "&Vis net",  "&Billeder"};
+    for (int i = 0; i < 10; ++i) {
+        displayActions[i] = display->addAction(QString::fromUtf8(displayTexts[i]));
+        displayActions[i]->setCheckable(true);
+        displayActions[i]->setEnabled(false);
+    }
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {
@@ -216,8 +286,8 @@ void TMavMainForm::Undo2Click() {
 
 void TMavMainForm::Undotilfra1Click() {
     setUndoEnabled(drawing(), !drawing().undoEnabled);
-    undoSwitch->setChecked(drawing().undoEnabled);
-    undoAction->setEnabled(drawing().undoEnabled);
+    mavKeys.undoEnabled = drawing().undoEnabled;
+    updateChecks();
 }
 
 void TMavMainForm::Kopier1Click() {

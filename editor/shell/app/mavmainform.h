@@ -6,6 +6,7 @@
 #include "editor/procedures/drawingservices.h"
 #include "editor/render/renderer.h"
 #include "editor/shell/commandmachine.h"
+#include "editor/shell/mavkeys.h"
 
 #include <QImage>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QAction;
@@ -38,6 +40,9 @@ class MapCanvas : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 };
+
+// The window placement's name under Software\Kvp\winstate.
+inline const QString winStateName = QStringLiteral("Mavmain");
 
 class TMavMainForm : public QMainWindow, public ShellView, public ShellServices, public RenderServices {
     Q_OBJECT
@@ -96,8 +101,19 @@ class TMavMainForm : public QMainWindow, public ShellView, public ShellServices,
     void plotpunkter(int mode) override;
     void RotateBitmap32(int, double) override {}
 
+    // The registry switches (Software\Kvp\mav), read at creation and written at closing.
+    MavKeys mavKeys;
+    // The switches in force: undo, smoothed lines, selection marks, the function window.
+    void applyMavKeys();
+    // The check marks of the menu entries from the switches and display settings.
+    void updateChecks();
+
     QAction* undoAction = nullptr;
     QAction* undoSwitch = nullptr;
+    QAction* aaLinesAction = nullptr;
+    QAction* visSelectedAction = nullptr;
+    std::array<QAction*, 4> keyActions{};      // auto accept, auto snap, hover labels, mini views
+    std::array<QAction*, 10> displayActions{}; // symbols .. pictures
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -5,8 +5,8 @@
 #include "common/data/tovrfiles.h"
 #include "common/dialogs/errorwindow.h"
 #include "common/dialogs/projectdialog.h"
-#include "common/dialogs/widgetpresenter.h"
 #include "editor/shell/app/mavmainform.h"
+#include "editor/shell/app/mavstartup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,10 +25,8 @@ bool folderOfFileExists(const QString& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kvp Grafisk Editor"));
-    WidgetPresenter presenter;
-    platform::ScopedPresenter scoped(presenter);
+    TMavApplication app(argc, argv);
+    InstallMavPresentation(app);
 
     if (OpenDebugLog(QStringLiteral("mav")) == platform::DebugLog::OpenResult::Refused) {
         ShowError(QStringLiteral("Kvp kører allerede i debug-mode..."), false);
@@ -36,7 +34,8 @@ int main(int argc, char** argv) {
     }
     const QStringList args = app.arguments().mid(1);
     LogWrite(QStringLiteral("Paramstr"));
-    for (const QString& a : args) LogWrite(a);
+    for (const QString& a : args)
+        LogWrite(a);
     SuiteTables& s = suite();
     s.programFolder = QCoreApplication::applicationDirPath() + u'/';
     if (!ReadDefaultProject(s)) ReadLastProject(s);
@@ -46,7 +45,8 @@ int main(int argc, char** argv) {
         startFile = args[0];
         LogWrite(QStringLiteral("KvpProgramDir: ") + s.programFolder);
         if (!folderOfFileExists(startFile)) {
-            ShowError(QStringLiteral("Mappe for ") + args[0] + QStringLiteral(" findes ikke !") + ending, false);
+            ShowError(QStringLiteral("Mappe for ") + args[0] + QStringLiteral(" findes ikke !") + ending,
+                      false);
             return 1;
         }
     } else if (args.size() == 2) {
@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
         s.settingsFolder = QDir(args[0]).absolutePath();
         LogWrite(QStringLiteral("KvpPrjDir: ") + s.settingsFolder);
         if (!folderOfFileExists(startFile)) {
-            ShowError(QStringLiteral("Mappe for ") + args[1] + QStringLiteral(" findes ikke !") + ending, false);
+            ShowError(QStringLiteral("Mappe for ") + args[1] + QStringLiteral(" findes ikke !") + ending,
+                      false);
             return 1;
         }
     } else {
@@ -69,24 +70,32 @@ int main(int argc, char** argv) {
         startFile = *chosen;
     }
     if (!TovrFilesExist(s)) {
-        ShowError(QStringLiteral("Parameterfiler findes ikke i mappen ") + s.settingsFolder.trimmed() + ending, false);
+        ShowError(QStringLiteral("Parameterfiler findes ikke i mappen ") + s.settingsFolder.trimmed() +
+                      ending,
+                  false);
         return 1;
     }
     LogWrite(QStringLiteral("Kvp Projektdir ") + s.settingsFolder);
     QDir::setCurrent(s.settingsFolder); // the project's folders are relative to it ("./")
+    QWidget* splash = ShowSplash();
     int error = 0;
     ReadTovrPar(error, s);
     if (error == 0) ReadTovrAdm(error, s);
-    if (error != 0) return 1;
+    if (error != 0) {
+        delete splash;
+        return 1;
+    }
     read_mav_par_file(error, s);
+    InitProjection(s);
     ReadCodeTable(s.tovrPar[87].value.trimmed(), s);
     if (!startFile.isEmpty() && QFileInfo(startFile).isRelative())
         startFile = QDir(s.settingsFolder).absoluteFilePath(startFile);
 
     TMavMainForm form;
-    form.renderer.settings = RenderSettings::fromMav(s.mav);
     form.show();
     form.kvpplot(startFile);
+    delete splash;
+    form.activateWindow();
     const int rc = app.exec();
     SaveMavPar(s);
     WriteLastProject(s);

@@ -5,6 +5,7 @@
 // To write the demo catalogue and code table anew:
 //   KVP_WRITE_DEMO=<repo>/demo <build>/editor/shell/kvpeditorshell_mainwindow_test
 #include "editor/shell/app/mavmainform.h"
+#include "editor/shell/app/mavstartup.h"
 
 #include "common/data/cataloguelines.h"
 #include "common/data/codes.h"
@@ -26,21 +27,24 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 // One QApplication for the executable.
+using kvp::TMavApplication;
+
 class QtApp : public testing::Environment {
   public:
     void SetUp() override {
         static int argc = 1;
         static char name[] = "kvpeditorshell_mainwindow_test";
         static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
+        m_app = std::make_unique<TMavApplication>(argc, argv);
     }
     void TearDown() override { m_app.reset(); }
 
   private:
-    std::unique_ptr<QApplication> m_app;
+    std::unique_ptr<kvp::TMavApplication> m_app;
 };
 testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new QtApp);
 } // namespace
@@ -282,6 +286,55 @@ TEST_F(MainWindow, YesThenCancelKeepsTheDrawing) {
     form.Undo2Click();
     ASSERT_FALSE(presenter.shown().isEmpty());
     EXPECT_TRUE(presenter.shown().back().text.contains(QStringLiteral("Der kan ikke fortrydes")));
+}
+
+// An exception that reaches the event loop is shown with the request to report it, and the
+// program goes on.
+TEST_F(MainWindow, ExceptionsInHandlersAreShownAndTheProgramGoesOn) {
+    class Thrower : public QObject {
+      public:
+        bool event(QEvent* e) override {
+            if (e->type() == QEvent::User) throw std::runtime_error("kaput");
+            return QObject::event(e);
+        }
+    } thrower;
+    QEvent e(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&thrower, &e));
+    ASSERT_EQ(presenter.shown().size(), 2);
+    EXPECT_EQ(presenter.shown()[0].text, QStringLiteral("kaput"));
+    EXPECT_EQ(presenter.shown()[1].text, QStringLiteral("Kontakt venligst ") + supportAddress +
+                                             QStringLiteral(" med oplysninger om hvordan fejlen opstod - på "
+                                                            "forhånd TAK !"));
+}
+
+// The registry switches and the window placement: read at creation, written at closing.
+TEST_F(MainWindow, SettingsAreKeptInTheRegistry) {
+    platform::Registry& reg = platform::Registry::user();
+    reg.deleteKey(mavKeyPath);
+    reg.writeText(mavKeyPath, QStringLiteral("AALines"), QStringLiteral("1"));
+    reg.writeText(mavKeyPath, QStringLiteral("UndoLevels"), QStringLiteral("0"));
+    loadProject(demoFolder);
+    {
+        TMavMainForm form;
+        form.show();
+        form.kvpplot(QString());
+        EXPECT_TRUE(form.renderer.settings.lineAntiAliasing);
+        EXPECT_TRUE(form.aaLinesAction->isChecked());
+        EXPECT_FALSE(drawing().undoEnabled);
+        EXPECT_FALSE(form.undoAction->isEnabled());
+        EXPECT_FALSE(form.undoSwitch->isChecked());
+        form.Undotilfra1Click();
+        EXPECT_TRUE(form.undoAction->isEnabled());
+        form.move(40, 30);
+        form.resize(900, 600);
+        EXPECT_TRUE(form.close());
+    }
+    EXPECT_EQ(reg.readText(mavKeyPath, QStringLiteral("UndoLevels")), QStringLiteral("1"));
+    EXPECT_EQ(reg.readText(mavKeyPath, QStringLiteral("AALines")), QStringLiteral("1"));
+    EXPECT_EQ(reg.readText(mavKeyPath, QStringLiteral("autoSnap")), QStringLiteral("0"));
+    EXPECT_TRUE(reg.keyExists(QStringLiteral("Software\\Kvp\\winstate\\Mavmain")));
+    TMavMainForm again;
+    EXPECT_EQ(again.size(), QSize(900, 600));
 }
 
 TEST_F(MainWindow, DropWhileACommandRunsEndsItFirst) {
