@@ -822,7 +822,8 @@ QByteArray FormatCatalogue(const CatalogueLists& lists, const CatalogueWriteOpti
     const Layout s = layoutOf(suite());
     const Axes axes = s.axes;
     QByteArray out;
-    out.reserve(qsizetype(lists.pointCount) * 130 + qsizetype(lists.textCount) * 100 + 1024);
+    out.reserve(qsizetype(lists.pointCount) * (o.fullCommaForm ? 90 : 170) +
+                qsizetype(lists.textCount) * 100 + 1024);
     // Each line is made in one buffer and then added to the file's bytes.
     std::string line;
     ByteSink sink{line};

@@ -26,6 +26,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace kvp::linefields {
 
@@ -336,7 +337,7 @@ template <typename Ch>
 // separator, or len. Runs of blanks (the padding of fixed columns) are passed eight bytes
 // (four UTF-16 units) at a time: the first unit that differs from a blank is found from the
 // lowest set bit of the word XOR eight blanks.
-template <typename Ch> inline int firstNonSeparator(Line<Ch> L, int pos) {
+template <typename Ch> [[gnu::always_inline]] inline int firstNonSeparator(Line<Ch> L, int pos) {
     int i = std::max(pos, 1) - 1;
     // Comma lines: the field follows the one separator that ended the field before.
     if (i + 1 < L.len && separatorAt(L.s, i) && !separatorAt(L.s, i + 1)) return i + 1;
@@ -361,7 +362,7 @@ template <typename Ch> inline int firstNonSeparator(Line<Ch> L, int pos) {
 
 // Index of the first separator at or after index j, or len; runs of dashes (missing values)
 // are passed eight bytes or four UTF-16 units at a time.
-template <typename Ch> inline int separatorFrom(Line<Ch> L, int j) {
+template <typename Ch> [[gnu::always_inline]] inline int separatorFrom(Line<Ch> L, int j) {
     constexpr int step = int(8 / sizeof(Ch));
     constexpr uint64_t dashes = sizeof(Ch) == 1 ? 0x2D2D2D2D2D2D2D2DULL : 0x002D002D002D002DULL;
     while (j + step <= L.len) {
@@ -382,7 +383,8 @@ template <typename Ch> inline int separatorFrom(Line<Ch> L, int j) {
 // A field that is a lone sign ("-", "+") or starts with two equal signs ("--", "++") is bad
 // for both number readers: it is skipped up to the next separator. This is how missing
 // values ("-", "----------") read.
-template <typename Ch> inline bool skipDashField(Line<Ch> L, int b, int& pos, int& status) {
+template <typename Ch>
+[[gnu::always_inline]] inline bool skipDashField(Line<Ch> L, int b, int& pos, int& status) {
     if (b >= L.len) return false;
     const unsigned c = unitOf(L.s[b]);
     if (c != '-' && c != '+') return false;
@@ -396,7 +398,8 @@ template <typename Ch> inline bool skipDashField(Line<Ch> L, int b, int& pos, in
 }
 
 // ReadTextField on a view (see readTextExact).
-template <typename Ch> void readText(Line<Ch> L, QString& word, int& pos, int& status) {
+template <typename Ch>
+[[gnu::always_inline]] inline void readText(Line<Ch> L, QString& word, int& pos, int& status) {
     const bool raw = status == fieldRawMode;
     const int b = firstNonSeparator(L, pos);
     // Quotes, letters to upper-case and bytes to decode take the exact reader.
@@ -434,7 +437,8 @@ struct TextCache {
 
 // readText, taking an equal text from the cache (and adding a new one to it).
 template <typename Ch>
-void readTextCached(Line<Ch> L, QString& word, int& pos, int& status, TextCache& cache) {
+[[gnu::always_inline]] inline void readTextCached(Line<Ch> L, QString& word, int& pos, int& status,
+                                                  TextCache& cache) {
     const bool raw = status == fieldRawMode;
     const int b = firstNonSeparator(L, pos);
     const uint8_t stop = uint8_t(chSeparator | chSpecial | (raw ? 0 : chLower));
@@ -461,7 +465,8 @@ void readTextCached(Line<Ch> L, QString& word, int& pos, int& status, TextCache&
 }
 
 // ReadIntField on a view (see readIntExact).
-template <typename Ch> void readInt(Line<Ch> L, int32_t& value, int& pos, int& status) {
+template <typename Ch>
+[[gnu::always_inline]] inline void readInt(Line<Ch> L, int32_t& value, int& pos, int& status) {
     const int b = firstNonSeparator(L, pos);
     if (skipDashField(L, b, pos, status)) {
         value = undefInt;
@@ -485,7 +490,8 @@ template <typename Ch> void readInt(Line<Ch> L, int32_t& value, int& pos, int& s
 }
 
 // ReadRealField on a view (see readRealExact).
-template <typename Ch> void readReal(Line<Ch> L, double& value, int& pos, int& status) {
+template <typename Ch>
+[[gnu::always_inline]] inline void readReal(Line<Ch> L, double& value, int& pos, int& status) {
     const int b = firstNonSeparator(L, pos);
     if (skipDashField(L, b, pos, status)) {
         value = undefReal;
@@ -555,11 +561,18 @@ struct ByteSink {
     const char* data() const { return buffer.data(); }
     qsizetype size() const { return qsizetype(n); }
     void clear() { n = 0; }
+    void truncate(qsizetype size) { n = std::size_t(size); }
     [[gnu::noinline]] void grow(std::size_t k) { buffer.resize(std::max(buffer.size() * 2, n + k + 256)); }
     char* room(std::size_t k) {
         if (n + k > buffer.size()) [[unlikely]]
             grow(k);
         return buffer.data() + n;
+    }
+    // k characters at the end of the line, for the caller to fill.
+    char* claim(std::size_t k) {
+        char* d = room(k);
+        n += k;
+        return d;
     }
     void put(char c) {
         *room(1) = c;
@@ -615,11 +628,17 @@ struct TextSink {
     explicit TextSink(std::u16string& b) : buffer(b) {}
     qsizetype size() const { return qsizetype(n); }
     void clear() { n = 0; }
+    void truncate(qsizetype size) { n = std::size_t(size); }
     [[gnu::noinline]] void grow(std::size_t k) { buffer.resize(std::max(buffer.size() * 2, n + k + 256)); }
     char16_t* room(std::size_t k) {
         if (n + k > buffer.size()) [[unlikely]]
             grow(k);
         return buffer.data() + n;
+    }
+    char16_t* claim(std::size_t k) {
+        char16_t* d = room(k);
+        n += k;
+        return d;
     }
     void put(char c) {
         *room(1) = char16_t(static_cast<unsigned char>(c));
@@ -656,59 +675,102 @@ struct TextSink {
 inline constexpr int maxDecimals = 18;
 inline constexpr int fixedBufferSize = 352; // sign, 309 digits of DBL_MAX, point, 18 decimals
 
+// The shortcut of the fixed formatter: with decimals <= 9 and |x| * 10^decimals < 2^52, x
+// rounded to decimals is n / 10^decimals with n the rounded scaled value, unless the scaled
+// value lies within its rounding error of a tie (then printf's exact rounding decides, and
+// the caller takes to_chars). Gives false when the shortcut does not apply.
+inline bool fixedShortcut(double x, int decimals, uint64_t& n) {
+    if (decimals > 9 || !std::isfinite(x)) return false;
+    const double scaled = std::fabs(x) * exactPowersOf10[decimals]; // within half an ulp of the exact product
+    if (!(scaled < 4503599627370496.0)) return false;               // 2^52: floor and fraction are exact
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (!(std::fabs(fraction - 0.5) > scaled * 4.5e-16 + 1e-300)) return false;
+    n = uint64_t(whole) + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+inline constexpr uint64_t exactScale[] = {1,      10,      100,      1000,      10000,
+                                          100000, 1000000, 10000000, 100000000, 1000000000};
+
+inline int digitCount(uint64_t v) {
+    int k = 1;
+    while (v >= 10) {
+        v /= 10;
+        ++k;
+    }
+    return k;
+}
+
+// Writes n / 10^decimals with its point (and a sign) backwards from end; gives the start.
+template <typename C> inline C* writeScaled(C* end, uint64_t n, int decimals, bool negative) {
+    C* p = end;
+    uint64_t whole = n / exactScale[decimals];
+    uint32_t fraction = uint32_t(n - whole * exactScale[decimals]);
+    for (int i = 0; i < decimals; ++i) {
+        *--p = C('0' + fraction % 10);
+        fraction /= 10;
+    }
+    if (decimals > 0) *--p = C('.');
+    if (whole < 4294967296ULL) {
+        uint32_t w = uint32_t(whole);
+        do {
+            *--p = C('0' + w % 10);
+            w /= 10;
+        } while (w);
+    } else {
+        do {
+            *--p = C('0' + whole % 10);
+            whole /= 10;
+        } while (whole);
+    }
+    if (negative) *--p = C('-');
+    return p;
+}
+
 // printf "%.<decimals>f" of x into buf (fixedBufferSize bytes); gives the length. Decimals
 // are clamped to 0..18 as the number formatters do.
 inline int fixedChars(char* buf, double x, int decimals) {
     decimals = std::clamp(decimals, 0, maxDecimals);
-    if (decimals <= 9 && std::isfinite(x)) {
-        const double ax = std::fabs(x);
-        const double scaled = ax * exactPowersOf10[decimals]; // within half an ulp of the exact product
-        if (scaled < 4503599627370496.0) {                    // 2^52: floor and fraction are exact
-            const double whole = std::floor(scaled);
-            const double fraction = scaled - whole;
-            // Away from a tie the rounding of the exact value is that of the computed one.
-            if (std::fabs(fraction - 0.5) > scaled * 4.5e-16 + 1e-300) {
-                // The digits of the rounded scaled value, from the last one back, with the
-                // point before the last `decimals` of them.
-                uint64_t n = uint64_t(whole) + (fraction > 0.5 ? 1 : 0);
-                char digits[32];
-                char* const end = digits + sizeof digits;
-                char* p = end;
-                for (int i = 0; i < decimals; ++i) {
-                    *--p = char('0' + n % 10);
-                    n /= 10;
-                }
-                if (decimals > 0) *--p = '.';
-                do {
-                    *--p = char('0' + n % 10);
-                    n /= 10;
-                } while (n);
-                if (std::signbit(x)) *--p = '-';
-                const int len = int(end - p);
-                for (int i = 0; i < len; ++i)
-                    buf[i] = p[i];
-                return len;
-            }
-        }
+    uint64_t n;
+    if (fixedShortcut(x, decimals, n)) {
+        const int len =
+            int(std::signbit(x)) + digitCount(n / exactScale[decimals]) + (decimals ? decimals + 1 : 0);
+        writeScaled(buf + len, n, decimals, std::signbit(x));
+        return len;
     }
     return int(std::to_chars(buf, buf + fixedBufferSize, x, std::chars_format::fixed, decimals).ptr - buf);
 }
 
-template <typename Sink> void putDashes(Sink& out, int width) {
+template <typename Sink> [[gnu::always_inline]] inline void putDashes(Sink& out, int width) {
     out.fill(width, '-');
 }
 
 // FormatRealWD(width, decimals, x).
-template <typename Sink> void putFixed(Sink& out, int width, int decimals, double x) {
+template <typename Sink>
+[[gnu::always_inline]] inline void putFixed(Sink& out, int width, int decimals, double x) {
     if (IsUndef(x)) return putDashes(out, width);
+    uint64_t scaled;
+    const int d = std::clamp(decimals, 0, maxDecimals);
+    if (fixedShortcut(x, d, scaled)) {
+        // Straight into the line: padding, then the digits written from the end.
+        const bool negative = std::signbit(x);
+        const int len = int(negative) + digitCount(scaled / exactScale[d]) + (d ? d + 1 : 0);
+        const int pad = std::max(width - len, 0);
+        auto* o = out.claim(std::size_t(pad + len));
+        for (int i = 0; i < pad; ++i)
+            o[i] = ' ';
+        writeScaled(o + pad + len, scaled, d, negative);
+        return;
+    }
     char buf[fixedBufferSize];
-    const int n = fixedChars(buf, x, decimals);
-    out.blanks(width - n);
-    out.put(buf, n);
+    const int len = fixedChars(buf, x, decimals);
+    out.blanks(width - len);
+    out.put(buf, len);
 }
 
 // FormatInt(n, width).
-template <typename Sink> void putInt(Sink& out, int32_t n, int width) {
+template <typename Sink> [[gnu::always_inline]] inline void putInt(Sink& out, int32_t n, int width) {
     if (IsUndefInt(n)) return putDashes(out, width);
     char buf[16];
     const int len = int(std::to_chars(buf, buf + sizeof buf, n).ptr - buf);
@@ -741,6 +803,20 @@ template <typename Sink> void putRealTrim(Sink& out, int /*width*/, int decimals
 // holds a separator is put in double quotes; double quotes in the text are left out (the
 // readers could not give them back, and they would join the fields that follow).
 template <typename Sink> void putField(Sink& out, QStringView t) {
+    // The usual field: plain ASCII without separators or quotes, copied as it stands.
+    const char16_t* src = reinterpret_cast<const char16_t*>(t.utf16());
+    const qsizetype len = t.size();
+    if (len > 0) {
+        auto* o = out.claim(std::size_t(len));
+        qsizetype i = 0;
+        for (; i < len; ++i) {
+            const char16_t c = src[i];
+            if (c >= 0x80 || (charClasses[c] & (chSeparator | chSpecial))) break;
+            o[i] = static_cast<std::remove_reference_t<decltype(*o)>>(c);
+        }
+        if (i == len) return;
+        out.truncate(out.size() - len);
+    }
     uint8_t classes = 0;
     const char16_t* u = reinterpret_cast<const char16_t*>(t.utf16());
     for (qsizetype i = 0; i < t.size(); ++i)
