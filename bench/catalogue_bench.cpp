@@ -63,7 +63,7 @@ size_t heapInUse() {
 }
 
 // Every round reads into a heap like that of a program that opens a catalogue: memory that
-// is at hand and in one piece. So freed memory stays with the process, and freed blocks are
+// is at hand and in one block. So freed memory stays with the process, and freed blocks are
 // merged at once (glibc's fast bins would leave the small text blocks of the last round
 // between the record blocks, and the next round would then measure the allocator sorting
 // them). Set before the first allocation of the benchmark.
