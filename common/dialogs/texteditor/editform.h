@@ -13,6 +13,7 @@
 #include "common/dialogs/texteditor/core/search.h"
 
 #include <QDateTime>
+#include <QPageLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -221,6 +222,7 @@ class TEditForm : public QMainWindow {
     HighlightState m_highlight;
     PrintSettings m_print;
     PrintHeaderFooter m_header;
+    QPageLayout m_pageLayout; // paper and orientation of the printer set-up (A4 portrait)
     SelectionMode m_selectionMode = SelectionMode::Normal;
     EditorHighlighter m_highlighter = EditorHighlighter::None;
     TLineColourLexer* m_lineLexer = nullptr;

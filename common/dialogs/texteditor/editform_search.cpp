@@ -131,8 +131,9 @@ void TEditForm::PageSetup() {
 
 void TEditForm::PrinterSetup() {
     QPrinter printer;
+    if (m_pageLayout.isValid()) printer.setPageLayout(m_pageLayout);
     QPageSetupDialog dialog(&printer, this);
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted) m_pageLayout = printer.pageLayout();
 }
 
 int TEditForm::PrintToPdf(const QString& file) {
@@ -140,6 +141,10 @@ int TEditForm::PrintToPdf(const QString& file) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    if (m_pageLayout.isValid()) {
+        printer.setPageSize(m_pageLayout.pageSize());
+        printer.setPageOrientation(m_pageLayout.orientation());
+    }
     printer.setLayout(m_print, DefPrintHeader(m_print.header, suite().currentJob), PathName);
     // The printout numbers its lines when the page set-up asked for it.
     const int gutter = KvpEditor->marginWidth(0);
@@ -171,6 +176,10 @@ void TEditForm::Print() {
         return;
     }
     TEditorPrinter printer;
+    if (m_pageLayout.isValid()) {
+        printer.setPageSize(m_pageLayout.pageSize());
+        printer.setPageOrientation(m_pageLayout.orientation());
+    }
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     printer.setLayout(m_print, DefPrintHeader(m_print.header, suite().currentJob), PathName);
