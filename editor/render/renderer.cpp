@@ -24,8 +24,12 @@ namespace kvp {
 namespace {
 constexpr double pi = std::numbers::pi;
 
-bool mavFlag(const MavSettings& m, int k) { return m.flag[std::size_t(k)]; }
-int mavInt(const MavSettings& m, int k) { return m.number[std::size_t(k)]; }
+bool mavFlag(const MavSettings& m, int k) {
+    return m.flag[std::size_t(k)];
+}
+int mavInt(const MavSettings& m, int k) {
+    return m.number[std::size_t(k)];
+}
 
 // Circle through three points; false when they are collinear within 1e-4.
 bool circleThrough3(double x1, double y1, double x2, double y2, double x3, double y3, double& cx, double& cy,
@@ -40,8 +44,10 @@ bool circleThrough3(double x1, double y1, double x2, double y2, double x3, doubl
 }
 
 double normAngle(double a) {
-    while (a < 0) a += 2 * pi;
-    while (a >= 2 * pi) a -= 2 * pi;
+    while (a < 0)
+        a += 2 * pi;
+    while (a >= 2 * pi)
+        a -= 2 * pi;
     return a;
 }
 } // namespace
@@ -52,6 +58,8 @@ RenderSettings RenderSettings::fromMav(const MavSettings& m) {
     r.ftolk = mavFlag(m, 2);
     r.labelMode = m.text[3].trimmed().isEmpty() ? QStringLiteral("I") : m.text[3].trimmed().toUpper();
     r.showGrid = mavFlag(m, 5);
+    if (m.real[6] > 0) r.gridInterval = m.real[6];
+    r.gridColour = mavInt(m, 25);
     r.backgroundColour = m.backgroundColour();
     r.splineOn = mavFlag(m, 14);
     r.showSymbols = mavFlag(m, 15);
@@ -80,12 +88,18 @@ RenderSettings RenderSettings::fromMav(const MavSettings& m) {
 
 Qt::PenStyle penStyleOfLineStyle(int style) {
     switch (style) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    case 5: return Qt::NoPen;
-    default: return Qt::SolidLine;
+    case 1:
+        return Qt::DashLine;
+    case 2:
+        return Qt::DotLine;
+    case 3:
+        return Qt::DashDotLine;
+    case 4:
+        return Qt::DashDotDotLine;
+    case 5:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
     }
 }
 
@@ -115,7 +129,9 @@ bool Renderer::rowVisibleAtScale(const table_type* row) const {
     return row->minScale < currentScale && currentScale < row->maxScale;
 }
 
-QPoint Renderer::toScreen(double x, double y) const { return worldToScreen(d, x, y); }
+QPoint Renderer::toScreen(double x, double y) const {
+    return worldToScreen(d, x, y);
+}
 
 bool Renderer::insideArea(int x, int y) const {
     return x > areaLeft && x < areaRight && y > areaTop && y < areaBottom;
@@ -150,7 +166,8 @@ RenderResult Renderer::plotpunkter(QImage& target, UpdateType type) {
         target = target.convertToFormat(QImage::Format_RGB32);
     // The background is the palette entry itself (no exchange with white).
     const int32_t bgv = PaletteColor(settings.backgroundColour, s);
-    target.fill(bgv == noColour ? QColor(Qt::black) : QColor(bgv & 0xff, (bgv >> 8) & 0xff, (bgv >> 16) & 0xff));
+    target.fill(bgv == noColour ? QColor(Qt::black)
+                                : QColor(bgv & 0xff, (bgv >> 8) & 0xff, (bgv >> 16) & 0xff));
     QPainter painter(&target);
     return run(painter, &target, target.rect(), type);
 }
@@ -177,10 +194,14 @@ RenderResult Renderer::run(QPainter& painter, QImage* image, const QRect& area, 
     if (type == UpdateType::Bitmap) {
         view_type v;
         v.rot = currentView(d).rot;
-        v.xmin = std::min(exportWindow.centreX - exportWindow.halfX, exportWindow.centreX + exportWindow.halfX);
-        v.xmax = std::max(exportWindow.centreX - exportWindow.halfX, exportWindow.centreX + exportWindow.halfX);
-        v.ymin = std::min(exportWindow.centreY - exportWindow.halfY, exportWindow.centreY + exportWindow.halfY);
-        v.ymax = std::max(exportWindow.centreY - exportWindow.halfY, exportWindow.centreY + exportWindow.halfY);
+        v.xmin =
+            std::min(exportWindow.centreX - exportWindow.halfX, exportWindow.centreX + exportWindow.halfX);
+        v.xmax =
+            std::max(exportWindow.centreX - exportWindow.halfX, exportWindow.centreX + exportWindow.halfX);
+        v.ymin =
+            std::min(exportWindow.centreY - exportWindow.halfY, exportWindow.centreY + exportWindow.halfY);
+        v.ymax =
+            std::max(exportWindow.centreY - exportWindow.halfY, exportWindow.centreY + exportWindow.halfY);
         d.viewTable[5] = v;
         d.viewIdx = 5;
         d.canvasWidth = area.width();
@@ -199,7 +220,8 @@ RenderResult Renderer::run(QPainter& painter, QImage* image, const QRect& area, 
         d.canvasWidth = d.canvasHeight = std::min(area.width(), area.height());
     }
     d.canvasOrigin = area.topLeft();
-    lineFactor = (type == UpdateType::Screen || type == UpdateType::ScreenNotPresented) ? 1 : settings.printLineFactor;
+    lineFactor =
+        (type == UpdateType::Screen || type == UpdateType::ScreenNotPresented) ? 1 : settings.printLineFactor;
     const int pixelsPerCm = int(std::lround(pixelsPerInch / 2.54));
 
     setupViewTransform(d);
@@ -238,6 +260,9 @@ RenderResult Renderer::run(QPainter& painter, QImage* image, const QRect& area, 
     LogWrite(QStringLiteral("Plot Tekster slut"));
     if (!printing && settings.markSelected && d.selCount > 0) drawSelection(painter);
     LogWrite(QStringLiteral("Plot valgte slut"));
+
+    if (settings.showGrid) koordkryds(painter);
+    LogWrite(QStringLiteral("Plotpunkter koordkryds"));
 
     d.viewIdx = savedView;
     if (type == UpdateType::Bitmap) setupViewTransform(d);
@@ -341,8 +366,8 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
             if (settings.ktolk) {
                 if (code == 0) {
                     if (settings.showSymbols) {
-                        if (plot_symb(painter, p->codeTableIdx, p->iRot, sp.x(), sp.y(), colour, p->selected, p->xp,
-                                      p->yp))
+                        if (plot_symb(painter, p->codeTableIdx, p->iRot, sp.x(), sp.y(), colour, p->selected,
+                                      p->xp, p->yp))
                             ++result.symbolsDrawn;
                     } else {
                         plot_point(painter, sp.x(), sp.y(), false, 0, colour);
@@ -428,7 +453,8 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
         int width = unit;
         if (settings.lineWidthsOn && row) width = row->shapeLineWidth * unit;
         QColor pc = colourOfIndex(edgeColour, s);
-        Qt::PenStyle style = settings.lineTypesOn && row ? penStyleOfLineStyle(row->shapeLineStyle) : Qt::SolidLine;
+        Qt::PenStyle style =
+            settings.lineTypesOn && row ? penStyleOfLineStyle(row->shapeLineStyle) : Qt::SolidLine;
         if ((row && row->shapeLineWidth == 0) || !pc.isValid()) style = Qt::NoPen;
         QPen pen(style == Qt::NoPen ? QColor() : pc);
         pen.setWidth(std::max(width, 0));
@@ -441,7 +467,8 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
             for (int end : ringEnds) {
                 end = std::min<int>(end, int(screenPolyline.size()));
                 if (end - start >= 2)
-                    path.addPolygon(QPolygonF(QPolygon(QList<QPoint>(screenPolyline.begin() + start, screenPolyline.begin() + end))));
+                    path.addPolygon(QPolygonF(QPolygon(
+                        QList<QPoint>(screenPolyline.begin() + start, screenPolyline.begin() + end))));
                 start = end;
             }
         }
@@ -449,16 +476,17 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
             if (style == Qt::NoPen) return;
             if (aa) {
                 EZLine.SetProp(pc.rgb(), std::max(width, 1), 1, 0, true, false,
-                               style == Qt::DashLine   ? EZPenStyle::Dash
-                               : style == Qt::DotLine  ? EZPenStyle::Dot
-                               : style == Qt::DashDotLine ? EZPenStyle::DashDot
+                               style == Qt::DashLine         ? EZPenStyle::Dash
+                               : style == Qt::DotLine        ? EZPenStyle::Dot
+                               : style == Qt::DashDotLine    ? EZPenStyle::DashDot
                                : style == Qt::DashDotDotLine ? EZPenStyle::DashDotDot
-                                                           : EZPenStyle::Solid,
+                                                             : EZPenStyle::Solid,
                                EZPenMode::Copy);
                 if (multiRing && !ringEnds.empty()) {
                     std::vector<int> counts;
                     int start = 0;
-                    for (int end : ringEnds) counts.push_back(end - start), start = end;
+                    for (int end : ringEnds)
+                        counts.push_back(end - start), start = end;
                     EZLine.PolyPolyLine(screenPolyline, counts, *image);
                 } else {
                     EZLine.PolyLine(screenPolyline, *image);
@@ -482,25 +510,55 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
         Qt::BrushStyle brush = Qt::SolidPattern;
         if (fillStyle == 0) {
             switch (settings.defaultFillStyle) {
-            case 5: transparency = 20; break;
-            case 6: transparency = 60; break;
-            case 7: transparency = 75; break;
-            case 8: transparency = 90; break;
-            case 9: brush = Qt::NoBrush; break;
-            default: break;
+            case 5:
+                transparency = 20;
+                break;
+            case 6:
+                transparency = 60;
+                break;
+            case 7:
+                transparency = 75;
+                break;
+            case 8:
+                transparency = 90;
+                break;
+            case 9:
+                brush = Qt::NoBrush;
+                break;
+            default:
+                break;
             }
         } else {
             switch (fillStyle) {
-            case 1: brush = Qt::SolidPattern; break;
-            case 2: brush = Qt::DiagCrossPattern; break;
-            case 3: brush = Qt::CrossPattern; break;
-            case 4: brush = Qt::BDiagPattern; break;
-            case 5: transparency = 20; break;
-            case 6: transparency = 60; break;
-            case 7: transparency = 75; break;
-            case 8: transparency = 90; break;
-            case 9: brush = Qt::NoBrush; break;
-            default: break;
+            case 1:
+                brush = Qt::SolidPattern;
+                break;
+            case 2:
+                brush = Qt::DiagCrossPattern;
+                break;
+            case 3:
+                brush = Qt::CrossPattern;
+                break;
+            case 4:
+                brush = Qt::BDiagPattern;
+                break;
+            case 5:
+                transparency = 20;
+                break;
+            case 6:
+                transparency = 60;
+                break;
+            case 7:
+                transparency = 75;
+                break;
+            case 8:
+                transparency = 90;
+                break;
+            case 9:
+                brush = Qt::NoBrush;
+                break;
+            default:
+                break;
             }
         }
         if (!fc.isValid()) brush = Qt::NoBrush;
@@ -528,13 +586,14 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
     if (!pc.isValid()) return;
     int width = unit;
     if (settings.lineWidthsOn && row) width = std::max(row->lineWidth1, 1) * unit;
-    const Qt::PenStyle style = settings.lineTypesOn && row ? penStyleOfLineStyle(row->lineStyle1) : Qt::SolidLine;
+    const Qt::PenStyle style =
+        settings.lineTypesOn && row ? penStyleOfLineStyle(row->lineStyle1) : Qt::SolidLine;
     if (style == Qt::NoPen) return;
     if (aa) {
         EZLine.SetProp(pc.rgb(), width, 1, 0, true, false,
-                       style == Qt::DashLine ? EZPenStyle::Dash
-                       : style == Qt::DotLine ? EZPenStyle::Dot
-                       : style == Qt::DashDotLine ? EZPenStyle::DashDot
+                       style == Qt::DashLine         ? EZPenStyle::Dash
+                       : style == Qt::DotLine        ? EZPenStyle::Dot
+                       : style == Qt::DashDotLine    ? EZPenStyle::DashDot
                        : style == Qt::DashDotDotLine ? EZPenStyle::DashDotDot
                                                      : EZPenStyle::Solid,
                        EZPenMode::Copy);
@@ -609,7 +668,8 @@ void Renderer::show_spline() {
     int counter = 2;
     for (int i = 0; i < n; ++i) {
         const ObjVertex& v = objectBuffer[std::size_t(i)];
-        if (i >= 2 && objectBuffer[std::size_t(i - 2)].code == 3 && objectBuffer[std::size_t(i - 1)].code == 3) {
+        if (i >= 2 && objectBuffer[std::size_t(i - 2)].code == 3 &&
+            objectBuffer[std::size_t(i - 1)].code == 3) {
             if (++counter <= 2) continue;
             const ObjVertex& a = objectBuffer[std::size_t(i - 2)];
             const ObjVertex& b = objectBuffer[std::size_t(i - 1)];
@@ -689,7 +749,8 @@ void Renderer::PaintPolyGon(QImage& target, QColor brush, int transparency) {
     }
     int x0 = INT32_MAX, x1 = INT32_MIN, y0 = INT32_MAX, y1 = INT32_MIN;
     for (const QPoint& q : screenPolyline)
-        x0 = std::min(x0, q.x()), x1 = std::max(x1, q.x()), y0 = std::min(y0, q.y()), y1 = std::max(y1, q.y());
+        x0 = std::min(x0, q.x()), x1 = std::max(x1, q.x()), y0 = std::min(y0, q.y()),
+        y1 = std::max(y1, q.y());
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
     x1 = std::min(x1, target.width() - 1);
@@ -762,8 +823,8 @@ void Renderer::plot_point(QPainter& painter, int x, int y, bool solid, int size,
     painter.drawRect(x - size, y - size, 2 * size, 2 * size);
 }
 
-bool Renderer::plot_symb(QPainter& painter, int tableIdx, int rotation, int x, int y, int colour, bool selected,
-                         double worldX, double worldY) {
+bool Renderer::plot_symb(QPainter& painter, int tableIdx, int rotation, int x, int y, int colour,
+                         bool selected, double worldX, double worldY) {
     const table_type* row = rowOf(tableIdx);
     if (!row || row->symbType == 0) {
         plot_point(painter, x, y, false, 0, colour);
@@ -771,7 +832,8 @@ bool Renderer::plot_symb(QPainter& painter, int tableIdx, int rotation, int x, i
     }
     // Nothing of a symbol far outside the drawing area can show.
     const int reach = int(std::min(row->symbSize * pixelsPerMetre * 2, 1e6)) + 2;
-    if (x + reach < areaLeft || x - reach > areaRight || y + reach < areaTop || y - reach > areaBottom) return false;
+    if (x + reach < areaLeft || x - reach > areaRight || y + reach < areaTop || y - reach > areaBottom)
+        return false;
     const double viewRot = currentView(d).rot;
     if (std::abs(viewRot) > 1e-6 && rotation > 0) rotation += int(std::lround(viewRot * 10));
     const double angle = rotation * pi / 1800;
@@ -783,7 +845,8 @@ bool Renderer::plot_symb(QPainter& painter, int tableIdx, int rotation, int x, i
         case 1: {
             const QColor c = colourOfIndex(colour, s);
             if (!c.isValid() || text.isEmpty()) break;
-            const QString family = row->symbFontNr == 0 ? settings.symbolFont : fontNameOf(row->symbFontNr).trimmed();
+            const QString family =
+                row->symbFontNr == 0 ? settings.symbolFont : fontNameOf(row->symbFontNr).trimmed();
             painter.save();
             painter.setFont(fontFor(family, pix, false, false));
             painter.setPen(c);
@@ -824,11 +887,20 @@ bool Renderer::plot_symb(QPainter& painter, int tableIdx, int rotation, int x, i
             const QColor fill = colourOfIndex(off ? 9 : row->shapeFillColor, s);
             Qt::BrushStyle bs = Qt::SolidPattern;
             switch (row->shapeFillStyle) {
-            case 2: bs = Qt::DiagCrossPattern; break;
-            case 3: bs = Qt::CrossPattern; break;
-            case 4: bs = Qt::BDiagPattern; break;
-            case 9: bs = Qt::NoBrush; break;
-            default: break;
+            case 2:
+                bs = Qt::DiagCrossPattern;
+                break;
+            case 3:
+                bs = Qt::CrossPattern;
+                break;
+            case 4:
+                bs = Qt::BDiagPattern;
+                break;
+            case 9:
+                bs = Qt::NoBrush;
+                break;
+            default:
+                break;
             }
             const double size = row->symbSize, ca = std::cos(angle), sa = std::sin(angle);
             std::vector<QPoint> verts;
@@ -873,7 +945,8 @@ bool Renderer::plot_symb(QPainter& painter, int tableIdx, int rotation, int x, i
             }
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     if (!drawn || !settings.smallPunkt) plot_point(painter, x, y, false, 0, colour);
@@ -882,7 +955,8 @@ bool Renderer::plot_symb(QPainter& painter, int tableIdx, int rotation, int x, i
 
 // --- Texts ----------------------------------------------------------------------------------
 
-bool Renderer::plottxt(QPainter& painter, const txt_type& t, const table_type* row, std::array<QPoint, 4>& extent) {
+bool Renderer::plottxt(QPainter& painter, const txt_type& t, const table_type* row,
+                       std::array<QPoint, 4>& extent) {
     extent = {};
     const QPoint anchor = toScreen(t.xp, t.yp);
     if (!insideArea(anchor.x(), anchor.y())) return false;
@@ -903,9 +977,9 @@ bool Renderer::plottxt(QPainter& painter, const txt_type& t, const table_type* r
     // Horizontal and vertical anchor of the justification; offsets from the anchor along the
     // unturned text, in pixels (y down).
     const int just = t.just;
-    double ox = 0, oy = 0; // of the text's baseline start relative to the anchor
-    const int group = just / 6;  // 0 left, 1 centre, 2 right
-    const int step = just % 6;   // 0 top, 1 baseline, 2 bottom
+    double ox = 0, oy = 0;      // of the text's baseline start relative to the anchor
+    const int group = just / 6; // 0 left, 1 centre, 2 right
+    const int step = just % 6;  // 0 top, 1 baseline, 2 bottom
     if (just == 15) {
         ox = -w / 2.0;
         oy = 0;
@@ -923,7 +997,8 @@ bool Renderer::plottxt(QPainter& painter, const txt_type& t, const table_type* r
         if (lb.isValid()) painter.fillRect(QRectF(ox, oy - fm.ascent(), w, fm.height()), lb);
     }
     const int box = row ? row->textboks : t.textboks;
-    const bool hasExtent = just == 0 || just == 2 || just == 6 || just == 7 || just == 8 || just == 12 || just == 14;
+    const bool hasExtent =
+        just == 0 || just == 2 || just == 6 || just == 7 || just == 8 || just == 12 || just == 14;
     const QRectF rect(ox, oy - fm.ascent(), w, fm.height());
     if (hasExtent) {
         const QTransform tr = painter.transform();
@@ -953,7 +1028,8 @@ bool Renderer::plottxt(QPainter& painter, const txt_type& t, const table_type* r
     painter.setPen(colour);
     if (just == 15) {
         int digits = 0;
-        while (digits < t.txt.size() && t.txt[digits] <= QLatin1Char('9')) ++digits;
+        while (digits < t.txt.size() && t.txt[digits] <= QLatin1Char('9'))
+            ++digits;
         const QString head = t.txt.left(digits), tail = t.txt.mid(digits);
         const double down = fm.height() / 2.0;
         painter.drawText(QPointF(ox, oy + down), head);
@@ -992,7 +1068,8 @@ void Renderer::drawLabels(QPainter& painter, bool printing) {
     QFont font = fontFor(settings.labelFont, printing ? 10 * pixelsPerInch / 72 : 13, false, false);
     painter.save();
     painter.setFont(font);
-    painter.setPen(Qt::white == colourOfIndex(settings.backgroundColour, s) ? QColor(Qt::black) : QColor(Qt::white));
+    painter.setPen(Qt::white == colourOfIndex(settings.backgroundColour, s) ? QColor(Qt::black)
+                                                                            : QColor(Qt::white));
     const QString mode = settings.labelMode;
     int running = 0;
     for (const punkttype* p = d.pointHead; p; p = p->next) {
@@ -1016,6 +1093,96 @@ void Renderer::drawLabels(QPainter& painter, bool printing) {
         painter.rotate(-(settings.labelAngle + 180));
         painter.drawText(QPointF(0, 0), QLatin1Char(' ') + text.trimmed());
         painter.restore();
+    }
+    painter.restore();
+}
+
+bool Renderer::initkryds(double& pixelSpacing) const {
+    const view_type& v = currentView(d);
+    const double I = settings.gridInterval;
+    pixelSpacing =
+        std::abs(worldToScreen(d, v.xmin + I, v.ymin + I).x() - worldToScreen(d, v.xmin, v.ymin).x());
+    return I > 0 && pixelSpacing >= 10;
+}
+
+void Renderer::koordkryds(QPainter& painter) {
+    double spacing = 0;
+    if (!initkryds(spacing)) return;
+    const QColor colour = colourOfIndex(settings.gridColour, s);
+    if (!colour.isValid()) return;
+    painter.save();
+    painter.setPen(QPen(colour, 1));
+    painter.setBrush(Qt::NoBrush);
+    const QPointF a = screenToWorld(d, areaLeft, areaTop), b = screenToWorld(d, areaRight, areaBottom);
+    const double D = std::hypot(b.x() - a.x(), b.y() - a.y());
+    const view_type& v = currentView(d);
+    const double cx = (v.xmin + v.xmax) / 2, cy = (v.ymin + v.ymax) / 2;
+    // The nodes of interval I that cover the centre plus and minus D.
+    const auto nodes = [&](double centre, double I) {
+        std::vector<double> out;
+        for (double x = std::trunc((centre - D) / I) * I - I;
+             std::lround(x / I) <= std::lround((centre + D) / I); x += I)
+            out.push_back(x);
+        return out;
+    };
+    const double I = settings.gridInterval;
+    const std::vector<double> xs = nodes(cx, I), ys = nodes(cy, I);
+    const bool negated = s.axisOrder == QLatin1String("NE") || s.axisOrder == QLatin1String("EN");
+    const bool numbers = settings.gridNumbers && std::lround(v.rot) == 0 && spacing / 10 >= 6 &&
+                         spacing / 10 <= d.canvasHeight / 2;
+    if (settings.gridLines) {
+        const auto line = [&](QPointF p1, QPointF p2, bool axis) {
+            const QPoint s1 = toScreen(p1.x(), p1.y()), s2 = toScreen(p2.x(), p2.y());
+            painter.drawLine(s1, s2);
+            if (!axis) return;
+            const QPoint step =
+                std::abs(s2.x() - s1.x()) > std::abs(s2.y() - s1.y()) ? QPoint(0, 1) : QPoint(1, 0);
+            painter.drawLine(s1 - step, s2 - step);
+            painter.drawLine(s1 + step, s2 + step);
+        };
+        for (const double x : xs) {
+            line({x, ys.front()}, {x, ys.back()}, std::abs(x) < 0.001);
+            if (numbers) {
+                painter.save();
+                painter.setPen(colourOfIndex(8, s));
+                painter.drawText(QPoint(toScreen(x, cy).x(), areaBottom - 2),
+                                 QLatin1Char(' ') + QString::number(std::lround(negated ? -x : x)));
+                painter.restore();
+            }
+        }
+        for (const double y : ys) {
+            line({xs.front(), y}, {xs.back(), y}, std::abs(y) < 0.001);
+            if (numbers) {
+                painter.save();
+                painter.setPen(colourOfIndex(8, s));
+                painter.drawText(QPoint(2, toScreen(cx, y).y()),
+                                 QLatin1Char(' ') + QString::number(std::lround(y)));
+                painter.restore();
+            }
+        }
+    } else {
+        // Crosses with arms of a millimetre of screen.
+        const double arm = pixelsPerInch / 25.4 / std::max(pixelsPerMetre, 1e-12);
+        for (const double x : xs)
+            for (const double y : ys) {
+                const QPoint c = toScreen(x, y);
+                if (!insideArea(c.x(), c.y())) continue;
+                painter.drawLine(toScreen(x - arm, y), toScreen(x + arm, y));
+                painter.drawLine(toScreen(x, y - arm), toScreen(x, y + arm));
+            }
+    }
+    if (D < 10 * I) {
+        const bool large = pixelsPerInch > 1.5 * 96;
+        for (const double x : nodes(cx, I / 10))
+            for (const double y : nodes(cy, I / 10)) {
+                const QPoint c = toScreen(x, y);
+                if (!insideArea(c.x(), c.y())) continue;
+                painter.drawPoint(c);
+                if (large) {
+                    painter.drawLine(c - QPoint(2, 0), c + QPoint(2, 0));
+                    painter.drawLine(c - QPoint(0, 2), c + QPoint(0, 2));
+                }
+            }
     }
     painter.restore();
 }

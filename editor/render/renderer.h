@@ -28,30 +28,34 @@ namespace kvp {
 
 // The display switches of the redraw (mav.par entries, defaults as a missing entry gives).
 struct RenderSettings {
-    bool ktolk = true;             // 1: lines, areas and symbols by the code table
-    bool ftolk = true;             // 2: areas filled
-    QString labelMode = QStringLiteral("I"); // 3: "P", "K", "O", "Z", "L", "I" (none)
-    bool showGrid = true;          // 5
-    int backgroundColour = 0;      // 8: colour number
-    bool splineOn = true;          // 14: code-2 vertices as a smooth curve
-    bool showSymbols = true;       // 15
-    bool showTexts = true;         // 16
-    bool smallPunkt = true;        // 17: no vertex markers
-    double labelAngle = 180;       // 32: degrees
-    int lineWidthUnit = 1;         // 34: 1..6
-    int cloudPixelSize = 2;        // 35
-    int defaultFillStyle = 1;      // 36
-    bool lineTypesOn = true;       // 37
-    int highlightColour = 255;     // 38
-    bool lineWidthsOn = true;      // 39
-    bool scaleVisibilityOn = true; // 40
-    int printLineFactor = 1;       // 48
-    bool showPictures = true;      // 50
-    int vertexColour = 0;          // 57
-    bool vertexSolid = true;       // 58
-    int selectedColour = 255;      // 59
-    bool selectedFilled = true;    // 60
-    int selectedMarkSize = 2;      // 67
+    bool ktolk = true;                                // 1: lines, areas and symbols by the code table
+    bool ftolk = true;                                // 2: areas filled
+    QString labelMode = QStringLiteral("I");          // 3: "P", "K", "O", "Z", "L", "I" (none)
+    bool showGrid = true;                             // 5
+    double gridInterval = 10;                         // 6: metres
+    int gridColour = 0;                               // 25: colour number
+    bool gridLines = false;                           // "&Net-linjer": lines instead of crosses at the nodes
+    bool gridNumbers = false;                         // "&Tal": coordinate numbers at the edges
+    int backgroundColour = 0;                         // 8: colour number
+    bool splineOn = true;                             // 14: code-2 vertices as a smooth curve
+    bool showSymbols = true;                          // 15
+    bool showTexts = true;                            // 16
+    bool smallPunkt = true;                           // 17: no vertex markers
+    double labelAngle = 180;                          // 32: degrees
+    int lineWidthUnit = 1;                            // 34: 1..6
+    int cloudPixelSize = 2;                           // 35
+    int defaultFillStyle = 1;                         // 36
+    bool lineTypesOn = true;                          // 37
+    int highlightColour = 255;                        // 38
+    bool lineWidthsOn = true;                         // 39
+    bool scaleVisibilityOn = true;                    // 40
+    int printLineFactor = 1;                          // 48
+    bool showPictures = true;                         // 50
+    int vertexColour = 0;                             // 57
+    bool vertexSolid = true;                          // 58
+    int selectedColour = 255;                         // 59
+    bool selectedFilled = true;                       // 60
+    int selectedMarkSize = 2;                         // 67
     QString symbolFont = QStringLiteral("Wingdings"); // 29
     QString labelFont = QStringLiteral("ARIAL");      // 30
     // Switches outside mav.par.
@@ -80,9 +84,9 @@ struct RenderResult {
     int objectsDrawn = 0;
     int symbolsDrawn = 0;
     int textsDrawn = 0;
-    double currentScale = 0;   // 1:N
+    double currentScale = 0; // 1:N
     double pixelsPerMetre = 0;
-    QString scaleText;         // "1:N (WxHm)", or a blank when the view has no height
+    QString scaleText; // "1:N (WxHm)", or a blank when the view has no height
 };
 
 // Penstyle of a code-table line style 0..5 (solid, dash, dot, dash-dot, dash-dot-dot,
@@ -100,11 +104,11 @@ class Renderer {
     RenderSettings settings;
     TEZLine EZLine;
     int pixelsPerInch = 96;
-    QStringList pictureSymbols;            // files of picture symbols (type 2), from 0
-    QStringList svgSymbols;                // files of SVG symbols (type 4), from 0
-    std::function<bool()> abortRequested;  // polled between records
+    QStringList pictureSymbols;                 // files of picture symbols (type 2), from 0
+    QStringList svgSymbols;                     // files of SVG symbols (type 4), from 0
+    std::function<bool()> abortRequested;       // polled between records
     std::function<void(const QString&)> status; // panel 0 texts while drawing
-    ExportWindow exportWindow;             // for UpdateType::Bitmap
+    ExportWindow exportWindow;                  // for UpdateType::Bitmap
 
     // The full redraw into an image (screen back buffer, or a bitmap export), which is
     // cleared to the background first.
@@ -142,6 +146,11 @@ class Renderer {
     // when a symbol (not only a marker) was drawn.
     bool plot_symb(QPainter& painter, int tableIdx, int rotation, int x, int y, int colour, bool selected,
                    double worldX, double worldY);
+    // The grid's interval in screen pixels; false when it is below 10 pixels (no grid).
+    bool initkryds(double& pixelSpacing) const;
+    // The coordinate grid over the view: lines or node crosses of gridInterval, sub-grid dots
+    // of a tenth of it when the view is less than ten intervals across.
+    void koordkryds(QPainter& painter);
     // One text object; gives whether it was written, extent the four screen corners.
     bool plottxt(QPainter& painter, const txt_type& t, const table_type* row, std::array<QPoint, 4>& extent);
 

@@ -67,6 +67,7 @@ class Redraw : public ::testing::Test {
 TEST_F(Redraw, EmptyDrawingClearsToTheBackground) {
     image.fill(Qt::red);
     Renderer r(d);
+    r.settings.showGrid = false; // the grid has its own test
     const RenderResult res = r.plotpunkter(image);
     EXPECT_EQ(at(50, 50), QColor(Qt::black));
     EXPECT_EQ(res.visiblePoints, 0);
@@ -81,6 +82,7 @@ TEST_F(Redraw, LinesAndAreasByTheCodeTable) {
     add(2, 1, 10, 70);
     add(2, 8, 30, 70);
     Renderer r(d);
+    r.settings.showGrid = false; // the grid has its own test
     const RenderResult res = r.plotpunkter(image);
     EXPECT_EQ(res.objectsDrawn, 2);
     EXPECT_EQ(at(25, 50), QColor(255, 0, 0));
@@ -97,6 +99,7 @@ TEST_F(Redraw, ALineEndsWhereItsCodeChanges) {
     add(3, 1, 40, 50);
     add(3, 9, 10, 50);
     Renderer r(d);
+    r.settings.showGrid = false; // the grid has its own test
     r.plotpunkter(image);
     EXPECT_EQ(at(25, 50), QColor(255, 0, 0));
     EXPECT_EQ(at(50, 50), QColor(Qt::black)) << "no segment joins the two codes";
@@ -116,6 +119,7 @@ TEST_F(Redraw, ScaleRangeIsStrict) {
         suite().codeTable[1].minScale = c.min;
         suite().codeTable[1].maxScale = c.max;
         Renderer r(d);
+    r.settings.showGrid = false; // the grid has its own test
         r.plotpunkter(image);
         EXPECT_EQ(at(25, 50) == QColor(255, 0, 0), c.drawn) << c.min << " " << c.max;
     }
@@ -123,12 +127,14 @@ TEST_F(Redraw, ScaleRangeIsStrict) {
 
 TEST_F(Redraw, TransparentAreaBlendsEveryRowOfItsBoxTheTopOneToo) {
     Renderer r(d);
+    r.settings.showGrid = false; // the grid has its own test
     r.screenPolyline = {QPoint(10, 10), QPoint(30, 10), QPoint(30, 30), QPoint(10, 30), QPoint(10, 10)};
     struct Case {
         int transparency;
         QColor expected;
     };
-    for (const Case c : {Case{0, QColor(0, 0, 200)}, Case{100, QColor(100, 100, 100)}, Case{50, QColor(50, 50, 150)}}) {
+    for (const Case c :
+         {Case{0, QColor(0, 0, 200)}, Case{100, QColor(100, 100, 100)}, Case{50, QColor(50, 50, 150)}}) {
         image.fill(QColor(100, 100, 100));
         r.PaintPolyGon(image, QColor(0, 0, 200), c.transparency);
         EXPECT_EQ(at(20, 10), c.expected) << "top row, transparency " << c.transparency;
@@ -144,6 +150,7 @@ TEST_F(Redraw, TransparentAreaBlendsEveryRowOfItsBoxTheTopOneToo) {
 
 TEST_F(Redraw, SplineCurvesOnlyItsOwnSegmentAndThreeArcVerticesCloseACircle) {
     Renderer r(d);
+    r.settings.showGrid = false; // the grid has its own test
     r.setupForTests();
     r.objectBuffer = {{1, 90, 50, 0}, {2, 70, 50, 0}, {1, 50, 60, 0}, {9, 30, 60, 0}};
     r.hasSplineVertex = true;
@@ -201,6 +208,39 @@ TEST(EZLine, WidthsStylesAndModes) {
     EXPECT_EQ(ezBlend(EZPenMode::Xor, 255, 255, 255), 0);
     EXPECT_EQ(ezBlend(EZPenMode::NotXor, 0, 0, 256), 255);
     EXPECT_EQ(ezBlend(EZPenMode::Copy, 200, 0, 255), 199);
+}
+
+} // namespace
+} // namespace kvp
+
+namespace kvp {
+namespace {
+
+// The grid over an empty drawing: lines at every interval, node crosses with a millimetre
+// arm, and no grid when its interval is under 10 pixels.
+TEST_F(Redraw, GridLinesCrossesAndTooFineAGrid) {
+    Renderer r(d);
+    r.settings.showGrid = false; // the grid has its own test
+    r.settings.showGrid = true;
+    r.settings.gridColour = 15; // white on the black background
+    r.settings.gridLines = true;
+    r.settings.gridInterval = 10;
+    r.plotpunkter(image);
+    const QColor white(Qt::white), black(Qt::black);
+    EXPECT_EQ(at(50, 25), white); // world x 50
+    EXPECT_EQ(at(25, 30), white); // world y 70
+    EXPECT_EQ(at(55, 25), black);
+
+    r.settings.gridLines = false;
+    r.plotpunkter(image);
+    EXPECT_EQ(at(50, 50), white); // a node
+    EXPECT_EQ(at(50, 48), white); // its arm (3.8 pixels at 96 pixels per inch)
+    EXPECT_EQ(at(50, 45), black); // beyond the arm
+    EXPECT_EQ(at(55, 55), black);
+
+    r.settings.gridInterval = 5; // 5 pixels
+    r.plotpunkter(image);
+    EXPECT_EQ(at(50, 50), black);
 }
 
 } // namespace
