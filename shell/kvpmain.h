@@ -113,20 +113,20 @@ class TKVPmain : public QMainWindow {
     QList<QAction*> specialActions() const { return m_specialActions; }
 
     // The eight fields.
-    QLineEdit* EditOpgave;
-    QLineEdit* EditInitialer;
-    QLineEdit* EditJnr;
-    std::array<QLineEdit*, 5> Edit; // Edit1 to Edit5
-    QToolButton* PngSpeedButton7;   // "Vælg Opgavenavn fra fil"
-    QWidget* FieldPanel;
-    QWidget* StartPanel;
-    QLabel* StartImage;
-    QLabel* VersionLabel;
-    QLabel* DateLabel;
-    std::array<QLabel*, 2> StatusPanel;
-    QToolBar* ToolBar1;
-    QMenu* SpecialMenu;
-    TRecentFileList2* RecentFileList1;
+    QLineEdit* EditOpgave = nullptr;
+    QLineEdit* EditInitialer = nullptr;
+    QLineEdit* EditJnr = nullptr;
+    std::array<QLineEdit*, 5> Edit{};       // Edit1 to Edit5
+    QToolButton* PngSpeedButton7 = nullptr; // "Vælg Opgavenavn fra fil"
+    QWidget* FieldPanel = nullptr;
+    QWidget* StartPanel = nullptr;
+    QLabel* StartImage = nullptr;
+    QLabel* VersionLabel = nullptr;
+    QLabel* DateLabel = nullptr;
+    std::array<QLabel*, 2> StatusPanel{};
+    QToolBar* ToolBar1 = nullptr;
+    QMenu* SpecialMenu = nullptr;
+    TRecentFileList2* RecentFileList1 = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* event) override; // FormClose

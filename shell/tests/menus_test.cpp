@@ -6,7 +6,10 @@
 #include "shell/core/menutable.h"
 #include "shell/formregistry.h"
 
+#include "common/dialogs/kvpparamform.h"
+
 #include <QMenuBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 
 using namespace kvp;
@@ -176,4 +179,28 @@ TEST_F(MenusTest, ScreenshotOfTheWindowAndItsMenus) {
     sub->hide();
     auto empty = Window({"/no/such/folder"});
     EXPECT_FALSE(QImage(saveScreenshot(empty.get(), "kvp_start")).isNull());
+}
+
+TEST_F(MenusTest, HintsShowInTheFirstStatusPanel) {
+    auto w = Window({DemoProject()});
+    QStatusTipEvent tip(w->action("Settings")->statusTip());
+    QApplication::sendEvent(w.get(), &tip);
+    EXPECT_EQ(w->StatusPanel[0]->text(), "Kvp indstillinger");
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(w.get(), &none);
+    EXPECT_EQ(w->StatusPanel[0]->text(), "DEMO");
+}
+
+TEST_F(MenusTest, SettingsOpenOnTheGeneralPageAndTheThemeIsStored) {
+    auto w = Window({DemoProject()});
+    int page = -1;
+    whenModal([&](QWidget* modal) {
+        auto* form = qobject_cast<TKvpParamForm*>(modal);
+        ASSERT_TRUE(form);
+        page = form->Pages->currentIndex();
+        form->CancelButton->click();
+    });
+    w->action("Settings")->trigger();
+    EXPECT_EQ(page, 0);
+    EXPECT_EQ(platform::Registry::user().readText("Software\\Kvp", "WinTheme"), "Windows");
 }

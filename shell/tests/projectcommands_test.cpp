@@ -196,3 +196,16 @@ TEST_F(ProjectCommandsTest, ProjectShortcutStartsTheShellOnTheProject) {
     EXPECT_EQ(entry->exec[1], folder); // one argument, blanks and all
     EXPECT_EQ(entry->workingDirectory, folder);
 }
+
+TEST_F(ProjectCommandsTest, CtrlF10OpensAProjectAsTheMenuDoes) {
+    const QString demo = DemoProject();
+    auto w = Window({});
+    Answer(*w);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    chosen << demo;
+    QTest::keyClick(w.get(), Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_EQ(captions, QStringList({"Kvp - Åbn Projektmappe"}));
+    EXPECT_EQ(suite().settingsFolder, demo);
+    EXPECT_EQ(w->windowTitle(), "Kvp Version 6.6.0 - DEMO");
+}
