@@ -498,10 +498,16 @@ void get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoin
             v.ymax = d.extYmax;
         }
     computeCellBox(d);
-    if (fit) computeViewScale(d);
+    // Views read from the file are kept as they were written: squaring the current one here
+    // (twice, with its margins) made it grow with every load and save.
+    const bool keepViews = d.viewLinesRead && !add;
+    if (fit && !keepViews) computeViewScale(d);
     if (!add) {
         if (!d.viewLinesRead) storeCurrentView(d);
-        computeViewScale(d);
+        if (keepViews)
+            setupViewTransform(d);
+        else
+            computeViewScale(d);
         d.drawingFileName = d.loadFileName;
         d.drawingChanged = false;
         d.blockNumbering = false;
