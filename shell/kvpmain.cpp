@@ -117,6 +117,7 @@ void TKVPmain::FormCreate() {
     install.replace(u'\\', u'/');
     if (!install.endsWith(u'/')) install += u'/';
     s.programFolder = install;
+    s.settingsFolder.clear(); // no project is open yet
     s.currentJob.clear();
     st.windowFilled = false;
     st.projectOpen = false;

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <memory>
+
 namespace kvp::shell {
 
 namespace {
@@ -58,7 +60,11 @@ QStringList SuiteProgramArguments(const QString& program, const SuiteTables& s) 
 bool StartSuiteProgram(const QString& program, bool wait, SuiteTables& s) {
     QString path = FindInstalledProgram(program, s);
     if (path.isEmpty()) path = ProgramFolderOf(s) + program;
-    return ProgramStart(path, SuiteProgramArguments(program, s), wait, s);
+    if (!s.settingsFolder.isEmpty()) return ProgramStart(path, SuiteProgramArguments(program, s), wait, s);
+    // Without a project (only the calculator starts then) the program runs in the install folder.
+    auto noProject = std::make_unique<SuiteTables>(s);
+    noProject->settingsFolder = WithoutTrailingSeparator(ProgramFolderOf(s));
+    return ProgramStart(path, SuiteProgramArguments(program, *noProject), wait, *noProject);
 }
 
 QString ClassicNotInstalledText() {

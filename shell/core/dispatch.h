@@ -20,7 +20,8 @@ QString FindInstalledProgram(const QString& name, const SuiteTables& s);
 // The arguments the shell gives a program of the suite: the project folder for the
 // instrument communication and the coordinate transformation programs, none otherwise.
 QStringList SuiteProgramArguments(const QString& program, const SuiteTables& s);
-// Starts a program of the install folder through the launcher with those arguments.
+// Starts a program of the install folder through the launcher with those arguments, in the
+// project folder (in the install folder while no project is open).
 bool StartSuiteProgram(const QString& program, bool wait, SuiteTables& s);
 
 // "Kvp Klassiske moduler er ikke installeret#Vælg Windows moduler i Funktioner menu"

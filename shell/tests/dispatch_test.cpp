@@ -134,9 +134,13 @@ TEST_F(DispatchTest, ProgramEntriesFollowTheInstallFolder) {
     auto w = Window({project});
     for (const char* e : entries)
         EXPECT_TRUE(w->action(e)->isEnabled()) << e;
+    w.reset();
+    ASSERT_TRUE(WriteScript(install + "/kvpcalc", "touch calc.txt\n"));
     auto empty = Window({});
     EXPECT_TRUE(empty->action("ToolCalculator")->isEnabled()); // the one program without a project
     EXPECT_FALSE(empty->action("Calculator")->isEnabled());
+    empty->action("ToolCalculator")->trigger();
+    EXPECT_TRUE(Appears(install + "/calc.txt")) << Joined(Errors());
 }
 
 TEST_F(DispatchTest, ClassicModulesMenuSurvivesARestartAndStartsItsPrograms) {
