@@ -127,8 +127,8 @@ void TMavMainForm::buildMenus() {
     QAction* save = file->addAction(QStringLiteral("&Gem"), this, &TMavMainForm::Save1Click);
     file->addAction(QStringLiteral("Ge&m som..."), this, &TMavMainForm::SaveAs1Click);
     file->addSeparator();
-    file->addAction(QStringLiteral("Tekst &Editor"))->setEnabled(false);
-    file->addAction(QStringLiteral("&Projekt genvej"))->setEnabled(false);
+    file->addAction(QStringLiteral("Tekst &Editor"), this, &TMavMainForm::TekstEditor1Click);
+    file->addAction(QStringLiteral("&Projekt genvej"), this, [this] { ProjektGenvej1Click(); });
     file->addSeparator();
     QMenu* recentMenu = file->addMenu(QStringLiteral("Seneste filer"));
     recent = new TRecentFileList2(this);
@@ -209,7 +209,7 @@ void TMavMainForm::buildMenus() {
             QStringLiteral("Tegn - Genveje: \r\n<I> - Indtest koordinater\r\n<D> - Indtast differens\r\n"
                            "<V> - Indtast vinkel/afstand\r\n<S> - Slet sidste"));
     });
-    help->addAction(QStringLiteral("&Om Mav..."))->setEnabled(false);
+    help->addAction(QStringLiteral("&Om Mav..."), this, &TMavMainForm::OmMav1Click);
 
     QToolBar* bar = addToolBar(QStringLiteral("Værktøjer"));
     bar->addAction(QStringLiteral("Ny fil"), this, &TMavMainForm::New1Click);

@@ -24,6 +24,11 @@ namespace kvp {
 
 class TRecentFileList2;
 class TDragFilesTrg;
+class DrawingSummary;
+
+// The drawing's counts and visible positions as the about box shows them; reads d while
+// the summary lives.
+std::unique_ptr<DrawingSummary> summaryOf(const DrawingState& d);
 
 class MapCanvas : public QWidget {
     Q_OBJECT
@@ -81,6 +86,15 @@ class TMavMainForm : public QMainWindow, public ShellView, public ShellServices,
     void Exit1Click();
     void Tilpas1Click();
     void InfoButton1Click();
+    // "Tekst &Editor": the catalogue (saved first) or a chosen file in the text editor.
+    void TekstEditor1Click();
+    // "&Projekt genvej": a desktop entry that starts Mavmain on the project folder and the
+    // catalogue; gives the file written, empty on failure (the error is shown).
+    QString ProjektGenvej1Click();
+    // "&Om Mav...": the about box over the drawing.
+    void OmMav1Click();
+    // The folder of the project shortcut; empty: the user's desktop (tests set their own).
+    QString shortcutFolder;
 
     // ShellView.
     void setPanel(int panel, const QString& text) override;

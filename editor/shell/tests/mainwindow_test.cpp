@@ -13,6 +13,9 @@
 #include "common/data/settingsfiles.h"
 #include "common/data/tovrfiles.h"
 #include "editor/shell/undostore.h"
+#include "common/dialogs/aboutbox.h"
+#include "common/dialogs/shortcut.h"
+#include "common/dialogs/texteditorhost.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"
 
@@ -21,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -358,6 +362,99 @@ TEST_F(MainWindow, DropWhileACommandRunsEndsItFirst) {
     ASSERT_FALSE(presenter.shown().isEmpty());
     EXPECT_TRUE(
         presenter.shown().back().text.contains(QStringLiteral("Filen: /no/such/file.pkt eksisterer ikke !")));
+}
+
+// "Tekst Editor": yes saves the drawing and edits its file; no edits a chosen file; no and
+// cancel edits nothing.
+TEST_F(MainWindow, TextEditorEditsTheSavedCatalogueOrAChosenFile) {
+    QTemporaryDir tmp;
+    const QString folder = copyDemo(tmp);
+    loadProject(folder);
+    suite().useBuiltinEditor = true;
+    QStringList edited;
+    const BuiltinTextEditor previous =
+        setBuiltinTextEditor([&](const QString& file, bool) { edited.append(file); });
+    TMavMainForm form;
+    form.show();
+    form.kvpplot(folder + QStringLiteral("/demo.pkt"));
+    // A change that only the save puts into the file.
+    drawing().pointHead->pktnr = QStringLiteral("EDITED1");
+    drawing().drawingChanged = true;
+    presenter.answer(platform::Button::Yes);
+    form.TekstEditor1Click();
+    ASSERT_EQ(edited, QStringList{folder + QStringLiteral("/demo.pkt")});
+    const auto saved = platform::readTextFile(edited.front());
+    ASSERT_TRUE(saved.ok());
+    EXPECT_TRUE(saved.lines.join(u'\n').contains(QStringLiteral("EDITED1")));
+
+    const QString other = folder + QStringLiteral("/other.pkt");
+    ASSERT_TRUE(QFile::copy(folder + QStringLiteral("/demo.pkt"), other));
+    presenter.answer(platform::Button::No).answerFiles(platform::FileChoice{{other}, 1});
+    form.TekstEditor1Click();
+    ASSERT_EQ(edited.size(), 2);
+    EXPECT_EQ(edited.back(), other);
+    ASSERT_TRUE(presenter.lastFileRequest().has_value());
+    EXPECT_EQ(presenter.lastFileRequest()->caption, QStringLiteral("Redigér data"));
+
+    presenter.answer(platform::Button::No).answerFiles(std::nullopt);
+    form.TekstEditor1Click();
+    EXPECT_EQ(edited.size(), 2);
+    EXPECT_EQ(presenter.unanswered(), 0);
+    setBuiltinTextEditor(previous);
+    drawing().drawingChanged = false;
+}
+
+// "Projekt genvej": a launcher named by the project folder in capitals that starts this
+// program on the folder and the catalogue, in the folder.
+TEST_F(MainWindow, ProjectShortcutStartsTheProgramOnTheCatalogue) {
+    QTemporaryDir tmp, desktop;
+    const QString folder = tmp.path() + QStringLiteral("/Sag 12");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    loadProject(demoFolder);
+    suite().settingsFolder = folder;
+    TMavMainForm form;
+    form.shortcutFolder = desktop.path();
+    form.kvpplot(demoFolder + QStringLiteral("/demo.pkt"));
+    const QString written = form.ProjektGenvej1Click();
+    EXPECT_EQ(written, desktop.path() + QStringLiteral("/SAG 12.desktop"));
+    const auto entry = ReadDesktopEntry(written);
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_EQ(entry->exec, (QStringList{QCoreApplication::applicationFilePath(), folder,
+                                        demoFolder + QStringLiteral("/demo.pkt")}));
+    EXPECT_EQ(entry->comment, QStringLiteral("Kvp Projekt"));
+    EXPECT_EQ(entry->workingDirectory, folder);
+    // A folder that cannot be written: the error shows and nothing is claimed.
+    form.shortcutFolder = QStringLiteral("/proc/no-such-desktop");
+    EXPECT_TRUE(form.ProjektGenvej1Click().isEmpty());
+    ASSERT_FALSE(presenter.shown().isEmpty());
+    EXPECT_EQ(presenter.shown().back().kind, platform::ScriptedPresenter::Kind::Error);
+}
+
+// The about box's summary counts what the drawing holds and gives the visible positions.
+TEST_F(MainWindow, AboutSummaryReadsTheDrawing) {
+    loadProject(demoFolder);
+    TMavMainForm form;
+    form.kvpplot(demoFolder + QStringLiteral("/demo.pkt"));
+    DrawingState& d = drawing();
+    d.pointHead->selected = true;
+    d.selCount = 1;
+    const auto summary = summaryOf(d);
+    EXPECT_EQ(summary->catalogueFile(), demoFolder + QStringLiteral("/demo.pkt"));
+    EXPECT_EQ(summary->pointCount(), d.pointCount);
+    EXPECT_EQ(summary->textCount(), 3);
+    EXPECT_EQ(summary->selectedCount(), 1);
+    EXPECT_EQ(summary->usedPictureCount(), 0);
+    EXPECT_TRUE(summary->terrainGridFile().isEmpty());
+    int visible = 0;
+    for (const punkttype* p = d.pointHead; p; p = p->next)
+        visible += p->vis && p->slettet == 0;
+    const auto positions = summary->visiblePositions();
+    EXPECT_EQ(positions.size(), visible + 3);
+    EXPECT_TRUE(positions.front().selected);
+    EXPECT_TRUE(IsUndef(positions.back().z)); // texts carry no height
+    // The box takes it.
+    TAboutBox box(summary.get());
+    EXPECT_EQ(box.PointsField->text().trimmed(), QString::number(d.pointCount));
 }
 
 } // namespace
