@@ -1,0 +1,102 @@
+#pragma once
+// The pattern of the shell's front-end forms: a page "Filer" with file fields (edit box,
+// pick and edit buttons, the marker "Fil findes !" and, for an output, "Tilføj"), an
+// optional page "Parametre", and a start and a close button. A form derives from
+// TModuleForm, adds its fields, says which is its main input, makes its own checks and
+// calls its module; the base keeps the fields' colours and buttons up to date and asks
+// before an existing output is overwritten.
+#include "common/data/suitestate.h"
+#include "shell/core/formconventions.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+class QCheckBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace kvp::shell {
+
+enum class FieldRole { Input, Output };
+
+// One file field.
+class TFileField : public QWidget {
+    Q_OBJECT
+  public:
+    TFileField(FieldRole role, int kind, const QString& pickTitle, bool appendBox, QWidget* parent = nullptr);
+
+    FieldRole role() const { return m_role; }
+    int kind() const { return m_kind; }
+    QString text() const;
+    void setText(const QString& text);
+    bool appendChecked() const;
+    // The file named exists (completed with the field's kind).
+    bool exists(const SuiteTables& s = suite()) const;
+    // Colours the field and enables its buttons by whether the file exists.
+    void refresh(const SuiteTables& s = suite());
+
+    void PickClick(); // the file chooser, the chosen name into the field
+    void EditClick(); // the file in the editor
+
+    QLineEdit* Edit;
+    QToolButton* PickButton;
+    QToolButton* EditButton;
+    QLabel* Marker;    // "Fil findes !", shown while an output exists
+    QCheckBox* Append; // "Tilføj"; null without one
+
+  signals:
+    void changed();
+
+  private:
+    FieldRole m_role;
+    int m_kind;
+    QString m_pickTitle;
+};
+
+class TModuleForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TModuleForm(const QString& caption, QWidget* owner = nullptr);
+
+    // A field on the "Filer" page under label.
+    TFileField* addFileField(const QString& label, FieldRole role, int kind, const QString& pickTitle,
+                             bool appendBox = false);
+    // The "Parametre" page (made on first use).
+    QWidget* parametersPage();
+    // The start button stays off while this field's file is missing.
+    void setMainInput(TFileField* field) { m_mainInput = field; }
+
+    // Buttons and colours by which files exist; runs after every change and after the call.
+    virtual void Change();
+    // The start button: checks(), the overwrite question, run(), Change().
+    void goClick();
+
+    QTabWidget* Pages;
+    QWidget* FilesPage;
+    QPushButton* StartButton;
+    QPushButton* CloseButton;
+
+  protected:
+    // The form's own checks in its order; false after its message stops the start.
+    virtual bool checks() { return true; }
+    // The module call (or the form's own work).
+    virtual void run() = 0;
+
+    // Check helpers: the error window with message, and false.
+    bool requireExisting(const TFileField* field, const QString& message) const;
+    bool requireName(const TFileField* field, const QString& message) const;
+
+    QList<TFileField*> m_fields;
+
+  private:
+    QFormLayout* m_filesLayout;
+    QWidget* m_parameters = nullptr;
+    TFileField* m_mainInput = nullptr;
+};
+
+} // namespace kvp::shell
