@@ -248,6 +248,8 @@ RenderResult Renderer::run(QPainter& painter, QImage* image, const QRect& area, 
     if (status) status(QStringLiteral("Vent ..."));
 
     painter.setRenderHint(QPainter::Antialiasing, false);
+    if (settings.showPictures) show_pict(painter, printing, 1);
+    LogWrite(QStringLiteral("show_pict"));
     if (d.pointCount > 0 || d.pointHead) {
         LogWrite(QStringLiteral("Plotpunkter punkter start"));
         drawCloud(painter, image);
@@ -256,6 +258,8 @@ RenderResult Renderer::run(QPainter& painter, QImage* image, const QRect& area, 
         if (settings.labelMode != QLatin1String("I")) drawLabels(painter, printing);
         LogWrite(QStringLiteral("Punkt-tekster slut"));
     }
+    if (settings.showPictures) show_pict(painter, printing, 0);
+    LogWrite(QStringLiteral("Bitmaps over map slut"));
     if (d.textCount > 0 && settings.showTexts) drawTexts(painter, result, printing);
     LogWrite(QStringLiteral("Plot Tekster slut"));
     if (!printing && settings.markSelected && d.selCount > 0) drawSelection(painter);
@@ -269,6 +273,62 @@ RenderResult Renderer::run(QPainter& painter, QImage* image, const QRect& area, 
     LogWrite(QStringLiteral("Inde: %1").arg(result.visiblePoints));
     LogWrite(QStringLiteral("Plotpunkter slut"));
     return result;
+}
+
+int Renderer::show_pict(QPainter& painter, bool printing, int pass) {
+    LogWrite(QStringLiteral("show_pict start"));
+    int drawn = 0;
+    const QRectF area(areaLeft, areaTop, areaRight - areaLeft, areaBottom - areaTop);
+    const int last = std::min<int>(d.pictureCount, pictureSlotCount);
+    for (int i = 1; i <= last; ++i) {
+        const Picture_type& pic = d.pictures[i];
+        if (!pic.Used || !pic.Vis || !pic.Bitmap || pic.Bitmap->isNull()) continue;
+        if (int(pic.onTop) == pass) continue;
+        if (printing && pic.plotramme) continue; // drawn by the frame pass of printing only
+        const QImage& img = *pic.Bitmap;
+        const QPoint c1 = worldToScreenXY(d, pic.Rect.xmin, pic.Rect.ymin);
+        const QPoint c2 = worldToScreenXY(d, pic.Rect.xmax, pic.Rect.ymax);
+        LogWrite(pic.FileName);
+        LogWrite(QStringLiteral("I: %1 upd_typ: %2 W: %3 H: %4")
+                     .arg(i)
+                     .arg(printing ? 1 : 0)
+                     .arg(img.width())
+                     .arg(img.height()));
+        LogWrite(QStringLiteral("%1 %2 %3 %4").arg(c1.x()).arg(c1.y()).arg(c2.x()).arg(c2.y()));
+        if (c1.x() == c2.x() || c1.y() == c2.y()) continue; // no placement, or under a pixel
+        // Picture pixel (0, 0) at c2, (width, height) at c1; either axis may be mirrored.
+        const double sx = double(c1.x() - c2.x()) / img.width(), sy = double(c1.y() - c2.y()) / img.height();
+        const QTransform toScreen = QTransform(sx, 0, 0, sy, c2.x(), c2.y());
+        const QRectF dest = toScreen.mapRect(QRectF(img.rect()));
+        if (!dest.intersects(area)) continue;
+        // Only the source pixels that reach the drawing area are copied and filtered.
+        const QRectF visible = toScreen.inverted().mapRect(dest.intersected(area));
+        QRect src = visible.toAlignedRect().intersected(img.rect());
+        if (src.isEmpty()) continue;
+        QImage piece = img.copy(src);
+        if (pic.Mono)
+            piece = piece.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
+        if (pic.TransP) {
+            piece = piece.convertToFormat(QImage::Format_ARGB32);
+            const QRgb key =
+                qRgb(pic.TransPColor & 0xff, (pic.TransPColor >> 8) & 0xff, (pic.TransPColor >> 16) & 0xff);
+            for (int y = 0; y < piece.height(); ++y) {
+                QRgb* line = reinterpret_cast<QRgb*>(piece.scanLine(y));
+                for (int x = 0; x < piece.width(); ++x)
+                    if ((line[x] & 0xffffff) == (key & 0xffffff)) line[x] = 0;
+            }
+        }
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.setOpacity(std::clamp(100 - pic.AlphaPct, 0, 100) / 100.0);
+        painter.setClipRect(area);
+        painter.setTransform(toScreen, true);
+        painter.drawImage(QRectF(src), piece);
+        painter.restore();
+        ++drawn;
+    }
+    LogWrite(QStringLiteral("show_pict end"));
+    return drawn;
 }
 
 void Renderer::drawCloud(QPainter& painter, QImage* image) {

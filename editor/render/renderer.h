@@ -151,6 +151,12 @@ class Renderer {
     // The coordinate grid over the view: lines or node crosses of gridInterval, sub-grid dots
     // of a tenth of it when the view is less than ten intervals across.
     void koordkryds(QPainter& painter);
+    // The background pictures of one pass (pass 1: those not on top, 0: those on top) of
+    // slots 1..pictureCount: each unrotated into the screen rectangle of its Rect, its first
+    // pixel row and column at the (xmax, ymax) corner; only the part inside the drawing area
+    // is copied. Grey (Mono), the transparent colour (TransP) and AlphaPct apply. A picture
+    // of the print frame (plotramme) is left out on the printer. Gives the pictures drawn.
+    int show_pict(QPainter& painter, bool printing, int pass);
     // One text object; gives whether it was written, extent the four screen corners.
     bool plottxt(QPainter& painter, const txt_type& t, const table_type* row, std::array<QPoint, 4>& extent);
 

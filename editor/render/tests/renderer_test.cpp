@@ -10,6 +10,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <memory>
 
 namespace kvp {
@@ -119,7 +120,7 @@ TEST_F(Redraw, ScaleRangeIsStrict) {
         suite().codeTable[1].minScale = c.min;
         suite().codeTable[1].maxScale = c.max;
         Renderer r(d);
-    r.settings.showGrid = false; // the grid has its own test
+        r.settings.showGrid = false; // the grid has its own test
         r.plotpunkter(image);
         EXPECT_EQ(at(25, 50) == QColor(255, 0, 0), c.drawn) << c.min << " " << c.max;
     }
@@ -170,6 +171,78 @@ TEST_F(Redraw, SplineCurvesOnlyItsOwnSegmentAndThreeArcVerticesCloseACircle) {
     ASSERT_GT(r.screenPolyline.size(), 20u);
     for (const QPoint& q : r.screenPolyline)
         EXPECT_NEAR(std::hypot(q.x() - 50.0, q.y() - 50.0), 20.0, 1.0) << q.x() << "," << q.y();
+}
+
+// Background pictures lie in their rectangle with their first pixel at the (xmax, ymax)
+// corner; switched off, empty, fully transparent or keyed out they leave the map alone; on
+// top they cover the drawing, under it they are covered.
+TEST_F(Redraw, PicturesLieInTheirRectangleUnderOrOverTheDrawing) {
+    const auto picture = [&](view_type rect, QImage img) {
+        Picture_type& p = d.pictures[std::size_t(++d.pictureCount)];
+        p.Bitmap = std::make_shared<QImage>(img.convertToFormat(QImage::Format_ARGB32));
+        p.Rect = rect;
+        p.Used = p.Vis = p.located = true;
+        return &p;
+    };
+    QImage quarters(4, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            quarters.setPixelColor(x, y,
+                                   y < 2 ? (x < 2 ? Qt::red : Qt::blue) : (x < 2 ? Qt::green : Qt::white));
+    Picture_type* q = picture(view_type{20, 20, 60, 60, 0}, quarters); // columns and rows 40..80
+    Renderer r(d);
+    r.settings.showGrid = false;
+    r.plotpunkter(image);
+    EXPECT_EQ(at(45, 45), QColor(Qt::red));
+    EXPECT_EQ(at(75, 45), QColor(Qt::blue));
+    EXPECT_EQ(at(45, 75), QColor(Qt::green));
+    EXPECT_EQ(at(75, 75), QColor(Qt::white));
+    EXPECT_EQ(at(35, 45), QColor(Qt::black));
+    EXPECT_EQ(at(45, 85), QColor(Qt::black));
+
+    // The upper-left (red) and lower-right (white) quarters under each setting; an invalid
+    // colour stands for "some grey".
+    struct Case {
+        const char* what;
+        std::function<void(Picture_type&)> set;
+        QColor upperLeft, lowerRight;
+    } cases[] = {
+        {"switched off", [](Picture_type& p) { p.Vis = false; }, Qt::black, Qt::black},
+        {"empty slot", [](Picture_type& p) { p.Used = false; }, Qt::black, Qt::black},
+        {"fully transparent", [](Picture_type& p) { p.AlphaPct = 100; }, Qt::black, Qt::black},
+        {"red keyed out", [](Picture_type& p) { p.TransP = true, p.TransPColor = 0x0000ff; }, Qt::black,
+         Qt::white},
+        {"grey", [](Picture_type& p) { p.Mono = true; }, QColor(), Qt::white},
+        {"not shown", [&](Picture_type&) { r.settings.showPictures = false; }, Qt::black, Qt::black},
+    };
+    for (const Case& c : cases) {
+        Picture_type keep = *q;
+        c.set(*q);
+        r.plotpunkter(image);
+        const QColor ul = at(45, 45);
+        if (c.upperLeft.isValid())
+            EXPECT_EQ(ul, c.upperLeft) << c.what;
+        else
+            EXPECT_TRUE(ul.red() == ul.green() && ul.green() == ul.blue() && ul.red() > 0 && ul.red() < 255)
+                << c.what;
+        EXPECT_EQ(at(75, 75), c.lowerRight) << c.what;
+        *q = keep;
+        r.settings.showPictures = true;
+    }
+
+    // An area (green fill, columns 70..90, rows 10..30) and a magenta picture over its place.
+    add(2, 1, 30, 90);
+    add(2, 1, 10, 90);
+    add(2, 1, 10, 70);
+    add(2, 8, 30, 70);
+    QImage magenta(8, 8, QImage::Format_RGB32);
+    magenta.fill(Qt::magenta);
+    Picture_type* m = picture(view_type{5, 65, 35, 95, 0}, magenta);
+    r.plotpunkter(image);
+    EXPECT_EQ(at(80, 20), QColor(0, 255, 0)) << "under the drawing";
+    m->onTop = true;
+    r.plotpunkter(image);
+    EXPECT_EQ(at(80, 20), QColor(Qt::magenta)) << "on top";
 }
 
 TEST(EZLine, WidthsStylesAndModes) {

@@ -113,7 +113,16 @@ bool TMavMainForm::isPictureFile(const QString& file) const {
 
 void TMavMainForm::openDroppedPicture(const QString& file) {
     DrawingState& d = drawing();
-    if (pictureServices().openPicture(d, file) != 0) {
+    const int slotsBefore = d.pictureCount;
+    const bool opened = pictureServices().openPicture(d, file) == 0;
+    // A picture without a world file would wait for its area to be pointed out, which this
+    // window cannot do yet: it is not kept.
+    if (opened && !d.pictures[d.pictureCount].located) {
+        d.pictures[d.pictureCount] = Picture_type{};
+        d.pictureCount = slotsBefore;
+        d.curPicture = -1;
+    }
+    if (!opened || d.pictureCount == slotsBefore) {
         ShowError(QStringLiteral("Der er fejl i billedefil"), false);
         return;
     }

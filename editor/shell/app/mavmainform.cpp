@@ -73,7 +73,7 @@ TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(draw
     connect(drop, &TDragFilesTrg::OnDrop, this, [this](TDragFilesTrg* sender) {
         if (sender->FileCount() > 0) loadDroppedOrRecent(sender->FileList().first().trimmed(), true);
     });
-    setDrawingServices(DrawingServices{this, this, nullptr, nullptr});
+    setDrawingServices(DrawingServices{this, this, this, nullptr});
     resize(1200, 800);
     mavKeys = RestoreMAVKeys(mavKeys);
     applyMavKeys();

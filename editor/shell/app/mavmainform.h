@@ -30,6 +30,15 @@ class DrawingSummary;
 // the summary lives.
 std::unique_ptr<DrawingSummary> summaryOf(const DrawingState& d);
 
+// The placement of a picture of width x height pixels from its world file (pixel sizes,
+// rotation terms, centre of the upper-left pixel as easting, northing): rect in internal axes
+// (metres), ordered low to high. The rotation terms are not applied. False for a file that
+// cannot be read or lacks the six numbers or a pixel size.
+bool readWorldFile(const QString& fileName, int width, int height, view_type& rect);
+
+inline constexpr int maxPictures = 1024;       // pictures loaded at once
+inline constexpr int maxPicturePixels = 16000; // largest width or height of a picture
+
 class MapCanvas : public QWidget {
     Q_OBJECT
   public:
@@ -49,7 +58,11 @@ class MapCanvas : public QWidget {
 // The window placement's name under Software\Kvp\winstate.
 inline const QString winStateName = QStringLiteral("Mavmain");
 
-class TMavMainForm : public QMainWindow, public ShellView, public ShellServices, public RenderServices {
+class TMavMainForm : public QMainWindow,
+                     public ShellView,
+                     public ShellServices,
+                     public RenderServices,
+                     public PictureServices {
     Q_OBJECT
   public:
     explicit TMavMainForm(QWidget* parent = nullptr);
@@ -114,6 +127,12 @@ class TMavMainForm : public QMainWindow, public ShellView, public ShellServices,
     // RenderServices.
     void plotpunkter(int mode) override;
     void RotateBitmap32(int, double) override {}
+
+    // PictureServices: the next slot after pictureCount, placed by the world file when there
+    // is one (located). 1: not a picture that loads; 2: maxPictures loaded; 3: larger than
+    // maxPicturePixels. Terrain models are not built: getDTMFile shows that it cannot read.
+    int openPicture(DrawingState& d, const QString& fileName) override;
+    void getDTMFile(DrawingState& d, const QString& fileName) override;
 
     // The registry switches (Software\Kvp\mav), read at creation and written at closing.
     MavKeys mavKeys;

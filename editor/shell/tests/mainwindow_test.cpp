@@ -12,10 +12,11 @@
 #include "common/data/codetable.h"
 #include "common/data/settingsfiles.h"
 #include "common/data/tovrfiles.h"
-#include "editor/shell/undostore.h"
 #include "common/dialogs/aboutbox.h"
 #include "common/dialogs/shortcut.h"
 #include "common/dialogs/texteditorhost.h"
+#include "editor/procedures/viewtransform.h"
+#include "editor/shell/undostore.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"
 
@@ -455,6 +456,58 @@ TEST_F(MainWindow, AboutSummaryReadsTheDrawing) {
     // The box takes it.
     TAboutBox box(summary.get());
     EXPECT_EQ(box.PointsField->text().trimmed(), QString::number(d.pointCount));
+}
+
+// A dropped picture with a world file goes into the next slot, placed by it, and is drawn
+// under the map; one without a world file (its area cannot be pointed out yet) or one that
+// does not decode is refused with the drop's message.
+TEST_F(MainWindow, DroppedPictureLoadsByItsWorldFileAndIsDrawn) {
+    loadProject(demoFolder);
+    suite().axisOrder = QStringLiteral("NE");
+    QTemporaryDir tmp;
+    QImage magenta(10, 5, QImage::Format_RGB32);
+    magenta.fill(Qt::magenta);
+    const QString placed = tmp.path() + QStringLiteral("/ortho.png");
+    ASSERT_TRUE(magenta.save(placed));
+    // Two metre pixels, upper-left pixel centre at E 1001, N 1999: E 1000..1020, N 1990..2000.
+    ASSERT_EQ(platform::writeTextFile(tmp.path() + QStringLiteral("/ORTHO.PGW"),
+                                      {"2", "0", "0", "-2", "1001", "1999"}),
+              platform::FileError::None);
+    const QString unplaced = tmp.path() + QStringLiteral("/loose.png");
+    ASSERT_TRUE(magenta.save(unplaced));
+    const QString broken = tmp.path() + QStringLiteral("/broken.png");
+    ASSERT_EQ(platform::writeTextFile(broken, {"not a picture"}), platform::FileError::None);
+
+    TMavMainForm form;
+    form.resize(600, 500);
+    form.show();
+    form.kvpplot(QString());
+    DrawingState& d = drawing();
+    for (const QString& bad : {unplaced, broken}) {
+        presenter.clear();
+        form.loadDroppedOrRecent(bad, true);
+        EXPECT_EQ(d.pictureCount, 0) << bad.toStdString();
+        ASSERT_FALSE(presenter.shown().isEmpty());
+        EXPECT_EQ(presenter.shown().back().text, QStringLiteral("Der er fejl i billedefil"));
+    }
+    d.drawingChanged = false;
+    form.loadDroppedOrRecent(placed, true);
+    ASSERT_EQ(d.pictureCount, 1);
+    const Picture_type& pic = d.pictures[1];
+    EXPECT_TRUE(pic.located && pic.Used && pic.Vis);
+    EXPECT_EQ(d.curPicture, 1);
+    EXPECT_TRUE(d.drawingChanged);
+    EXPECT_DOUBLE_EQ(pic.Rect.xmin, -1020);
+    EXPECT_DOUBLE_EQ(pic.Rect.xmax, -1000);
+    EXPECT_DOUBLE_EQ(pic.Rect.ymin, 1990);
+    EXPECT_DOUBLE_EQ(pic.Rect.ymax, 2000);
+    EXPECT_EQ(summaryOf(d)->usedPictureCount(), 1);
+    // The view over the picture: its middle is magenta on the map.
+    currentView(d) = view_type{-1040, 1970, -980, 2020, 0};
+    form.plotpunkter(0);
+    const QPoint mid = worldToScreen(d, -1010, 1995);
+    EXPECT_EQ(form.Image1->Bitmap.pixelColor(mid), QColor(Qt::magenta));
+    d.drawingChanged = false;
 }
 
 } // namespace
