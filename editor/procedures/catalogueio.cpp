@@ -199,7 +199,7 @@ class LineSink {
     }
     bool flush() {
         if (!m_buffer.isEmpty() && m_ok) m_ok = m_flush(m_buffer);
-        m_buffer.clear();
+        m_buffer.resize(0); // keeps the block's memory for the next one
         return m_ok;
     }
     bool ok() const { return m_ok; }
