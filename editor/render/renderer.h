@@ -148,6 +148,17 @@ class Renderer {
                    double worldX, double worldY);
     // The grid's interval in screen pixels; false when it is below 10 pixels (no grid).
     bool initkryds(double& pixelSpacing) const;
+    // The circle through three screen points, or with arc the arc from p1 through p2 to p3
+    // (a straight line p1-p3 when the radius is half the canvas width or more), with the
+    // painter's pen. Nothing for collinear points or a rounded radius of 5 pixels or less;
+    // gives whether something was drawn.
+    bool circ(QPainter& painter, QPoint p1, QPoint p2, QPoint p3, bool arc);
+    // The object that starts at first (one line, or one area with all its rings), through
+    // the current view, shifted by (xOffset, yOffset) pixels or, when rotation (radians) is
+    // 1e-6 or more, turned by it about pixel (xOffset, yOffset); pen by the code table, in
+    // penMode (an inverting mode draws it away again). Gives whether anything was drawn.
+    bool draw_objekt(QPainter& painter, punkttype* first, int xOffset, int yOffset, double rotation,
+                     QPainter::CompositionMode penMode = QPainter::CompositionMode_SourceOver);
     // The coordinate grid over the view: lines or node crosses of gridInterval, sub-grid dots
     // of a tenth of it when the view is less than ten intervals across.
     void koordkryds(QPainter& painter);

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include <functional>
 #include <memory>
+#include <numbers>
 
 namespace kvp {
 namespace {
@@ -243,6 +245,86 @@ TEST_F(Redraw, PicturesLieInTheirRectangleUnderOrOverTheDrawing) {
     m->onTop = true;
     r.plotpunkter(image);
     EXPECT_EQ(at(80, 20), QColor(Qt::magenta)) << "on top";
+}
+
+// circ: a full circle through three points, an arc that passes through its middle point
+// whichever way round the points come, and nothing for collinear points or a small radius.
+TEST_F(Redraw, CircleAndArcThroughThreePoints) {
+    Renderer r(d);
+    const auto draw = [&](QPoint a, QPoint b, QPoint c, bool arc) {
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::white, 1));
+        return r.circ(painter, a, b, c, arc);
+    };
+    const auto lit = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (at(x + dx, y + dy) == QColor(Qt::white)) return true;
+        return false;
+    };
+    // Centre (50, 50), radius 20.
+    ASSERT_TRUE(draw({70, 50}, {50, 30}, {30, 50}, false));
+    EXPECT_TRUE(lit(50, 70));
+    EXPECT_FALSE(lit(50, 50));
+    // The upper half through (50, 30), given either way round; never the lower half.
+    for (const bool reversed : {false, true}) {
+        ASSERT_TRUE(reversed ? draw({30, 50}, {50, 30}, {70, 50}, true)
+                             : draw({70, 50}, {50, 30}, {30, 50}, true));
+        EXPECT_TRUE(lit(50, 30)) << reversed;
+        EXPECT_TRUE(lit(36, 36)) << reversed;
+        EXPECT_FALSE(lit(50, 70)) << reversed;
+    }
+    // The lower half through (50, 70).
+    ASSERT_TRUE(draw({70, 50}, {50, 70}, {30, 50}, true));
+    EXPECT_TRUE(lit(50, 70));
+    EXPECT_FALSE(lit(50, 30));
+    EXPECT_FALSE(draw({10, 10}, {20, 20}, {30, 30}, false)) << "collinear";
+    EXPECT_FALSE(draw({55, 50}, {50, 45}, {45, 50}, false)) << "radius 5";
+}
+
+// draw_objekt: an area drawn shifted or turned about a pixel, and in an inverting mode drawn
+// twice it is gone again.
+TEST_F(Redraw, ObjectDrawnShiftedTurnedAndErased) {
+    // An area (blue outline) of columns 70..90, rows 10..30.
+    add(2, 1, 30, 90);
+    add(2, 1, 10, 90);
+    add(2, 1, 10, 70);
+    add(2, 8, 30, 70);
+    Renderer r(d);
+    r.setupForTests();
+    r.settings.lineWidthsOn = false;
+    const QColor blue(0, 0, 255);
+    const auto draw = [&](int dx, int dy, double rot, QPainter::CompositionMode mode) {
+        QPainter painter(&image);
+        return r.draw_objekt(painter, d.pointHead, dx, dy, rot, mode);
+    };
+    image.fill(Qt::black);
+    ASSERT_TRUE(draw(-50, 20, 0, QPainter::CompositionMode_SourceOver));
+    EXPECT_EQ(at(20, 30), blue) << "the shifted left edge (column 20)";
+    EXPECT_EQ(at(30, 50), blue) << "the shifted bottom edge (row 50)";
+    EXPECT_EQ(at(70, 20), QColor(Qt::black)) << "nothing at the original place";
+    // A quarter turn about the corner (70, 10) (screen rows grow downwards): the top edge
+    // runs down column 70, the left edge along row 10 to the left; the corner stays.
+    image.fill(Qt::black);
+    ASSERT_TRUE(draw(70, 10, std::numbers::pi / 2, QPainter::CompositionMode_SourceOver));
+    EXPECT_EQ(at(70, 20), blue);
+    EXPECT_EQ(at(60, 10), blue);
+    EXPECT_EQ(at(80, 10), QColor(Qt::black));
+    // Not-xor twice: the picture as before.
+    image.fill(QColor(40, 80, 120));
+    const QImage before = image.copy();
+    draw(0, 0, 0, QPainter::RasterOp_NotSourceXorDestination);
+    EXPECT_NE(at(70, 20), QColor(40, 80, 120));
+    draw(0, 0, 0, QPainter::RasterOp_NotSourceXorDestination);
+    EXPECT_EQ(image, before);
+    // A lone point is no object.
+    add(1, 0, 50, 50);
+    punkttype* lone = d.pointHead;
+    while (lone->next)
+        lone = lone->next;
+    QPainter painter(&image);
+    EXPECT_FALSE(r.draw_objekt(painter, lone, 0, 0, 0));
 }
 
 TEST(EZLine, WidthsStylesAndModes) {
