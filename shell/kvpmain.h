@@ -44,6 +44,9 @@ struct ShellOptions {
     platform::Registry* registry = nullptr; // null: the user's registry store
     QString desktopFolder;                  // where "Projekt &genvej" writes (empty: the desktop)
     QString debugLogFolder;                 // where kvp_debug.txt is looked for (empty: temp)
+    // The suite's text editor window saves its pending changes (its CheckFileSave); false when
+    // the user cancelled. Empty: no window to ask.
+    std::function<bool()> checkEditorSave;
 };
 
 // The project-folder dialog as the File commands use it: caption, the folder it starts on,

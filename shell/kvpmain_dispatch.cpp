@@ -48,7 +48,11 @@ void TKVPmain::runEntry(const MenuEntry& entry) {
     case Command::Paste:
         return EditPaste();
     case Command::EditFile:
+        ChooseAndEditFile(entry.edit, suite());
+        return;
     case Command::EditCatalogue:
+        // The editor window first keeps what is pending in it; cancelling there opens nothing.
+        if (suite().useBuiltinEditor && m_options.checkEditorSave && !m_options.checkEditorSave()) return;
         ChooseAndEditFile(entry.edit, suite());
         return;
     case Command::OpenForm:

@@ -1,5 +1,6 @@
 #include "shell/shellapp.h"
 
+#include "common/dialogs/texteditor/editform.h"
 #include "common/dialogs/widgetpresenter.h"
 #include "common/dialogs/windowtheme.h"
 #include "platform/messages.h"
@@ -31,7 +32,11 @@ int RunShell(int argc, char** argv) {
     InstallWidgetPresenter(app);
     InstallModuleMessageHandlers();
 
+    // The suite's text editor window, shared by every edit entry of the shell.
+    EditForm();
+
     ShellOptions options;
+    options.checkEditorSave = [] { return EditForm()->CheckFileSave(); };
     const QStringList args = QApplication::arguments();
     if (args.size() > 1) options.arguments = args.mid(1);
     TKVPmain window(options);

@@ -7,10 +7,13 @@
 #include "shell/formregistry.h"
 
 #include "common/dialogs/kvpparamform.h"
+#include "common/dialogs/texteditor/editform.h"
 
 #include <QMenuBar>
 #include <QStatusTipEvent>
+
 #include <QToolBar>
+#include <Qsci/qsciscintilla.h>
 
 using namespace kvp;
 using namespace kvp::shell;
@@ -161,6 +164,28 @@ TEST_F(MenusTest, EditEntriesOpenTheChosenFileInTheEditorWindow) {
     EXPECT_EQ(edited.size(), 1);
 }
 
+TEST_F(MenusTest, EditorButtonLetsTheEditorWindowKeepItsChangesFirst) {
+    const QString demo = DemoProject();
+    QStringList edited;
+    setBuiltinTextEditor([&](const QString& file, bool) { edited << file; });
+    bool keepPending = false; // the user cancels the window's save question
+    int asked = 0;
+    ShellOptions options = Options({demo});
+    options.checkEditorSave = [&] {
+        ++asked;
+        return keepPending;
+    };
+    TKVPmain w(options);
+    w.action("ToolEditor")->trigger();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(presenter.lastFileRequest()); // nothing was offered
+    keepPending = true;
+    presenter.answerFiles(platform::FileChoice{{demo + "/a.pkt"}, 1});
+    w.action("ToolEditor")->trigger();
+    EXPECT_EQ(presenter.lastFileRequest()->caption, "Åbn katalog");
+    EXPECT_EQ(edited, QStringList({demo + "/a.pkt"}));
+}
+
 TEST_F(MenusTest, ScreenshotOfTheWindowAndItsMenus) {
     auto w = Window({DemoProject()});
     const QString main = saveScreenshot(w.get(), "kvp_main");
@@ -203,4 +228,19 @@ TEST_F(MenusTest, SettingsOpenOnTheGeneralPageAndTheThemeIsStored) {
     w->action("Settings")->trigger();
     EXPECT_EQ(page, 0);
     EXPECT_EQ(platform::Registry::user().readText("Software\\Kvp", "WinTheme"), "Windows");
+}
+
+TEST_F(MenusTest, TheSuitesEditorWindowShowsTheChosenCatalogue) {
+    const QString demo = DemoProject();
+    ASSERT_TRUE(WriteText(demo + "/demo.pkt", " 6 1 K 1000.000 2000.000 10.000\r\n"));
+    TEditForm editor;
+    RegisterEditForm(&editor);
+    auto w = Window({demo});
+    ASSERT_TRUE(w->action("CoordEdit")->isEnabled());
+    presenter.answerFiles(platform::FileChoice{{demo + "/demo.pkt"}, 1});
+    w->action("CoordEdit")->trigger();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(editor.KvpEditor->text().contains("1000.000 2000.000"))
+        << editor.KvpEditor->text().toStdString();
+    editor.hide();
 }
