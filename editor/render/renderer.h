@@ -97,6 +97,13 @@ QColor colourOfIndex(int n, const SuiteTables& s = suite());
 // A text rotation in the project's angle unit (suite's angleUnit) as degrees.
 double rotationToDegrees(double rotation, const QString& angleUnit);
 
+// A picture's display settings on a piece of it (Format_ARGB32), in this order: grey
+// ((R + G + B) / 3); with TransP the pixels of TransPColor (red in the low byte) made
+// transparent and the others kept, else the alpha of AlphaPct (0 opaque .. 100 clear) on every
+// pixel; brightness (Light added) and contrast (Contrast, the usual 259 rule) on the colour
+// channels, each -255..255.
+void applyPictureSettings(QImage& piece, const Picture_type& pic);
+
 class Renderer {
   public:
     explicit Renderer(DrawingState& d, const SuiteTables& s = suite());
@@ -165,7 +172,7 @@ class Renderer {
     // The background pictures of one pass (pass 1: those not on top, 0: those on top) of
     // slots 1..pictureCount: each unrotated into the screen rectangle of its Rect, its first
     // pixel row and column at the (xmax, ymax) corner; only the part inside the drawing area
-    // is copied. Grey (Mono), the transparent colour (TransP) and AlphaPct apply. A picture
+    // is copied, with its display settings (applyPictureSettings). A picture
     // of the print frame (plotramme) is left out on the printer. Gives the pictures drawn.
     int show_pict(QPainter& painter, bool printing, int pass);
     // One text object; gives whether it was written, extent the four screen corners.

@@ -202,8 +202,7 @@ TEST_F(Redraw, PicturesLieInTheirRectangleUnderOrOverTheDrawing) {
     EXPECT_EQ(at(35, 45), QColor(Qt::black));
     EXPECT_EQ(at(45, 85), QColor(Qt::black));
 
-    // The upper-left (red) and lower-right (white) quarters under each setting; an invalid
-    // colour stands for "some grey".
+    // The upper-left (red) and lower-right (white) quarters under each setting.
     struct Case {
         const char* what;
         std::function<void(Picture_type&)> set;
@@ -214,19 +213,20 @@ TEST_F(Redraw, PicturesLieInTheirRectangleUnderOrOverTheDrawing) {
         {"fully transparent", [](Picture_type& p) { p.AlphaPct = 100; }, Qt::black, Qt::black},
         {"red keyed out", [](Picture_type& p) { p.TransP = true, p.TransPColor = 0x0000ff; }, Qt::black,
          Qt::white},
-        {"grey", [](Picture_type& p) { p.Mono = true; }, QColor(), Qt::white},
+        {"grey", [](Picture_type& p) { p.Mono = true; }, QColor(85, 85, 85), Qt::white},
+        {"brighter", [](Picture_type& p) { p.Light = 100; }, QColor(255, 100, 100), Qt::white},
+        {"half transparent", [](Picture_type& p) { p.AlphaPct = 50; }, QColor(128, 0, 0),
+         QColor(128, 128, 128)},
+        {"keyed, the rest opaque",
+         [](Picture_type& p) { p.TransP = true, p.TransPColor = 0x0000ff, p.AlphaPct = 50; }, Qt::black,
+         Qt::white},
         {"not shown", [&](Picture_type&) { r.settings.showPictures = false; }, Qt::black, Qt::black},
     };
     for (const Case& c : cases) {
         Picture_type keep = *q;
         c.set(*q);
         r.plotpunkter(image);
-        const QColor ul = at(45, 45);
-        if (c.upperLeft.isValid())
-            EXPECT_EQ(ul, c.upperLeft) << c.what;
-        else
-            EXPECT_TRUE(ul.red() == ul.green() && ul.green() == ul.blue() && ul.red() > 0 && ul.red() < 255)
-                << c.what;
+        EXPECT_EQ(at(45, 45), c.upperLeft) << c.what;
         EXPECT_EQ(at(75, 75), c.lowerRight) << c.what;
         *q = keep;
         r.settings.showPictures = true;
@@ -245,6 +245,29 @@ TEST_F(Redraw, PicturesLieInTheirRectangleUnderOrOverTheDrawing) {
     m->onTop = true;
     r.plotpunkter(image);
     EXPECT_EQ(at(80, 20), QColor(Qt::magenta)) << "on top";
+}
+
+// Contrast spreads the channels about the middle value, which stays; brightness is added and
+// clamped; fully clear pixels keep their colour untouched.
+TEST(PictureSettings, ContrastAndBrightness) {
+    QImage piece(3, 1, QImage::Format_ARGB32);
+    piece.setPixel(0, 0, qRgb(128, 128, 128));
+    piece.setPixel(1, 0, qRgb(200, 60, 250));
+    piece.setPixel(2, 0, qRgba(10, 10, 10, 0));
+    Picture_type pic;
+    pic.Contrast = 100;
+    QImage c = piece.copy();
+    applyPictureSettings(c, pic);
+    EXPECT_EQ(QColor(c.pixel(0, 0)), QColor(128, 128, 128));
+    const QColor spread(c.pixel(1, 0));
+    EXPECT_GT(spread.red(), 200);
+    EXPECT_LT(spread.green(), 60);
+    EXPECT_EQ(spread.blue(), 255);
+    pic.Contrast = 0;
+    pic.Light = -100;
+    applyPictureSettings(piece, pic);
+    EXPECT_EQ(QColor(piece.pixel(1, 0)), QColor(100, 0, 150));
+    EXPECT_EQ(piece.pixel(2, 0), qRgba(10, 10, 10, 0));
 }
 
 // circ: a full circle through three points, an arc that passes through its middle point
