@@ -510,5 +510,33 @@ TEST_F(MainWindow, DroppedPictureLoadsByItsWorldFileAndIsDrawn) {
     d.drawingChanged = false;
 }
 
+// The picture list beside a catalogue opens its pictures through the window's loader: one
+// without a world file takes its place from the list.
+TEST_F(MainWindow, PictureListBesideTheCatalogueOpensItsPictures) {
+    QTemporaryDir tmp;
+    const QString folder = copyDemo(tmp);
+    loadProject(folder);
+    QImage grey(6, 6, QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    const QString picture = folder + QStringLiteral("/plan.png");
+    ASSERT_TRUE(grey.save(picture));
+    ASSERT_EQ(platform::writeTextFile(
+                  folder + QStringLiteral("/demo.lis"),
+                  {picture + QStringLiteral("; 4,10,-30,20,-30,20,-25,10,-25,0,0,0,0,0,0,1,0,0,0")}),
+              platform::FileError::None);
+    TMavMainForm form;
+    form.kvpplot(folder + QStringLiteral("/demo.pkt"));
+    const DrawingState& d = drawing();
+    ASSERT_EQ(d.pictureCount, 1);
+    const Picture_type& pic = d.pictures[1];
+    EXPECT_TRUE(pic.located && pic.Vis);
+    EXPECT_EQ(pic.Bitmap->size(), QSize(6, 6));
+    EXPECT_NEAR(pic.Rect.xmin, -30, 1e-6);
+    EXPECT_NEAR(pic.Rect.xmax, -25, 1e-6);
+    EXPECT_NEAR(pic.Rect.ymin, 10, 1e-6);
+    EXPECT_NEAR(pic.Rect.ymax, 20, 1e-6);
+    drawing().drawingChanged = false;
+}
+
 } // namespace
 } // namespace kvp
