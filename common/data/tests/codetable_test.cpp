@@ -2,6 +2,7 @@
 
 #include "common/data/fieldreaders.h"
 #include "common/data/filekinds.h"
+#include "common/data/tests/test_support.h"
 #include "common/data/textutil.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"
@@ -15,10 +16,6 @@
 #include <clocale>
 #include <ostream>
 #include <random>
-
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace kvp {
 namespace {
@@ -127,33 +124,12 @@ table_type sampleRow(int i) {
     return r;
 }
 
-class CodeTable : public ::testing::Test {
+class CodeTable : public test::TempFolderTest {
   protected:
     void SetUp() override {
-        std::setlocale(LC_ALL, "C");
-        ASSERT_TRUE(tmp.isValid());
+        TempFolderTest::SetUp();
         resetSuite();
     }
-    QString path(const QString& name) const { return tmp.filePath(name); }
-    void writeBytes(const QString& name, const QByteArray& bytes) {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    QByteArray readBytes(const QString& name) const {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QStringList errors() const {
-        QStringList t;
-        for (const auto& s : presenter.shown())
-            if (s.kind == ScriptedPresenter::Kind::Error) t << s.text;
-        return t;
-    }
-
-    QTemporaryDir tmp;
-    ScriptedPresenter presenter;
-    platform::ScopedPresenter scoped{presenter};
     CodeTableRows rows;
 };
 

@@ -1,5 +1,6 @@
 #include "common/data/colours.h"
 
+#include "common/data/tests/test_support.h"
 #include "platform/messages.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,6 @@
 
 #include <clocale>
 #include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace kvp {
 namespace {
@@ -32,11 +29,7 @@ class Colours : public ::testing::Test {
     }
     void TearDown() override { resetSuite(); }
 
-    void writeFile(const QString& name, const QByteArray& bytes) {
-        QFile f(tmp.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    void writeFile(const QString& name, const QByteArray& bytes) { test::writeBytes(tmp.filePath(name), bytes); }
     // A colour map file of n lines "<i> <value>", value $00FF8000 + i from line 22 on.
     static QByteArray mapLines(int n) {
         QByteArray b;

@@ -5,6 +5,7 @@
 //   KVP_WRITE_DEMO=<repo>/demo <build>/common/data/kvpdata_demo_test
 #include "common/data/tovrfiles.h"
 
+#include "common/data/tests/test_support.h"
 #include "platform/messages.h"
 
 #include <gtest/gtest.h>
@@ -41,10 +42,7 @@ bool writeDemo(const QString& folder) {
     return SaveTovrPar(s) && SaveTovrAdm(s);
 }
 
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test::readBytes;
 
 class Demo : public ::testing::Test {
   protected:

@@ -1,6 +1,7 @@
 #include "common/data/listfiles.h"
 
 #include "common/data/filekinds.h"
+#include "common/data/tests/test_support.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"
 
@@ -14,44 +15,19 @@
 #include <ostream>
 #include <random>
 
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace kvp {
 namespace {
 
 using platform::ScriptedPresenter;
 
-class ListFiles : public ::testing::Test {
+class ListFiles : public test::TempFolderTest {
   protected:
     void SetUp() override {
-        std::setlocale(LC_ALL, "C");
-        ASSERT_TRUE(tmp.isValid());
+        TempFolderTest::SetUp();
         resetSuite();
         resetSuiteLists();
         suite().programFolder = tmp.path() + u'/';
     }
-    QString path(const QString& name) const { return tmp.filePath(name); }
-    void writeBytes(const QString& name, const QByteArray& bytes) {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    QByteArray readBytes(const QString& name) const {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QStringList errors() const {
-        QStringList t;
-        for (const auto& s : presenter.shown())
-            if (s.kind == ScriptedPresenter::Kind::Error) t << s.text;
-        return t;
-    }
-
-    QTemporaryDir tmp;
-    ScriptedPresenter presenter;
-    platform::ScopedPresenter scoped{presenter};
 };
 
 TEST_F(ListFiles, FontListKeepsTwentyEntries) {

@@ -1,5 +1,6 @@
 #include "common/data/projectfolder.h"
 
+#include "common/data/tests/test_support.h"
 #include "common/data/undef.h"
 #include "platform/debuglog.h"
 #include "platform/messages.h"
@@ -21,13 +22,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '[' << l.join(QStringLiteral("|")).toStdString() << ']';
-}
 
 namespace kvp {
 namespace {

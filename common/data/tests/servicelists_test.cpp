@@ -1,5 +1,6 @@
 #include "common/data/servicelists.h"
 
+#include "common/data/tests/test_support.h"
 #include "common/data/undef.h"
 #include "platform/messages.h"
 #include "platform/secretstore.h"
@@ -14,14 +15,12 @@
 #include <ostream>
 #include <random>
 
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace kvp {
 namespace {
 
 using platform::ScriptedPresenter;
+using test::readBytes;
+using test::writeBytes;
 
 // The user's key file lives in a private temporary config folder, whatever runs the tests.
 class PrivateConfig : public ::testing::Environment {
@@ -46,15 +45,6 @@ class ServiceLists : public ::testing::Test {
     void TearDown() override { resetSuite(); }
 
     QString path(const char* name) const { return tmp.filePath(QString::fromLatin1(name)); }
-    static void writeFile(const QString& p, const QByteArray& bytes) {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    static QByteArray readFile(const QString& p) {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 
     QTemporaryDir tmp;
     ScriptedPresenter messages;
@@ -156,7 +146,7 @@ TEST_F(ServiceLists, WmsLineFormAndOlderLines) {
 }
 
 TEST_F(ServiceLists, ReadSkipsBlankLinesAndKeepsScales) {
-    writeFile(path("mavwms.par"),
+    writeBytes(path("mavwms.par"),
               "\r\n"
               "A;http://a;EPSG:25832;WMS;l;1.3.0;1;1;1;1;png; ;10;u; ;0;0;0;0;0;0;0;0;s\r\n"
               "   \r\n"
@@ -248,7 +238,7 @@ TEST_F(ServiceLists, RoundTripOfAllThreeLists) {
 
     // The passwords are not in the files.
     const QByteArray files =
-        readFile(path("mavwms.par")) + readFile(path("mavwfs.par")) + readFile(path("mavwcs.par"));
+        readBytes(path("mavwms.par")) + readBytes(path("mavwfs.par")) + readBytes(path("mavwcs.par"));
     for (const char* secret : {"hemmeligt", "kode1", "kode2"})
         EXPECT_FALSE(files.contains(secret)) << secret;
     EXPECT_TRUE(files.contains("; enc1:"));
@@ -318,7 +308,7 @@ TEST_F(ServiceLists, ErrorsAndLimits) {
     // A bad number: the message names the file, the entry and the position; the entries
     // before stay, the list is not marked loaded.
     const QByteArray good = "A;u;r;s;l;v;1;1;1;1;i;0;0;l; ;0;1;2;3;4\r\n";
-    writeFile(path("mavwms.par"), good + good + "C;u;r;s;l;v;1;1;1;1;i;0;0;l; ;0;1;zwei;3;4\r\n" + good);
+    writeBytes(path("mavwms.par"), good + good + "C;u;r;s;l;v;1;1;1;1;i;0;0;l; ;0;1;zwei;3;4\r\n" + good);
     bool ok = true;
     ReadWmsList(path("mavwms.par"), ok);
     EXPECT_FALSE(ok);
@@ -333,7 +323,7 @@ TEST_F(ServiceLists, ErrorsAndLimits) {
     QByteArray many;
     for (int i = 0; i < 60; ++i)
         many += good;
-    writeFile(path("mavwms.par"), many);
+    writeBytes(path("mavwms.par"), many);
     ReadWmsList(path("mavwms.par"), ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(suite().wmsCount, serviceListSize);
@@ -350,7 +340,7 @@ TEST_F(ServiceLists, ErrorsAndLimits) {
     // is written in the clear and the old file stays.
     const QString key = platform::SecretStore::user().keyFile();
     ASSERT_TRUE(platform::protectSecret(QStringLiteral("x"))); // the key file exists
-    const QByteArray before = readFile(path("mavwms.par"));
+    const QByteArray before = readBytes(path("mavwms.par"));
     suite().wmsList[0].passwordString = QStringLiteral("klartekst");
     ASSERT_TRUE(QFile::setPermissions(key, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
     messages.clear();
@@ -358,7 +348,7 @@ TEST_F(ServiceLists, ErrorsAndLimits) {
     QFile::setPermissions(key, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_FALSE(ok);
     EXPECT_EQ(messages.shown().size(), 1);
-    EXPECT_EQ(readFile(path("mavwms.par")), before);
+    EXPECT_EQ(readBytes(path("mavwms.par")), before);
 }
 
 TEST_F(ServiceLists, AnyLineIsSafe) {

@@ -1,5 +1,6 @@
 #include "common/data/settingsfiles.h"
 
+#include "common/data/tests/test_support.h"
 #include "common/data/undef.h"
 #include "platform/messages.h"
 
@@ -12,17 +13,12 @@
 #include <clocale>
 #include <ostream>
 
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '[' << l.join(QStringLiteral("|")).toStdString() << ']';
-}
-
 namespace kvp {
 namespace {
 
 using platform::ScriptedPresenter;
+using test::readBytes;
+using test::writeBytes;
 
 class SettingsFiles : public ::testing::Test {
   protected:
@@ -38,21 +34,12 @@ class SettingsFiles : public ::testing::Test {
     }
     void TearDown() override { resetSuite(); }
 
-    static void writeFile(const QString& path, const QByteArray& bytes) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    static QByteArray readFile(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     QString inProject(const char* name) const { return project + u'/' + QString::fromLatin1(name); }
     QString inShared(const char* name) const { return shared + u'/' + QString::fromLatin1(name); }
     // A file that cannot be written: its folder is a plain file.
     void blockWrites() {
         suite().settingsFolder = tmp.filePath(QStringLiteral("plainfile"));
-        writeFile(suite().settingsFolder, "x");
+        writeBytes(suite().settingsFolder, "x");
     }
 
     QTemporaryDir tmp;
@@ -64,7 +51,7 @@ class SettingsFiles : public ::testing::Test {
 // --- mav.par ---------------------------------------------------------------------------------
 
 TEST_F(SettingsFiles, MavParEntryKinds) {
-    writeFile(inProject("mav.par"), "  1 N\r\n"
+    writeBytes(inProject("mav.par"), "  1 N\r\n"
                                     "  4 JA\r\n"
                                     "  6 12.5\r\n"
                                     "  8 15\r\n"
@@ -106,7 +93,7 @@ TEST_F(SettingsFiles, MavParEntryKinds) {
 
     ASSERT_TRUE(SaveMavPar());
     const QStringList lines =
-        QString::fromLatin1(readFile(inProject("mav.par"))).split(QStringLiteral("\r\n"));
+        QString::fromLatin1(readBytes(inProject("mav.par"))).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 69); // 68 lines, each ended by CR LF
     EXPECT_EQ(lines[0], QStringLiteral("  1 N"));
     EXPECT_EQ(lines[3], QStringLiteral("  4 J"));
@@ -170,14 +157,14 @@ TEST_F(SettingsFiles, MavParRoundTripAndDefaults) {
     EXPECT_DOUBLE_EQ(after.real[32], -45.0); // written as its whole part
     EXPECT_EQ(suite().mavPar[20].value, QStringLiteral("17"));
     // The written texts are a fixed point: a second save writes the same bytes.
-    const QByteArray first = readFile(inProject("mav.par"));
+    const QByteArray first = readBytes(inProject("mav.par"));
     ASSERT_TRUE(SaveMavPar());
-    EXPECT_EQ(readFile(inProject("mav.par")), first);
+    EXPECT_EQ(readBytes(inProject("mav.par")), first);
 }
 
 TEST_F(SettingsFiles, MavParBadFile) {
     // A line without a number stops reading: error 1, no message, entries read before stay.
-    writeFile(inProject("MAV.PAR"), "5 0\r\n8 15\r\nnot a number\r\n9 7\r\n");
+    writeBytes(inProject("MAV.PAR"), "5 0\r\n8 15\r\nnot a number\r\n9 7\r\n");
     int error = 0;
     read_mav_par_file(error);
     EXPECT_EQ(error, 1);
@@ -220,11 +207,11 @@ TEST_F(SettingsFiles, SharedFolderLookup) {
         EXPECT_EQ(c.path(s), inProject(c.name));
         s.tovrPar[c.entry].value = shared + u'/';
         EXPECT_EQ(c.path(s), inProject(c.name));
-        writeFile(inProject(c.name).toUpper().replace(project.toUpper(), project), "");
+        writeBytes(inProject(c.name).toUpper().replace(project.toUpper(), project), "");
         EXPECT_EQ(c.path(s), project + u'/' + QString::fromLatin1(c.name).toUpper());
 
         // The file in the shared folder (found in any case) wins; "\" and "/" endings alike.
-        writeFile(shared + u'/' + QString::fromLatin1(c.name).toUpper(), "");
+        writeBytes(shared + u'/' + QString::fromLatin1(c.name).toUpper(), "");
         const QString expected = shared + u'/' + QString::fromLatin1(c.name).toUpper();
         for (const QString& folder :
              {shared + u'/', shared + u'\\', shared, QStringLiteral("  ") + shared + u'/'}) {
@@ -238,16 +225,16 @@ TEST_F(SettingsFiles, SharedFolderLookup) {
 
 TEST_F(SettingsFiles, SharedMavParIsWrittenBack) {
     suite().tovrPar[230].value = shared + u'\\';
-    writeFile(inShared("Mav.Par"), "8 12\r\n");
-    writeFile(inProject("mav.par"), "8 3\r\n");
+    writeBytes(inShared("Mav.Par"), "8 12\r\n");
+    writeBytes(inProject("mav.par"), "8 3\r\n");
     int error = 0;
     read_mav_par_file(error);
     ASSERT_EQ(error, 0);
     EXPECT_EQ(suite().mav.backgroundColour(), 12);
     suite().mav.number[8] = 5;
     ASSERT_TRUE(SaveMavPar());
-    EXPECT_TRUE(readFile(inShared("Mav.Par")).contains("  8 5\r\n"));
-    EXPECT_EQ(readFile(inProject("mav.par")), QByteArray("8 3\r\n"));
+    EXPECT_TRUE(readBytes(inShared("Mav.Par")).contains("  8 5\r\n"));
+    EXPECT_EQ(readBytes(inProject("mav.par")), QByteArray("8 3\r\n"));
     EXPECT_FALSE(QFile::exists(inShared("mav.par")));
 }
 
@@ -258,7 +245,7 @@ TEST_F(SettingsFiles, Tovr2Par) {
                       "1 Short\r\n"; // the missing fields keep their defaults
     for (int i = 3; i <= 11; ++i)
         file += "1 I" + QByteArray::number(i) + "\r\n";
-    writeFile(inProject("TOVR2.PAR"), file);
+    writeBytes(inProject("TOVR2.PAR"), file);
     int error = -1;
     ReadTovr2Par(error);
     ASSERT_EQ(error, 0);
@@ -302,7 +289,7 @@ TEST_F(SettingsFiles, Tovr2ParRoundTrip) {
     for (int i = 1; i <= instrumentEntryCount; ++i)
         expected[i].besk = expected[i].besk.toUpper();
     ASSERT_TRUE(SaveTovr2Par());
-    const QByteArray bytes = readFile(inProject("tovr2.par"));
+    const QByteArray bytes = readBytes(inProject("tovr2.par"));
     EXPECT_EQ(bytes.count("\r\n"), 10);
 
     messages.clear();
@@ -322,7 +309,7 @@ TEST_F(SettingsFiles, Tovr2ParRoundTrip) {
 // --- tovr3.par -------------------------------------------------------------------------------
 
 TEST_F(SettingsFiles, Tovr3Par) {
-    writeFile(inProject("tovr3.par"), "1 notepad.exe\r\n"
+    writeBytes(inProject("tovr3.par"), "1 notepad.exe\r\n"
                                       "10 Editor\r\n"
                                       " 2   /usr/bin/kate  \r\n"
                                       "11 Kate med blanke\r\n"
@@ -342,7 +329,7 @@ TEST_F(SettingsFiles, Tovr3Par) {
 
     ASSERT_TRUE(SaveTovr3Par());
     const QStringList lines =
-        QString::fromLatin1(readFile(inProject("tovr3.par"))).split(QStringLiteral("\r\n"));
+        QString::fromLatin1(readBytes(inProject("tovr3.par"))).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 19);
     EXPECT_EQ(lines[0], QStringLiteral(" 1 notepad.exe"));
     EXPECT_EQ(lines[2], QStringLiteral(" 3 "));
@@ -358,7 +345,7 @@ TEST_F(SettingsFiles, Tovr3Par) {
     }
 
     // A line without a number is a read error; the lines before it stay.
-    writeFile(inProject("tovr3.par"), "1 a.exe\r\nxyz\r\n10 A\r\n");
+    writeBytes(inProject("tovr3.par"), "1 a.exe\r\nxyz\r\n10 A\r\n");
     ReadTovr3Par(error);
     EXPECT_EQ(error, 1);
     ASSERT_EQ(messages.shown().size(), 1);
@@ -381,7 +368,7 @@ TEST_F(SettingsFiles, KvpinitPar) {
                       "obs,observationer\r\n";
     for (int i = 3; i <= 105; ++i)
         file += "k" + QByteArray::number(i) + " l s\r\n";
-    writeFile(inProject("KvpInit.par"), file);
+    writeBytes(inProject("KvpInit.par"), file);
     int error = -1;
     ReadKvpinitPar(error);
     ASSERT_EQ(error, 0);
@@ -396,7 +383,7 @@ TEST_F(SettingsFiles, KvpinitPar) {
     EXPECT_EQ(s.initLines[100].kort, QStringLiteral("K100"));
 
     // A header only, and no file at all.
-    writeFile(inProject("KvpInit.par"), "header");
+    writeBytes(inProject("KvpInit.par"), "header");
     ReadKvpinitPar(error);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(suite().initCount, 0);

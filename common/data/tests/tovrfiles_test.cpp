@@ -1,6 +1,7 @@
 #include "common/data/tovrfiles.h"
 
 #include "common/data/crsnames.h"
+#include "common/data/tests/test_support.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"
 
@@ -15,32 +16,13 @@
 #include <ostream>
 #include <random>
 
-// Readable failures for Qt values.
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << '[' << l.join(QStringLiteral("|")).toStdString() << ']';
-}
-void PrintTo(const QByteArray& b, std::ostream* os) {
-    *os << '"' << b.toPercentEncoding(" !#$&'()*+,/:;=?@[]{}<>|^~`").toStdString() << '"';
-}
-
 namespace kvp {
 namespace {
 
 using platform::ScriptedPresenter;
 
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using test::readBytes;
+using test::writeBytes;
 
 void makeExecutable(const QString& path) {
     writeBytes(path, "#!/bin/sh\n");

@@ -1,5 +1,6 @@
 #include "common/pictures/pictures.h"
 
+#include "common/data/tests/test_support.h"
 #include "platform/messages.h"
 
 #include <gtest/gtest.h>
@@ -28,29 +29,7 @@ QImage testPicture(bool alpha) {
     return image;
 }
 
-class Pictures : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::setlocale(LC_ALL, "C");
-        ASSERT_TRUE(tmp.isValid());
-    }
-    QString path(const QString& name) const { return tmp.filePath(name); }
-    void writeBytes(const QString& name, const QByteArray& bytes) {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    QStringList errors() const {
-        QStringList t;
-        for (const auto& s : presenter.shown())
-            if (s.kind == ScriptedPresenter::Kind::Error) t << s.text;
-        return t;
-    }
-
-    QTemporaryDir tmp;
-    ScriptedPresenter presenter;
-    platform::ScopedPresenter scoped{presenter};
-};
+class Pictures : public test::TempFolderTest {};
 
 TEST_F(Pictures, LosslessFormatsLoadAs32BitsWithAlpha) {
     const struct {
