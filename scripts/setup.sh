@@ -2,7 +2,7 @@
 
 KVP_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev libgl-dev
   libqscintilla2-qt6-dev
   libgdal-dev gdal-bin libproj-dev proj-bin proj-data
   libsodium-dev libzip-dev libpolyclipping-dev
