@@ -14,16 +14,6 @@ namespace kvp {
 
 namespace {
 
-// Trims what the old file functions trimmed: blanks and control characters at both ends.
-QString trimName(const QString& t) {
-    qsizetype b = 0, e = t.size();
-    while (b < e && t.at(b).unicode() <= u' ')
-        ++b;
-    while (e > b && t.at(e - 1).unicode() <= u' ')
-        --e;
-    return t.mid(b, e - b);
-}
-
 bool isSeparator(QChar c) {
     return c == u'/' || c == u'\\';
 }
@@ -152,7 +142,7 @@ const char16_t* listCaption(int kind) {
 } // namespace
 
 QString CaseMapFileName(const QString& name, const SuiteTables& s) {
-    QString mode = trimName(s.tovrPar[261].value);
+    QString mode = TrimControls(s.tovrPar[261].value);
     if (mode.isEmpty()) mode = QStringLiteral("0");
     const qsizetype start = nameStart(name);
     const QString folder = name.left(start);
@@ -168,7 +158,7 @@ QString CaseMapFileName(const QString& name, const SuiteTables& s) {
 }
 
 QString ExpandSuiteFileName(const QString& name, int kind, const SuiteTables& s) {
-    const QString trimmed = trimName(name);
+    const QString trimmed = TrimControls(name);
     const QString ext = TextToUpper(extensionOf(trimmed));
     const bool keptRelative = trimmed.size() <= 4 || trimmed.contains(u'\\') || trimmed.contains(u'/') ||
                               trimmed.contains(u':') || ext == u".ADM" || ext == u".PAR" || ext == u".PRJ" ||
@@ -179,14 +169,14 @@ QString ExpandSuiteFileName(const QString& name, int kind, const SuiteTables& s)
     }
 
     const int extKind = kindOfExtension(ext, s);
-    QString folder = extKind > 0 ? trimName(s.kindFolder[extKind]) : QString();
-    if (folder.isEmpty() && validKind(kind, s)) folder = trimName(s.kindFolder[kind]);
-    if (folder.isEmpty()) folder = trimName(s.kindFolder[kindDefault]);
+    QString folder = extKind > 0 ? TrimControls(s.kindFolder[extKind]) : QString();
+    if (folder.isEmpty() && validKind(kind, s)) folder = TrimControls(s.kindFolder[kind]);
+    if (folder.isEmpty()) folder = TrimControls(s.kindFolder[kindDefault]);
     folder = slashes(folder);
 
     const QString existing = existingNoCase(folder + trimmed);
     if (!existing.isEmpty()) return existing;
-    const QString created = trimName(folder + CaseMapFileName(trimmed, s));
+    const QString created = TrimControls(folder + CaseMapFileName(trimmed, s));
     // The folders in front are looked up too; the new name keeps the spelling just made.
     return folder.isEmpty() ? created : platform::resolvePathNoCase(created);
 }
@@ -263,8 +253,8 @@ QString SuiteFileDefaultExt(int kind, const SuiteTables& s) {
 }
 
 QString SuiteFileStartFolder(int kind, const SuiteTables& s) {
-    QString folder = validKind(kind, s) ? trimName(s.kindFolder[kind]) : QString();
-    if (folder.isEmpty()) folder = trimName(s.kindFolder[kindDefault]);
+    QString folder = validKind(kind, s) ? TrimControls(s.kindFolder[kind]) : QString();
+    if (folder.isEmpty()) folder = TrimControls(s.kindFolder[kindDefault]);
     return slashes(folder);
 }
 

@@ -40,16 +40,6 @@ QString existingSpelling(const QString& path) {
     return platform::resolvePathNoCase(path);
 }
 
-// Blanks and control characters trimmed at both ends.
-QString trimControl(const QString& t) {
-    qsizetype b = 0, e = t.size();
-    while (b < e && t.at(b).unicode() <= u' ')
-        ++b;
-    while (e > b && t.at(e - 1).unicode() <= u' ')
-        --e;
-    return t.mid(b, e - b);
-}
-
 QString wholeUnits(double x) {
     char buf[352];
     const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 0);
@@ -199,7 +189,7 @@ bool LoadCodeInfoList(const QString& name, SuiteLists& lists) {
         if (k > codeListMax) continue;
         int pos = 1, status = 0;
         ReadTextField(line, lists.codeInfoCodes[std::size_t(k)], pos, status);
-        lists.codeInfoTexts[std::size_t(k)] = trimControl(line.mid(std::min<qsizetype>(pos, line.size())));
+        lists.codeInfoTexts[std::size_t(k)] = TrimControls(line.mid(std::min<qsizetype>(pos, line.size())));
     }
     return true;
 }

@@ -120,6 +120,15 @@ QString TrimBlanks(const QString& t) {
     return TrimLeading(TrimTrailing(t));
 }
 
+QString TrimControls(const QString& t) {
+    qsizetype b = 0, e = t.size();
+    while (b < e && t.at(b).unicode() <= u' ')
+        ++b;
+    while (e > b && t.at(e - 1).unicode() <= u' ')
+        --e;
+    return t.mid(b, e - b);
+}
+
 void GetTrimBounds(const QString& t, int& first, int& last) {
     const int len = int(std::min<qsizetype>(t.size(), INT32_MAX));
     first = 1;

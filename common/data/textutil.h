@@ -49,6 +49,10 @@ QString TrimLeading(const QString& t);
 QString TrimTrailing(const QString& t);
 QString TrimBlanks(const QString& t);
 
+// Removes blanks and control characters (code points up to U+0020) at both ends, as the
+// suite's file readers always did (unlike QString::trimmed, a no-break space stays).
+QString TrimControls(const QString& t);
+
 // first: the first non-blank position, at most the length (but 1 for an empty text);
 // last: the last non-blank position, at least 1 (0 for an empty text).
 void GetTrimBounds(const QString& t, int& first, int& last);

@@ -83,17 +83,6 @@ bool isBlankOrTab(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
-// Removes control characters and blanks at both ends, as the suite's readers always did
-// (unlike QString::trimmed, a no-break space stays).
-QString trimControls(const QString& t) {
-    qsizetype b = 0, e = t.size();
-    while (b < e && t[b].unicode() <= u' ')
-        ++b;
-    while (e > b && t[e - 1].unicode() <= u' ')
-        --e;
-    return t.mid(b, e - b);
-}
-
 enum class LineNumber { Blank, Bad, Number };
 
 // Reads the leading integer of line (after blanks): [sign] digits, ended by a blank, a tab
@@ -216,7 +205,7 @@ int ParseTovrParLines(const QStringList& lines, TovrParTable& table) {
         if (number < 1) continue;
         rest.truncate(maxValueLength);
         // The separating blank goes; column texts keep the blanks after it.
-        table[number].value = TovrKeepsLeadingBlanks(number) ? rest.mid(1) : trimControls(rest);
+        table[number].value = TovrKeepsLeadingBlanks(number) ? rest.mid(1) : TrimControls(rest);
     }
     return 0;
 }
@@ -250,7 +239,7 @@ int ParseTovrAdmLines(const QStringList& lines, AdmLines& adm) {
         case LineNumber::Bad:
             return static_cast<int>(i + 1);
         case LineNumber::Number:
-            adm[next++] = trimControls(rest);
+            adm[next++] = TrimControls(rest);
             break;
         }
     }
@@ -260,7 +249,7 @@ int ParseTovrAdmLines(const QStringList& lines, AdmLines& adm) {
 QStringList FormatTovrAdmLines(const AdmLines& adm) {
     QStringList lines;
     for (int i = 1; i <= admLineCount; ++i)
-        lines.append(QStringLiteral(" 8  ") + trimControls(adm[i]));
+        lines.append(QStringLiteral(" 8  ") + TrimControls(adm[i]));
     return lines;
 }
 
