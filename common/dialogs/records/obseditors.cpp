@@ -27,13 +27,6 @@ QString columnText(const QString& setting, const char* fallback) {
     return t.isEmpty() ? QString::fromUtf8(fallback) : t;
 }
 
-void makeButtons(QDialog* d, QPushButton*& ok, QPushButton*& cancel) {
-    ok = new QPushButton(QStringLiteral("&OK"), d);
-    cancel = new QPushButton(QStringLiteral("&Afbryd"), d);
-    QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
-}
-
 QLineEdit* addRow(QWidget* owner, QGridLayout* grid, const QString& label, QLabel** labelOut = nullptr) {
     const int row = grid->rowCount();
     auto* l = new QLabel(label, owner);
@@ -70,13 +63,7 @@ TindObsFormat::TindObsFormat(QWidget* owner) : QDialog(owner) {
         QStringLiteral("Horsontal vinkel"),      QStringLiteral("Zenith vinkel"),
         QStringLiteral("Prismehøjde"),           QStringLiteral("Skrå afstand"),
         QStringLiteral("Excentricitet - Langs"), QStringLiteral("Excentricitet - Tværs")};
-    GroupBox1 = new QGroupBox(QStringLiteral("Vælg data"), this);
-    auto* boxes = new QVBoxLayout(GroupBox1);
-    for (int i = 0; i < 8; ++i) {
-        CheckBoxes[i] = new QCheckBox(labels[i], GroupBox1);
-        CheckBoxes[i]->setChecked(true);
-        boxes->addWidget(CheckBoxes[i]);
-    }
+    GroupBox1 = choiceGroup(this, labels, CheckBoxes);
     makeButtons(this, OKButton, CancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);

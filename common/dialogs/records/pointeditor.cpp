@@ -41,18 +41,8 @@ TIndFormat::TIndFormat(QWidget* owner) : QDialog(owner) {
                                 QStringLiteral("R1"),
                                 QStringLiteral("R2"),
                                 QStringLiteral("R3")};
-    GroupBox1 = new QGroupBox(QStringLiteral("Vælg data"), this);
-    auto* boxes = new QVBoxLayout(GroupBox1);
-    for (int i = 0; i < 11; ++i) {
-        CheckBoxes[i] = new QCheckBox(labels[i], GroupBox1);
-        CheckBoxes[i]->setChecked(true);
-        boxes->addWidget(CheckBoxes[i]);
-    }
-    OKButton = new QPushButton(QStringLiteral("&OK"), this);
-    OKButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("&Afbryd"), this);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    GroupBox1 = choiceGroup(this, labels, CheckBoxes);
+    makeButtons(this, OKButton, CancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
     layout->addLayout(buttonRow(OKButton, CancelButton));
@@ -101,13 +91,10 @@ TredigerPunktEx::TredigerPunktEx(QWidget* owner) : QDialog(owner) {
     for (QLineEdit* e : {EditFirst, EditSecond, EditHeight, EditI1, EditI2, EditR1, EditR2, EditR3})
         m_keys->addNumeric(e);
 
-    OKButton = new QPushButton(QStringLiteral("&OK"), this);
-    CancelButton = new QPushButton(QStringLiteral("&Afbryd"), this);
+    makeButtons(this, OKButton, CancelButton);
     FormatButton = new QPushButton(QStringLiteral("&Format"), this);
     FormatButton->setVisible(false);
     m_keys->setCancelButton(CancelButton);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(FormatButton, &QPushButton::clicked, this, &TredigerPunktEx::formatFields);
     auto* buttons = buttonRow(OKButton, CancelButton);
     buttons->insertWidget(0, FormatButton);

@@ -4,8 +4,12 @@
 #include "common/data/textutil.h"
 #include "common/data/undef.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace kvp {
 
@@ -44,6 +48,24 @@ QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* cancel) {
     row->addWidget(cancel);
     ok->setDefault(true);
     return row;
+}
+
+void makeButtons(QDialog* d, QPushButton*& ok, QPushButton*& cancel) {
+    ok = new QPushButton(QStringLiteral("&OK"), d);
+    cancel = new QPushButton(QStringLiteral("&Afbryd"), d);
+    QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
+}
+
+QGroupBox* choiceGroup(QWidget* owner, const QStringList& labels, std::span<QCheckBox*> boxes) {
+    auto* group = new QGroupBox(QStringLiteral("Vælg data"), owner);
+    auto* column = new QVBoxLayout(group);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i] = new QCheckBox(labels[qsizetype(i)], group);
+        boxes[i]->setChecked(true);
+        column->addWidget(boxes[i]);
+    }
+    return group;
 }
 
 } // namespace kvp

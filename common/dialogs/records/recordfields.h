@@ -1,12 +1,18 @@
 #pragma once
 // Small helpers the record editors share: how a field shows a number and how its text is
-// read back, and the row of OK / Cancel buttons.
+// read back, the OK / Cancel buttons and their row, and the check boxes of a format dialog.
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <span>
 
+class QCheckBox;
+class QDialog;
+class QGroupBox;
 class QHBoxLayout;
 class QPushButton;
+class QWidget;
 
 namespace kvp {
 
@@ -20,5 +26,10 @@ double realOf(const QString& text);
 int32_t intOf(const QString& text);
 // A stretch followed by the buttons.
 QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* cancel);
+// "&OK" and "&Afbryd" buttons of d that accept and reject it.
+void makeButtons(QDialog* d, QPushButton*& ok, QPushButton*& cancel);
+// The "Vælg data" group of a field-format dialog: one checked box a label, top down, stored
+// in boxes (as many as there are labels).
+QGroupBox* choiceGroup(QWidget* owner, const QStringList& labels, std::span<QCheckBox*> boxes);
 
 } // namespace kvp
