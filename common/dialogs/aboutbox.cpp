@@ -3,6 +3,7 @@
 #include "common/data/numformat.h"
 #include "common/data/textutil.h"
 #include "common/data/undef.h"
+#include "common/dialogs/buttonrow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -173,12 +174,7 @@ TAboutBox::TAboutBox(const DrawingSummary* drawing, const SuiteTables& s, QWidge
     Pages->addTab(kvp, QStringLiteral("Kvp"));
     Pages->setCurrentIndex(0);
 
-    OKButton = new QPushButton(QStringLiteral("&OK"), this);
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKButton);
+    auto* buttons = okButtonRow(this, OKButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TopPanel);
     layout->addWidget(Pages, 1);

@@ -2,6 +2,7 @@
 
 #include "common/data/colours.h"
 #include "common/data/suitestate.h"
+#include "common/dialogs/buttonrow.h"
 #include "common/dialogs/editorservices.h"
 #include "common/dialogs/inputform.h"
 #include "common/dialogs/presenterhints.h"
@@ -189,12 +190,7 @@ TinfoFrm::TinfoFrm(QWidget* owner) : QDialog(owner) {
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    OKButton = new QPushButton(QStringLiteral("&OK"), this);
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKButton);
+    auto* buttons = okButtonRow(this, OKButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(HintLabel);
     layout->addWidget(Memo1, 1);
@@ -341,14 +337,9 @@ TAboutBoxEditor::TAboutBoxEditor(QWidget* owner) : QDialog(owner) {
     FileField = field(QStringLiteral("Fil"));
     LinesField = field(QStringLiteral("Antal linier"));
     JobField = field(QStringLiteral("Opgave"));
-    OKButton = new QPushButton(QStringLiteral("&OK"), this);
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = okButtonRow(this, OKButton);
     m_topPanel->installEventFilter(this);
     m_fieldPanel->installEventFilter(this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_topPanel);
     layout->addWidget(m_fieldPanel);
