@@ -550,30 +550,36 @@ inline void ScanRealField(std::string_view cp1252, double& value, int& pos, int&
 
 // ---- Writers ----------------------------------------------------------------------------
 
-// A line being written as Windows-1252 bytes (characters outside it become '?'). The line
-// is kept in a buffer that the caller keeps between lines (it only grows), so that writing
-// a line allocates nothing; data() and size() give the line.
-struct ByteSink {
-    std::string& buffer;
+// The line of a sink: the first n units of a buffer that the caller keeps between lines (it
+// only grows), so that writing a line allocates nothing.
+template <typename C> struct SinkBuffer {
+    std::basic_string<C>& buffer;
     std::size_t n = 0;
 
-    explicit ByteSink(std::string& b) : buffer(b) {}
-    const char* data() const { return buffer.data(); }
+    explicit SinkBuffer(std::basic_string<C>& b) : buffer(b) {}
     qsizetype size() const { return qsizetype(n); }
     void clear() { n = 0; }
     void truncate(qsizetype size) { n = std::size_t(size); }
     [[gnu::noinline]] void grow(std::size_t k) { buffer.resize(std::max(buffer.size() * 2, n + k + 256)); }
-    char* room(std::size_t k) {
+    // Room for k more units at the end of the line (not yet counted in it).
+    C* room(std::size_t k) {
         if (n + k > buffer.size()) [[unlikely]]
             grow(k);
         return buffer.data() + n;
     }
-    // k characters at the end of the line, for the caller to fill.
-    char* claim(std::size_t k) {
-        char* d = room(k);
+    // k units at the end of the line, for the caller to fill.
+    C* claim(std::size_t k) {
+        C* d = room(k);
         n += k;
         return d;
     }
+};
+
+// A line being written as Windows-1252 bytes (characters outside it become '?'); data() and
+// size() give the line.
+struct ByteSink : SinkBuffer<char> {
+    explicit ByteSink(std::string& b) : SinkBuffer(b) {}
+    const char* data() const { return buffer.data(); }
     void put(char c) {
         *room(1) = c;
         ++n;
@@ -621,25 +627,8 @@ struct ByteSink {
 };
 
 // A line being written as UTF-16, in the same way.
-struct TextSink {
-    std::u16string& buffer;
-    std::size_t n = 0;
-
-    explicit TextSink(std::u16string& b) : buffer(b) {}
-    qsizetype size() const { return qsizetype(n); }
-    void clear() { n = 0; }
-    void truncate(qsizetype size) { n = std::size_t(size); }
-    [[gnu::noinline]] void grow(std::size_t k) { buffer.resize(std::max(buffer.size() * 2, n + k + 256)); }
-    char16_t* room(std::size_t k) {
-        if (n + k > buffer.size()) [[unlikely]]
-            grow(k);
-        return buffer.data() + n;
-    }
-    char16_t* claim(std::size_t k) {
-        char16_t* d = room(k);
-        n += k;
-        return d;
-    }
+struct TextSink : SinkBuffer<char16_t> {
+    explicit TextSink(std::u16string& b) : SinkBuffer(b) {}
     void put(char c) {
         *room(1) = char16_t(static_cast<unsigned char>(c));
         ++n;
