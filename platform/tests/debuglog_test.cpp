@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "filebytes.h"
 #include "qtprint.h"
 
 #include <QDir>
@@ -18,16 +19,8 @@ using namespace kvp::platform;
 
 namespace {
 
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using kvp::test::readBytes;
+using kvp::test::writeBytes;
 
 } // namespace
 

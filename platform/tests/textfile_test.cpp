@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "filebytes.h"
 #include "qtprint.h"
 
 #include <QDir>
@@ -14,16 +15,11 @@ using namespace kvp::platform;
 
 namespace {
 
+// A missing file reads as a text no writer makes, so that it differs from an empty one.
 QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    return kvp::test::readBytes(path, "<unreadable>");
 }
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using kvp::test::writeBytes;
 
 } // namespace
 

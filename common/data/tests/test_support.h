@@ -1,8 +1,11 @@
 // Helpers shared by the tests of common/: readable failures for Qt values, whole files written
-// and read back as bytes, and a fixture with a temporary folder and every message recorded.
+// and read back as bytes (both as the platform's tests have them), and a fixture with a
+// temporary folder and every message recorded.
 #pragma once
 
 #include "platform/messages.h"
+#include "platform/tests/filebytes.h"
+#include "platform/tests/qtprint.h"
 
 #include <gtest/gtest.h>
 
@@ -15,32 +18,12 @@
 #include <clocale>
 #include <ostream>
 
-// Readable failures for Qt values (found by argument-dependent lookup, so global).
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+// Readable failures for lists of texts (found by argument-dependent lookup, so global).
 inline void PrintTo(const QStringList& l, std::ostream* os) {
     *os << '[' << l.join(QStringLiteral("|")).toStdString() << ']';
 }
-inline void PrintTo(const QByteArray& b, std::ostream* os) {
-    *os << '"' << b.toPercentEncoding(" !#$&'()*+,/:;=?@[]{}<>|^~`").toStdString() << '"';
-}
 
 namespace kvp::test {
-
-// Writes bytes as the whole file (an older, longer file is truncated); a file that cannot be
-// opened fails the test.
-inline void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-// The whole file as bytes; empty when it cannot be read.
-inline QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The texts of the error messages a presenter was shown, in order.
 inline QStringList errorTexts(const platform::ScriptedPresenter& presenter) {
