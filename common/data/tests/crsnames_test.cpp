@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include "platform/tests/qtprint.h"
 
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+#include <ostream>
 
 namespace kvp {
 namespace {

@@ -4,15 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/tests/qtprint.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace kvp {
 namespace {

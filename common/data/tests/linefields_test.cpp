@@ -8,16 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/tests/qtprint.h"
+
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace kvp {
 namespace {

@@ -4,6 +4,8 @@
 // screenshots into $KVP_SCREENSHOT_DIR (else a temporary folder of the run).
 #include <gtest/gtest.h>
 
+#include "platform/tests/qtprint.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -23,10 +25,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 class QtAppEnvironment : public testing::Environment {
   public:
