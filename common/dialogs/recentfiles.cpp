@@ -1,5 +1,7 @@
 #include "common/dialogs/recentfiles.h"
 
+#include "common/dialogs/regcombobox.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -9,12 +11,7 @@ namespace {
 const QString section = QStringLiteral("RecentFiles");
 
 QString sectionKey(const QString& key) {
-    QString k = key;
-    while (k.startsWith(QLatin1Char('\\')))
-        k.remove(0, 1);
-    while (k.endsWith(QLatin1Char('\\')))
-        k.chop(1);
-    return k + QLatin1Char('\\') + section;
+    return RegistryKeyPath(key) + QLatin1Char('\\') + section;
 }
 } // namespace
 
