@@ -40,6 +40,10 @@ TEST(TextUtil, PadAndTrim) {
     EXPECT_EQ(TrimTrailing(t), QStringLiteral("  \ta b\t"));
     EXPECT_EQ(TrimBlanks(t), QStringLiteral("\ta b\t"));
     EXPECT_EQ(TrimBlanks(QStringLiteral("   ")), QString());
+    // Tabs, CR and other controls go too; a no-break space inside or at an end stays.
+    EXPECT_EQ(TrimControls(QStringLiteral("\r\n \t\u0001a\u00A0b\t \r")), QStringLiteral("a\u00A0b"));
+    EXPECT_EQ(TrimControls(QStringLiteral("\u00A0x ")), QStringLiteral("\u00A0x"));
+    EXPECT_EQ(TrimControls(QStringLiteral(" \t\r\n")), QString());
 
     const struct {
         const char* text;
