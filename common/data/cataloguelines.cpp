@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -69,12 +70,13 @@ void toLine(Axes a, double xp, double yp, double& first, double& second) {
 }
 
 // (Y, X) of the record formatters from internal axes: under "EN" and "NE" Y = -xp, X = yp.
+// The negation is plain, so that a zero keeps its sign through a save and a load.
 void toYX(Axes a, double xp, double yp, double& y, double& x) {
     if (a == Axes::Other) {
         y = yp;
         x = xp;
     } else {
-        y = negated(xp);
+        y = IsUndef(xp) ? xp : -xp;
         x = yp;
     }
 }
@@ -818,116 +820,201 @@ CatalogueReadResult ParseCatalogueText(std::string_view bytes, bool select, Cata
 
 // ---- Catalogue writer ----------------------------------------------------------------------------
 
-QByteArray FormatCatalogue(const CatalogueLists& lists, const CatalogueWriteOptions& o) {
-    const Layout s = layoutOf(suite());
-    const Axes axes = s.axes;
-    QByteArray out;
-    out.reserve(qsizetype(lists.pointCount) * (o.fullCommaForm ? 90 : 170) +
-                qsizetype(lists.textCount) * 100 + 1024);
-    // Each line is made in one buffer and then added to the file's bytes.
-    std::string line;
-    ByteSink sink{line};
-    auto endLine = [&]() {
-        sink.put("\r\n", 2);
-        out.append(sink.data(), sink.size());
-        sink.clear();
-    };
-    auto putLine = [&](const QString& text) {
-        sink.text(text);
-        endLine();
-    };
+namespace {
 
-    if (o.header) {
-        putLine(FormatHeaderLine1(o.date.isNull() ? QDate::currentDate() : o.date,
-                                  o.time.isNull() ? QTime::currentTime() : o.time));
-        putLine(FormatHeaderLine2());
-    }
-    if (o.viewLines) {
-        for (int i = 1; i <= 4; ++i) {
-            putViewLine(sink, i, o.views[i], s);
-            endLine();
+constexpr qsizetype catalogueBlockSize = 1 << 20;
+
+// Writes the catalogue of lists into out; with blocks, hands out on whenever it holds a block.
+class CatalogueWriter {
+  public:
+    CatalogueWriter(const CatalogueLists& lists, const CatalogueWriteOptions& o, QByteArray& out,
+                    const CatalogueBlockSink* blocks)
+        : m_lists(lists), m_o(o), m_s(layoutOf(suite())), m_out(out), m_blocks(blocks) {}
+
+    // False when the block sink failed.
+    bool run() {
+        if (m_o.header) {
+            putLine(FormatHeaderLine1(m_o.date.isNull() ? QDate::currentDate() : m_o.date,
+                                      m_o.time.isNull() ? QTime::currentTime() : m_o.time));
+            putLine(FormatHeaderLine2());
         }
-    }
-
-    // A sequence is written before the first record that carries it, unless the record
-    // written just before carried the same one.
-    const infotype* lastInfo = nullptr;
-    auto putInfo = [&](const infotype* info) {
-        if (o.infoLines && info && info != lastInfo) {
-            for (const infotype* i = info; i; i = i->next) {
-                if (i != info && i->seqStart) break;
-                putLine(i->info);
+        if (m_o.viewLines)
+            for (int i = 1; i <= 4; ++i) {
+                putViewLine(m_sink, i, m_o.views[std::size_t(i)], m_s);
+                endLine();
+            }
+        const txt_type* t = nextText(m_lists.textHead);
+        const punkttype* p = nextPoint(m_lists.pointHead);
+        while (m_ok && (t || p)) {
+            bool takeText = t != nullptr;
+            if (m_o.infoLines && t && p) {
+                // Go on with the records of the sequence in force (texts first); when neither
+                // carries it, start the sequence that comes first in the info list.
+                const bool textFits = t->info == m_current;
+                const bool pointFits = p->orto || p->info == m_current;
+                takeText = textFits || (!pointFits && order(t->info) <= order(p->info));
+            }
+            if (takeText) {
+                switchTo(t->info);
+                writeText(*t);
+                t = nextText(t->next);
+            } else {
+                if (!p->orto) switchTo(p->info);
+                writePoint(*p);
+                p = nextPoint(p->next);
             }
         }
-        lastInfo = info;
-    };
-    auto wanted = [&o](const auto* r) { return r->slettet == 0 && (!o.selectedOnly || r->selected); };
-
-    for (const txt_type* t = lists.textHead; t; t = t->next) {
-        if (!wanted(t)) continue;
-        putInfo(t->info);
-        double y = 0, x = 0, first = 0, second = 0;
-        toYX(axes, t->xp, t->yp, y, x);
-        first = axes == Axes::NE ? x : y;
-        second = axes == Axes::NE ? y : x;
-        const QString text = TrimTrailing(t->txt); // cut after its last non-blank character
-        putTextRecord(sink, t->pkode, first, second, t->zp, t->rot, t->size, t->just, text, s);
-        endLine();
+        // Info sequences that no record carries (comments after the last record of a file)
+        // would otherwise be lost by every save: they go at the end.
+        if (m_ok && m_o.infoLines && !m_o.selectedOnly && m_lists.infoHead) writeUncarriedSequences();
+        return flush();
     }
 
-    // Orthogonal points need their relation and both base points.
-    QHash<QString, const ortotype*> relations;
-    QSet<QString> numbers;
-    bool orthoIndexBuilt = false;
-    auto buildOrthoIndex = [&]() {
-        for (const ortotype* r = lists.ortoHead; r; r = r->next)
-            if (!relations.contains(r->pnr)) relations.insert(r->pnr, r);
-        for (const punkttype* p = lists.pointHead; p; p = p->next)
-            if (p->slettet == 0) numbers.insert(p->pktnr);
-        orthoIndexBuilt = true;
-    };
+  private:
+    void endLine() {
+        m_sink.put("\r\n", 2);
+        m_out.append(m_sink.data(), m_sink.size());
+        m_sink.clear();
+        if (m_blocks && m_out.size() >= catalogueBlockSize) flush();
+    }
+    void putLine(QStringView text) {
+        m_sink.text(text);
+        endLine();
+    }
+    bool flush() {
+        if (!m_blocks) return true;
+        if (m_ok && !m_out.isEmpty()) m_ok = (*m_blocks)(m_out);
+        m_out.resize(0); // keeps the block's memory for the next one
+        return m_ok;
+    }
 
-    for (const punkttype* p = lists.pointHead; p; p = p->next) {
-        if (!wanted(p)) continue;
-        if (p->orto) {
-            if (!o.orthoPoints) continue;
-            if (!orthoIndexBuilt) buildOrthoIndex();
-            const ortotype* r = relations.value(p->pktnr, nullptr);
-            if (!r || !numbers.contains(r->pnr1) || !numbers.contains(r->pnr2)) continue;
-            putBase(sink, 51, r->pnr1);
-            endLine();
-            putBase(sink, 52, r->pnr2);
-            endLine();
-            putOrtho(sink, p->pktnr, p->pkode, p->yp, p->xp, s);
-            endLine();
-            continue;
+    bool wanted(const auto* r) const { return r->slettet == 0 && (!m_o.selectedOnly || r->selected); }
+    const txt_type* nextText(const txt_type* t) const {
+        while (t && !wanted(t))
+            t = t->next;
+        return t;
+    }
+    const punkttype* nextPoint(const punkttype* p) const {
+        while (p && (!wanted(p) || (p->orto && !m_o.orthoPoints)))
+            p = p->next;
+        return p;
+    }
+
+    // The position of a sequence in the info list (-1 for none).
+    qsizetype order(const infotype* seq) {
+        if (!seq) return -1;
+        if (m_order.isEmpty()) {
+            qsizetype n = 0;
+            for (const infotype* i = m_lists.infoHead; i; i = i->next, ++n)
+                if (i->seqStart || i == m_lists.infoHead) m_order.insert(i, n);
         }
-        putInfo(p->info);
-        double first = 0, second = 0;
-        toLine(axes, p->xp, p->yp, first, second);
-        const PointLine line{p->pktnr, p->pkode, p->oprind, first,  second,      p->zp,   p->rval1,
-                             p->rval2, p->rval3, p->iRot,   p->grp, p->photoIdx, p->rval4};
-        if (o.fullCommaForm)
-            putPointComma(sink, line, CommaForm::Full, s);
-        else
-            putPointFixed(sink, line, s);
+        return m_order.value(seq, std::numeric_limits<qsizetype>::max());
+    }
+
+    // Writes the sequence before a record that carries it, unless it is the one in force.
+    void switchTo(const infotype* seq) {
+        if (!m_o.infoLines || !seq || seq == m_current) return;
+        for (const infotype* i = seq; i; i = i->next) {
+            if (i != seq && i->seqStart) break;
+            putLine(i->info);
+        }
+        m_current = seq;
+    }
+
+    void writeText(const txt_type& t) {
+        double y = 0, x = 0;
+        toYX(m_s.axes, t.xp, t.yp, y, x);
+        const bool swap = m_s.axes == Axes::NE;
+        const QString text = TrimTrailing(t.txt); // cut after its last non-blank character
+        putTextRecord(m_sink, t.pkode, swap ? x : y, swap ? y : x, t.zp, t.rot, t.size, t.just, text, m_s);
         endLine();
     }
 
-    // Info sequences that no record carries (comments after the last record of a file) would
-    // otherwise be lost by every save: they go at the end.
-    if (o.infoLines && !o.selectedOnly && lists.infoHead) {
+    void writePoint(const punkttype& p) {
+        if (p.orto) {
+            const ortotype* r = relationOf(p);
+            if (!r) return; // base points missing: the point cannot be placed
+            putBase(m_sink, 51, r->pnr1);
+            endLine();
+            putBase(m_sink, 52, r->pnr2);
+            endLine();
+            putOrtho(m_sink, p.pktnr, p.pkode, p.yp, p.xp, m_s);
+            endLine();
+            return;
+        }
+        double y = 0, x = 0, first = 0, second = 0;
+        toYX(m_s.axes, p.xp, p.yp, y, x);
+        first = m_s.axes == Axes::NE ? x : y;
+        second = m_s.axes == Axes::NE ? y : x;
+        const PointLine line{p.pktnr, p.pkode, p.oprind, first,  second,     p.zp,   p.rval1,
+                             p.rval2, p.rval3, p.iRot,   p.grp,  p.photoIdx, p.rval4};
+        if (m_o.fullCommaForm)
+            putPointComma(m_sink, line, CommaForm::Full, m_s);
+        else
+            putPointFixed(m_sink, line, m_s);
+        endLine();
+    }
+
+    // The relation of an orthogonal point when both its base points exist.
+    const ortotype* relationOf(const punkttype& p) {
+        if (!m_orthoIndexed) {
+            for (const ortotype* r = m_lists.ortoHead; r; r = r->next) {
+                const QString key = r->pnr.trimmed();
+                if (!m_relations.contains(key)) m_relations.insert(key, r);
+            }
+            for (const punkttype* q = m_lists.pointHead; q; q = q->next)
+                if (q->slettet == 0) m_numbers.insert(q->pktnr.trimmed());
+            m_orthoIndexed = true;
+        }
+        const ortotype* r = m_relations.value(p.pktnr.trimmed(), nullptr);
+        if (!r || !m_numbers.contains(r->pnr1.trimmed()) || !m_numbers.contains(r->pnr2.trimmed()))
+            return nullptr;
+        return r;
+    }
+
+    void writeUncarriedSequences() {
         QSet<const infotype*> carried;
-        for (const txt_type* t = lists.textHead; t; t = t->next)
-            carried.insert(t->info);
-        for (const punkttype* p = lists.pointHead; p; p = p->next)
-            carried.insert(p->info);
+        for (const txt_type* t = m_lists.textHead; t; t = t->next)
+            if (t->info) carried.insert(t->info);
+        for (const punkttype* p = m_lists.pointHead; p; p = p->next)
+            if (p->info) carried.insert(p->info);
         bool writing = false;
-        for (const infotype* i = lists.infoHead; i; i = i->next) {
-            if (i->seqStart) writing = !carried.contains(i);
+        for (const infotype* i = m_lists.infoHead; i; i = i->next) {
+            if (i->seqStart || i == m_lists.infoHead) writing = !carried.contains(i);
             if (writing) putLine(i->info);
         }
     }
+
+    const CatalogueLists& m_lists;
+    const CatalogueWriteOptions& m_o;
+    const Layout m_s;
+    QByteArray& m_out;
+    const CatalogueBlockSink* m_blocks;
+    bool m_ok = true;
+    // Each line is made in one buffer and then added to the output.
+    std::string m_line;
+    ByteSink m_sink{m_line};
+    const infotype* m_current = nullptr;
+    QHash<const infotype*, qsizetype> m_order;
+    QHash<QString, const ortotype*> m_relations;
+    QSet<QString> m_numbers;
+    bool m_orthoIndexed = false;
+};
+
+} // namespace
+
+bool WriteCatalogue(const CatalogueLists& lists, const CatalogueWriteOptions& options,
+                    const CatalogueBlockSink& sink) {
+    QByteArray block;
+    block.reserve(catalogueBlockSize + 4096);
+    return CatalogueWriter(lists, options, block, &sink).run();
+}
+
+QByteArray FormatCatalogue(const CatalogueLists& lists, const CatalogueWriteOptions& options) {
+    QByteArray out;
+    out.reserve(qsizetype(lists.pointCount) * (options.fullCommaForm ? 90 : 170) +
+                qsizetype(lists.textCount) * 100 + 1024);
+    CatalogueWriter(lists, options, out, nullptr).run();
     return out;
 }
 

@@ -41,6 +41,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace kvp {
@@ -210,13 +211,31 @@ struct CatalogueWriteOptions {
     bool orthoPoints = true;    // write type-5 points with their base lines
 };
 
-// The catalogue of lists as Windows-1252 bytes with CR LF line ends: header lines, view
-// lines, then the texts and the points in list order (deleted records skipped), each
-// preceded by its info sequence when that differs from the one of the record written before
-// it (a sequence shared by a text and the points after it is written once); sequences that
-// no record carries (comments after the last record) follow at the end. A type-5 point is
-// written as its "51", "52" and " 5 " lines when its relation and both base points are
-// there, else left out.
+// The catalogue writer. Lines are Windows-1252 with CR LF: header lines, view lines, then the
+// texts and the points (deleted records skipped, with selectedOnly unselected ones too).
+//
+// Info lines. Each record carries the latest info sequence before it in the file; a sequence
+// is written once, directly before the first record that carries it. Texts and points keep
+// their list order, texts first, except that a text carrying the sequence of points written
+// after it is written beside those points (and when neither the next text nor the next point
+// carries the sequence in force, the one whose sequence comes first in the info list goes
+// next), so that a sequence shared by texts and points is written once and every record reads
+// back with its own sequence. A record without a sequence after one was written reads back
+// with that one. Sequences that no record carries (comments after the last record) follow at
+// the end, except with selectedOnly. Without infoLines: all texts, then all points.
+//
+// A type-5 point is written as its "51", "52" and " 5 " lines when its relation and both base
+// points (numbers compared without surrounding blanks) are there, else left out.
+
+// Takes one block of whole lines; false stops the writing (a failed write).
+using CatalogueBlockSink = std::function<bool(const QByteArray& block)>;
+
+// Writes the catalogue of lists in blocks of about 1 MiB to sink. False when the sink
+// failed (nothing is written after that).
+bool WriteCatalogue(const CatalogueLists& lists, const CatalogueWriteOptions& options,
+                    const CatalogueBlockSink& sink);
+
+// The same catalogue as one byte array.
 QByteArray FormatCatalogue(const CatalogueLists& lists, const CatalogueWriteOptions& options = {});
 
 } // namespace kvp

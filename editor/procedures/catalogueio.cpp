@@ -20,13 +20,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
-#include <QSet>
 
 #include <cstring>
-#include <functional>
-#include <limits>
 #include <string_view>
 
 namespace kvp {
@@ -145,247 +141,41 @@ void emptyDrawing(DrawingState& d) {
 
 // --- Writing ------------------------------------------------------------------------------------
 
-struct SaveLayout {
-    bool header = true, views = true, infos = true, selectedOnly = false, comma = false, ortho = true;
-};
-
-SaveLayout layoutFor(const DrawingState& d, int32_t method) {
-    SaveLayout l;
-    l.views = d.saveViewLines;
+// The writer's options of a save method: the full drawing for methods 0, 1 and 3, the
+// selection for 2, the selection's points in the comma form without header, view and info
+// lines for the viewer (4), the selection without those lines and without orthogonal points
+// for the clipboard (5).
+CatalogueWriteOptions optionsFor(const DrawingState& d, int32_t method) {
+    CatalogueWriteOptions o;
+    o.viewLines = d.saveViewLines;
+    for (int i = 1; i <= 4; ++i)
+        o.views[std::size_t(i)] = d.viewTable[std::size_t(i)];
     switch (method) {
     case saveSelection:
-        l.selectedOnly = true;
+        o.selectedOnly = true;
         break;
     case saveForViewer:
-        l.header = l.views = l.infos = false;
-        l.selectedOnly = l.comma = true;
+        o.header = o.viewLines = o.infoLines = false;
+        o.selectedOnly = o.fullCommaForm = true;
         break;
     case copySelectionToClipboard:
-        l.header = l.views = l.infos = l.ortho = false;
-        l.selectedOnly = true;
+        o.header = o.viewLines = o.infoLines = o.orthoPoints = false;
+        o.selectedOnly = true;
         break;
     default:
         break;
     }
-    return l;
+    return o;
 }
 
-// Internal axes to (Y, X) of the record formatters.
-void toYX(double xp, double yp, double& y, double& x) {
-    const QString& order = suite().axisOrder;
-    if (order == QLatin1String("EN") || order == QLatin1String("NE")) {
-        y = IsUndef(xp) ? xp : -xp;
-        x = yp;
-    } else {
-        y = yp;
-        x = xp;
-    }
-}
-
-// Collects lines and hands them on in blocks.
-class LineSink {
-  public:
-    explicit LineSink(std::function<bool(const QByteArray&)> flush) : m_flush(std::move(flush)) {
-        m_buffer.reserve(blockSize + 4096);
-    }
-    QByteArray& buffer() { return m_buffer; }
-    void line(const QString& text) {
-        m_buffer += platform::encodeCp1252(text);
-        endLine();
-    }
-    void endLine() {
-        m_buffer += "\r\n";
-        if (m_buffer.size() >= blockSize) flush();
-    }
-    bool flush() {
-        if (!m_buffer.isEmpty() && m_ok) m_ok = m_flush(m_buffer);
-        m_buffer.resize(0); // keeps the block's memory for the next one
-        return m_ok;
-    }
-    bool ok() const { return m_ok; }
-
-  private:
-    static constexpr qsizetype blockSize = 1 << 20;
-    std::function<bool(const QByteArray&)> m_flush;
-    QByteArray m_buffer;
-    bool m_ok = true;
-};
-
-class CatalogueWriter {
-  public:
-    CatalogueWriter(const DrawingState& d, const SaveLayout& l, LineSink& out) : m_d(d), m_l(l), m_out(out) {}
-
-    void run() {
-        if (m_l.header) {
-            m_out.line(FormatHeaderLine1(QDate::currentDate(), QTime::currentTime()));
-            m_out.line(FormatHeaderLine2());
-        }
-        if (m_l.views)
-            for (int i = 1; i <= 4; ++i)
-                m_out.line(FormatViewLine(i, m_d.viewTable[std::size_t(i)]));
-        log(QStringLiteral("Tekster"));
-        const txt_type* t = nextText(m_d.textHead);
-        const punkttype* p = nextPoint(m_d.pointHead);
-        log(QStringLiteral("Punkter"));
-        while (t || p) {
-            if (!m_l.infos) {
-                if (t) {
-                    writeText(*t);
-                    t = nextText(t->next);
-                } else {
-                    writePoint(*p);
-                    p = nextPoint(p->next);
-                }
-                continue;
-            }
-            // Go on with the records of the sequence in force (texts first); when neither
-            // carries it, start the sequence that comes first in the info list.
-            const bool textFits = t && t->info == m_current;
-            const bool pointFits = p && (p->orto || p->info == m_current);
-            bool takeText = false;
-            if (textFits)
-                takeText = true;
-            else if (pointFits)
-                takeText = false;
-            else if (t && p)
-                takeText = order(t->info) <= order(p->info);
-            else
-                takeText = t != nullptr;
-            if (takeText) {
-                switchTo(t->info);
-                writeText(*t);
-                t = nextText(t->next);
-            } else {
-                if (!p->orto) switchTo(p->info);
-                writePoint(*p);
-                p = nextPoint(p->next);
-            }
-        }
-        if (m_l.infos && !m_l.selectedOnly && m_d.infoHead) writeUncarriedSequences();
-    }
-
-  private:
-    bool wanted(const auto* r) const { return r->slettet == 0 && (!m_l.selectedOnly || r->selected); }
-    const txt_type* nextText(const txt_type* t) const {
-        while (t && !wanted(t))
-            t = t->next;
-        return t;
-    }
-    const punkttype* nextPoint(const punkttype* p) const {
-        while (p && (!wanted(p) || (p->orto && !m_l.ortho)))
-            p = p->next;
-        return p;
-    }
-
-    // The position of a sequence in the info list (-1 for none).
-    qsizetype order(const infotype* seq) {
-        if (!seq) return -1;
-        if (m_order.isEmpty()) {
-            qsizetype n = 0;
-            for (const infotype* i = m_d.infoHead; i; i = i->next, ++n)
-                if (i->seqStart || i == m_d.infoHead) m_order.insert(i, n);
-        }
-        return m_order.value(seq, std::numeric_limits<qsizetype>::max());
-    }
-
-    // Writes the sequence before a record that carries it, unless it is the one in force. (A
-    // record without info after a sequence cannot be written so that it reads back without
-    // one; it then reads back with the sequence in force.)
-    void switchTo(const infotype* seq) {
-        if (seq == m_current || !seq) return;
-        for (const infotype* i = seq; i; i = i->next) {
-            if (i != seq && i->seqStart) break;
-            m_out.line(i->info);
-        }
-        m_current = seq;
-    }
-
-    void writeText(const txt_type& t) {
-        TextFields f;
-        f.code = t.pkode;
-        toYX(t.xp, t.yp, f.y, f.x);
-        f.z = t.zp;
-        f.angle = t.rot;
-        f.size = t.size;
-        f.just = t.just;
-        f.text = TrimTrailing(t.txt);
-        m_out.line(FormatTextRecord(f));
-    }
-
-    void writePoint(const punkttype& p) {
-        if (p.orto) {
-            log(QStringLiteral("Orto"));
-            const ortotype* r = relationOf(p);
-            if (!r) return; // base points missing: the point cannot be placed
-            m_out.line(FormatBaseLine(51, r->pnr1));
-            m_out.line(FormatBaseLine(52, r->pnr2));
-            m_out.line(FormatOrthoRecord(p.pktnr, p.pkode, p.yp, p.xp));
-            return;
-        }
-        m_fields.number = p.pktnr;
-        m_fields.code = p.pkode;
-        m_fields.origin = p.oprind;
-        toYX(p.xp, p.yp, m_fields.y, m_fields.x);
-        m_fields.z = p.zp;
-        m_fields.r1 = p.rval1;
-        m_fields.r2 = p.rval2;
-        m_fields.r3 = p.rval3;
-        m_fields.r4 = p.rval4;
-        m_fields.i1 = p.iRot;
-        m_fields.i2 = p.grp;
-        m_fields.i3 = p.photoIdx;
-        if (m_l.comma)
-            AppendPointRecordFull(m_out.buffer(), m_fields);
-        else
-            AppendPointRecordFixed(m_out.buffer(), m_fields);
-        m_out.endLine();
-    }
-
-    // The relation of an orthogonal point when both its base points exist.
-    const ortotype* relationOf(const punkttype& p) {
-        if (!m_orthoIndexed) {
-            for (const ortotype* r = m_d.ortoHead; r; r = r->next)
-                if (!m_relations.contains(r->pnr.trimmed())) m_relations.insert(r->pnr.trimmed(), r);
-            for (const punkttype* q = m_d.pointHead; q; q = q->next)
-                if (q->slettet == 0) m_numbers.insert(q->pktnr.trimmed());
-            m_orthoIndexed = true;
-        }
-        const ortotype* r = m_relations.value(p.pktnr.trimmed(), nullptr);
-        if (!r || !m_numbers.contains(r->pnr1.trimmed()) || !m_numbers.contains(r->pnr2.trimmed()))
-            return nullptr;
-        return r;
-    }
-
-    void writeUncarriedSequences() {
-        QSet<const infotype*> carried;
-        for (const txt_type* t = m_d.textHead; t; t = t->next)
-            if (t->info) carried.insert(t->info);
-        for (const punkttype* p = m_d.pointHead; p; p = p->next)
-            if (p->info) carried.insert(p->info);
-        bool writing = false;
-        for (const infotype* i = m_d.infoHead; i; i = i->next) {
-            if (i->seqStart || i == m_d.infoHead) writing = !carried.contains(i);
-            if (writing) m_out.line(i->info);
-        }
-    }
-
-    const DrawingState& m_d;
-    SaveLayout m_l;
-    LineSink& m_out;
-    const infotype* m_current = nullptr;
-    QHash<const infotype*, qsizetype> m_order;
-    QHash<QString, const ortotype*> m_relations;
-    QSet<QString> m_numbers;
-    bool m_orthoIndexed = false;
-    PointFields m_fields;
-};
-
-bool writeCatalogueFile(const DrawingState& d, const QString& path, const SaveLayout& layout) {
+bool writeCatalogueFile(const DrawingState& d, const QString& path, const CatalogueWriteOptions& options) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    LineSink sink([&file](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); });
-    CatalogueWriter(d, layout, sink).run();
-    if (!sink.flush()) {
+    log(QStringLiteral("Tekster"));
+    log(QStringLiteral("Punkter"));
+    const bool written = WriteCatalogue(
+        d, options, [&file](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); });
+    if (!written) {
         file.cancelWriting();
         return false;
     }
@@ -424,14 +214,7 @@ QString unnamedDrawingName() {
 }
 
 QByteArray drawingCatalogueBytes(const DrawingState& d, int32_t method) {
-    QByteArray all;
-    LineSink sink([&all](const QByteArray& bytes) {
-        all += bytes;
-        return true;
-    });
-    CatalogueWriter(d, layoutFor(d, method), sink).run();
-    sink.flush();
-    return all;
+    return FormatCatalogue(d, optionsFor(d, method));
 }
 
 void get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoints) {
@@ -574,7 +357,7 @@ void Save_win(DrawingState& d, bool& saved, bool backup) {
     }
 
     shell.wr_status(QStringLiteral("Vent... Gemmer data..."));
-    const SaveLayout layout = layoutFor(d, method);
+    const CatalogueWriteOptions options = optionsFor(d, method);
     if (method == copySelectionToClipboard) {
         QByteArray bytes = drawingCatalogueBytes(d, method);
         if (bytes.endsWith("\r\n")) bytes.chop(2);
@@ -591,7 +374,7 @@ void Save_win(DrawingState& d, bool& saved, bool backup) {
                 return;
             }
         }
-        if (!writeCatalogueFile(d, target, layout)) {
+        if (!writeCatalogueFile(d, target, options)) {
             dialogs.ShowError(platform::fileErrorMessage(platform::FileError::CannotWrite, target));
             shell.wr_status(QStringLiteral(" "));
             return;

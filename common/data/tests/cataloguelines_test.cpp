@@ -382,6 +382,53 @@ TEST_F(CatalogueLines, ASequenceSharedByATextAndThePointsAfterItIsWrittenOnce) {
     EXPECT_EQ(FormatCatalogue(back.lists, w), once);
 }
 
+TEST_F(CatalogueLines, ATextBetweenAPointsSequenceAndAnotherIsWrittenBesideThePoints) {
+    // Texts T1 (sequence S) and T2 (sequence U), the point after T1 carrying S: writing all
+    // texts first would write S a second time before the point.
+    CatalogueLists lists;
+    CatalogueParseState state;
+    for (const char16_t* l : {u" 8 om S", u"10 T1 1 2 0 100 1 en", u" 6 1 K 10 20", u" 8 om U",
+                              u"10 T2 3 4 0 100 1 to"})
+        ASSERT_TRUE(ParseCatalogueLine(QStringView(l), false, lists, state));
+    CatalogueWriteOptions w;
+    w.header = w.viewLines = false;
+    const QByteArray saved = FormatCatalogue(lists, w);
+    EXPECT_EQ(saved.count("om S"), 1) << saved.constData();
+    EXPECT_EQ(saved.count("om U"), 1);
+    Loaded back = load(saved);
+    ASSERT_EQ(back.lists.infoCount, 2);
+    EXPECT_EQ(back.lists.pointHead->info->info, QStringLiteral(" 8 om S"));
+    EXPECT_EQ(back.lists.textHead->info->info, QStringLiteral(" 8 om S"));
+    EXPECT_EQ(back.lists.textTail->info->info, QStringLiteral(" 8 om U"));
+    EXPECT_EQ(FormatCatalogue(back.lists, w), saved);
+}
+
+TEST_F(CatalogueLines, TheWriterStreamsTheSameBytesInBlocksAndStopsWhenTheSinkFails) {
+    CatalogueLists lists;
+    CatalogueParseState state;
+    for (int i = 0; i < 20000; ++i) { // about 3 MiB of fixed lines
+        if (i % 1000 == 0) {
+            ASSERT_TRUE(ParseCatalogueLine(QStringView(QStringLiteral(" 8 blok %1").arg(i)), false, lists, state));
+        }
+        ASSERT_TRUE(ParseCatalogueLine(QStringView(QStringLiteral(" 6 %1 K %1 20").arg(i)), false, lists, state));
+    }
+    const CatalogueWriteOptions o = saveOptions(state);
+    QByteArray streamed;
+    int blocks = 0;
+    EXPECT_TRUE(WriteCatalogue(lists, o, [&](const QByteArray& b) {
+        ++blocks;
+        EXPECT_TRUE(b.endsWith("\r\n"));
+        streamed += b;
+        return true;
+    }));
+    EXPECT_GT(blocks, 1);
+    EXPECT_EQ(streamed, FormatCatalogue(lists, o));
+
+    int calls = 0;
+    EXPECT_FALSE(WriteCatalogue(lists, o, [&](const QByteArray&) { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2); // nothing handed on after the failed block
+}
+
 // A catalogue with every kind of line: headers, views, comments, texts, set-ups,
 // observations, foreign records, points in the fixed short and long form and in each comma
 // form, quoted and long fields, orthogonal points with their base lines.
