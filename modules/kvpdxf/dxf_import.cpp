@@ -20,14 +20,16 @@ constexpr int32_t kCatalogueUnit = 21;
 constexpr double kMissing = -999.999;
 constexpr int32_t kValueWidth = 80;
 
-enum class Kind { None, Point, Symbol, Line, Polyline, Vertex, Face, Text, Circle, Arc };
+enum class Kind { None, Point, Symbol, Line, Polyline, LwPolyline, Vertex, Face, Text, Circle, Arc };
 
 // The entity kind of a group-0 name: the whole name decides, never a part of it.
 Kind kind_of(std::string_view name) {
     static const std::pair<std::string_view, Kind> kKinds[] = {
-        {"POINT", Kind::Point},       {"INSERT", Kind::Symbol}, {"LINE", Kind::Line},
-        {"POLYLINE", Kind::Polyline}, {"VERTEX", Kind::Vertex}, {"3DFACE", Kind::Face},
-        {"TEXT", Kind::Text},         {"CIRCLE", Kind::Circle}, {"ARC", Kind::Arc}};
+        {"POINT", Kind::Point},   {"INSERT", Kind::Symbol},
+        {"LINE", Kind::Line},     {"POLYLINE", Kind::Polyline},
+        {"VERTEX", Kind::Vertex}, {"3DFACE", Kind::Face},
+        {"TEXT", Kind::Text},     {"CIRCLE", Kind::Circle},
+        {"ARC", Kind::Arc},       {"LWPOLYLINE", Kind::LwPolyline}};
     for (const auto& [n, k] : kKinds)
         if (name == n) return k;
     return Kind::None;
@@ -112,10 +114,43 @@ class Reader {
     void start_entity(Kind kind) {
         kind_ = kind;
         corners_ = {};
-        if (kind == Kind::Polyline) closed_ = false; // a polyline without group 70 is open
+        // A polyline without group 70 is open; a lightweight one has no elevation until 38 or 30.
+        if (kind == Kind::Polyline || kind == Kind::LwPolyline) closed_ = false;
+        elevation_ = NAN;
+    }
+
+    // A group of a lightweight polyline. Its vertices are the repeated 10/20 pairs; each vertex
+    // is written as a polyline VERTEX once the next one begins, so only one is held at a time,
+    // and the last one is written when the entity ends. True when the group was taken here.
+    bool lw_group(int32_t code, const std::string& value) {
+        Corner& vertex = corners_[0];
+        switch (code) {
+        case 10:
+            if (vertex.plane() && !conv::write_failed()) polyline_vertex(false);
+            vertex = {};
+            vertex.v[0] = number_of(value);
+            return true;
+        case 20:
+            vertex.v[1] = number_of(value);
+            return true;
+        case 30:
+        case 38:
+            elevation_ = number_of(value);
+            return true;
+        case 70: {
+            int32_t flags = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), flags);
+            if (ec == std::errc() && end == value.data() + value.size()) closed_ = (flags & 1) != 0;
+            return true;
+        }
+        default:
+            // The other groups 11-33 are no part of a vertex here.
+            return code >= 10 && code <= 33;
+        }
     }
 
     void group(int32_t code, const std::string& value) {
+        if (kind_ == Kind::LwPolyline && lw_group(code, value)) return;
         switch (code) {
         case 1:
             text_ = value;
@@ -177,6 +212,14 @@ class Reader {
         wtext_(kCatalogueUnit, code, first, second, 180.0, 1000.0, 2, text_);
     }
 
+    // A polyline vertex: digit 1, the last one 9, or 8 when the polyline is closed. A vertex
+    // of a lightweight polyline carries the entity's elevation as its height.
+    void polyline_vertex(bool last) {
+        Corner k = corners_[0];
+        if (kind_ == Kind::LwPolyline) k.v[2] = elevation_;
+        point(k, last ? (closed_ ? 8 : 9) : 1);
+    }
+
     // Writes the entity being collected when its first corner has both plane coordinates.
     void finish_entity() {
         const bool last_vertex = seqend_;
@@ -190,7 +233,9 @@ class Reader {
             point(corners_[0], 1);
             return point(corners_[1], 9);
         case Kind::Vertex:
-            return point(corners_[0], last_vertex ? (closed_ ? 8 : 9) : 1);
+            return polyline_vertex(last_vertex);
+        case Kind::LwPolyline:
+            return polyline_vertex(true);
         case Kind::Face:
             for (int k = 0; k < 3; ++k)
                 point(corners_[k], 1);
@@ -208,6 +253,7 @@ class Reader {
     std::array<Corner, 4> corners_{};
     std::string layer_, text_, colour_, line_type_;
     bool closed_ = false;
+    double elevation_ = NAN; // of a lightweight polyline, as read
     bool seqend_ = false;
     int32_t counter_ = 0;
 };

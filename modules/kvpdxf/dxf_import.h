@@ -1,7 +1,8 @@
 // DXF to catalogue: the ENTITIES section of an ASCII DXF drawing as point and text records.
-// Every POINT, INSERT, LINE end, polyline VERTEX and 3DFACE corner becomes a point record,
-// numbered 1, 2, 3 ... and coded from the entity's layer name and a geometry digit; every
-// TEXT becomes a text record. Coordinates are divided by the scale factor; the exchange
+// Every POINT, INSERT, LINE end, polyline VERTEX, LWPOLYLINE vertex and 3DFACE corner becomes
+// a point record, numbered 1, 2, 3 ... and coded from the entity's layer name and a geometry
+// digit (an LWPOLYLINE as the same line written as POLYLINE and VERTEX); every TEXT becomes a
+// text record. Coordinates are divided by the scale factor; the exchange
 // option turns (group 10, group 20) into (group 20, minus group 10).
 #pragma once
 

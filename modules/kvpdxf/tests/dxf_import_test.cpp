@@ -54,7 +54,8 @@ TEST_F(DxfImportTest, EntityKindsByTheirWholeName) {
              {0, "MTEXT"}, {8, "T"},      {10, "6"}, {20, "6"}, {1, "x"},  {0, "LWPOLYLINE"},
              {8, "L"},     {90, "2"},     {10, "7"}, {20, "7"}, {10, "8"}, {20, "8"},
              {0, "POINT"}, {8, "P"},      {10, "9"}, {20, "9"}});
-    EXPECT_EQ(codes(), (std::vector<std::string>{"PARCEL1", "PARCEL9", "POINTS1", "POINTS9", "P0"}));
+    EXPECT_EQ(codes(),
+              (std::vector<std::string>{"PARCEL1", "PARCEL9", "POINTS1", "POINTS9", "L1", "L9", "P0"}));
     int texts = 0;
     for (const Record& r : records(catalogue))
         if (r.type == 10) {
@@ -112,6 +113,42 @@ TEST_F(DxfImportTest, PolylinesFacesAndWhatIsNotRead) {
     convert(all);
     EXPECT_EQ(codes(), (std::vector<std::string>{"O1", "O1", "O1", "O8", "O1", "O1", "O1", "O9", "F1", "F1",
                                                  "F1", "F8"}));
+}
+
+// A lightweight polyline gives the records of the same line written as POLYLINE and VERTEX:
+// one open with an elevation and a vertex that lacks group 20, one closed whose flags carry
+// other bits and whose vertices carry widths and bulges.
+TEST_F(DxfImportTest, LightweightPolylinesAsPolylines) {
+    const std::vector<Group> lightweight = {
+        {0, "LWPOLYLINE"}, {8, "VEJ"}, {90, "4"},  {70, "0"},  {38, "12.5"}, {10, "1"},         {20, "2"},
+        {10, "3"},         {20, "4"},  {10, "5"},  {10, "6"},  {20, "7"},    {0, "LWPOLYLINE"}, {8, "SKEL"},
+        {70, "129"},       {43, "0"},  {10, "0"},  {20, "0"},  {40, "1"},    {41, "1"},         {42, "0.5"},
+        {10, "10"},        {20, "0"},  {10, "10"}, {20, "10"}, {91, "7"},    {10, "0"},         {20, "10"},
+        {210, "0"},        {220, "0"}, {230, "1"}};
+    std::vector<Group> classic = {{0, "POLYLINE"}, {8, "VEJ"}, {66, "1"}, {10, "0"}, {20, "0"}, {30, "12.5"}};
+    for (const auto& [x, y] : {std::pair{"1", "2"}, {"3", "4"}, {"5", ""}, {"6", "7"}}) {
+        classic.insert(classic.end(), {{0, "VERTEX"}, {8, "VEJ"}, {10, x}});
+        if (*y) classic.insert(classic.end(), {{20, y}, {30, "12.5"}});
+    }
+    classic.insert(classic.end(), {{0, "SEQEND"}, {0, "POLYLINE"}, {8, "SKEL"}, {66, "1"}, {70, "1"}});
+    for (const auto& [x, y] : {std::pair{"0", "0"}, {"10", "0"}, {"10", "10"}, {"0", "10"}})
+        classic.insert(classic.end(), {{0, "VERTEX"}, {8, "SKEL"}, {10, x}, {20, y}});
+    classic.push_back({0, "SEQEND"});
+
+    for (const auto& [scale, exchange] : {std::pair{1, 0}, std::pair{10, 1}}) {
+        SCOPED_TRACE(scale);
+        convert(classic, scale, exchange);
+        const auto expected = records(catalogue);
+        convert(lightweight, scale, exchange);
+        const auto got = records(catalogue);
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_EQ(got[i].line, expected[i].line);
+        EXPECT_EQ(codes(),
+                  (std::vector<std::string>{"VEJ1", "VEJ1", "VEJ9", "SKEL1", "SKEL1", "SKEL1", "SKEL8"}));
+    }
+    const auto p = points(catalogue);
+    EXPECT_NEAR(p[2].height, 1.25, 1e-9);
 }
 
 TEST_F(DxfImportTest, ScaleAndExchange) {
@@ -182,6 +219,25 @@ TEST_F(DxfImportTest, ReadsWhatGdalWrites) {
     EXPECT_NEAR(p[1].second, 5.0, 1e-9);
     EXPECT_EQ(codes(), (std::vector<std::string>{"00", "00", "01", "01", "09"}));
     EXPECT_NEAR(p[4].height, 9.0, 1e-9);
+}
+
+// GDAL writes a 2D line as a lightweight polyline.
+TEST_F(DxfImportTest, ReadsA2DLineGdalWrites) {
+    if (!testing::have_program(testing::kOgr2ogr)) GTEST_SKIP() << "ogr2ogr is not installed";
+    const std::string source = path("line.geojson");
+    write_file(source, "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\","
+                       "\"properties\":{},\"geometry\":{\"type\":\"LineString\","
+                       "\"coordinates\":[[1,2],[4,5],[7,8]]}}]}");
+    const auto r = testing::run_captured(testing::kOgr2ogr, {"-q", "-f", "DXF", dxf, source});
+    ASSERT_EQ(r.status, 0);
+    to_catalogue(dxf, catalogue);
+    const auto p = points(catalogue);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(codes(), (std::vector<std::string>{"01", "01", "09"}));
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        EXPECT_NEAR(p[i].first, 1.0 + 3.0 * i, 1e-9);
+        EXPECT_NEAR(p[i].second, 2.0 + 3.0 * i, 1e-9);
+    }
 }
 
 // The suite's own drawing reads back as the catalogue's points, in the catalogue's order.
