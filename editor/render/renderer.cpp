@@ -593,58 +593,36 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
         int fillStyle = row ? row->shapeFillStyle : 1;
         int transparency = 0;
         Qt::BrushStyle brush = Qt::SolidPattern;
-        if (fillStyle == 0) {
-            switch (settings.defaultFillStyle) {
-            case 5:
-                transparency = 20;
-                break;
-            case 6:
-                transparency = 60;
-                break;
-            case 7:
-                transparency = 75;
-                break;
-            case 8:
-                transparency = 90;
-                break;
-            case 9:
-                brush = Qt::NoBrush;
-                break;
-            default:
-                break;
-            }
-        } else {
-            switch (fillStyle) {
-            case 1:
-                brush = Qt::SolidPattern;
-                break;
-            case 2:
-                brush = Qt::DiagCrossPattern;
-                break;
-            case 3:
-                brush = Qt::CrossPattern;
-                break;
-            case 4:
-                brush = Qt::BDiagPattern;
-                break;
-            case 5:
-                transparency = 20;
-                break;
-            case 6:
-                transparency = 60;
-                break;
-            case 7:
-                transparency = 75;
-                break;
-            case 8:
-                transparency = 90;
-                break;
-            case 9:
-                brush = Qt::NoBrush;
-                break;
-            default:
-                break;
-            }
+        // Style 0 takes the drawing's default, of which only the transparent and empty
+        // styles (5 to 9) change the solid fill.
+        const int fill = fillStyle != 0 ? fillStyle : (settings.defaultFillStyle >= 5 ? settings.defaultFillStyle : 1);
+        switch (fill) {
+        case 2:
+            brush = Qt::DiagCrossPattern;
+            break;
+        case 3:
+            brush = Qt::CrossPattern;
+            break;
+        case 4:
+            brush = Qt::BDiagPattern;
+            break;
+        case 5:
+            transparency = 20;
+            break;
+        case 6:
+            transparency = 60;
+            break;
+        case 7:
+            transparency = 75;
+            break;
+        case 8:
+            transparency = 90;
+            break;
+        case 9:
+            brush = Qt::NoBrush;
+            break;
+        default:
+            break;
         }
         if (!fc.isValid()) brush = Qt::NoBrush;
         if (transparency > 0 && !printing && image && brush != Qt::NoBrush) {
