@@ -14,7 +14,7 @@
 #include "shell/core/projectopen.h"
 #include "shell/core/shellstate.h"
 #include "shell/projectprint.h"
-#include "shell/specialmenueditor.h"
+#include "shell/extramenueditor.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "shell/core/dispatch.h"
 #include "shell/core/shellregistry.h"
 #include "shell/core/shellstate.h"
-#include "shell/core/specialmenu.h"
+#include "shell/core/extramenu.h"
 #include "shell/fileediting.h"
 #include "shell/formregistry.h"
 #include "shell/shellicons.h"

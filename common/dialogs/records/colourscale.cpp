@@ -1,6 +1,6 @@
 #include "common/dialogs/records/colourscale.h"
 
-#include "common/dialogs/spectrum.h"
+#include "common/dialogs/wavelengthcolours.h"
 #include "platform/textfile.h"
 
 #include <QDir>

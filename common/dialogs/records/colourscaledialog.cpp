@@ -6,7 +6,7 @@
 #include "common/dialogs/records/recordfields.h"
 #include "common/dialogs/records/swatch.h"
 #include "common/dialogs/records/tableeditors.h"
-#include "common/dialogs/spectrum.h"
+#include "common/dialogs/wavelengthcolours.h"
 #include "common/pictures/pictures.h"
 #include "platform/messages.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/data/suitestate.h"
 #include "common/dialogs/editorservices.h"
-#include "common/dialogs/spectrum.h"
+#include "common/dialogs/wavelengthcolours.h"
 #include "common/dialogs/widgetpresenter.h"
 #include "dialogtest.h"
 

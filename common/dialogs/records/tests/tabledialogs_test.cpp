@@ -10,7 +10,7 @@
 #include "common/data/colours.h"
 #include "common/data/listfiles.h"
 #include "common/data/suitestate.h"
-#include "common/dialogs/spectrum.h"
+#include "common/dialogs/wavelengthcolours.h"
 #include "common/dialogs/tests/dialogtest.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"

@@ -2,10 +2,10 @@
 #include "shelltest.h"
 
 #include "common/data/settingsfiles.h"
-#include "shell/core/specialmenu.h"
+#include "shell/core/extramenu.h"
 #include "shell/core/symbolpictures.h"
 #include "shell/setfilter.h"
-#include "shell/specialmenueditor.h"
+#include "shell/extramenueditor.h"
 
 #include <QImage>
 #include <QLineEdit>

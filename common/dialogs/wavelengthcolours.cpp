@@ -1,4 +1,4 @@
-#include "common/dialogs/spectrum.h"
+#include "common/dialogs/wavelengthcolours.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/core/specialmenu.h"
+#include "shell/core/extramenu.h"
 
 namespace kvp::shell {
 

@@ -3,7 +3,7 @@
 // and one entry's menu text and program ("Ret special-menu"). Nothing is stored before the
 // list's "&OK", which writes tovr3.par.
 #include "common/data/suitestate.h"
-#include "shell/core/specialmenu.h"
+#include "shell/core/extramenu.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "shell/specialmenueditor.h"
+#include "shell/extramenueditor.h"
 
 #include "platform/messages.h"
 
