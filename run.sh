@@ -3,7 +3,8 @@
 #
 #   ./run.sh [PROGRAM] [PROJECT]
 #
-# PROGRAM defaults to Kvp (the computation shell), PROJECT to the bundled demo/ folder.
+# PROGRAM defaults to Kvp (the computation shell), PROJECT to the bundled demo/ folder. The
+# editor Mavmain opens the project's first point catalogue (*.pkt) with it.
 # Installs the Debian packages the build needs and configures and builds into build/ when
 # that has not been done, else brings PROGRAM up to date; then runs the program found under
 # build/ by its name.
@@ -24,5 +25,10 @@ exe="$(find build -type f -perm -u+x -name "$program" -not -path '*/CMakeFiles/*
 if [ -z "$exe" ]; then
   echo "run.sh: no program named $program under build/" >&2
   exit 1
+fi
+if [ "$program" = Mavmain ] && [ -d "$project" ]; then
+  # The editor takes a project folder and a catalogue: the folder's first point catalogue.
+  catalogue="$(find "$project" -maxdepth 1 -type f -iname '*.pkt' | sort | head -n 1)"
+  exec "$exe" "$project" "$catalogue"
 fi
 exec "$exe" "$project"
