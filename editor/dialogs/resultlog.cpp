@@ -120,8 +120,16 @@ void ResultLog::writeResultLine(const QString& text, int newPage) {
 
 void ResultLog::writeResultPoint(const QString& label, const QString& name, double c1, double c2, double h) {
     if (!isActive()) return;
-    const double second = m_s.axisOrder == u"NE" ? -c2 : c2;
-    QString values = field12(c1, m_s.listCoordDecimals) + field12(second, m_s.listCoordDecimals);
+    // Printed in the user's axis order: xp holds the negated easting under "NE" and "EN",
+    // so "EN" prints the easting first and positive, as the catalogue files hold it.
+    double first = c1, second = c2;
+    if (m_s.axisOrder == u"NE") {
+        second = -c2;
+    } else if (m_s.axisOrder == u"EN") {
+        first = -c2;
+        second = c1;
+    }
+    QString values = field12(first, m_s.listCoordDecimals) + field12(second, m_s.listCoordDecimals);
     if (!IsUndef(h)) values += field12(h, m_s.listHeightDecimals);
     if (!label.isEmpty()) writeResultLine(TrimTrailing(label));
     writeResultLine(QStringLiteral("# ") + PadRight(name, 12) + QLatin1Char(' ') + values);

@@ -80,7 +80,8 @@ class ResultLog {
     // An optional label line (label without trailing blanks, when label is not empty) and
     // the point line "# " + name in 12 + " " + c1 + c2 [+ h], each value fixed-point in at
     // least 12 characters (plane decimals for c1, c2, height decimals for h; h left out when
-    // undefined). c1 is printed as given; c2 negated when the axis order is "NE".
+    // undefined). In the user's axis order: "NE" prints c1 and -c2, "EN" -c2 and c1 (easting
+    // first), any other order c1 and c2.
     // Callers pass the point's yp as c1 and its xp as c2 (metres).
     void writeResultPoint(const QString& label, const QString& name, double c1, double c2, double h);
     // The same from a stored point's xp and yp (metres), in the order DialogServices uses.

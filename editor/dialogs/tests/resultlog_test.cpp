@@ -99,8 +99,8 @@ TEST_F(ResultLogTest, PointLinesFollowTheAxisOrderAndTheirFieldRules) {
     } cases[] = {
         {"NE negates the second value", "NE", 3, 3, "", "P1", 6123456.789, -512345.678, 12.3,
          {"# P1            6123456.789  512345.678      12.300"}},
-        {"EN keeps it", "EN", 3, 3, "", "P1", 6123456.789, -512345.678, 12.3,
-         {"# P1            6123456.789 -512345.678      12.300"}},
+        {"EN prints the easting first, positive", "EN", 3, 3, "", "P1", 6123456.789, -512345.678, 12.3,
+         {"# P1             512345.678 6123456.789      12.300"}},
         {"undefined height left out, long name cut, wide values run together", "NW", 3, 3, "",
          "ABCDEFGHIJKLMNOP", 12345678.123, 12345678.123, undefReal, {"# ABCDEFGHIJKL 12345678.12312345678.123"}},
         {"own decimals, a negated zero prints plainly, blank label gives an empty line", "NE", 2, 1, "   ", "7",
