@@ -45,6 +45,7 @@ void DrawingState::freeFontStrokes() {
         freeChain(c.first, c.last);
         c.count = 0;
     }
+    vectorFontLoaded = false;
 }
 
 DrawingState& drawing() {

@@ -224,6 +224,9 @@ struct DrawingState : CatalogueLists {
     symbtype* symbTail = nullptr;
     int32_t symbCount = 0;
     std::array<FontStrokes, fontCharCount + 1> fontStrokes{}; // characters 1..256
+    // Texts are stroked with fontStrokes instead of a system font. Whoever reads the font sets
+    // it (only when the font is allowed and its file exists); freeFontStrokes clears it.
+    bool vectorFontLoaded = false;
 
     // Frees the auxiliary list, the symbol list and the font strokes.
     void freeSymbols();
