@@ -1,0 +1,76 @@
+#pragma once
+// What the point and text dialogs share: the main window's parts they call (as callbacks
+// the main window installs once; each does nothing until then), the code button "Sæt Aktiv
+// kode", and the keys of their fields.
+#include "editor/procedures/drawingstate.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+namespace kvp {
+
+// The main window's side of the record dialogs. Undo copies, redraws and the point marker go
+// through the drawing services (copyUndoData, plotpunkter, showKShape); these are the rest.
+struct RecordDialogHooks {
+    // Refills the main window's code box (updateCodeCombo) after a code was added to the
+    // code table.
+    std::function<void()> rebuildCodeList;
+    // Shows base code in the code box and runs its change handler (ComboBoxEx1Change);
+    // the drawing's activeCode is already set when this is called.
+    std::function<void(const QString& baseCode)> setActiveCode;
+    // Hides the map's hover label.
+    std::function<void()> hideHoverLabel;
+    // Shows a photo file in the photo window with the caption; quarterTurn: the picture's
+    // metadata asks for it to be turned by 90 degrees.
+    std::function<void(const QString& file, const QString& caption, bool quarterTurn)> showPhoto;
+    // True while a database is open ("&DB"); none is open when unset.
+    std::function<bool()> databaseOpen;
+};
+// The hooks in use (empty members: nothing happens).
+RecordDialogHooks& recordDialogHooks();
+
+// Texts of the dialogs.
+inline const QString codeAddedMessage = QStringLiteral("Kode er ikke i tabel! - Tilføjes");
+inline const QString codeTableFullMessage = QStringLiteral("Kodetabellen er fuld! - Koden tilføjes ikke");
+inline const QString invalidNumberText = QStringLiteral("Indtast gyldigt tal");
+inline const QString setActiveCodeHint = QStringLiteral("Sæt Aktiv kode");
+
+// The code button: looks up the base of code in the code table; a code the table lacks is
+// added after the message "Kode er ikke i tabel! - Tilføjes" (a copy of row 0 under the base
+// code, shown; the table sorted and marked changed, the code box refilled). The table never
+// grows past its 500 codes: a full table refuses with codeTableFullMessage and nothing else
+// happens. Then every point and text takes its attributes from the table again, and the base
+// becomes the active code. Gives false when refused (also for an empty code).
+bool setActiveCodeFromField(DrawingState& d, const QString& code);
+
+// The keys of the dialogs' fields: Enter moves to the next control and is swallowed, a typed
+// "," is entered as ".", and every key press calls onEdit (the dialogs' changed flag). A
+// numeric field also calls onEdit when it loses the focus and, when its text is neither a
+// number nor all dashes, shows "Indtast gyldigt tal" in the error window and takes the focus
+// back. Focus going to the cancel button, or to another window, is not checked.
+class RecordFieldKeys : public QObject {
+    Q_OBJECT
+  public:
+    RecordFieldKeys(QObject* parent, std::function<void()> onEdit);
+    // A line edit, spin box or editable combo box.
+    void add(QWidget* field);
+    void addNumeric(QLineEdit* field);
+    void setCancelButton(QWidget* button) { m_cancel = button; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void check(QLineEdit* field);
+    std::function<void()> m_onEdit;
+    QPointer<QWidget> m_cancel;
+    bool m_checking = false;
+};
+
+} // namespace kvp
