@@ -2,6 +2,7 @@
 
 #include "common/data/projectfolder.h"
 #include "editor/procedures/drawingservices.h"
+#include "editor/procedures/viewtransform.h"
 
 #include <cmath>
 
@@ -18,6 +19,65 @@ ShellView& nullView() {
 
 QString formatScaleText(double denominator, double width, double height) {
     return QStringLiteral("1:%1 (%2x%3m)").arg(roundEven(denominator)).arg(roundEven(width)).arg(roundEven(height));
+}
+
+MachineKey machineKeyOf(int qtKey, bool keypad) {
+    switch (qtKey) {
+    case Qt::Key_F6: return MachineKey::F6;
+    case Qt::Key_P: return MachineKey::P;
+    case Qt::Key_Escape: return MachineKey::Escape;
+    case Qt::Key_S: return MachineKey::S;
+    case Qt::Key_I: return MachineKey::I;
+    case Qt::Key_D: return MachineKey::D;
+    case Qt::Key_V: return MachineKey::V;
+    case Qt::Key_Left: return MachineKey::Left;
+    case Qt::Key_Right: return MachineKey::Right;
+    case Qt::Key_Up: return MachineKey::Up;
+    case Qt::Key_Down: return MachineKey::Down;
+    case Qt::Key_PageDown: return MachineKey::PageDown;
+    case Qt::Key_PageUp: return MachineKey::PageUp;
+    case Qt::Key_2: return keypad ? MachineKey::Pad2 : MachineKey::Other;
+    case Qt::Key_4: return keypad ? MachineKey::Pad4 : MachineKey::Other;
+    case Qt::Key_6: return keypad ? MachineKey::Pad6 : MachineKey::Other;
+    case Qt::Key_8: return keypad ? MachineKey::Pad8 : MachineKey::Other;
+    default: return MachineKey::Other;
+    }
+}
+
+uint16_t panKeyCode(MachineKey key) {
+    switch (key) {
+    case MachineKey::Left: return keyLeft;
+    case MachineKey::Right: return keyRight;
+    case MachineKey::Up: return keyUp;
+    case MachineKey::Down: return keyDown;
+    case MachineKey::Pad2: return keyPad2;
+    case MachineKey::Pad4: return keyPad4;
+    case MachineKey::Pad6: return keyPad6;
+    case MachineKey::Pad8: return keyPad8;
+    default: return 0;
+    }
+}
+
+uint16_t panShiftState(KeyModifiers m) {
+    return uint16_t((m.shift ? shiftShift : 0) | (m.alt ? shiftAlt : 0) | (m.ctrl ? shiftCtrl : 0));
+}
+
+DrawingPopupEntries drawingPopupEntries(int state, int kind, bool rightAngleLock, int pointsTaken) {
+    DrawingPopupEntries e;
+    if (state != 2 || rightAngleLock) return e;
+    if (kind != 2 && kind != 3 && kind != 5 && kind != 6) return e;
+    e.deleteLast = kind != 2;
+    e.arc = kind == 5 || kind == 6;
+    e.angleDistance = pointsTaken >= 1;
+    e.enterDelta = true;
+    return e;
+}
+
+QStringList hoverPopupEntries(const QString& hoverLabel) {
+    if (hoverLabel.isEmpty()) return {};
+    QStringList lines = hoverLabel.split(QStringLiteral("\n\r"));
+    if (lines.size() > hoverPopupMax) lines.resize(hoverPopupMax);
+    return lines;
 }
 
 void CommandMachine::setState(int state, int subState) {

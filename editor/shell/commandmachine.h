@@ -5,6 +5,7 @@
 // keys and "&Afbryd". Plain logic: what it shows goes through a ShellView that the main
 // window implements and tests fake.
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -75,6 +76,31 @@ struct KeyModifiers {
     bool shift = false, ctrl = false, alt = false;
 };
 
+// A toolkit key (Qt::Key) as the machine sees it; keypad: the key came from the numeric
+// keypad (Qt::KeypadModifier), which makes 2, 4, 6 and 8 pan keys.
+MachineKey machineKeyOf(int qtKey, bool keypad);
+// The key code of a pan key for panViewByKey (viewtransform.h); 0 for any other key.
+uint16_t panKeyCode(MachineKey key);
+// The shift-state bits of panViewByKey.
+uint16_t panShiftState(KeyModifiers modifiers);
+
+// Which entries of the drawing pop-up (PopupMenu2) may be enabled, by the state of drawing.
+struct DrawingPopupEntries {
+    bool deleteLast = false;    // "&Slet sidste"
+    bool angleDistance = false; // "Vi&nkel, afstand"
+    bool enterDelta = false;    // "Indtast &dx,dy,dz"
+    bool arc = false;           // "Cirkelbue"
+};
+// All off; then, only in state 2 drawing a line, spline, area or line string (kinds 2, 3, 5,
+// 6) with the right-angle lock off: "&Slet sidste" for kinds 3, 5, 6; "Cirkelbue" for 5, 6;
+// "Vi&nkel, afstand" once a point is taken; "Indtast &dx,dy,dz" always.
+DrawingPopupEntries drawingPopupEntries(int state, int objectKind, bool rightAngleLock, int pointsTaken);
+
+// The entries of the hover pop-up (PopupMenu3): the hover label's lines (split at each line
+// feed followed by a carriage return), at most nine.
+QStringList hoverPopupEntries(const QString& hoverLabel);
+inline constexpr int hoverPopupMax = 9;
+
 class CommandMachine {
   public:
     explicit CommandMachine(ShellView* view = nullptr) : m_view(view) {}
@@ -93,6 +119,10 @@ class CommandMachine {
     bool RedrawBusy = false;
     int PickTolerance = 4; // half side of the pick box, pixels
     int new_type = 0;      // object kind of state 2
+    // Editing switches read by the drawing and snapping commands.
+    bool snapHeight = false;     // "Snap &Z": a snapped point takes the height snapped to
+    bool snapOnMove = false;     // "Snap ved &flyt": coincident points move together
+    bool rightAngleLock = false; // "&Retvinkel lås" while drawing
     CanvasPopup popup = CanvasPopup::Rest;
 
     // Stores the state (hiding the number window unless the state is 999 or 9999).

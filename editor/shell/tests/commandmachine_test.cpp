@@ -3,6 +3,7 @@
 #include "editor/shell/commandmachine.h"
 
 #include "editor/procedures/drawingservices.h"
+#include "editor/procedures/viewtransform.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,55 @@ TEST_F(Machine, EscAtRestRedrawsWithoutMessage) {
     m.Afbryd1Click();
     EXPECT_EQ(m.State, 100);
     EXPECT_EQ(view.redraws, 1);
+}
+
+TEST(DrawingPopup, EntriesByObjectKindLockAndPoints) {
+    struct Row {
+        int state, kind;
+        bool lock;
+        int points;
+        DrawingPopupEntries e; // delete last, angle/distance, dx dy dz, arc
+    };
+    const Row rows[] = {
+        {2, 2, false, 0, {false, false, true, false}}, // line
+        {2, 3, false, 1, {true, true, true, false}},   // spline
+        {2, 5, false, 2, {true, true, true, true}},    // area
+        {2, 6, false, 0, {true, false, true, true}},   // line string
+        {2, 5, true, 2, {}},                           // right-angle lock
+        {2, 4, false, 2, {}},                          // circle
+        {201, 5, false, 2, {}},                        // not drawing
+    };
+    for (const Row& r : rows) {
+        const DrawingPopupEntries e = drawingPopupEntries(r.state, r.kind, r.lock, r.points);
+        EXPECT_EQ(e.deleteLast, r.e.deleteLast) << r.state << "/" << r.kind;
+        EXPECT_EQ(e.angleDistance, r.e.angleDistance) << r.state << "/" << r.kind;
+        EXPECT_EQ(e.enterDelta, r.e.enterDelta) << r.state << "/" << r.kind;
+        EXPECT_EQ(e.arc, r.e.arc) << r.state << "/" << r.kind;
+    }
+}
+
+TEST(HoverPopup, AtMostNineLinesOfTheLabel) {
+    QStringList lines;
+    for (int i = 1; i <= 12; ++i)
+        lines << QStringLiteral("P%1,1000").arg(i);
+    const QStringList entries = hoverPopupEntries(lines.join(QStringLiteral("\n\r")));
+    ASSERT_EQ(entries.size(), 9);
+    EXPECT_EQ(entries.front(), QStringLiteral("P1,1000"));
+    EXPECT_EQ(entries.back(), QStringLiteral("P9,1000"));
+    EXPECT_TRUE(hoverPopupEntries(QString()).isEmpty());
+}
+
+TEST(Keys, KeypadDigitsPanAndOtherDigitsDoNot) {
+    EXPECT_EQ(machineKeyOf(Qt::Key_8, true), MachineKey::Pad8);
+    EXPECT_EQ(machineKeyOf(Qt::Key_2, true), MachineKey::Pad2);
+    EXPECT_EQ(machineKeyOf(Qt::Key_8, false), MachineKey::Other);
+    EXPECT_EQ(machineKeyOf(Qt::Key_5, true), MachineKey::Other);
+    EXPECT_EQ(machineKeyOf(Qt::Key_Up, true), MachineKey::Up); // keypad without Num Lock
+    EXPECT_EQ(panKeyCode(MachineKey::Pad4), keyPad4);
+    EXPECT_EQ(panKeyCode(MachineKey::Left), keyLeft);
+    EXPECT_EQ(panKeyCode(MachineKey::Escape), 0);
+    EXPECT_EQ(panShiftState({false, true, false}), shiftCtrl);
+    EXPECT_EQ(panShiftState({true, false, true}), shiftShift | shiftAlt);
 }
 
 } // namespace
