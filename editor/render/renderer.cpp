@@ -248,27 +248,46 @@ RenderResult Renderer::run(QPainter& painter, QImage* image, const QRect& area, 
     result.pixelsPerMetre = pixelsPerMetre;
     if (status) status(QStringLiteral("Vent ..."));
 
+    // Blocks only where a block stands for an axis-parallel piece of the drawing area.
+    useBlocks =
+        d.blockNumbering && settings.blocksAllowed && !printing && std::abs(currentView(d).rot) <= 1e-6;
+
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (settings.showPictures) show_pict(painter, printing, 1);
     LogWrite(QStringLiteral("show_pict"));
+    if (d.cellsOutdated && (d.pointHead || d.textHead)) {
+        LogWrite(QStringLiteral("cr_blokke start"));
+        rebuildBlocks();
+        LogWrite(QStringLiteral("cr_blokke slut"));
+    } else {
+        collectOrthoPositions();
+    }
+    computeViewBlock();
     if (d.pointCount > 0 || d.pointHead) {
         LogWrite(QStringLiteral("Plotpunkter punkter start"));
+        if (useBlocks) LogWrite(QStringLiteral("blokke=yes"));
         drawCloud(painter, image);
         drawPoints(painter, image, result, printing);
         LogWrite(QStringLiteral("Plotpunkter punkter slut"));
+        if (settings.labelMode == QLatin1String("L")) drawDirectionMarks(painter, image, printing);
         if (settings.labelMode != QLatin1String("I")) drawLabels(painter, printing);
         LogWrite(QStringLiteral("Punkt-tekster slut"));
     }
+    drawMesh(painter);
     if (settings.showPictures) show_pict(painter, printing, 0);
     LogWrite(QStringLiteral("Bitmaps over map slut"));
     if (d.textCount > 0 && settings.showTexts) drawTexts(painter, result, printing);
     LogWrite(QStringLiteral("Plot Tekster slut"));
     if (!printing && settings.markSelected && d.selCount > 0) drawSelection(painter);
     LogWrite(QStringLiteral("Plot valgte slut"));
+    drawPlotFrame(painter, type);
 
     if (settings.showGrid) koordkryds(painter);
     LogWrite(QStringLiteral("Plotpunkter koordkryds"));
 
+    // Blocks are fresh now; they are used from the next redraw on when the drawing is large.
+    d.cellsOutdated = false;
+    d.blockNumbering = d.pointCount > 5000;
     d.viewIdx = savedView;
     if (type == UpdateType::Bitmap) setupViewTransform(d);
     LogWrite(QStringLiteral("Inde: %1").arg(result.visiblePoints));
@@ -357,14 +376,25 @@ int Renderer::show_pict(QPainter& painter, bool printing, int pass) {
 }
 
 void Renderer::drawCloud(QPainter& painter, QImage* image) {
-    // Cloud points (code rows of geometry type 5) are pixels; one pass, drawn before the rest.
+    // Cloud points (code rows of geometry type 5) are pixels; one pass, drawn before the rest,
+    // and no pass at all without such a code.
+    bool cloudCodes = false;
+    for (int i = 1; i <= std::min(s.codeCount, codeTableRows - 1) && !cloudCodes; ++i)
+        cloudCodes = s.codeTable[std::size_t(i)].geomType == 5;
+    if (!cloudCodes) return;
     bool any = false;
     for (punkttype* p = d.pointHead; p; p = p->next) {
         const table_type* row = rowOf(p->codeTableIdx);
         if (!row || row->geomType != 5 || p->slettet != 0) continue;
-        p->scaleOK = p->inside = p->vis && rowVisibleAtScale(row);
+        const bool inView = !useBlocks || p->bloknr == 0 || blockInView(p->bloknr);
+        p->scaleOK = p->inside = inView && p->vis && rowVisibleAtScale(row);
         if (!p->scaleOK || p->gkod != 0) continue;
-        const QPoint sp = toScreen(p->xp, p->yp);
+        double px, py;
+        if (!positionOf(p, px, py)) {
+            p->scaleOK = p->inside = false;
+            continue;
+        }
+        const QPoint sp = toScreen(px, py);
         p->xs = sp.x();
         p->ys = sp.y();
         int colour = row->symbColor;
@@ -401,6 +431,21 @@ void Renderer::drawCloud(QPainter& painter, QImage* image) {
     (void)any;
 }
 
+int Renderer::effectiveCode(const punkttype* p, int prevCode) {
+    // The line ends where the code changes.
+    bool baseChanges = true;
+    if (p->next) {
+        if (p->codeTableIdx != 0 || p->next->codeTableIdx != 0)
+            baseChanges = p->codeTableIdx != p->next->codeTableIdx;
+        else
+            baseChanges = PktnrBase(p->pkode) != PktnrBase(p->next->pkode);
+    }
+    int code = p->gkod;
+    if (code == 9 && !(prevCode >= 1 && prevCode <= 3)) code = 0;
+    if (code >= 1 && code <= 3 && baseChanges) code = 9;
+    return code;
+}
+
 void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result, bool printing) {
     int passes = 1;
     if (settings.codePriorityOn) {
@@ -426,33 +471,28 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
             if (printing && p->plotramme) continue;
             if (p->slettet == 0 && (prevCode == 0 || prevCode == 8 || prevCode == 9)) ++objectNumber;
             p->objekt = objectNumber;
-            const bool visible = p->slettet == 0 && p->vis && rowVisibleAtScale(row);
+            // Out of view by its block: nothing more is done with it.
+            const bool inView = !useBlocks || p->bloknr == 0 || blockInView(p->bloknr);
+            const bool visible = inView && p->slettet == 0 && p->vis && rowVisibleAtScale(row);
             p->scaleOK = p->inside = visible;
             if (!visible) continue;
+            double px, py;
+            if (!positionOf(p, px, py)) {
+                p->scaleOK = p->inside = false;
+                continue;
+            }
             ++result.visiblePoints;
-            const QPoint sp = toScreen(p->xp, p->yp);
+            const QPoint sp = toScreen(px, py);
             p->xs = sp.x();
             p->ys = sp.y();
-            // The line ends where the code changes.
-            bool baseChanges = false;
-            if (p->next) {
-                if (p->codeTableIdx != 0 || p->next->codeTableIdx != 0)
-                    baseChanges = p->codeTableIdx != p->next->codeTableIdx;
-                else
-                    baseChanges = PktnrBase(p->pkode) != PktnrBase(p->next->pkode);
-            } else {
-                baseChanges = true;
-            }
-            int code = p->gkod;
-            if (code == 9 && !(prevCode >= 1 && prevCode <= 3)) code = 0;
-            if (code >= 1 && code <= 3 && baseChanges) code = 9;
+            const int code = effectiveCode(p, prevCode);
             int colour = row ? row->symbColor : 1;
             if (settings.highlightSelected && !p->selected) colour = 9;
             if (settings.ktolk) {
                 if (code == 0) {
                     if (settings.showSymbols) {
                         if (plot_symb(painter, p->codeTableIdx, p->iRot, sp.x(), sp.y(), colour, p->selected,
-                                      p->xp, p->yp))
+                                      px, py))
                             ++result.symbolsDrawn;
                     } else {
                         plot_point(painter, sp.x(), sp.y(), false, 0, colour);
@@ -472,7 +512,7 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
                 }
                 if (code == 1 || code == 2 || code == 3 || code == 6 || code == 8 || code == 9) {
                     if (objectBuffer.size() < std::size_t(objBufferCapacity))
-                        objectBuffer.push_back({code, p->xp, p->yp, p->zp});
+                        objectBuffer.push_back({code, px, py, p->zp});
                     ++ringVertices;
                     if (code == 6) multiRing = true;
                     if (code == 2) hasSplineVertex = true;
@@ -875,7 +915,7 @@ void Renderer::DrawDottedLine(QPainter& painter, QPoint p1, QPoint p2, Qt::PenSt
 // --- Markers and symbols ----------------------------------------------------------------------
 
 void Renderer::plot_point(QPainter& painter, int x, int y, bool solid, int size, int colour) {
-    if (!insideArea(x, y)) return;
+    if (recordingOutline || !insideArea(x, y)) return;
     if (size <= 0) size = settings.cloudPixelSize;
     const QColor c = colourOfIndex(settings.coloursOn ? colour : 0, s);
     if (!c.isValid()) return;
@@ -1024,6 +1064,12 @@ bool Renderer::plottxt(QPainter& painter, const txt_type& t, const table_type* r
     const QPoint anchor = toScreen(t.xp, t.yp);
     if (!insideArea(anchor.x(), anchor.y())) return false;
     const double angle = rotationToDegrees(t.rot, s.angleUnit) + currentView(d).rot;
+    if (d.vectorFontLoaded) {
+        const int textColour =
+            row ? (settings.highlightSelected && !t.selected ? 9 : row->textColor) : t.pcolor;
+        drawVectorText(painter, t, angle, colourOfIndex(textColour, s));
+        return true;
+    }
     const int pixelHeight = int(std::lround(t.size * 0.01 * pixelsPerMetre));
     if (pixelHeight <= 6 || pixelHeight >= (areaBottom - areaTop) / 2) return false;
     QString family = row ? fontNameOf(row->textFontNr) : defaultFontName();
@@ -1108,7 +1154,11 @@ void Renderer::drawTexts(QPainter& painter, RenderResult& result, bool printing)
     for (txt_type* t = d.textHead; t; t = t->next) {
         if (abortRequested && abortRequested()) break;
         if (printing && t->plotramme) continue;
-        if (t->slettet != 0 || !t->vis) continue;
+        t->scaleOK = false;
+        if (t->slettet != 0) continue;
+        d.extendExtents(t->xp, t->yp, t->zp);
+        if (!t->vis) continue;
+        if (useBlocks && t->bloknr != 0 && !blockInView(t->bloknr)) continue;
         const table_type* row = rowOf(t->codeTableIdx);
         if (!rowVisibleAtScale(row)) continue;
         t->scaleOK = true;

@@ -18,10 +18,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace kvp {
@@ -68,6 +72,10 @@ struct RenderSettings {
     bool textOutlinesOn = false;
     bool codePriorityOn = false;
     bool labelSelectedOnly = false;
+    bool blocksAllowed = true; // "Benyt blokke": spatial blocks in drawings of many points
+    // Code of the triangle mesh (the drawing's importFaces over importVertices); the mesh is
+    // drawn only when the code is in the code table, shown and inside its scale range.
+    QString meshCode;
 
     static RenderSettings fromMav(const MavSettings& mav);
 };
@@ -116,6 +124,22 @@ class Renderer {
     std::function<bool()> abortRequested;       // polled between records
     std::function<void(const QString&)> status; // panel 0 texts while drawing
     ExportWindow exportWindow;                  // for UpdateType::Bitmap
+
+    // Spatial blocks. After a redraw that found more than 5000 points (d.blockNumbering), in an
+    // unrotated view and with settings.blocksAllowed, points and texts whose block (bloknr)
+    // does not match viewBlock (cellsMatch) are left out before they are converted.
+    // d.cellsOutdated makes the next redraw give every point and text its block first
+    // (rebuildBlocks).
+    bool useBlocks = false; // in effect in the redraw under way, or in the last one
+    int32_t viewBlock = 0;  // the cell that holds the drawing area
+
+    // The print frame: its four corners (metres, internal axes), drawn on screen while
+    // plotBoxShown. The page furniture (north arrow, legend, scale bar) is drawn through
+    // pageFurniture on every target while the frame is shown, unless noPlotFurniture.
+    bool plotBoxShown = false;
+    std::array<QPointF, 4> plotBoxCorners{};
+    bool noPlotFurniture = false;
+    std::function<void(QPainter&, UpdateType)> pageFurniture;
 
     // The full redraw into an image (screen back buffer, or a bitmap export), which is
     // cleared to the background first.
@@ -175,11 +199,52 @@ class Renderer {
     // is copied, with its display settings (applyPictureSettings). A picture
     // of the print frame (plotramme) is left out on the printer. Gives the pictures drawn.
     int show_pict(QPainter& painter, bool printing, int pass);
-    // One text object; gives whether it was written, extent the four screen corners.
+    // One text object; gives whether it was written, extent the four screen corners. With
+    // d.vectorFontLoaded the text is stroked with the vector font (extent left at zeros).
     bool plottxt(QPainter& painter, const txt_type& t, const table_type* row, std::array<QPoint, 4>& extent);
+
+    // Gives every point and text its block: the data extents take in every position
+    // (orthogonal points at their computed position), the cell box is made from them
+    // (computeCellBox), a lone point gets the cell of its position, and all points of a line
+    // or area the common cell of the two corners of the object's box. Orthogonal points whose
+    // position cannot be computed get block 0 (always in view).
+    void rebuildBlocks();
+
+    // Turns the outline of a text record, or (text null) of the symbol of a single point, or
+    // (both null) of the text being placed (d.curText, when d.activeCode is in the code
+    // table) into points coded by d.activeCode, at height (metres): what plottxt or plot_symb
+    // draws is traced and flattened, each figure a ring (digit 6) or a line (9), the last point
+    // 8. With newObject the points are added to the drawing in a new group (getMaxGroup + 1),
+    // else they replace the auxiliary point list. Needs the view and scale of a redraw
+    // (plotpunkter) done before. Gives the number of points made.
+    int Vektor_txt(txt_type* text, punkttype* point, bool newObject, double height = undefReal);
 
   private:
     RenderResult run(QPainter& painter, QImage* image, const QRect& area, UpdateType type);
+    void collectOrthoPositions();
+    // The position of a point: its own, or an orthogonal point's computed one (false when it
+    // cannot be computed).
+    bool positionOf(const punkttype* p, double& x, double& y) const {
+        if (!p->orto) {
+            x = p->xp;
+            y = p->yp;
+            return true;
+        }
+        const auto it = orthoPositions.find(p);
+        if (it == orthoPositions.end()) return false;
+        x = it->second.x();
+        y = it->second.y();
+        return true;
+    }
+    bool blockInView(int32_t block);
+    void computeViewBlock();
+    // The geometry code as the redraw reads it after the code prevCode: a 9 that follows no
+    // vertex counts as 0, a vertex whose base code differs from the next point's as 9.
+    static int effectiveCode(const punkttype* p, int prevCode);
+    void drawDirectionMarks(QPainter& painter, QImage* image, bool printing);
+    void drawMesh(QPainter& painter);
+    void drawPlotFrame(QPainter& painter, UpdateType type);
+    void drawVectorText(QPainter& painter, const txt_type& t, double angle, const QColor& colour);
     void drawPoints(QPainter& painter, QImage* image, RenderResult& result, bool printing);
     void drawObject(QPainter& painter, QImage* image, const table_type* row, int code, bool printing,
                     bool highlightOff);
@@ -201,6 +266,10 @@ class Renderer {
     double pixelsPerMetre = 1;
     int areaLeft = 0, areaTop = 0, areaRight = 0, areaBottom = 0;
     QHash<QString, QFont> fonts;
+    std::unordered_map<const punkttype*, QPointF> orthoPositions;
+    int32_t cachedBlock = 0;
+    bool cachedBlockMatch = true;
+    bool recordingOutline = false; // Vektor_txt: no plain markers
 };
 
 } // namespace kvp
