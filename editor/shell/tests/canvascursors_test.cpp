@@ -2,6 +2,8 @@
 // white outline; other slots the cross. A sheet of them goes to KVP_SCREENSHOT_DIR when set.
 #include "editor/shell/app/canvascursors.h"
 
+#include "common/dialogs/tests/dialogtest.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,23 +13,6 @@
 #include <QPixmap>
 
 #include <memory>
-
-namespace {
-class QtApp : public testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "canvascursors_test";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-  private:
-    std::unique_ptr<QApplication> m_app;
-};
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new QtApp);
-} // namespace
 
 namespace kvp {
 namespace {

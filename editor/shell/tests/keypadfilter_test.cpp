@@ -2,6 +2,8 @@
 // widget's own filter, and passed to a parent once when the receiver ignores it.
 #include "editor/shell/app/keypadfilter.h"
 
+#include "common/dialogs/tests/dialogtest.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,26 +15,17 @@
 #include <memory>
 #include <vector>
 
-namespace {
-class QtApp : public testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "keypadfilter_test";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-        kvp::InstallKeypadDecimalFilter(*m_app);
-    }
-    void TearDown() override { m_app.reset(); }
-
-  private:
-    std::unique_ptr<QApplication> m_app;
-};
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new QtApp);
-} // namespace
-
 namespace kvp {
 namespace {
+
+// The filter on the shared test application, installed once for the run.
+const bool keypadFilterInstalled = [] {
+    struct Installer : testing::Environment {
+        void SetUp() override { InstallKeypadDecimalFilter(*qApp); }
+    };
+    testing::AddGlobalTestEnvironment(new Installer);
+    return true;
+}();
 
 struct SeenKey {
     QEvent::Type type;

@@ -1,6 +1,8 @@
 // The "Menuer" dialog on a choice in and out, offscreen.
 #include "editor/shell/app/menuselectdialog.h"
 
+#include "common/dialogs/tests/dialogtest.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,23 +12,6 @@
 #include <QTimer>
 
 #include <memory>
-
-namespace {
-class QtApp : public testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "menuselectdialog_test";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-  private:
-    std::unique_ptr<QApplication> m_app;
-};
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new QtApp);
-} // namespace
 
 namespace kvp {
 namespace {
