@@ -4,6 +4,8 @@
 // the timers, ends a running command where the old lists go away, and shows the result.
 #include "common/data/filekinds.h"
 #include "common/data/projectfolder.h"
+#include "common/data/settingsfiles.h"
+#include "common/data/tovrfiles.h"
 #include "common/dialogs/errorwindow.h"
 #include "common/dialogs/recentfiles.h"
 #include "common/dialogs/records/windowplacement.h"
@@ -14,6 +16,7 @@
 #include "editor/procedures/viewtransform.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/undostore.h"
+#include "platform/debuglog.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -69,6 +72,9 @@ void TMavMainForm::readCatalogue(const QString& file) {
 void TMavMainForm::kvpplot(const QString& startFile) {
     DrawingState& d = drawing();
     renderer.settings = RenderSettings::fromMav(suite().mav);
+    // The grid that is drawn is the grid that clicks snap to.
+    d.crossInterval = renderer.settings.gridInterval;
+    d.crossVisible = renderer.settings.showGrid;
     applyMavKeys();
     updateChecks();
     resetUndo(d);
@@ -79,6 +85,9 @@ void TMavMainForm::kvpplot(const QString& startFile) {
     plotpunkter(0);
     machine.State = 100;
     machine.InfoState();
+    blocksAllowed = true;
+    checkGridSnap();
+    Shape1->hide();
 }
 
 void TMavMainForm::loadDroppedOrRecent(const QString& file, bool dropped) {
@@ -134,6 +143,7 @@ void TMavMainForm::openDroppedPicture(const QString& file) {
 void TMavMainForm::New1Click() {
     if (machine.checkDrawing()) return;
     DrawingState& d = drawing();
+    hideKShapes();
     takeCanvasSize();
     if (!newDrawing(d)) return; // the save question ended the command
     clearReferences();
@@ -146,6 +156,7 @@ void TMavMainForm::New1Click() {
 void TMavMainForm::Open1Click() {
     if (machine.checkDrawing()) return;
     DrawingState& d = drawing();
+    hideKShapes();
     clearReferences();
     takeCanvasSize();
     if (!openCatalogue(d)) return;
@@ -185,14 +196,24 @@ void TMavMainForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // FormClose.
     LogWrite(QStringLiteral("FormClose"));
+    AppClosing = true;
     machine.InfoState();
+    DrawingState& d = drawing();
     clearReferences();
-    freeAllUndoLevels(drawing());
-    mavKeys.undoEnabled = drawing().undoEnabled;
+    d.clear();
+    freeAllUndoLevels(d);
+    SuiteTables& s = suite();
+    SaveMavPar(s);
+    SaveTovrPar(s);
+    SaveTovrAdm(s);
+    WriteLastProject(s);
+    mavKeys.undoEnabled = d.undoEnabled;
     saveMAVKeys(mavKeys);
     SaveWindowPlacement(this, winStateName);
     LogWrite(QStringLiteral("FormClose End"));
+    platform::DebugLog::instance().close();
     event->accept();
 }
 

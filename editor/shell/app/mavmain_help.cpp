@@ -1,5 +1,6 @@
 // The main window's small file and help commands: the text editor on the catalogue, the
-// project shortcut on the desktop and the about box with its summary of the drawing.
+// project shortcut on the desktop, the about box with its summary of the drawing, the home
+// page, the support e-mail and the user guide.
 #include "common/data/filekinds.h"
 #include "common/data/projectfolder.h"
 #include "common/dialogs/aboutbox.h"
@@ -11,10 +12,13 @@
 #include "editor/procedures/catalogueio.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/shell/app/mavmainform.h"
+#include "editor/shell/helplinks.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace kvp {
 
@@ -109,6 +113,24 @@ void TMavMainForm::OmMav1Click() {
     const std::unique_ptr<DrawingSummary> summary = summaryOf(drawing());
     TAboutBox box(summary.get(), suite(), this);
     box.exec();
+}
+
+void TMavMainForm::KvpHjemmeside1Click() {
+    QDesktopServices::openUrl(QUrl::fromUserInput(homePageAddress()));
+}
+
+void TMavMainForm::MailtilKvpsupport1Click() {
+    QDesktopServices::openUrl(supportMailUrl(supportMailAddress()));
+}
+
+void TMavMainForm::Brugervejledning1Click() {
+    const QString guide = userGuideFile(suite().programFolder);
+    if (!QFileInfo::exists(guide)) {
+        ShowError(QStringLiteral("Brugervejledningen findes ikke: ") + guide, false);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(guide)))
+        ShowError(QStringLiteral("Brugervejledningen kan ikke åbnes: ") + guide, false);
 }
 
 } // namespace kvp

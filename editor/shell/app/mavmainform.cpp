@@ -10,6 +10,7 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/shell/undostore.h"
+#include "editor/shell/windowrules.h"
 #include "platform/messages.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
@@ -23,7 +24,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 
 namespace kvp {
@@ -55,14 +58,22 @@ void MapCanvas::resizeEvent(QResizeEvent*) {
 
 TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(drawing()) {
     machine.setState(999, 0);
+    AppClosing = false;
     Image1 = new MapCanvas(this);
+    Image1->setContextMenuPolicy(Qt::PreventContextMenu);
     setCentralWidget(Image1);
     for (int i = 0; i < 3; ++i) {
         panels[i] = new QLabel(this);
         panels[i]->setMinimumWidth(i == 2 ? 300 : 200);
         statusBar()->addWidget(panels[i], i == 2 ? 1 : 0);
     }
+    Shape1 = new MarkerShape(Image1);
+    for (MarkerShape*& k : kShapes)
+        k = new MarkerShape(Image1);
     buildMenus();
+    buildPopupMenus();
+    if (const QScreen* s = screen()) largeToolBar = useLargeToolBar(s->logicalDotsPerInch());
+    if (largeToolBar) applyLargeToolBar();
     connect(Image1, &MapCanvas::mouseDown, this, &TMavMainForm::Image1MouseDown);
     connect(Image1, &MapCanvas::resized, this, [this] {
         if (!machine.RedrawBusy && machine.State != 999) plotpunkter(0);
@@ -79,6 +90,29 @@ TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(draw
     applyMavKeys();
     updateChecks();
     RestoreWindowPlacement(this, winStateName);
+    fitToScreen();
+    machine.wr_err(suite().settingsFolder);
+    // The form sees keys before the focused control.
+    qApp->installEventFilter(this);
+}
+
+void TMavMainForm::applyLargeToolBar() {
+    toolBar->setIconSize(QSize(56, 56));
+    statusBar()->setFixedHeight(50);
+    const int widths[] = {600, 600, 800};
+    for (int i = 0; i < 3; ++i)
+        panels[i]->setMinimumWidth(widths[i]);
+}
+
+void TMavMainForm::fitToScreen() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return;
+    const QRect frame = frameGeometry();
+    const QRect fitted = fitWindowToScreen(frame, primary->geometry().size(), primary->virtualSize());
+    if (fitted == frame) return;
+    const QSize border = frame.size() - geometry().size();
+    move(fitted.topLeft());
+    resize(fitted.size() - border);
 }
 
 void TMavMainForm::applyMavKeys() {
@@ -88,141 +122,17 @@ void TMavMainForm::applyMavKeys() {
     machine.ShowFunctionWindow = mavKeys.shFunktion;
 }
 
-void TMavMainForm::updateChecks() {
-    const RenderSettings& r = renderer.settings;
-    const std::pair<QAction*, bool> checks[] = {
-        {undoSwitch, drawing().undoEnabled},
-        {aaLinesAction, mavKeys.AALines},
-        {visSelectedAction, mavKeys.vis_selected},
-        {keyActions[0], mavKeys.autoAccept},
-        {keyActions[1], mavKeys.autoSnap},
-        {keyActions[2], mavKeys.autoLabel},
-        {keyActions[3], mavKeys.miniViews},
-        {displayActions[0], r.showSymbols},
-        {displayActions[1], r.showTexts},
-        {displayActions[2], r.ftolk},
-        {displayActions[3], r.ktolk},
-        {displayActions[4], r.splineOn},
-        {displayActions[5], r.lineTypesOn},
-        {displayActions[6], r.lineWidthsOn},
-        {displayActions[7], r.scaleVisibilityOn},
-        {displayActions[8], r.showGrid},
-        {displayActions[9], r.showPictures},
-    };
-    for (const auto& [action, on] : checks)
-        if (action) action->setChecked(on);
-    if (undoAction) undoAction->setEnabled(drawing().undoEnabled);
-}
-
 TMavMainForm::~TMavMainForm() {
+    qApp->removeEventFilter(this);
     setDrawingServices(DrawingServices{});
-}
-
-void TMavMainForm::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Filer"));
-    QAction* ny = file->addAction(QStringLiteral("&Ny"), this, &TMavMainForm::New1Click);
-    ny->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    QAction* open = file->addAction(QStringLiteral("Å&bn..."), this, &TMavMainForm::Open1Click);
-    open->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    QAction* save = file->addAction(QStringLiteral("&Gem"), this, &TMavMainForm::Save1Click);
-    file->addAction(QStringLiteral("Ge&m som..."), this, &TMavMainForm::SaveAs1Click);
-    file->addSeparator();
-    file->addAction(QStringLiteral("Tekst &Editor"), this, &TMavMainForm::TekstEditor1Click);
-    file->addAction(QStringLiteral("&Projekt genvej"), this, [this] { ProjektGenvej1Click(); });
-    file->addSeparator();
-    QMenu* recentMenu = file->addMenu(QStringLiteral("Seneste filer"));
-    recent = new TRecentFileList2(this);
-    recent->setFileMenu(recentMenu);
-    recent->setIniFileName(QStringLiteral("software\\Kvp\\mav"));
-    recent->setMaxRecFiles(8);
-    recent->CreateFileList();
-    connect(recent, &TRecentFileList2::OnClick, this,
-            [this](QAction*, const QString& f) { loadDroppedOrRecent(f.trimmed(), false); });
-    file->addSeparator();
-    file->addAction(QStringLiteral("&Afslut"), this, &TMavMainForm::Exit1Click);
-
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Editér"));
-    undoAction = edit->addAction(QStringLiteral("&Undo"), this, &TMavMainForm::Undo2Click);
-    undoAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    edit->addAction(QStringLiteral("&Fortryd slet"))->setEnabled(false);
-    QAction* copy = edit->addAction(QStringLiteral("&Kopiér"), this, &TMavMainForm::Kopier1Click);
-    copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-    edit->addAction(QStringLiteral("Hove&doplysninger"))->setEnabled(false);
-    edit->addAction(QStringLiteral("&Auto beregn"))->setEnabled(false);
-
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&Vis"));
-    view->addAction(QStringLiteral("&Opdatér"), this, [this] { plotpunkter(0); });
-    view->addAction(QStringLiteral("&Tilpas"), this, &TMavMainForm::Tilpas1Click);
-    for (const char* t : {"Zoom ind", "Zoom ud", "Panorér", "Vindue Center"})
-        view->addAction(QString::fromUtf8(t))->setEnabled(false);
-
-    QMenu* draw = menuBar()->addMenu(QStringLiteral("&Tegn"));
-    for (const char* t : {"&Punkt", "&Linje", "Linjeføl&ge", "&Spline", "&Flade", "&Cirkel", "&Bue"})
-        draw->addAction(QString::fromUtf8(t))->setEnabled(false);
-    draw->addSeparator();
-    undoSwitch = draw->addAction(QStringLiteral("Undo til/fra"), this, &TMavMainForm::Undotilfra1Click);
-    undoSwitch->setCheckable(true);
-    draw->addSeparator();
-    // Switches kept in the registry whose commands are not built yet: their state shows.
-    const char* keyTexts[] = {"&Acceptér auto", "&Snap auto", "Punktnr &auto", "&Mini Vinduer"};
-    for (int i = 0; i < 4; ++i) {
-        keyActions[i] = draw->addAction(QString::fromUtf8(keyTexts[i]));
-        keyActions[i]->setCheckable(true);
-        keyActions[i]->setEnabled(false);
-    }
-
-    aaLinesAction = view->addAction(QStringLiteral("Linje &kantudjævning"), this, [this] {
-        mavKeys.AALines = !mavKeys.AALines;
-        applyMavKeys();
-        updateChecks();
-        plotpunkter(0);
-    });
-    aaLinesAction->setCheckable(true);
-    visSelectedAction = view->addAction(QStringLiteral("&Vis"), this, [this] {
-        mavKeys.vis_selected = !mavKeys.vis_selected;
-        applyMavKeys();
-        updateChecks();
-        plotpunkter(0);
-    });
-    visSelectedAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Ins")));
-    visSelectedAction->setCheckable(true);
-    // The display switches of the settings files (their commands are not built yet).
-    QMenu* display = view->addMenu(QStringLiteral("Visning"));
-    const char* displayTexts[] = {"S&ymboler", "&Tekster",    "&Fladeudfyldning", "&Linjer/flader",
-                                  "Spli&ne",   "L&injetyper", "Linjebre&dder",    "Vis afh. af s&kala",
-                                  "&Vis net",  "&Billeder"};
-    for (int i = 0; i < 10; ++i) {
-        displayActions[i] = display->addAction(QString::fromUtf8(displayTexts[i]));
-        displayActions[i]->setCheckable(true);
-        displayActions[i]->setEnabled(false);
-    }
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
-    help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {
-        platform::showMessage(
-            QStringLiteral("Navigation - Genveje: \r\n<Pile>           - Flyt i pile-retning\r\n"
-                           "<Ctrl><Pile>     - Flyt lidt i pile-retning\r\n<Page Up>        - Zoom ud\r\n"
-                           "<Page Down>      - Zoom ind\r\n<Shift> Træk mus - Panorér"));
-    });
-    help->addAction(QStringLiteral("&Tastatur genveje - Tegn"), this, [] {
-        platform::showMessage(
-            QStringLiteral("Tegn - Genveje: \r\n<I> - Indtest koordinater\r\n<D> - Indtast differens\r\n"
-                           "<V> - Indtast vinkel/afstand\r\n<S> - Slet sidste"));
-    });
-    help->addAction(QStringLiteral("&Om Mav..."), this, &TMavMainForm::OmMav1Click);
-
-    QToolBar* bar = addToolBar(QStringLiteral("Værktøjer"));
-    bar->addAction(QStringLiteral("Ny fil"), this, &TMavMainForm::New1Click);
-    bar->addAction(QStringLiteral("Åbn fil"), this, &TMavMainForm::Open1Click);
-    bar->addAction(QStringLiteral("Gem fil"), this, &TMavMainForm::Save1Click);
-    bar->addSeparator();
-    bar->addAction(QStringLiteral("Info"), this, &TMavMainForm::InfoButton1Click);
-    bar->addAction(QStringLiteral("Tilpas"), this, &TMavMainForm::Tilpas1Click);
-    (void)save;
 }
 
 void TMavMainForm::setPanel(int panel, const QString& text) {
     if (panel >= 0 && panel < 3) panels[panel]->setText(text);
+}
+
+QString TMavMainForm::panelText(int panel) const {
+    return panel >= 0 && panel < 3 ? panels[panel]->text() : QString();
 }
 
 void TMavMainForm::setCanvasCursor(int slot) {
@@ -271,6 +181,7 @@ void TMavMainForm::plotpunkter(int mode) {
     setPanel(1, r.scaleText);
     setPanel(0, machine.FunctionText);
     machine.RedrawBusy = false;
+    followMarkers();
     if (mode != 3) Image1->update();
 }
 
@@ -299,7 +210,6 @@ void TMavMainForm::Exit1Click() {
 }
 
 void TMavMainForm::Tilpas1Click() {
-    if (machine.checkDrawing()) return;
     DrawingState& d = drawing();
     d.canvasWidth = std::max(1, Image1->width());
     d.canvasHeight = std::max(1, Image1->height());
@@ -311,80 +221,109 @@ void TMavMainForm::InfoButton1Click() {
     machine.InfoState();
 }
 
+void TMavMainForm::OpdaterButtonClick() {
+    plotpunkter(0);
+}
+
+void TMavMainForm::Afbryd1Click() {
+    machine.Afbryd1Click();
+}
+
+void TMavMainForm::Fuldskrm1Click() {
+    if (!isFullScreen()) {
+        savedBounds = geometry();
+        savedMaximised = isMaximized();
+        showFullScreen();
+        return;
+    }
+    if (savedMaximised) {
+        showMaximized();
+    } else {
+        showNormal();
+        setGeometry(savedBounds);
+    }
+}
+
 void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
     const bool left = event->button() != Qt::RightButton;
     const QPoint pos = event->position().toPoint();
     if (!machine.mouseDownFrame(pos.x(), pos.y(), left, event->modifiers() & Qt::ShiftModifier)) return;
-    if (!left) {
-        switch (machine.rightClick()) {
-        case RightClick::InfoState:
-            machine.InfoState();
-            break;
-        case RightClick::InfoAndRedraw:
-            machine.InfoState();
-            plotpunkter(0);
-            break;
-        case RightClick::RedrawOrInfo:
-            if (machine.SubState == 1)
-                machine.InfoState();
-            else
-                plotpunkter(0);
-            break;
-        default:
-            break;
+    if (left) {
+        if (machine.State == 100) InfoClick(pos);
+        return;
+    }
+    switch (machine.rightClick()) {
+    case RightClick::OpenPopup:
+        if (machine.State == 100) {
+            // At the window's corner moved by the click, as the rest state has always done.
+            openCanvasPopup(currentCanvasPopup(), frameGeometry().topLeft() + QPoint(machine.MouseX, machine.MouseY));
+        } else {
+            openCanvasPopup(currentCanvasPopup(), QCursor::pos());
         }
+        break;
+    case RightClick::InfoState:
+        machine.InfoState();
+        break;
+    case RightClick::InfoAndRedraw:
+        machine.InfoState();
+        plotpunkter(0);
+        break;
+    case RightClick::RedrawOrInfo:
+        if (machine.SubState == 1)
+            machine.InfoState();
+        else
+            plotpunkter(0);
+        break;
+    case RightClick::ObjectPending:
+        // Without a point the command ends; with points the drawing menu finishes the object.
+        if (machine.PointsTaken == 0)
+            machine.InfoState();
+        else
+            openCanvasPopup(currentCanvasPopup(), QCursor::pos());
+        break;
+    case RightClick::Nothing:
+        // The command goes on; its menu (when it has one) offers "&Afbryd".
+        if (machine.State != 999 && machine.State != 9999) openCanvasPopup(currentCanvasPopup(), QCursor::pos());
+        break;
+    case RightClick::Branch: break;
     }
 }
 
-void TMavMainForm::keyPressEvent(QKeyEvent* event) {
-    MachineKey key = MachineKey::Other;
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        key = MachineKey::Escape;
-        break;
-    case Qt::Key_S:
-        key = MachineKey::S;
-        break;
-    case Qt::Key_PageDown:
-        key = MachineKey::PageDown;
-        break;
-    case Qt::Key_PageUp:
-        key = MachineKey::PageUp;
-        break;
-    case Qt::Key_Left:
-        key = MachineKey::Left;
-        break;
-    case Qt::Key_Right:
-        key = MachineKey::Right;
-        break;
-    case Qt::Key_Up:
-        key = MachineKey::Up;
-        break;
-    case Qt::Key_Down:
-        key = MachineKey::Down;
-        break;
-    default:
-        break;
+bool TMavMainForm::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        setPanel(2, static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
     }
-    const KeyModifiers m{bool(event->modifiers() & Qt::ShiftModifier),
-                         bool(event->modifiers() & Qt::ControlModifier),
-                         bool(event->modifiers() & Qt::AltModifier)};
-    switch (machine.keyAction(key, m)) {
+    return QMainWindow::event(event);
+}
+
+bool TMavMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (FormKeyDown(key->key(), key->modifiers())) return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TMavMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const MachineKey k = machineKeyOf(key, modifiers & Qt::KeypadModifier);
+    const KeyModifiers m{bool(modifiers & Qt::ShiftModifier), bool(modifiers & Qt::ControlModifier),
+                         bool(modifiers & Qt::AltModifier)};
+    switch (machine.keyAction(k, m)) {
     case KeyAction::Afbryd:
-        machine.Afbryd1Click();
-        return;
+        Afbryd1Click();
+        return true;
     case KeyAction::Save:
         Save1Click();
-        return;
-    case KeyAction::Pan: {
-        static const uint16_t codes[] = {keyLeft, keyUp, keyRight, keyDown};
-        const int k = event->key() - Qt::Key_Left;
-        panViewByKey(drawing(), k >= 0 && k < 4 ? codes[k] : 0, uint16_t(m.ctrl ? shiftCtrl : 0));
+        return true;
+    case KeyAction::Pan:
+        panViewByKey(drawing(), panKeyCode(k), panShiftState(m));
         plotpunkter(0);
-        return;
-    }
-    default:
-        QMainWindow::keyPressEvent(event);
+        return true;
+    // Zoom window, distance, draw points, zoom in and out and the typed entries of the drawing
+    // pop-up: their commands are not part of this window yet.
+    default: return false;
     }
 }
 

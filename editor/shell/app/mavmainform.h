@@ -6,6 +6,7 @@
 #include "editor/procedures/drawingservices.h"
 #include "editor/render/renderer.h"
 #include "editor/shell/commandmachine.h"
+#include "editor/shell/infopick.h"
 #include "editor/shell/mavkeys.h"
 
 #include <QImage>
@@ -19,6 +20,8 @@
 
 class QAction;
 class QMenu;
+class QToolBar;
+class QToolButton;
 
 namespace kvp {
 
@@ -53,6 +56,23 @@ class MapCanvas : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+};
+
+// A marker on the map canvas: a red circle of 12 x 12 pixels, clear inside, with the point
+// number as its hint. It keeps the map position it marks (internal axes, metres), so that it
+// follows the map through every redraw. Clicks pass through to the canvas.
+class MarkerShape : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MarkerShape(QWidget* canvas);
+    // Centres the marker on a canvas position and shows it.
+    void showAt(QPoint centre, const QString& hint);
+    QPoint centre() const { return geometry().center() + QPoint(1, 1); }
+    bool hasMapPosition = false;
+    double mapX = 0, mapY = 0;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The window placement's name under Software\Kvp\winstate.
@@ -97,8 +117,15 @@ class TMavMainForm : public QMainWindow,
     void Undotilfra1Click();
     void Kopier1Click();
     void Exit1Click();
+    // "Tilpas" (menu, tool button and both pop-ups): fit to all data and redraw.
     void Tilpas1Click();
+    // "Opdatér" (pop-ups): the window shown again (a full redraw).
+    void OpdaterButtonClick();
+    // "Fuld skærm": the window without its border over its monitor, and back.
+    void Fuldskrm1Click();
     void InfoButton1Click();
+    // "&Afbryd" of the drawing pop-up and Esc: the machine's finish or cancel.
+    void Afbryd1Click();
     // "Tekst &Editor": the catalogue (saved first) or a chosen file in the text editor.
     void TekstEditor1Click();
     // "&Projekt genvej": a desktop entry that starts Mavmain on the project folder and the
@@ -108,20 +135,82 @@ class TMavMainForm : public QMainWindow,
     void OmMav1Click();
     // The folder of the project shortcut; empty: the user's desktop (tests set their own).
     QString shortcutFolder;
+    // "Kvp &Hjemmeside", "&Mail til Kvp support", "&Brugervejledning (PDF)": the home page,
+    // a new e-mail to support, the user guide beside the program (a missing guide: error).
+    void KvpHjemmeside1Click();
+    void MailtilKvpsupport1Click();
+    void Brugervejledning1Click();
+    // "&Sluk kode" (F11), "&Tænd kode" (Ctrl+F11): a code from the object-code picker
+    // switched off or on, then a full redraw.
+    void Slukkode1Click();
+    void Tndkode1Click();
+
+    // --- Info click and record editors ---------------------------------------------------
+    // The record editors of the Info click; none: the click opens nothing. The caller keeps
+    // ownership.
+    void setInfoEditors(InfoPickEditors* editors) { infoEditors = editors; }
+    // Where a record editor of size editorSize opens beside the point at canvas position
+    // point (screen pixels), kept on the desktop.
+    QPoint infoEditorPosition(QSize editorSize, QPoint point) const;
+    // The left click of state 100 at a canvas position: the record editors for the points
+    // and the text under it (Shape1 on each point while its editor is open); a change
+    // enters state 9999, which finishRecordEdit ends.
+    void InfoClick(QPoint position);
+    // State 9999 (a record editor changed the drawing): full redraw, then InfoState.
+    void finishRecordEdit();
+    int xinfo = 0, yinfo = 0; // canvas position of the last Info click
+
+    // --- Marker shapes --------------------------------------------------------------------
+    // Marker kShape (1..5) centred on canvas position (x, y) with hint pktnr, shown.
+    void showKShape(int kShape, const QString& pktnr, int x, int y);
+    // The same for drawing coordinates: the map point (x, -y) through the current view; the
+    // two coordinates and the two pixels are logged, one line each.
+    void showKShapeSys(int kShape, const QString& pktnr, double y, double x);
+    void hideKShapes();
+    // Every shown marker moved onto the screen position of the map position it marks.
+    void followMarkers();
+    MarkerShape* Shape1 = nullptr;           // the Info click's point marker
+    std::array<MarkerShape*, 5> kShapes{};   // kShape1 .. kShape5
+
+    // --- Canvas pop-up menus ---------------------------------------------------------------
+    QMenu* PopupMenu1 = nullptr; // at rest
+    QMenu* PopupMenu2 = nullptr; // drawing and picking commands
+    QMenu* PopupMenu3 = nullptr; // the points of the hover label
+    void PopupMenu1Popup();
+    void PopupMenu2Popup();
+    void PopupMenu3Popup();
+    // The hover label's text, lines joined by line feed and carriage return (the hover
+    // timer writes it).
+    QString hoverLabelText;
+    // The entries "&Slet sidste", "Vi&nkel, afstand", "Indtast &dx,dy,dz", "Cirkelbue" of
+    // PopupMenu2; each is enabled by its rule only when its command is connected here.
+    std::array<QAction*, 4> drawingPopupActions{};
+    std::array<bool, 4> drawingPopupConnected{};
+    // The canvas's pop-up menu now (by machine.popup); null for none.
+    QMenu* currentCanvasPopup() const;
+
+    // --- Keys ------------------------------------------------------------------------------
+    // The window's key handler; it sees keys before the focused control. Gives whether the
+    // key was taken.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     // ShellView.
     void setPanel(int panel, const QString& text) override;
     void setCanvasCursor(int slot) override;
     QString scaleText() override;
+    // The text of status panel 0, 1 or 2.
+    QString panelText(int panel) const;
     void redraw() override { plotpunkter(0); }
 
     // ShellServices.
     void copyUndoData(DrawingState& d, const QString& label) override;
     void wr_status(const QString& text) override { machine.wr_status(text); }
-    void showKShape(const QString&, int, int) override {}
-    void hideKShape() override {}
+    // The procedures' marker is kShape1.
+    void showKShape(const QString& number, int column, int row) override { showKShape(1, number, column, row); }
+    void hideKShape() override;
     bool select_line(DrawingState&, double&, double&, double&, punkttype*&, bool) override { return false; }
-    void setCrossMenuChecked(bool) override {}
+    // Both "&Vis net" entries, and the grid switch itself.
+    void setCrossMenuChecked(bool checked) override;
     bool abortRequested() override { return false; }
 
     // RenderServices.
@@ -145,15 +234,46 @@ class TMavMainForm : public QMainWindow,
     QAction* undoSwitch = nullptr;
     QAction* aaLinesAction = nullptr;
     QAction* visSelectedAction = nullptr;
-    std::array<QAction*, 4> keyActions{};      // auto accept, auto snap, hover labels, mini views
-    std::array<QAction*, 10> displayActions{}; // symbols .. pictures
+    std::array<QAction*, 4> keyActions{}; // auto accept, auto snap, hover labels, mini views
+
+    // Check-marked entries whose commands are not connected yet: they show the settings.
+    std::array<QAction*, 6> pointSizeActions{};         // "&Punktstørrelse" > "&1".."&6"
+    std::array<QAction*, 6> lineWidthActions{};         // "&LinjeBredde" > "&1".."&6"
+    std::array<QAction*, 6> labelModeActions{};         // "Pktnr" .. "Ingen"
+    QToolButton* ToolButton30 = nullptr;                // the point-text button
+    std::array<QAction*, 10> gridSpacingActions{};      // net menu "0.01" .. "50000"
+    std::array<QAction*, 10> gridSpacingButtonActions{}; // tool button menu "0.01" .. "50000.0"
+    std::array<QAction*, 9> fillStyleActions{};         // "&Solid" .. "&Ingen udfyldning"
+    QAction *Linjerflader1 = nullptr, *Fladeudfyldning1 = nullptr, *Spline1 = nullptr;
+    QAction *Symboler1 = nullptr, *Tekster1 = nullptr, *Linjetyper1 = nullptr, *Linjebredder1 = nullptr;
+    QAction *Visafhskala1 = nullptr, *Billeder1 = nullptr, *Farver1 = nullptr, *Punktfarver1 = nullptr;
+    QAction *Punktmarkering1 = nullptr, *Fremhv1 = nullptr;
+    QAction *Viskryds1 = nullptr, *Viskryds2 = nullptr, *Netlinjer1 = nullptr, *Snaptilnet1 = nullptr;
+    QAction *Snappunkt1 = nullptr, *Snaplinie1 = nullptr, *SnapZ1 = nullptr, *Snapvedflyt1 = nullptr;
+    QAction* Retvinkells1 = nullptr;
+    // Tool buttons of the snap switches (checked: image 18, on; unchecked: image 19, off).
+    QAction *ToolButton14 = nullptr, *ToolButton18 = nullptr, *ToolButton23 = nullptr;
+    // "Benyt blokke": the renderer may group the points in blocks (on at start).
+    QAction* Benytblokke1 = nullptr;
+    bool blocksAllowed = true;
+    bool pointColoursOn = false; // "Punktf&arver": points in their own colours
+    bool largeToolBar = false;   // the screen is denser than 1.5 x 96 pixels per inch
+    bool AppClosing = false;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    // Status tips (the long part of a hint) go to panel 2 (DisplayHint).
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildMenus();
+    void buildPopupMenus();
+    void applyLargeToolBar();
+    void fitToScreen();
+    void checkGridSnap();
+    void switchCode(bool on);
+    void openCanvasPopup(QMenu* menu, QPoint globalPosition);
     void Image1MouseDown(QMouseEvent* event);
     void clearReferences();
     void takeCanvasSize();
@@ -164,6 +284,10 @@ class TMavMainForm : public QMainWindow,
     TRecentFileList2* recent = nullptr;
     TDragFilesTrg* drop = nullptr;
     QString lastScaleText = QStringLiteral(" ");
+    InfoPickEditors* infoEditors = nullptr;
+    QToolBar* toolBar = nullptr;
+    QRect savedBounds; // the window before "Fuld skærm"
+    bool savedMaximised = false;
 };
 
 } // namespace kvp

@@ -5,6 +5,7 @@
 #include "common/dialogs/widgetpresenter.h"
 #include "common/dialogs/windowtheme.h"
 #include "common/geometry/reference_systems.h"
+#include "editor/shell/helplinks.h"
 #include "platform/debuglog.h"
 #include "platform/messages.h"
 
@@ -18,7 +19,7 @@ namespace kvp {
 void AppException(const QString& what) {
     platform::logWrite(QStringLiteral("AppException ") + what);
     platform::showError(QStringLiteral("Fejl"), what);
-    info_win(QStringLiteral("Kontakt venligst ") + supportAddress +
+    info_win(QStringLiteral("Kontakt venligst ") + supportMailAddress() +
                  QStringLiteral(" med oplysninger om hvordan fejlen opstod - på forhånd TAK !"),
              false);
 }

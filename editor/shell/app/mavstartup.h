@@ -13,12 +13,9 @@ class QWidget;
 
 namespace kvp {
 
-// The address the exception handler and "&Mail til Kvp support" name.
-inline const QString supportAddress = QStringLiteral("support@kvp.dk");
-
 // Shows an exception that reached the event loop ("Fejl" with its text), then the
 // information window "Kontakt venligst <address> med oplysninger om hvordan fejlen opstod -
-// på forhånd TAK !".
+// på forhånd TAK !" with the support address of the registry (helplinks.h).
 void AppException(const QString& what);
 
 class TMavApplication : public QApplication {

@@ -96,8 +96,6 @@ int main(int argc, char** argv) {
     form.kvpplot(startFile);
     delete splash;
     form.activateWindow();
-    const int rc = app.exec();
-    SaveMavPar(s);
-    WriteLastProject(s);
-    return rc;
+    // Closing the window saves the parameter files and the project folder.
+    return app.exec();
 }

@@ -15,6 +15,7 @@
 #include "common/dialogs/aboutbox.h"
 #include "common/dialogs/shortcut.h"
 #include "common/dialogs/texteditorhost.h"
+#include "editor/procedures/drawingservices.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/shell/undostore.h"
 #include "platform/messages.h"
@@ -26,8 +27,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <cmath>
 #include <functional>
@@ -307,22 +310,27 @@ TEST_F(MainWindow, ExceptionsInHandlersAreShownAndTheProgramGoesOn) {
     EXPECT_FALSE(QCoreApplication::sendEvent(&thrower, &e));
     ASSERT_EQ(presenter.shown().size(), 2);
     EXPECT_EQ(presenter.shown()[0].text, QStringLiteral("kaput"));
-    EXPECT_EQ(presenter.shown()[1].text, QStringLiteral("Kontakt venligst ") + supportAddress +
+    EXPECT_EQ(presenter.shown()[1].text, QStringLiteral("Kontakt venligst support@kvp.dk") +
                                              QStringLiteral(" med oplysninger om hvordan fejlen opstod - på "
                                                             "forhånd TAK !"));
 }
 
-// The registry switches and the window placement: read at creation, written at closing.
-TEST_F(MainWindow, SettingsAreKeptInTheRegistry) {
+// The registry switches and the window placement: read at creation, written at closing;
+// closing also writes the parameter files and the project folder and frees the drawing.
+TEST_F(MainWindow, ClosingKeepsTheSettings) {
     platform::Registry& reg = platform::Registry::user();
     reg.deleteKey(mavKeyPath);
     reg.writeText(mavKeyPath, QStringLiteral("AALines"), QStringLiteral("1"));
     reg.writeText(mavKeyPath, QStringLiteral("UndoLevels"), QStringLiteral("0"));
-    loadProject(demoFolder);
+    QTemporaryDir tmp;
+    const QString folder = copyDemo(tmp);
+    loadProject(folder);
+    for (const char* f : {"mav.par", "tovr.adm"})
+        QFile::remove(folder + u'/' + QLatin1String(f));
     {
         TMavMainForm form;
         form.show();
-        form.kvpplot(QString());
+        form.kvpplot(folder + QStringLiteral("/demo.pkt"));
         EXPECT_TRUE(form.renderer.settings.lineAntiAliasing);
         EXPECT_TRUE(form.aaLinesAction->isChecked());
         EXPECT_FALSE(drawing().undoEnabled);
@@ -331,15 +339,21 @@ TEST_F(MainWindow, SettingsAreKeptInTheRegistry) {
         form.Undotilfra1Click();
         EXPECT_TRUE(form.undoAction->isEnabled());
         form.move(40, 30);
-        form.resize(900, 600);
+        form.resize(700, 500); // within the offscreen screen, which the window is fitted to
         EXPECT_TRUE(form.close());
+        EXPECT_TRUE(form.AppClosing);
     }
+    EXPECT_EQ(drawing().pointCount, 0);
+    EXPECT_EQ(drawing().pointHead, nullptr);
+    for (const char* f : {"mav.par", "tovr.par", "tovr.adm"})
+        EXPECT_TRUE(QFileInfo::exists(folder + u'/' + QLatin1String(f))) << f;
+    EXPECT_EQ(reg.readText(QStringLiteral("Software\\Kvp"), QStringLiteral("Lastproj")), folder);
     EXPECT_EQ(reg.readText(mavKeyPath, QStringLiteral("UndoLevels")), QStringLiteral("1"));
     EXPECT_EQ(reg.readText(mavKeyPath, QStringLiteral("AALines")), QStringLiteral("1"));
     EXPECT_EQ(reg.readText(mavKeyPath, QStringLiteral("autoSnap")), QStringLiteral("0"));
     EXPECT_TRUE(reg.keyExists(QStringLiteral("Software\\Kvp\\winstate\\Mavmain")));
     TMavMainForm again;
-    EXPECT_EQ(again.size(), QSize(900, 600));
+    EXPECT_EQ(again.size(), QSize(700, 500));
 }
 
 TEST_F(MainWindow, DropWhileACommandRunsEndsItFirst) {
@@ -538,5 +552,279 @@ TEST_F(MainWindow, PictureListBesideTheCatalogueOpensItsPictures) {
     drawing().drawingChanged = false;
 }
 
+// The first shown point of the drawing and its screen position.
+punkttype* firstShownPoint(QPoint& screen) {
+    for (punkttype* p = drawing().pointHead; p; p = p->next)
+        if (p->vis && p->scaleOK) {
+            screen = worldToScreen(drawing(), p->xp, p->yp);
+            return p;
+        }
+    return nullptr;
+}
+
+// Record editors that answer from a script and note what the window showed meanwhile.
+class FakeEditors : public InfoPickEditors {
+  public:
+    explicit FakeEditors(TMavMainForm& form) : form(form) {}
+    EditOutcome answer = EditOutcome::Changed;
+    QStringList edited;
+    bool markerShownOnPoint = false;
+    EditOutcome editPoint(punkttype& copy, int, bool, QPoint screen) override {
+        edited << copy.pktnr;
+        markerShownOnPoint = form.Shape1->isVisible() && form.Shape1->centre() == screen &&
+                             form.Shape1->toolTip() == copy.pktnr;
+        if (answer == EditOutcome::Changed) copy.pktnr = QStringLiteral("RETTET");
+        return answer;
+    }
+    EditOutcome editText(txt_type&) override { return EditOutcome::Cancelled; }
+
+  private:
+    TMavMainForm& form;
+};
+
+// A left click at rest opens the point editor with Shape1 on the point; a change waits in
+// state 9999 for the redraw that returns to rest; Cancel changes nothing.
+TEST_F(MainWindow, InfoClickEditsThePointUnderTheClick) {
+    loadProject(demoFolder);
+    TMavMainForm form;
+    form.resize(700, 500);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.kvpplot(demoFolder + QStringLiteral("/demo.pkt"));
+    QPoint screen;
+    punkttype* p = firstShownPoint(screen);
+    ASSERT_NE(p, nullptr);
+    const QString number = p->pktnr;
+    FakeEditors editors(form);
+    // No editors connected: the click opens nothing.
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, screen);
+    EXPECT_EQ(form.machine.State, 100);
+    form.setInfoEditors(&editors);
+
+    editors.answer = EditOutcome::Cancelled;
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, screen);
+    ASSERT_EQ(editors.edited, QStringList{number});
+    EXPECT_TRUE(editors.markerShownOnPoint);
+    EXPECT_FALSE(form.Shape1->isVisible());
+    EXPECT_EQ(form.machine.State, 100);
+    EXPECT_EQ(p->pktnr, number);
+    EXPECT_EQ(QPoint(form.xinfo, form.yinfo), screen);
+
+    editors.answer = EditOutcome::Changed;
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, screen);
+    EXPECT_EQ(p->pktnr, QStringLiteral("RETTET"));
+    EXPECT_TRUE(drawing().drawingChanged);
+    EXPECT_EQ(form.machine.State, 9999);
+    // Clicks do nothing until the redraw.
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, screen);
+    EXPECT_EQ(editors.edited.size(), 2);
+    form.finishRecordEdit();
+    EXPECT_EQ(form.machine.State, 100);
+    EXPECT_EQ(form.panelText(1), QStringLiteral(" Udpeg for info..."));
+    drawing().drawingChanged = false;
+}
+
+// A right click at rest opens the rest menu, or the hover list with at most nine points;
+// "Fuld skærm" switches the border off and back.
+TEST_F(MainWindow, RightClickOpensTheCanvasMenus) {
+    loadProject(demoFolder);
+    TMavMainForm form;
+    form.resize(700, 500);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.kvpplot(QString());
+    QTest::mouseClick(form.Image1, Qt::RightButton, {}, QPoint(100, 100));
+    EXPECT_TRUE(form.PopupMenu1->isVisible());
+    form.PopupMenu1->hide();
+
+    QStringList lines;
+    for (int i = 1; i <= 12; ++i)
+        lines << QStringLiteral("%1,1000").arg(i);
+    form.hoverLabelText = lines.join(QStringLiteral("\n\r"));
+    form.machine.popup = CanvasPopup::Hover;
+    QTest::mouseClick(form.Image1, Qt::RightButton, {}, QPoint(100, 100));
+    ASSERT_TRUE(form.PopupMenu3->isVisible());
+    const QList<QAction*> entries = form.PopupMenu3->actions();
+    ASSERT_EQ(entries.size(), 9);
+    EXPECT_EQ(entries.front()->objectName(), QStringLiteral("SM1"));
+    EXPECT_EQ(entries.back()->objectName(), QStringLiteral("SM9"));
+    EXPECT_EQ(entries.back()->text(), QStringLiteral("9,1000"));
+    form.PopupMenu3->hide();
+
+    // Drawing a line with a point taken: the drawing menu, whose typed entries wait for their
+    // commands; without a point the right click ends the command.
+    form.machine.setState(2, 0);
+    form.machine.new_type = 2;
+    form.machine.PointsTaken = 1;
+    form.machine.popup = CanvasPopup::Drawing;
+    form.drawingPopupConnected[2] = true; // as if "Indtast &dx,dy,dz" were connected
+    QTest::mouseClick(form.Image1, Qt::RightButton, {}, QPoint(100, 100));
+    ASSERT_TRUE(form.PopupMenu2->isVisible());
+    EXPECT_TRUE(form.drawingPopupActions[2]->isEnabled());
+    EXPECT_FALSE(form.drawingPopupActions[1]->isEnabled()); // allowed, not connected
+    EXPECT_FALSE(form.drawingPopupActions[0]->isEnabled()); // not for a line
+    form.PopupMenu2->hide();
+    form.machine.PointsTaken = 0;
+    QTest::mouseClick(form.Image1, Qt::RightButton, {}, QPoint(100, 100));
+    EXPECT_EQ(form.machine.State, 100);
+    EXPECT_FALSE(form.PopupMenu2->isVisible());
+
+    const QRect before = form.geometry();
+    form.Fuldskrm1Click();
+    EXPECT_TRUE(form.isFullScreen());
+    form.Fuldskrm1Click();
+    EXPECT_FALSE(form.isFullScreen());
+    EXPECT_EQ(form.geometry(), before);
+}
+
+// Ctrl+S saves; I, D, V and S do nothing while the drawing menu is not the canvas's; Esc
+// ends a command; keypad 8 pans the view up by half its height.
+TEST_F(MainWindow, KeysOfTheWindow) {
+    QTemporaryDir tmp;
+    const QString folder = copyDemo(tmp);
+    loadProject(folder);
+    TMavMainForm form;
+    form.show();
+    form.kvpplot(folder + QStringLiteral("/demo.pkt"));
+    const QString file = folder + QStringLiteral("/demo.pkt");
+    drawing().pointHead->pktnr = QStringLiteral("GEMT1");
+    drawing().drawingChanged = true;
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    const auto saved = platform::readTextFile(file);
+    ASSERT_TRUE(saved.ok());
+    EXPECT_TRUE(saved.lines.join(u'\n').contains(QStringLiteral("GEMT1")));
+    EXPECT_FALSE(drawing().drawingChanged);
+
+    const qint64 size = QFileInfo(file).size();
+    drawing().pointHead->pktnr = QStringLiteral("IKKE");
+    presenter.clear();
+    for (Qt::Key k : {Qt::Key_I, Qt::Key_D, Qt::Key_V, Qt::Key_S})
+        QTest::keyClick(&form, k);
+    EXPECT_EQ(form.machine.State, 100);
+    EXPECT_TRUE(presenter.shown().isEmpty());
+    EXPECT_EQ(QFileInfo(file).size(), size);
+    EXPECT_FALSE(platform::readTextFile(file).lines.join(u'\n').contains(QStringLiteral("IKKE")));
+
+    form.machine.setState(201, 1);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(form.machine.State, 100);
+
+    const view_type v = currentView(drawing());
+    QTest::keyClick(&form, Qt::Key_8, Qt::KeypadModifier);
+    const view_type& w = currentView(drawing());
+    EXPECT_DOUBLE_EQ(w.ymin, v.ymin + 0.5 * (v.ymax - v.ymin));
+    EXPECT_DOUBLE_EQ(w.xmin, v.xmin);
+    drawing().drawingChanged = false;
+}
+
+// The markers keep their map position through a redraw of another view; New hides them.
+TEST_F(MainWindow, MarkersFollowTheMap) {
+    loadProject(demoFolder);
+    TMavMainForm form;
+    form.resize(700, 500);
+    form.show();
+    form.kvpplot(demoFolder + QStringLiteral("/demo.pkt"));
+    const punkttype* p = drawing().pointHead;
+    form.showKShapeSys(2, p->pktnr, -p->yp, p->xp);
+    MarkerShape* marker = form.kShapes[1];
+    ASSERT_TRUE(marker->isVisible());
+    EXPECT_EQ(marker->centre(), worldToScreen(drawing(), p->xp, p->yp));
+    EXPECT_EQ(marker->toolTip(), p->pktnr);
+    shellServices().showKShape(QStringLiteral("7"), 60, 40); // the procedures' marker
+    EXPECT_EQ(form.kShapes[0]->centre(), QPoint(60, 40));
+
+    view_type& v = currentView(drawing());
+    v.xmin += 5, v.xmax += 5, v.ymin -= 3, v.ymax -= 3;
+    form.plotpunkter(0);
+    EXPECT_EQ(marker->centre(), worldToScreen(drawing(), p->xp, p->yp));
+    shellServices().hideKShape();
+    EXPECT_FALSE(form.kShapes[0]->isVisible());
+    form.New1Click();
+    for (const MarkerShape* k : form.kShapes)
+        EXPECT_FALSE(k->isVisible());
+}
+
+// The check marks and the point-text caption show the display settings; snapping to a grid
+// wider than ten views is switched off at start.
+TEST_F(MainWindow, ChecksShowTheSettings) {
+    loadProject(demoFolder);
+    MavSettings& mav = suite().mav;
+    mav.real[6] = 100;
+    mav.text[3] = QStringLiteral("K");
+    mav.number[35] = 3;
+    mav.number[34] = 2;
+    mav.number[36] = 7;
+    TMavMainForm form;
+    form.resize(700, 500);
+    form.show();
+    drawing().snapToGrid = QStringLiteral("J");
+    form.kvpplot(demoFolder + QStringLiteral("/demo.pkt"));
+    const auto checked = [](const auto& entries) {
+        QStringList out;
+        for (const QAction* a : entries)
+            if (a->isChecked()) out << a->text();
+        return out;
+    };
+    EXPECT_EQ(checked(form.gridSpacingActions), QStringList{QStringLiteral("100")});
+    EXPECT_EQ(checked(form.gridSpacingButtonActions), QStringList{QStringLiteral("100.0")});
+    EXPECT_EQ(checked(form.labelModeActions), QStringList{QStringLiteral("Kode")});
+    EXPECT_EQ(form.ToolButton30->text(), QStringLiteral("Kode"));
+    EXPECT_EQ(checked(form.pointSizeActions), QStringList{QStringLiteral("&3")});
+    EXPECT_EQ(checked(form.lineWidthActions), QStringList{QStringLiteral("&2")});
+    EXPECT_EQ(checked(form.fillStyleActions), QStringList{QStringLiteral("&50% Gennemsigtig")});
+    EXPECT_TRUE(form.Benytblokke1->isChecked());
+    EXPECT_TRUE(form.blocksAllowed);
+    const double width = currentView(drawing()).xmax - currentView(drawing()).xmin;
+    ASSERT_GE(width, 10);
+    EXPECT_EQ(drawing().snapToGrid, QStringLiteral("J"));
+    EXPECT_TRUE(form.Snaptilnet1->isChecked() && form.ToolButton23->isChecked());
+
+    mav.real[6] = 20 * width;
+    mav.text[3] = QStringLiteral("X"); // an unknown kind leaves the caption
+    form.kvpplot(demoFolder + QStringLiteral("/demo.pkt"));
+    EXPECT_EQ(drawing().snapToGrid, QStringLiteral("N"));
+    EXPECT_FALSE(form.Snaptilnet1->isChecked() || form.ToolButton23->isChecked());
+    EXPECT_EQ(form.ToolButton30->text(), QStringLiteral("Kode"));
+}
+
+// Status tips go to panel 2; a missing user guide is reported; a code is switched off and
+// on through the code picker.
+TEST_F(MainWindow, HintsGuideAndCodeSwitches) {
+    QTemporaryDir tmp;
+    loadProject(demoFolder);
+    suite().programFolder = tmp.path() + u'/';
+    TMavMainForm form;
+    form.show();
+    form.kvpplot(demoFolder + QStringLiteral("/demo.pkt"));
+    form.Linjerflader1->showStatusText(&form);
+    EXPECT_EQ(form.panelText(2), QStringLiteral("Vis linje/flade-objekter"));
+    form.ToolButton23->showStatusText(&form);
+    EXPECT_EQ(form.panelText(2), QStringLiteral("Snap til net aktiv"));
+    EXPECT_EQ(form.ToolButton23->toolTip(), QStringLiteral("Snap net"));
+
+    form.Brugervejledning1Click();
+    ASSERT_EQ(presenter.shown().size(), 1);
+    EXPECT_EQ(presenter.shown()[0].kind, platform::ScriptedPresenter::Kind::Error);
+    EXPECT_TRUE(presenter.shown()[0].text.contains(tmp.path() + QStringLiteral("/mav.pdf")));
+
+    const auto shownWithCode = [] {
+        int n = 0;
+        for (const punkttype* p = drawing().pointHead; p; p = p->next)
+            n += p->vis && p->pkode.startsWith(QLatin1String("4000"));
+        return n;
+    };
+    ASSERT_GT(shownWithCode(), 0);
+    presenter.answerText(QStringLiteral("4000"));
+    form.Slukkode1Click();
+    EXPECT_EQ(shownWithCode(), 0);
+    presenter.answerText(QStringLiteral("4000 | Træ"));
+    form.Tndkode1Click();
+    EXPECT_GT(shownWithCode(), 0);
+    presenter.answerText(std::nullopt);
+    form.Slukkode1Click();
+    EXPECT_GT(shownWithCode(), 0);
+}
+
 } // namespace
 } // namespace kvp
+
