@@ -68,6 +68,10 @@ CommandServices*& installed() {
 
 } // namespace
 
+CommandServices& headlessCommandServices() {
+    return headless();
+}
+
 CommandServices& commandServices() {
     CommandServices* s = installed();
     return s ? *s : headless();

@@ -74,6 +74,8 @@ class CommandServices {
 
 // The services in use (never null).
 CommandServices& commandServices();
+// The headless stand-in, for an editor that replaces only some of its answers.
+CommandServices& headlessCommandServices();
 // Installs services (nullptr: the headless stand-in; the caller keeps ownership); gives the
 // previous ones.
 CommandServices* setCommandServices(CommandServices* services);

@@ -67,6 +67,10 @@ DrawingServices& installed() {
 
 } // namespace
 
+DialogServices& headlessDialogServices() {
+    return headless();
+}
+
 ShellServices& shellServices() {
     ShellServices* s = installed().shell;
     return s ? *s : headless();

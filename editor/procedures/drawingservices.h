@@ -131,6 +131,9 @@ RenderServices& renderServices();
 PictureServices& pictureServices();
 DialogServices& dialogServices();
 
+// The headless stand-in's dialogs, for an editor that replaces only some of them.
+DialogServices& headlessDialogServices();
+
 // Installs services (the caller keeps ownership); gives the previous set.
 DrawingServices setDrawingServices(const DrawingServices& services);
 

@@ -223,6 +223,7 @@ struct DrawingState : CatalogueLists {
     symbtype* symbHead = nullptr; // symbolList
     symbtype* symbTail = nullptr;
     int32_t symbCount = 0;
+    QStringList symbolNames; // base codes of the symbols, sorted (normalizeSymbolOrigins)
     std::array<FontStrokes, fontCharCount + 1> fontStrokes{}; // characters 1..256
     // Texts are stroked with fontStrokes instead of a system font. Whoever reads the font sets
     // it (only when the font is allowed and its file exists); freeFontStrokes clears it.

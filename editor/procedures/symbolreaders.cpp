@@ -8,6 +8,8 @@
 #include "platform/textfile.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QPointF>
 
 namespace kvp {
 
@@ -139,6 +141,25 @@ int readVectorFont(DrawingState& d, const QString& fileName) {
     for (const FontStrokes& c : d.fontStrokes)
         count += c.count;
     return count;
+}
+
+void normalizeSymbolOrigins(DrawingState& d) {
+    QHash<QString, QPointF> origins;
+    d.symbolNames.clear();
+    for (const symbtype* r = d.symbHead; r; r = r->next) {
+        if (r->gkod != 0) continue;
+        const QString base = PktnrBase(r->pkode);
+        if (origins.contains(base)) continue;
+        origins.insert(base, QPointF(r->xp, r->yp));
+        d.symbolNames << base;
+    }
+    for (symbtype* r = d.symbHead; r; r = r->next) {
+        const auto o = origins.constFind(PktnrBase(r->pkode));
+        if (o == origins.constEnd()) continue;
+        r->xp -= o->x();
+        r->yp -= o->y();
+    }
+    d.symbolNames.sort();
 }
 
 } // namespace kvp

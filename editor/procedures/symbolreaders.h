@@ -33,4 +33,9 @@ void readFontRecord(DrawingState& d, RecordLineSource& file, bool& found);
 int readSymbolLibrary(DrawingState& d, const QString& fileName);
 int readVectorFont(DrawingState& d, const QString& fileName);
 
+// Moves every symbol definition so that it starts at (0, 0): the first record of digit 0 of
+// each base code gives the symbol's origin, which is taken off every record of that code;
+// symbolNames becomes the sorted list of those base codes.
+void normalizeSymbolOrigins(DrawingState& d);
+
 } // namespace kvp

@@ -133,5 +133,32 @@ TEST_F(SymbolReaders, AnyLinesGiveRecordsOrNothing) {
     EXPECT_LE(d.symbCount, 1000);
 }
 
+TEST_F(SymbolReaders, EverySymbolStartsAtItsFirstLonePoint) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString lib = dir.filePath(QStringLiteral("symbol.lib"));
+    // Two symbols, their origins at their first lone point; "H" has two lone points.
+    ASSERT_EQ(platform::writeTextFile(lib, {"6 1 T 100 200", "6 2 T 101 203", "6 3 H 10 10", "6 4 H 12 10",
+                                            "6 5 H 20 30"}),
+              platform::FileError::None);
+    ASSERT_EQ(readSymbolLibrary(d, lib), 5);
+    std::vector<symbtype*> r;
+    for (symbtype* s = d.symbHead; s; s = s->next)
+        r.push_back(s);
+    for (symbtype* s : r)
+        s->gkod = 1;
+    r[0]->gkod = r[2]->gkod = r[4]->gkod = 0;
+    const std::vector<std::pair<double, double>> before = {{r[0]->xp, r[0]->yp}, {r[1]->xp, r[1]->yp},
+                                                          {r[2]->xp, r[2]->yp}, {r[3]->xp, r[3]->yp},
+                                                          {r[4]->xp, r[4]->yp}};
+    normalizeSymbolOrigins(d);
+    EXPECT_EQ(d.symbolNames, (QStringList{"H", "T"}));
+    const int originOf[] = {0, 0, 2, 2, 2};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(r[std::size_t(i)]->xp, before[std::size_t(i)].first - before[std::size_t(originOf[i])].first);
+        EXPECT_DOUBLE_EQ(r[std::size_t(i)]->yp, before[std::size_t(i)].second - before[std::size_t(originOf[i])].second);
+    }
+}
+
 } // namespace
 } // namespace kvp::test
