@@ -75,7 +75,7 @@ InfoPickResult infoPick(DrawingState& d, QPoint click, int pickTolerance, InfoPi
     editors.markText(*text);
     txt_type copy = *text;
     result.textOffered = true;
-    apply(editors.editText(copy), *text, copy, d, result);
+    apply(editors.editText(copy, *text), *text, copy, d, result);
     return result;
 }
 

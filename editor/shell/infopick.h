@@ -31,8 +31,9 @@ class InfoPickEditors {
     virtual EditOutcome editPoint(punkttype& copy, int counter, bool framePoint, QPoint screen) = 0;
     // Marks the text found under the click on the canvas before its editor opens.
     virtual void markText(const txt_type& text) { (void)text; }
-    // The text editor ("Rediger tekst") on a copy of the text.
-    virtual EditOutcome editText(txt_type& copy) = 0;
+    // The text editor ("Rediger tekst") on a copy of the text; node is the text in the list,
+    // for an editor that stores the copy itself (and gives Stored).
+    virtual EditOutcome editText(txt_type& copy, txt_type& node) = 0;
 };
 
 struct InfoPickResult {

@@ -78,6 +78,7 @@ void TMavMainForm::kvpplot(const QString& startFile) {
     applyMavKeys();
     updateChecks();
     resetUndo(d);
+    loadSymbols();
     d.drawingFileName = unnamedDrawingName();
     if (!startFile.isEmpty() && QFileInfo::exists(startFile)) readCatalogue(startFile);
     if (d.pointCount == 0 && d.textCount == 0) clearExtents(d);
@@ -191,8 +192,15 @@ void TMavMainForm::SaveAs1Click() {
 }
 
 void TMavMainForm::closeEvent(QCloseEvent* event) {
-    // FormCloseQuery: the question in the closing mode; cancelled, the window stays.
+    // FormCloseQuery: the tool-window layout, then the question in the closing mode;
+    // cancelled, the window stays.
+    saveToolWindowLayout();
     if (!askSaveChanges(saveBeforeReplace)) {
+        event->ignore();
+        return;
+    }
+    // The result log is offered for saving; a cancelled or failed save keeps the window.
+    if (!askSaveResultLog()) {
         event->ignore();
         return;
     }

@@ -97,7 +97,7 @@ class MarkedEditors : public InfoPickEditors {
         return outcome;
     }
     void markText(const txt_type& text) override { editors.markText(text); }
-    EditOutcome editText(txt_type& copy) override { return editors.editText(copy); }
+    EditOutcome editText(txt_type& copy, txt_type& node) override { return editors.editText(copy, node); }
 
   private:
     InfoPickEditors& editors;

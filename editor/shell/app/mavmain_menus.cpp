@@ -61,6 +61,8 @@ void TMavMainForm::buildMenus() {
     file->addAction(QStringLiteral("Tekst &Editor"), this, &TMavMainForm::TekstEditor1Click);
     file->addAction(QStringLiteral("&Projekt genvej"), this, [this] { ProjektGenvej1Click(); });
     file->addSeparator();
+    buildResultMenu(file->addMenu(QStringLiteral("&Resultatfil")));
+    file->addSeparator();
     QMenu* recentMenu = file->addMenu(QStringLiteral("Seneste filer"));
     recent = new TRecentFileList2(this);
     recent->setFileMenu(recentMenu);
@@ -207,6 +209,7 @@ void TMavMainForm::buildMenus() {
     toolBar->addAction(QStringLiteral("Tilpas"), this, &TMavMainForm::Tilpas1Click);
     hinted(toolBar->addAction(QStringLiteral("Opdatér vindue"), this, &TMavMainForm::OpdaterButtonClick),
            "Opdatér vindue");
+    toolBar->addAction(resultButton);
     toolBar->addSeparator();
     const auto snapButton = [this](const char* text, const char* hint) {
         QAction* a = hinted(toolBar->addAction(QString::fromUtf8(text)), hint);

@@ -1,5 +1,10 @@
 #include "editor/shell/app/mavmainform.h"
 
+#include "editor/dialogs/functionwindow.h"
+#include "editor/dialogs/resultlog.h"
+#include "editor/procedures/commandservices.h"
+#include "editor/shell/app/canvascursors.h"
+
 #include "common/data/cataloguelines.h"
 #include "common/data/projectfolder.h"
 #include "common/dialogs/dropfiles.h"
@@ -70,6 +75,7 @@ TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(draw
     Shape1 = new MarkerShape(Image1);
     for (MarkerShape*& k : kShapes)
         k = new MarkerShape(Image1);
+    createOwnDialogs();
     buildMenus();
     buildPopupMenus();
     if (const QScreen* s = screen()) largeToolBar = useLargeToolBar(s->logicalDotsPerInch());
@@ -84,7 +90,7 @@ TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(draw
     connect(drop, &TDragFilesTrg::OnDrop, this, [this](TDragFilesTrg* sender) {
         if (sender->FileCount() > 0) loadDroppedOrRecent(sender->FileList().first().trimmed(), true);
     });
-    setDrawingServices(DrawingServices{this, this, this, nullptr});
+    setDrawingServices(DrawingServices{this, this, this, dialogServicesImpl.get()});
     resize(1200, 800);
     mavKeys = RestoreMAVKeys(mavKeys);
     applyMavKeys();
@@ -125,6 +131,7 @@ void TMavMainForm::applyMavKeys() {
 TMavMainForm::~TMavMainForm() {
     qApp->removeEventFilter(this);
     setDrawingServices(DrawingServices{});
+    setCommandServices(nullptr);
 }
 
 void TMavMainForm::setPanel(int panel, const QString& text) {
@@ -136,26 +143,7 @@ QString TMavMainForm::panelText(int panel) const {
 }
 
 void TMavMainForm::setCanvasCursor(int slot) {
-    // The cursor images are not shipped; the slots map onto the platform's shapes.
-    Qt::CursorShape shape = Qt::CrossCursor;
-    switch (slot) {
-    case 1:
-        shape = Qt::OpenHandCursor;
-        break;
-    case 3:
-        shape = Qt::ArrowCursor;
-        break;
-    case 6:
-        shape = Qt::PointingHandCursor;
-        break;
-    case 8:
-    case 11:
-        shape = Qt::IBeamCursor;
-        break;
-    default:
-        break;
-    }
-    Image1->setCursor(shape);
+    Image1->setCursor(canvasCursor(slot));
 }
 
 QString TMavMainForm::scaleText() {
@@ -255,8 +243,9 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
     switch (machine.rightClick()) {
     case RightClick::OpenPopup:
         if (machine.State == 100) {
-            // At the window's corner moved by the click, as the rest state has always done.
-            openCanvasPopup(currentCanvasPopup(), frameGeometry().topLeft() + QPoint(machine.MouseX, machine.MouseY));
+            // At the click on the canvas (the window's corner moved by the click would put it
+            // above the mouse by the height of the menu and tool bars).
+            openCanvasPopup(currentCanvasPopup(), Image1->mapToGlobal(QPoint(machine.MouseX, machine.MouseY)));
         } else {
             openCanvasPopup(currentCanvasPopup(), QCursor::pos());
         }
@@ -325,6 +314,19 @@ bool TMavMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     // pop-up: their commands are not part of this window yet.
     default: return false;
     }
+}
+
+} // namespace kvp
+
+namespace kvp {
+
+void TMavMainForm::restoreToolWindowLayout() {
+    menuLayout = RestoreMenusReg();
+}
+
+void TMavMainForm::saveToolWindowLayout() {
+    // No tool window exists yet: every flag keeps the value it was read with.
+    SaveMenusReg(menuLayout, [](int) { return std::optional<bool>(); });
 }
 
 } // namespace kvp

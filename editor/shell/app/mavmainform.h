@@ -7,6 +7,7 @@
 #include "editor/render/renderer.h"
 #include "editor/shell/commandmachine.h"
 #include "editor/shell/infopick.h"
+#include "editor/shell/menulayout.h"
 #include "editor/shell/mavkeys.h"
 
 #include <QImage>
@@ -26,6 +27,10 @@ class QToolButton;
 namespace kvp {
 
 class TRecentFileList2;
+class ResultLog;
+class TFunktionF;
+class DialogServices;
+class CommandServices;
 class TDragFilesTrg;
 class DrawingSummary;
 
@@ -38,6 +43,13 @@ std::unique_ptr<DrawingSummary> summaryOf(const DrawingState& d);
 // (metres), ordered low to high. The rotation terms are not applied. False for a file that
 // cannot be read or lacks the six numbers or a pixel size.
 bool readWorldFile(const QString& fileName, int width, int height, view_type& rect);
+
+// Files read at start beside the catalogue: the vector font in the program folder, and the
+// lists of picture (PNG, BMP, JPEG) and SVG symbol files, one a line, looked for in the
+// project folder and then in the program folder.
+inline const QString vectorFontFileName = QStringLiteral("mav.fon");
+inline const QString pngSymbolListName = QStringLiteral("mavpng.lis");
+inline const QString svgSymbolListName = QStringLiteral("mavsvg.lis");
 
 inline constexpr int maxPictures = 1024;       // pictures loaded at once
 inline constexpr int maxPicturePixels = 16000; // largest width or height of a picture
@@ -94,6 +106,9 @@ class TMavMainForm : public QMainWindow,
 
     // Loads the start-up display state and the catalogue (may be empty), first redraw.
     void kvpplot(const QString& startFile);
+    // The font table, the symbol library, the vector font (when mav.par allows it) and the
+    // picture and SVG symbol lists; a list that fails to load is reported and left out.
+    void loadSymbols();
     // Replaces the drawing by a catalogue (get_data), with the picture and photo lists beside
     // it; the undo snapshots of the old drawing are freed.
     void readCatalogue(const QString& file);
@@ -194,8 +209,29 @@ class TMavMainForm : public QMainWindow,
     // key was taken.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
+    // --- Own dialogs --------------------------------------------------------------------------
+    // The calculation result log ("&Aktiv", "&Redigér-Vis", "&Gem som" and the result-file
+    // tool button) and the function window that repeats the prompts while shFunktion is on.
+    std::unique_ptr<ResultLog> resultLog;
+    TFunktionF* functionWindow = nullptr;
+    QAction *resultActiveAction = nullptr, *resultShowAction = nullptr, *resultSaveAction = nullptr;
+    QAction* resultButton = nullptr; // hint "Resultatfil aktiv" / "Resultatfil IKKE aktiv"
+    void ResultAktiv1Click();
+    void updateResultControls();
+    // At closing: "Skal resultatfil gemmes" when a log is open; false when a yes did not
+    // end in a saved file (the window then stays open).
+    bool askSaveResultLog();
+
+    // --- Tool-window layout -----------------------------------------------------------------
+    // The menus key: read at the end of start-up, written when closing. No tool window is
+    // built yet, so every stored flag is written back as it was read.
+    MenuLayout menuLayout;
+    void restoreToolWindowLayout();
+    void saveToolWindowLayout();
+
     // ShellView.
     void setPanel(int panel, const QString& text) override;
+    void showFunctionWindow(const QString& label, const QString& line) override;
     void setCanvasCursor(int slot) override;
     QString scaleText() override;
     // The text of status panel 0, 1 or 2.
@@ -268,6 +304,8 @@ class TMavMainForm : public QMainWindow,
 
   private:
     void buildMenus();
+    void createOwnDialogs();
+    void buildResultMenu(QMenu* menu);
     void buildPopupMenus();
     void applyLargeToolBar();
     void fitToScreen();
@@ -285,6 +323,9 @@ class TMavMainForm : public QMainWindow,
     TDragFilesTrg* drop = nullptr;
     QString lastScaleText = QStringLiteral(" ");
     InfoPickEditors* infoEditors = nullptr;
+    std::unique_ptr<InfoPickEditors> recordEditors;
+    std::unique_ptr<DialogServices> dialogServicesImpl;
+    std::unique_ptr<CommandServices> commandServicesImpl;
     QToolBar* toolBar = nullptr;
     QRect savedBounds; // the window before "Fuld skærm"
     bool savedMaximised = false;

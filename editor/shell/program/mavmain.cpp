@@ -6,6 +6,7 @@
 #include "common/dialogs/errorwindow.h"
 #include "common/dialogs/projectdialog.h"
 #include "editor/shell/app/mavmainform.h"
+#include "editor/shell/app/keypadfilter.h"
 #include "editor/shell/app/mavstartup.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ bool folderOfFileExists(const QString& file) {
 int main(int argc, char** argv) {
     TMavApplication app(argc, argv);
     InstallMavPresentation(app);
+    InstallKeypadDecimalFilter(app);
 
     if (OpenDebugLog(QStringLiteral("mav")) == platform::DebugLog::OpenResult::Refused) {
         ShowError(QStringLiteral("Kvp kører allerede i debug-mode..."), false);
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
     form.show();
     form.kvpplot(startFile);
     delete splash;
+    form.restoreToolWindowLayout();
     form.activateWindow();
     // Closing the window saves the parameter files and the project folder.
     return app.exec();

@@ -35,7 +35,7 @@ class ScriptedEditors : public InfoPickEditors {
         offers.push_back({copy.pktnr, counter, copy.objekt, frame});
         return answer(copy.pktnr);
     }
-    EditOutcome editText(txt_type& copy) override {
+    EditOutcome editText(txt_type& copy, txt_type&) override {
         textsOffered << copy.txt;
         return answer(copy.txt);
     }

@@ -15,6 +15,9 @@
 #include "common/dialogs/aboutbox.h"
 #include "common/dialogs/shortcut.h"
 #include "common/dialogs/texteditorhost.h"
+#include "editor/dialogs/functionwindow.h"
+#include "editor/dialogs/resultlog.h"
+#include "editor/procedures/commandservices.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/shell/undostore.h"
@@ -29,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 
@@ -576,7 +580,7 @@ class FakeEditors : public InfoPickEditors {
         if (answer == EditOutcome::Changed) copy.pktnr = QStringLiteral("RETTET");
         return answer;
     }
-    EditOutcome editText(txt_type&) override { return EditOutcome::Cancelled; }
+    EditOutcome editText(txt_type&, txt_type&) override { return EditOutcome::Cancelled; }
 
   private:
     TMavMainForm& form;
@@ -596,9 +600,21 @@ TEST_F(MainWindow, InfoClickEditsThePointUnderTheClick) {
     ASSERT_NE(p, nullptr);
     const QString number = p->pktnr;
     FakeEditors editors(form);
-    // No editors connected: the click opens nothing.
+    // The window's own editor is the point dialog; closed without OK, nothing changes.
+    QString title;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            title = modal->windowTitle();
+            modal->close();
+            closer.stop();
+        }
+    });
+    closer.start(20);
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, screen);
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Punkt info"))) << title.toStdString();
     EXPECT_EQ(form.machine.State, 100);
+    EXPECT_EQ(p->pktnr, number);
     form.setInfoEditors(&editors);
 
     editors.answer = EditOutcome::Cancelled;
@@ -823,6 +839,72 @@ TEST_F(MainWindow, HintsGuideAndCodeSwitches) {
     presenter.answerText(std::nullopt);
     form.Slukkode1Click();
     EXPECT_GT(shownWithCode(), 0);
+}
+
+// The window's own dialogs behind the procedures' services, and what it reads at start
+// beside the catalogue: the symbol library, the vector font, the picture-symbol list.
+TEST_F(MainWindow, StartFilesAndOwnDialogsServeTheProcedures) {
+    QTemporaryDir tmp, program;
+    const QString folder = copyDemo(tmp);
+    loadProject(folder);
+    SuiteTables& s = suite();
+    s.programFolder = program.path() + u'/';
+    s.text80 = QStringLiteral("symbol.lib");
+    s.mav.flag[mavVectorFontAllowed] = true;
+    ASSERT_EQ(platform::writeTextFile(folder + QStringLiteral("/symbol.lib"), {"6 1 T 100 200", "6 2 T 101 203"}),
+              platform::FileError::None);
+    ASSERT_EQ(platform::writeTextFile(program.path() + QStringLiteral("/MAV.FON"), {"6 1 A 0 0", "6 2 A 1 1"}),
+              platform::FileError::None);
+    ASSERT_EQ(platform::writeTextFile(folder + QStringLiteral("/mavpng.lis"), {"sym/hus.png", ""}),
+              platform::FileError::None);
+    TMavMainForm form;
+    form.resize(700, 500);
+    form.show();
+    form.kvpplot(folder + QStringLiteral("/demo.pkt"));
+    DrawingState& d = drawing();
+    ASSERT_EQ(d.symbCount, 2);
+    EXPECT_EQ(d.symbolNames, QStringList{"T"});
+    EXPECT_DOUBLE_EQ(d.symbHead->xp, 0.0); // the symbol starts at its first lone point
+    EXPECT_TRUE(d.vectorFontLoaded);
+    EXPECT_EQ(form.renderer.pictureSymbols, QStringList{QDir(folder).filePath(QStringLiteral("sym/hus.png"))});
+
+    // The result log: the computations' writes land in it only while it is active.
+    dialogServices().writeResultLine(QStringLiteral("før"), 0);
+    EXPECT_FALSE(form.resultButton->isChecked());
+    EXPECT_EQ(form.resultButton->toolTip(), QStringLiteral("Resultatfil IKKE aktiv"));
+    form.resultActiveAction->trigger();
+    EXPECT_TRUE(form.resultButton->isChecked());
+    EXPECT_EQ(form.resultButton->toolTip(), QStringLiteral("Resultatfil aktiv"));
+    dialogServices().writeResultHeading(QStringLiteral("Skæring"));
+    dialogServices().writeResultPoint(QString(), QStringLiteral("P1"), -512345.678, 6123456.789, undefReal);
+    const QStringList lines = form.resultLog->lines();
+    EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("før")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("       Funktion: Skæring")));
+    EXPECT_TRUE(lines.last().contains(QStringLiteral("6123456.789"))) << lines.last().toStdString();
+
+    // The function window repeats the prompts while the switch is on.
+    form.machine.ShowFunctionWindow = true;
+    form.machine.FunctionText = QStringLiteral("Afstand");
+    form.machine.wr_prompt(QStringLiteral(" Udpeg 1. punkt"));
+    ASSERT_NE(form.functionWindow, nullptr);
+    EXPECT_TRUE(form.functionWindow->isVisible());
+    form.machine.ShowFunctionWindow = false;
+
+    // A text stroked through the command services becomes points of the drawing (in a
+    // system font: the little vector font above has only an "A").
+    d.vectorFontLoaded = false;
+    const int before = d.pointCount;
+    ASSERT_NE(d.textHead, nullptr);
+    form.plotpunkter(3);
+    commandServices().Vektor_txt(d, d.textHead, nullptr);
+    EXPECT_GT(d.pointCount, before);
+
+    // Closing asks for the result file; No closes without it.
+    d.drawingChanged = false;
+    presenter.answer(platform::Button::No);
+    EXPECT_TRUE(form.close());
+    ASSERT_FALSE(presenter.shown().isEmpty());
+    EXPECT_EQ(presenter.shown().back().text, QStringLiteral("Skal resultatfil gemmes"));
 }
 
 } // namespace
