@@ -17,6 +17,7 @@ inline constexpr int mavEntries = 68;
 inline constexpr int mavBackgroundColour = 8; // background colour number of the editor
 inline constexpr int mavActiveCode = 18;      // object code of new objects
 inline constexpr int mavActiveHeight = 19;    // height of new points, metres (undefReal: none)
+inline constexpr int mavPickTolerance = 21;     // half side of the pick box, pixels
 inline constexpr int mavVectorFontAllowed = 28; // texts may be stroked with the vector font
 inline constexpr int mavSymbolFont = 29;
 inline constexpr int mavTextFont1 = 30;

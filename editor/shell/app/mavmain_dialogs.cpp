@@ -3,7 +3,9 @@
 // and the stroking of texts and symbols by the renderer. Every other question and message
 // goes through the headless stand-ins, which ask through the suite's message layer (the
 // widget presenter while the editor runs).
+#include "common/data/tovrfiles.h"
 #include "editor/dialogs/functionwindow.h"
+#include "editor/dialogs/jobdatadialog.h"
 #include "editor/dialogs/pointeditdialog.h"
 #include "editor/dialogs/resultlog.h"
 #include "editor/dialogs/texteditdialog.h"
@@ -159,6 +161,12 @@ void TMavMainForm::updateResultControls() {
     resultButton->setChecked(active);
     resultButton->setToolTip(resultLog->hint());
     resultButton->setStatusTip(resultLog->hint());
+}
+
+void TMavMainForm::Hovedoplysninger1Click() {
+    if (machine.checkDrawing()) return;
+    Thdrform1 dialog(this);
+    if (dialog.exec() == QDialog::Accepted) SaveTovrAdm();
 }
 
 bool TMavMainForm::askSaveResultLog() {

@@ -78,6 +78,9 @@ void TMavMainForm::kvpplot(const QString& startFile) {
     applyMavKeys();
     updateChecks();
     resetUndo(d);
+    // The pick box of clicks and of the procedures' searches: mav.par entry 21 (4 pixels).
+    const int tolerance = suite().mav.number[mavPickTolerance];
+    machine.PickTolerance = d.pickTolerance = tolerance > 0 ? tolerance : 4;
     loadSymbols();
     d.drawingFileName = unnamedDrawingName();
     if (!startFile.isEmpty() && QFileInfo::exists(startFile)) readCatalogue(startFile);

@@ -80,7 +80,7 @@ void TMavMainForm::buildMenus() {
     later(edit, "&Fortryd slet");
     QAction* copy = edit->addAction(QStringLiteral("&Kopiér"), this, &TMavMainForm::Kopier1Click);
     copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-    later(edit, "Hove&doplysninger"); // its dialog is not part of the editor yet
+    edit->addAction(QStringLiteral("Hove&doplysninger"), this, &TMavMainForm::Hovedoplysninger1Click);
     later(edit, "&Auto beregn");      // no calculation of the drawing is defined for it yet
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&Vis"));

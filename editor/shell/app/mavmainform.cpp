@@ -162,6 +162,7 @@ void TMavMainForm::plotpunkter(int mode) {
     Image1->drawBitmap = QImage(size, QImage::Format_ARGB32_Premultiplied);
     Image1->drawBitmap.fill(Qt::transparent);
     renderer.settings.backgroundColour = suite().mav.backgroundColour();
+    renderer.settings.blocksAllowed = blocksAllowed;
     renderer.status = [this](const QString& t) { setPanel(0, t); };
     const RenderResult r =
         renderer.plotpunkter(Image1->Bitmap, mode == 3 ? UpdateType::ScreenNotPresented : UpdateType::Screen);

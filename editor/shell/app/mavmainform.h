@@ -141,6 +141,8 @@ class TMavMainForm : public QMainWindow,
     void InfoButton1Click();
     // "&Afbryd" of the drawing pop-up and Esc: the machine's finish or cancel.
     void Afbryd1Click();
+    // "Hove&doplysninger": the job data dialog; OK saves tovr.adm.
+    void Hovedoplysninger1Click();
     // "Tekst &Editor": the catalogue (saved first) or a chosen file in the text editor.
     void TekstEditor1Click();
     // "&Projekt genvej": a desktop entry that starts Mavmain on the project folder and the

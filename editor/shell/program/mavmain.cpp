@@ -8,6 +8,7 @@
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/app/keypadfilter.h"
 #include "editor/shell/app/mavstartup.h"
+#include "editor/shell/parameters.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,14 +81,10 @@ int main(int argc, char** argv) {
     LogWrite(QStringLiteral("Kvp Projektdir ") + s.settingsFolder);
     QDir::setCurrent(s.settingsFolder); // the project's folders are relative to it ("./")
     QWidget* splash = ShowSplash();
-    int error = 0;
-    ReadTovrPar(error, s);
-    if (error == 0) ReadTovrAdm(error, s);
-    if (error != 0) {
+    if (!ReadParameters(s)) {
         delete splash;
         return 1;
     }
-    read_mav_par_file(error, s);
     InitProjection(s);
     ReadCodeTable(s.tovrPar[87].value.trimmed(), s);
     if (!startFile.isEmpty() && QFileInfo(startFile).isRelative())
