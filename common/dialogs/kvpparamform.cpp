@@ -348,9 +348,9 @@ TKvpParamForm::TKvpParamForm(SuiteTables& s, QWidget* owner, platform::Registry*
     auto* params = new QWidget;
     auto* ff = new QFormLayout(params);
     DefaultProject = new QLineEdit(params);
-    auto* defButton = new QPushButton(QStringLiteral("Vælg mappe"), params);
+    DefaultProjectButton = new QPushButton(QStringLiteral("Vælg mappe"), params);
     auto* clearButton = new QPushButton(QStringLiteral("Clear"), params);
-    auto* defRow = row(params, DefaultProject, defButton);
+    auto* defRow = row(params, DefaultProject, DefaultProjectButton);
     defRow->layout()->addWidget(clearButton);
     ff->addRow(QStringLiteral("Standard projekt-mappe"), defRow);
     const char* folderLabels[] = {"tovr2.par", "tovr3.par", "mav.par", "mavwms.par, mavwfs.par, mavwcs.par"};
@@ -403,7 +403,7 @@ TKvpParamForm::TKvpParamForm(SuiteTables& s, QWidget* owner, platform::Registry*
     connect(editorButton, &QPushButton::clicked, this, &TKvpParamForm::ChooseEditorClick);
     connect(KindGrid, &QTableWidget::cellDoubleClicked, this, &TKvpParamForm::GridCellDoubleClicked);
     connect(ExtButton, &QPushButton::clicked, this, &TKvpParamForm::ExtensionClick);
-    connect(defButton, &QPushButton::clicked, this, &TKvpParamForm::ChooseDefaultProjectClick);
+    connect(DefaultProjectButton, &QPushButton::clicked, this, &TKvpParamForm::ChooseDefaultProjectClick);
     connect(clearButton, &QPushButton::clicked, DefaultProject, &QLineEdit::clear);
     connect(MonitorsButton, &QPushButton::clicked, this, &TKvpParamForm::MonitorsClick);
     connect(StopMavButton, &QPushButton::clicked, this, &TKvpParamForm::StopMavClick);

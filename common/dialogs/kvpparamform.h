@@ -138,6 +138,7 @@ class TKvpParamForm : public QDialog {
     QSpinBox* InfoCodeSystem; // 208
     // Parameterfiler
     QLineEdit* DefaultProject;
+    QPushButton* DefaultProjectButton; // "Vælg mappe"
     std::array<QLineEdit*, 4> ParameterFolders; // 228, 229, 230, 235
     // Teknik
     QPlainTextEdit* Monitors;

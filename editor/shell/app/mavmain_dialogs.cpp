@@ -3,7 +3,9 @@
 // and the stroking of texts and symbols by the renderer. Every other question and message
 // goes through the headless stand-ins, which ask through the suite's message layer (the
 // widget presenter while the editor runs).
+#include "common/data/servicelists.h"
 #include "common/data/tovrfiles.h"
+#include "common/dialogs/kvpparamform.h"
 #include "editor/dialogs/functionwindow.h"
 #include "editor/dialogs/jobdatadialog.h"
 #include "editor/dialogs/pointeditdialog.h"
@@ -11,9 +13,14 @@
 #include "editor/dialogs/texteditdialog.h"
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/drawingstate.h"
+#include "editor/procedures/viewtransform.h"
+#include "editor/shell/parameters.h"
 #include "editor/shell/app/mavmainform.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QMenu>
 
 namespace kvp {
@@ -161,6 +168,32 @@ void TMavMainForm::updateResultControls() {
     resultButton->setChecked(active);
     resultButton->setToolTip(resultLog->hint());
     resultButton->setStatusTip(resultLog->hint());
+}
+
+void TMavMainForm::OpstningKvp1Click() {
+    if (machine.checkDrawing()) return;
+    SuiteTables& s = suite();
+    const QString axisOrder = s.axisOrder, serviceFolder = s.tovrPar[235].value.trimmed();
+    {
+        TKvpParamForm form(s, this);
+        form.setWindowTitle(QStringLiteral("Kvp Indstillinger"));
+        form.Pages->setCurrentIndex(0);
+        form.DefaultProject->setEnabled(false);
+        form.DefaultProjectButton->setEnabled(false);
+        form.exec();
+    }
+    DrawingState& d = drawing();
+    if (s.axisOrder != axisOrder && d.pointCount > 0) {
+        computeExtents(d, false);
+        if (d.pointCount > 5000) d.cellsOutdated = true;
+    }
+    if (s.tovrPar[235].value.trimmed() != serviceFolder) {
+        bool ok = false;
+        ReadWmsList(wmsListFile(s), ok, s);
+        ReadWfsList(wfsListFile(s), ok, s);
+        ReadWcsList(wcsListFile(s), ok, s);
+    }
+    plotpunkter(0);
 }
 
 void TMavMainForm::Hovedoplysninger1Click() {

@@ -178,6 +178,9 @@ void TMavMainForm::buildMenus() {
         plotpunkter(0);
     });
     Benytblokke1->setCheckable(true);
+    par->addSeparator();
+    later(par, "&Indstillinger - Mav"); // the editor's own settings dialog comes later
+    par->addAction(QStringLiteral("Indstillin&ger - Kvp"), this, &TMavMainForm::OpstningKvp1Click);
     keyActions[2] = shows(view, "Punktnr &auto", "Vis punktnr for data under cursor");
     keyActions[3] = shows(view, "&Mini Vinduer");
 

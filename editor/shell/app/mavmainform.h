@@ -141,6 +141,10 @@ class TMavMainForm : public QMainWindow,
     void InfoButton1Click();
     // "&Afbryd" of the drawing pop-up and Esc: the machine's finish or cancel.
     void Afbryd1Click();
+    // "Indstillin&ger - Kvp": the suite settings dialog on "Generelle" (the project folder
+    // cannot be changed from here); afterwards the extents follow a changed axis order, the
+    // service lists a changed shared folder, and the map is redrawn.
+    void OpstningKvp1Click();
     // "Hove&doplysninger": the job data dialog; OK saves tovr.adm.
     void Hovedoplysninger1Click();
     // "Tekst &Editor": the catalogue (saved first) or a chosen file in the text editor.

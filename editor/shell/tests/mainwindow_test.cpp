@@ -13,9 +13,11 @@
 #include "common/data/settingsfiles.h"
 #include "common/data/tovrfiles.h"
 #include "common/dialogs/aboutbox.h"
+#include "common/dialogs/kvpparamform.h"
 #include "common/dialogs/shortcut.h"
 #include "common/dialogs/texteditorhost.h"
 #include "editor/dialogs/functionwindow.h"
+#include "editor/dialogs/jobdatadialog.h"
 #include "editor/dialogs/resultlog.h"
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/drawingservices.h"
@@ -32,6 +34,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTest>
 #include <QToolButton>
@@ -247,6 +251,24 @@ QString copyDemo(const QTemporaryDir& tmp) {
         if (QFile::exists(demoFolder + u'/' + QLatin1String(f)))
             QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.path() + u'/' + QLatin1String(f));
     return tmp.path();
+}
+
+// Acts on the next modal window once it is shown (then it is closed), within a few seconds.
+void onNextModal(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible()) {
+            act(modal);
+            modal->close();
+        } else if (++*tries < 300) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start(10);
 }
 
 // Yes to the save question and then Cancel in the file dialog abandons the calling command:
@@ -602,15 +624,7 @@ TEST_F(MainWindow, InfoClickEditsThePointUnderTheClick) {
     FakeEditors editors(form);
     // The window's own editor is the point dialog; closed without OK, nothing changes.
     QString title;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            title = modal->windowTitle();
-            modal->close();
-            closer.stop();
-        }
-    });
-    closer.start(20);
+    onNextModal([&](QWidget* modal) { title = modal->windowTitle(); });
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, screen);
     EXPECT_TRUE(title.startsWith(QStringLiteral("Punkt info"))) << title.toStdString();
     EXPECT_EQ(form.machine.State, 100);
@@ -905,6 +919,44 @@ TEST_F(MainWindow, StartFilesAndOwnDialogsServeTheProcedures) {
     EXPECT_TRUE(form.close());
     ASSERT_FALSE(presenter.shown().isEmpty());
     EXPECT_EQ(presenter.shown().back().text, QStringLiteral("Skal resultatfil gemmes"));
+}
+
+// The suite settings from the editor: on "Generelle", the project folder not changeable here;
+// the job data dialog: OK saves tovr.adm.
+TEST_F(MainWindow, SettingsAndJobDataDialogs) {
+    QTemporaryDir tmp;
+    const QString folder = copyDemo(tmp);
+    loadProject(folder);
+    TMavMainForm form;
+    form.show();
+    form.kvpplot(folder + QStringLiteral("/demo.pkt"));
+    QString title;
+    bool projectLocked = false;
+    int page = -1;
+    onNextModal([&](QWidget* modal) {
+        title = modal->windowTitle();
+        if (auto* f = qobject_cast<TKvpParamForm*>(modal)) {
+            projectLocked = !f->DefaultProject->isEnabled() && !f->DefaultProjectButton->isEnabled();
+            page = f->Pages->currentIndex();
+        }
+    });
+    form.OpstningKvp1Click();
+    EXPECT_EQ(title, QStringLiteral("Kvp Indstillinger"));
+    EXPECT_TRUE(projectLocked);
+    EXPECT_EQ(page, 0);
+
+    onNextModal([](QWidget* modal) {
+        auto* d = qobject_cast<Thdrform1*>(modal);
+        ASSERT_NE(d, nullptr);
+        d->JobEdit->setText(QStringLiteral("NYT JOB"));
+        d->OKButtonClick();
+    });
+    form.Hovedoplysninger1Click();
+    EXPECT_EQ(suite().currentJob, QStringLiteral("NYT JOB"));
+    const platform::ReadLinesResult adm = platform::readTextFile(folder + QStringLiteral("/tovr.adm"));
+    ASSERT_TRUE(adm.ok());
+    EXPECT_TRUE(adm.lines.join(u'\n').contains(QStringLiteral("NYT JOB")));
+    drawing().drawingChanged = false;
 }
 
 } // namespace
