@@ -1,12 +1,11 @@
 #include "editor/shell/helplinks.h"
 
-#include "editor/shell/mavkeys.h"
 
 namespace kvp {
 
 namespace {
 QString textOr(platform::Registry& registry, const QString& name, const QString& fallback) {
-    const std::optional<QString> v = registry.readText(mavKeyPath, name);
+    const std::optional<QString> v = registry.readText(helpLinksKeyPath, name);
     if (!v || v->trimmed().isEmpty()) return fallback;
     return v->trimmed();
 }

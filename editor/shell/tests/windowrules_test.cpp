@@ -100,9 +100,9 @@ TEST(HelpLinks, AddressesFromTheRegistryWithDefaults) {
     platform::Registry registry(tmp.path() + QStringLiteral("/registry.ini"));
     EXPECT_EQ(homePageAddress(registry), QStringLiteral("https://www.kvp.dk"));
     EXPECT_EQ(supportMailAddress(registry), QStringLiteral("support@kvp.dk"));
-    registry.writeText(QStringLiteral("Software\\Kvp\\mav"), QStringLiteral("supportMail"),
+    registry.writeText(QStringLiteral("Software\\Kvp"), QStringLiteral("Supportmail"),
                        QStringLiteral(" hj@x.dk "));
-    registry.writeText(QStringLiteral("Software\\Kvp\\mav"), QStringLiteral("homePage"),
+    registry.writeText(QStringLiteral("Software\\Kvp"), QStringLiteral("Homepage"),
                        QStringLiteral("  "));
     EXPECT_EQ(supportMailAddress(registry), QStringLiteral("hj@x.dk"));
     EXPECT_EQ(homePageAddress(registry), QStringLiteral("https://www.kvp.dk"));
