@@ -1,3 +1,4 @@
+#include "common/dialogs/records/fieldkeys.h"
 #include "editor/dialogs/pointeditdialog.h"
 
 #include "common/data/cataloguelines.h"
@@ -95,7 +96,8 @@ TredPunkt::TredPunkt(QWidget* owner, DrawingState& drawingState) : QDialog(owner
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     setMinimumSize(330, 180);
-    m_keys = new RecordFieldKeys(this, [this] { markChanged(); });
+    m_keys = new FieldKeys(this);
+    m_keys->onEdit = [this] { markChanged(); };
     const SuiteTables& s = suite();
 
     PageControl1 = new QTabWidget(this);

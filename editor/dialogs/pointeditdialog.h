@@ -37,7 +37,7 @@ class QToolButton;
 
 namespace kvp {
 
-class RecordFieldKeys;
+class FieldKeys;
 
 class TredPunkt : public QDialog {
     Q_OBJECT
@@ -131,7 +131,7 @@ class TredPunkt : public QDialog {
     void markChanged() { editChanged = true; }
 
     DrawingState& d;
-    RecordFieldKeys* m_keys;
+    FieldKeys* m_keys;
     bool m_steppingAllowed = true;
     bool m_filling = false;
     punkttype* m_savedCursor = nullptr;

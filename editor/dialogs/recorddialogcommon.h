@@ -38,7 +38,6 @@ RecordDialogHooks& recordDialogHooks();
 // Texts of the dialogs.
 inline const QString codeAddedMessage = QStringLiteral("Kode er ikke i tabel! - Tilføjes");
 inline const QString codeTableFullMessage = QStringLiteral("Kodetabellen er fuld! - Koden tilføjes ikke");
-inline const QString invalidNumberText = QStringLiteral("Indtast gyldigt tal");
 inline const QString setActiveCodeHint = QStringLiteral("Sæt Aktiv kode");
 
 // The code button: looks up the base of code in the code table; a code the table lacks is
@@ -48,29 +47,5 @@ inline const QString setActiveCodeHint = QStringLiteral("Sæt Aktiv kode");
 // happens. Then every point and text takes its attributes from the table again, and the base
 // becomes the active code. Gives false when refused (also for an empty code).
 bool setActiveCodeFromField(DrawingState& d, const QString& code);
-
-// The keys of the dialogs' fields: Enter moves to the next control and is swallowed, a typed
-// "," is entered as ".", and every key press calls onEdit (the dialogs' changed flag). A
-// numeric field also calls onEdit when it loses the focus and, when its text is neither a
-// number nor all dashes, shows "Indtast gyldigt tal" in the error window and takes the focus
-// back. Focus going to the cancel button, or to another window, is not checked.
-class RecordFieldKeys : public QObject {
-    Q_OBJECT
-  public:
-    RecordFieldKeys(QObject* parent, std::function<void()> onEdit);
-    // A line edit, spin box or editable combo box.
-    void add(QWidget* field);
-    void addNumeric(QLineEdit* field);
-    void setCancelButton(QWidget* button) { m_cancel = button; }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    void check(QLineEdit* field);
-    std::function<void()> m_onEdit;
-    QPointer<QWidget> m_cancel;
-    bool m_checking = false;
-};
 
 } // namespace kvp

@@ -1,3 +1,4 @@
+#include "common/dialogs/records/fieldkeys.h"
 #include "editor/dialogs/texteditdialog.h"
 
 #include "common/data/codes.h"
@@ -56,7 +57,8 @@ TredigerText::TredigerText(QWidget* owner, DrawingState& drawingState) : QDialog
     setWindowTitle(QStringLiteral("Rediger tekst"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setModal(true);
-    m_keys = new RecordFieldKeys(this, [this] { markChanged(); });
+    m_keys = new FieldKeys(this);
+    m_keys->onEdit = [this] { markChanged(); };
     const SuiteTables& s = suite();
 
     Edit1 = new QLineEdit(this);

@@ -25,7 +25,7 @@ class QToolButton;
 
 namespace kvp {
 
-class RecordFieldKeys;
+class FieldKeys;
 
 // The step of the size field for a size (cm): 10 to the power (number of digits - 1).
 int textSizeStep(int size);
@@ -86,7 +86,7 @@ class TredigerText : public QDialog {
     }
 
     DrawingState& d;
-    RecordFieldKeys* m_keys;
+    FieldKeys* m_keys;
     bool m_filling = false;
     int m_shownAngle = 0;
     bool m_infoPending = false;

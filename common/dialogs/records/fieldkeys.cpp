@@ -42,6 +42,7 @@ bool FieldKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* w = qobject_cast<QWidget*>(watched);
+        if (onEdit) onEdit();
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             key->modifiers() == Qt::NoModifier && !qobject_cast<QPlainTextEdit*>(w)) {
             // A combo box or spin box gets the key on its inner line edit: move on from the box.
@@ -66,6 +67,7 @@ bool FieldKeys::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::FocusOut) {
         auto* e = qobject_cast<QLineEdit*>(watched);
         if (e && e->property(numericProperty).toBool()) {
+            if (onEdit) onEdit();
             const auto* focus = static_cast<QFocusEvent*>(event);
             // Closing the window, or cancelling it, is no reason to insist on a number.
             if (focus->reason() != Qt::ActiveWindowFocusReason && focus->reason() != Qt::PopupFocusReason &&

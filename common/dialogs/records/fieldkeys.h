@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QLineEdit;
 class QWidget;
 
@@ -22,6 +24,9 @@ class FieldKeys : public QObject {
     void addNumeric(QLineEdit* field);
     // Focus moving to this button (the dialog's cancel button) skips the check.
     void setCancelButton(QWidget* button) { m_cancel = button; }
+    // Called on every key press in a field and when a numeric field loses the focus (a
+    // dialog's changed flag).
+    std::function<void()> onEdit;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
