@@ -3,6 +3,7 @@
 #include "common/data/codes.h"
 #include "common/data/codetable.h"
 #include "common/data/suitestate.h"
+#include "common/data/textutil.h"
 #include "common/dialogs/errorwindow.h"
 #include "editor/procedures/codeattributes.h"
 
