@@ -73,6 +73,19 @@ void clearInfoLines(DrawingState& d) {
     d.CatalogueLists::clearInfoLines();
 }
 
+punkttype* appendToPointBuffer(DrawingState& d, std::unique_ptr<punkttype> p) {
+    punkttype* raw = p.release();
+    raw->prev = d.auxTail;
+    raw->next = nullptr;
+    if (d.auxTail)
+        d.auxTail->next = raw;
+    else
+        d.auxHead = raw;
+    d.auxTail = raw;
+    ++d.auxCount;
+    return raw;
+}
+
 void freePointBuffer(DrawingState& d) {
     for (punkttype* p = d.auxHead; p;) {
         punkttype* next = p->next;

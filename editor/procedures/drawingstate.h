@@ -247,6 +247,8 @@ const view_type& currentView(const DrawingState& d);
 
 // Disposes of every info line (the links of points and texts into them are cleared).
 void clearInfoLines(DrawingState& d);
+// Appends a record to the end of the auxiliary point list (which takes it over); gives it.
+punkttype* appendToPointBuffer(DrawingState& d, std::unique_ptr<punkttype> p);
 // Disposes of every record of the auxiliary point list; auxCount 0.
 void freePointBuffer(DrawingState& d);
 // True when a point (a selected point, with the flag) has orto set.

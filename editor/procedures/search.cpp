@@ -110,16 +110,7 @@ void redrawCentredOn(DrawingState& d, double x, double y) {
 }
 
 punkttype* appendAuxCopy(DrawingState& d, const punkttype& src) {
-    auto* c = new punkttype(src);
-    c->prev = d.auxTail;
-    c->next = nullptr;
-    if (d.auxTail)
-        d.auxTail->next = c;
-    else
-        d.auxHead = c;
-    d.auxTail = c;
-    ++d.auxCount;
-    return c;
+    return appendToPointBuffer(d, std::make_unique<punkttype>(src));
 }
 
 punkttype unlinkedCopy(const punkttype& p) {

@@ -289,14 +289,7 @@ int Renderer::Vektor_txt(txt_type* text, punkttype* point, bool newObject, doubl
                 p->zp = height;
                 p->rval1 = p->rval2 = p->rval3 = p->rval4 = undefReal;
                 p->vis = p->scaleOK = true;
-                punkttype* raw = p.release();
-                raw->prev = d.auxTail;
-                if (d.auxTail)
-                    d.auxTail->next = raw;
-                else
-                    d.auxHead = raw;
-                d.auxTail = raw;
-                ++d.auxCount;
+                appendToPointBuffer(d, std::move(p));
             }
             ++made;
         }
