@@ -110,6 +110,14 @@ QColor colourOfIndex(int n, const SuiteTables& s) {
     return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
 }
 
+bool pointOwnColour(const punkttype& p, PointColour& colour) {
+    if (IsUndef(p.rval1) || IsUndef(p.rval2) || IsUndef(p.rval3)) return false;
+    // fmax/fmin first: a NaN becomes 0 and lround never sees a value out of range.
+    const auto channel = [](double v) { return int(std::lround(std::fmin(std::fmax(v, 0.0), 255.0))); };
+    colour = PointColour::fromRgb(qRgb(channel(p.rval1), channel(p.rval2), channel(p.rval3)));
+    return true;
+}
+
 double rotationToDegrees(double rotation, const QString& angleUnit) {
     const QString u = angleUnit.trimmed().toUpper();
     if (u.startsWith(QLatin1String("400"))) return rotation * 0.9;
@@ -123,6 +131,12 @@ Renderer::Renderer(DrawingState& drawingState, const SuiteTables& suiteTables)
 const table_type* Renderer::rowOf(int idx) const {
     if (idx < 1 || idx > s.codeCount) return nullptr;
     return &s.codeTable[std::size_t(idx)];
+}
+
+QColor Renderer::markColour(PointColour c) const {
+    if (!c.direct) return colourOfIndex(c.index, s);
+    if (s.colours.monochrome) return colourOfIndex(0, s);
+    return QColor::fromRgb(c.rgb);
 }
 
 bool Renderer::rowVisibleAtScale(const table_type* row) const {
@@ -397,14 +411,15 @@ void Renderer::drawCloud(QPainter& painter, QImage* image) {
         const QPoint sp = toScreen(px, py);
         p->xs = sp.x();
         p->ys = sp.y();
-        int colour = row->symbColor;
+        PointColour colour = row->symbColor;
         int size = settings.cloudPixelSize;
+        if (settings.pointColoursOn) pointOwnColour(*p, colour);
         if (settings.highlightSelected && !p->selected) colour = 9;
         if (settings.markSelected && p->selected) {
             colour = settings.selectedColour;
             size = settings.selectedMarkSize;
         }
-        const QColor c = colourOfIndex(colour, s);
+        const QColor c = markColour(colour);
         if (!c.isValid() || c == Qt::white || size <= 0) continue;
         any = true;
         const QRgb rgb = c.rgb();
@@ -486,7 +501,8 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
             p->xs = sp.x();
             p->ys = sp.y();
             const int code = effectiveCode(p, prevCode);
-            int colour = row ? row->symbColor : 1;
+            PointColour colour = row ? row->symbColor : 1;
+            if (settings.pointColoursOn) pointOwnColour(*p, colour);
             if (settings.highlightSelected && !p->selected) colour = 9;
             if (settings.ktolk) {
                 if (code == 0) {
@@ -543,7 +559,7 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
             } else {
                 if (settings.smallPunkt && !printing && image) {
                     if (insideArea(sp.x(), sp.y())) {
-                        const QColor c = colourOfIndex(colour, s);
+                        const QColor c = markColour(colour);
                         if (c.isValid()) reinterpret_cast<QRgb*>(image->scanLine(sp.y()))[sp.x()] = c.rgb();
                     }
                 } else {
@@ -914,10 +930,10 @@ void Renderer::DrawDottedLine(QPainter& painter, QPoint p1, QPoint p2, Qt::PenSt
 
 // --- Markers and symbols ----------------------------------------------------------------------
 
-void Renderer::plot_point(QPainter& painter, int x, int y, bool solid, int size, int colour) {
+void Renderer::plot_point(QPainter& painter, int x, int y, bool solid, int size, PointColour colour) {
     if (recordingOutline || !insideArea(x, y)) return;
     if (size <= 0) size = settings.cloudPixelSize;
-    const QColor c = colourOfIndex(settings.coloursOn ? colour : 0, s);
+    const QColor c = settings.coloursOn ? markColour(colour) : colourOfIndex(0, s);
     if (!c.isValid()) return;
     QPen pen(c);
     pen.setWidth(lineFactor);
@@ -926,7 +942,7 @@ void Renderer::plot_point(QPainter& painter, int x, int y, bool solid, int size,
     painter.drawRect(x - size, y - size, 2 * size, 2 * size);
 }
 
-bool Renderer::plot_symb(QPainter& painter, int tableIdx, int rotation, int x, int y, int colour,
+bool Renderer::plot_symb(QPainter& painter, int tableIdx, int rotation, int x, int y, PointColour colour,
                          bool selected, double worldX, double worldY) {
     const table_type* row = rowOf(tableIdx);
     if (!row || row->symbType == 0) {
@@ -946,7 +962,7 @@ bool Renderer::plot_symb(QPainter& painter, int tableIdx, int rotation, int x, i
     if (pix >= 10 && pix <= areaBottom - areaTop) {
         switch (row->symbType) {
         case 1: {
-            const QColor c = colourOfIndex(colour, s);
+            const QColor c = markColour(colour);
             if (!c.isValid() || text.isEmpty()) break;
             const QString family =
                 row->symbFontNr == 0 ? settings.symbolFont : fontNameOf(row->symbFontNr).trimmed();

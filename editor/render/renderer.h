@@ -73,12 +73,34 @@ struct RenderSettings {
     bool codePriorityOn = false;
     bool labelSelectedOnly = false;
     bool blocksAllowed = true; // "Benyt blokke": spatial blocks in drawings of many points
+    // "Punktf&arver": a point whose spare values R1, R2, R3 are all defined is drawn (marker,
+    // font symbol, cloud pixel) in the RGB colour they give as red, green, blue 0..255.
+    bool pointColoursOn = false;
     // Code of the triangle mesh (the drawing's importFaces over importVertices); the mesh is
     // drawn only when the code is in the code table, shown and inside its scale range.
     QString meshCode;
 
     static RenderSettings fromMav(const MavSettings& mav);
 };
+
+// The colour of a point's marker or symbol: a colour number (ColorOfIndex), or a direct RGB
+// colour. Colour numbers convert implicitly, so callers that have one pass it as before.
+struct PointColour {
+    int index = 0;
+    bool direct = false;
+    QRgb rgb = 0;
+    PointColour(int colourNumber = 0) : index(colourNumber) {}
+    static PointColour fromRgb(QRgb value) {
+        PointColour c;
+        c.direct = true;
+        c.rgb = value;
+        return c;
+    }
+};
+
+// A point's own colour from its spare values rval1, rval2, rval3 as red, green, blue (each
+// rounded and clamped to 0..255); false, colour untouched, when one of them is undefined.
+bool pointOwnColour(const punkttype& p, PointColour& colour);
 
 enum class UpdateType { Screen = 0, Printer = 1, Bitmap = 2, ScreenNotPresented = 3 };
 
@@ -172,11 +194,11 @@ class Renderer {
     void DrawDottedLine(QPainter& painter, QPoint p1, QPoint p2, Qt::PenStyle style, int penWidth);
     // A square marker of half side size (CloudPixelSize when size <= 0) strictly inside the
     // drawing area.
-    void plot_point(QPainter& painter, int x, int y, bool solid, int size, int colour);
+    void plot_point(QPainter& painter, int x, int y, bool solid, int size, PointColour colour);
     // The symbol of code row tableIdx at (x, y); rotation in tenths of a degree. Gives true
     // when a symbol (not only a marker) was drawn.
-    bool plot_symb(QPainter& painter, int tableIdx, int rotation, int x, int y, int colour, bool selected,
-                   double worldX, double worldY);
+    bool plot_symb(QPainter& painter, int tableIdx, int rotation, int x, int y, PointColour colour,
+                   bool selected, double worldX, double worldY);
     // The grid's interval in screen pixels; false when it is below 10 pixels (no grid).
     bool initkryds(double& pixelSpacing) const;
     // The circle through three screen points, or with arc the arc from p1 through p2 to p3
@@ -253,6 +275,9 @@ class Renderer {
     void drawSelection(QPainter& painter);
     void drawCloud(QPainter& painter, QImage* image);
     const table_type* rowOf(int idx) const;
+    // Screen colour of a marker colour: a colour number through colourOfIndex, a direct
+    // colour as it is (black while monochrome).
+    QColor markColour(PointColour c) const;
     bool rowVisibleAtScale(const table_type* row) const;
     QPoint toScreen(double x, double y) const;
     bool insideArea(int x, int y) const;

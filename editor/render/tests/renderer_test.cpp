@@ -1,10 +1,11 @@
 // The full redraw and its primitives on an offscreen image: areas, lines, code changes,
 // scale visibility, transparent areas (their top row too), splines and arcs, and the styled
-// anti-aliased line drawer.
+// anti-aliased line drawer, and points in their own colours.
 #include "editor/render/renderer.h"
 
 #include "common/data/codetable.h"
 #include "common/data/suitestate.h"
+#include "common/data/undef.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,51 @@ TEST(PictureSettings, ContrastAndBrightness) {
     applyPictureSettings(piece, pic);
     EXPECT_EQ(QColor(piece.pixel(1, 0)), QColor(100, 0, 150));
     EXPECT_EQ(piece.pixel(2, 0), qRgba(10, 10, 10, 0));
+}
+
+// A cloud pixel and a lone point's marker take the point's own colour from its spare values
+// with the point-colour switch on (rounded, clamped), else the code colour; one undefined
+// value keeps the code colour, and the grey of unselected points under highlighting wins.
+TEST_F(Redraw, PointColoursFromTheSpareValues) {
+    SuiteTables& s = suite();
+    table_type cloud = DefaultCodeRow();
+    cloud.kode = QStringLiteral("1400");
+    cloud.vis = true;
+    cloud.geomType = 5;
+    cloud.symbColor = 1; // blue
+    table_type lone = DefaultCodeRow();
+    lone.kode = QStringLiteral("1500");
+    lone.vis = true;
+    lone.symbColor = 14; // green
+    s.codeTable[4] = cloud;
+    s.codeTable[5] = lone;
+    s.codeCount = 5;
+    add(4, 0, 70, 50); // cloud pixel at (30, 50)
+    add(5, 0, 30, 50); // marker square around (70, 50), its left edge at column 68
+    const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 255, 0), grey = colourOfIndex(9);
+    struct Case {
+        bool on, highlight;
+        double r, g, b;
+        QColor cloud, lone;
+    };
+    const Case cases[] = {
+        {true, false, 255, 0, 0, red, red},
+        {false, false, 255, 0, 0, blue, green},
+        {true, false, 255, undefReal, 0, blue, green},
+        {true, false, 300.2, -4, 0.4, red, red},
+        {true, true, 255, 0, 0, grey, grey},
+    };
+    for (const Case& c : cases) {
+        for (punkttype* p = d.pointHead; p; p = p->next)
+            p->rval1 = c.r, p->rval2 = c.g, p->rval3 = c.b;
+        Renderer r(d);
+        r.settings.showGrid = false;
+        r.settings.pointColoursOn = c.on;
+        r.settings.highlightSelected = c.highlight;
+        r.plotpunkter(image);
+        EXPECT_EQ(at(30, 50), c.cloud) << "case " << (&c - cases);
+        EXPECT_EQ(at(68, 50), c.lone) << "case " << (&c - cases);
+    }
 }
 
 // circ: a full circle through three points, an arc that passes through its middle point
