@@ -163,6 +163,7 @@ void TMavMainForm::plotpunkter(int mode) {
     Image1->drawBitmap.fill(Qt::transparent);
     renderer.settings.backgroundColour = suite().mav.backgroundColour();
     renderer.settings.blocksAllowed = blocksAllowed;
+    renderer.settings.pointColoursOn = pointColoursOn;
     renderer.status = [this](const QString& t) { setPanel(0, t); };
     const RenderResult r =
         renderer.plotpunkter(Image1->Bitmap, mode == 3 ? UpdateType::ScreenNotPresented : UpdateType::Screen);
