@@ -9,6 +9,7 @@
 #include "common/data/suitestate.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/render/renderer.h"
+#include "editor/render/tests/codedpoints.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,17 +54,7 @@ void generate(DrawingState& d, int n) {
     const double side = std::sqrt(double(n)) * 4;
     std::uniform_real_distribution<double> pos(0, side), step(-6, 6);
     int made = 0, runs = 0;
-    const auto point = [&](int row, int gkod, double x, double y) {
-        auto p = std::make_unique<punkttype>();
-        p->pktnr = QString::number(++made);
-        p->pkode = suite().codeTable[std::size_t(row)].kode + QString::number(gkod);
-        p->gkod = gkod;
-        p->codeTableIdx = row;
-        p->vis = true;
-        p->xp = x;
-        p->yp = y;
-        d.appendPoint(std::move(p));
-    };
+    const auto point = [&](int row, int gkod, double x, double y) { appendCodedPoint(d, row, gkod, x, y, ++made); };
     while (made < n) {
         const int kind = runs++ % 4;
         double x = pos(rng), y = pos(rng);

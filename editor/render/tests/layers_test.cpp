@@ -8,6 +8,7 @@
 #include "common/data/suitestate.h"
 #include "editor/procedures/creation.h"
 #include "editor/procedures/viewtransform.h"
+#include "editor/render/tests/codedpoints.h"
 
 #include <gtest/gtest.h>
 
@@ -72,15 +73,7 @@ class Layers : public ::testing::Test {
     }
 
     punkttype* add(int row, int gkod, double x, double y) {
-        auto p = std::make_unique<punkttype>();
-        p->pktnr = QString::number(++number);
-        p->pkode = suite().codeTable[std::size_t(row)].kode + QString::number(gkod);
-        p->gkod = gkod;
-        p->codeTableIdx = row;
-        p->vis = true;
-        p->xp = x;
-        p->yp = y;
-        return d.appendPoint(std::move(p));
+        return appendCodedPoint(d, row, gkod, x, y, ++number);
     }
     txt_type* addText(const QString& s, double x, double y, int size, int row = 4) {
         auto t = std::make_unique<txt_type>();

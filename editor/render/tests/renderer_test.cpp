@@ -6,6 +6,7 @@
 #include "common/data/codetable.h"
 #include "common/data/suitestate.h"
 #include "common/data/undef.h"
+#include "editor/render/tests/codedpoints.h"
 
 #include <gtest/gtest.h>
 
@@ -50,17 +51,7 @@ class Redraw : public ::testing::Test {
         image = QImage(100, 100, QImage::Format_RGB32);
     }
 
-    void add(int row, int gkod, double x, double y) {
-        auto p = std::make_unique<punkttype>();
-        p->pktnr = QString::number(++number);
-        p->pkode = suite().codeTable[std::size_t(row)].kode + QString::number(gkod);
-        p->gkod = gkod;
-        p->codeTableIdx = row;
-        p->vis = true;
-        p->xp = x;
-        p->yp = y;
-        d.appendPoint(std::move(p));
-    }
+    void add(int row, int gkod, double x, double y) { appendCodedPoint(d, row, gkod, x, y, ++number); }
     QColor at(int column, int row) const { return image.pixelColor(column, row); }
 
     DrawingState d;
