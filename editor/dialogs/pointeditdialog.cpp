@@ -43,10 +43,6 @@ const QString captionBase = QStringLiteral("Punkt info");
 const QString editLabel = QStringLiteral("Redigér punkt");
 const QString saveQuestion = QStringLiteral(" Gem ændringer J/N ?");
 
-bool exchangedFields() {
-    return suite().axisOrder == QLatin1String("EN");
-}
-
 QString intText(int32_t v) {
     return IsUndefInt(v) ? QStringLiteral("-") : QString::number(v);
 }
@@ -273,11 +269,7 @@ void TredPunkt::UpdateDialog() {
     const punkttype& p = workPoint;
     Edit1->setText(TrimBlanks(p.pktnr));
     RzButtonEdit1->setText(TrimBlanks(p.pkode));
-    QString first = formatCoordinate(1, p.yp), second = formatCoordinate(2, p.xp);
-    if (exchangedFields()) std::swap(first, second);
-    Edit3->setText(first);
-    Edit4->setText(second);
-    Edit5->setText(formatCoordinate(3, p.zp));
+    showPositionFields(Edit3, Edit4, Edit5, p.xp, p.yp, p.zp);
     Edit6->setText(TrimBlanks(p.oprind));
     ValgtCheckBox->setChecked(p.selected);
     updatePhotoButtons();
@@ -323,11 +315,7 @@ void TredPunkt::applyEdits() {
     }
     p.pktnr = TrimBlanks(Edit1->text());
     p.pkode = TrimBlanks(RzButtonEdit1->text());
-    QString first = Edit3->text(), second = Edit4->text();
-    if (exchangedFields()) std::swap(first, second);
-    p.yp = parseCoordinate(first, 1);
-    p.xp = parseCoordinate(second, 2);
-    p.zp = parseCoordinate(Edit5->text(), 3);
+    readPositionFields(Edit3, Edit4, Edit5, p.xp, p.yp, p.zp);
     p.oprind = TrimBlanks(Edit6->text());
     p.iRot = intOfField(Edit9->text());
     p.grp = intOfField(Edit10->text());

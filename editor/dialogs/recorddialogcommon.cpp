@@ -6,6 +6,9 @@
 #include "common/data/textutil.h"
 #include "common/dialogs/errorwindow.h"
 #include "editor/procedures/codeattributes.h"
+#include "editor/procedures/viewtransform.h"
+
+#include <QLineEdit>
 
 
 #include <utility>
@@ -41,6 +44,23 @@ bool setActiveCodeFromField(DrawingState& d, const QString& code) {
     d.activeCode = base;
     if (const auto& show = recordDialogHooks().setActiveCode) show(base);
     return true;
+}
+
+void showPositionFields(QLineEdit* first, QLineEdit* second, QLineEdit* height, double xp, double yp, double zp) {
+    QString a = formatCoordinate(1, yp), b = formatCoordinate(2, xp);
+    if (suite().axisOrder == QLatin1String("EN")) std::swap(a, b);
+    first->setText(a);
+    second->setText(b);
+    height->setText(formatCoordinate(3, zp));
+}
+
+void readPositionFields(const QLineEdit* first, const QLineEdit* second, const QLineEdit* height, double& xp,
+                        double& yp, double& zp) {
+    QString a = first->text(), b = second->text();
+    if (suite().axisOrder == QLatin1String("EN")) std::swap(a, b);
+    yp = parseCoordinate(a, 1);
+    xp = parseCoordinate(b, 2);
+    zp = parseCoordinate(height->text(), 3);
 }
 
 } // namespace kvp

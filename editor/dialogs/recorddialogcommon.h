@@ -48,4 +48,11 @@ inline const QString setActiveCodeHint = QStringLiteral("Sæt Aktiv kode");
 // becomes the active code. Gives false when refused (also for an empty code).
 bool setActiveCodeFromField(DrawingState& d, const QString& code);
 
+// The position fields of the point and text dialogs: the first shows yp (plain kind), the
+// second xp (axis-signed kind), changing places under the axis order "EN"; the third the
+// height (dashes when undefined). Reading gives the undefined real for dashes or bad text.
+void showPositionFields(QLineEdit* first, QLineEdit* second, QLineEdit* height, double xp, double yp, double zp);
+void readPositionFields(const QLineEdit* first, const QLineEdit* second, const QLineEdit* height, double& xp,
+                        double& yp, double& zp);
+
 } // namespace kvp

@@ -31,10 +31,6 @@ namespace {
 
 const QString editLabel = QStringLiteral("Redigér tekst");
 
-bool exchangedFields() {
-    return suite().axisOrder == QLatin1String("EN");
-}
-
 QSpinBox* spinBox(QWidget* parent, int low, int high, int step, int value, const QString& hint) {
     auto* s = new QSpinBox(parent);
     s->setRange(low, high);
@@ -137,11 +133,7 @@ void TredigerText::FormCreate() {
     txt_type& t = workText;
     Edit1->setText(t.txt);
     RzButtonEdit1->setText(TrimBlanks(t.pkode));
-    QString first = formatCoordinate(1, t.yp), second = formatCoordinate(2, t.xp);
-    if (exchangedFields()) std::swap(first, second);
-    Edit3->setText(first);
-    Edit4->setText(second);
-    Edit5->setText(formatCoordinate(3, t.zp));
+    showPositionFields(Edit3, Edit4, Edit5, t.xp, t.yp, t.zp);
     if (t.rot > 360) t.rot -= 360;
     // Halves to even, as the angle is rounded everywhere else in the editor.
     SpinEdit2->setValue(int(std::nearbyint(std::clamp(t.rot, -1e9, 1e9))));
@@ -202,11 +194,7 @@ void TredigerText::applyEdits() {
     }
     t.txt = TrimTrailing(Edit1->text());
     t.pkode = TrimBlanks(RzButtonEdit1->text());
-    QString first = Edit3->text(), second = Edit4->text();
-    if (exchangedFields()) std::swap(first, second);
-    t.yp = parseCoordinate(first, 1);
-    t.xp = parseCoordinate(second, 2);
-    t.zp = parseCoordinate(Edit5->text(), 3);
+    readPositionFields(Edit3, Edit4, Edit5, t.xp, t.yp, t.zp);
     // A fractional angle (a label turned along a line) is not rounded by an OK that leaves
     // the angle field alone.
     if (SpinEdit2->value() != m_shownAngle) t.rot = SpinEdit2->value();
