@@ -334,13 +334,8 @@ void TredPunkt::applyEdits() {
     }
     d.drawingChanged = true;
     if (!editChanged) return;
-    const PointCodeAttributes a = getPointCodeAttributes(p.pkode);
-    p.pcolor = a.pcolor;
-    p.pStyle = a.pStyle;
-    p.pwidth = a.pwidth;
-    p.gkod = a.gkod;
-    p.codeTableIdx = a.codeTableIdx;
-    p.vis = a.vis && p.slettet == 0; // a deleted point stays hidden
+    applyPointCodeAttributes(p);
+    p.vis = p.vis && p.slettet == 0; // a deleted point stays hidden
     if (punkttype* n = node()) {
         punkttype* const prev = n->prev;
         punkttype* const next = n->next;
