@@ -70,6 +70,7 @@ void TMavMainForm::readCatalogue(const QString& file) {
 }
 
 void TMavMainForm::kvpplot(const QString& startFile) {
+    LogWrite(QStringLiteral("kvpplot start"));
     DrawingState& d = drawing();
     renderer.settings = RenderSettings::fromMav(suite().mav);
     // The grid that is drawn is the grid that clicks snap to.
@@ -86,6 +87,7 @@ void TMavMainForm::kvpplot(const QString& startFile) {
     if (!startFile.isEmpty() && QFileInfo::exists(startFile)) readCatalogue(startFile);
     if (d.pointCount == 0 && d.textCount == 0) clearExtents(d);
     updateCaption();
+    LogWrite(QStringLiteral("kvpplot slut"));
     plotpunkter(0);
     machine.State = 100;
     machine.InfoState();

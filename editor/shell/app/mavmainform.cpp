@@ -62,6 +62,10 @@ void MapCanvas::resizeEvent(QResizeEvent*) {
 // --- Main window ------------------------------------------------------------------------------
 
 TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(drawing()) {
+    LogWrite(QStringLiteral("152"));
+    LogWrite(QStringLiteral("FormCreate"));
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        LogWrite(QStringLiteral("Screen.PixelsPerInch = ") + QString::number(qRound(s->logicalDotsPerInch())));
     machine.setState(999, 0);
     AppClosing = false;
     Image1 = new MapCanvas(this);
@@ -92,8 +96,10 @@ TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(draw
     });
     setDrawingServices(DrawingServices{this, this, this, dialogServicesImpl.get()});
     resize(1200, 800);
+    LogWrite(QStringLiteral("restoreMAVKeys"));
     mavKeys = RestoreMAVKeys(mavKeys);
     applyMavKeys();
+    LogWrite(QStringLiteral("updateChecks"));
     updateChecks();
     RestoreWindowPlacement(this, winStateName);
     fitToScreen();
