@@ -418,13 +418,15 @@ std::optional<QString> lastProjectFolder() {
 }
 } // namespace
 
-std::optional<QString> ChooseProjectAtStartup(SuiteTables& s) {
+std::optional<QString> ChooseProjectAtStartup(SuiteTables& s, QPoint* centre) {
     Topenproj dialog(DialogOwner());
     dialog.setWindowTitle(QStringLiteral("Kvp - Åbn Projektmappe"));
     if (const auto last = lastProjectFolder()) dialog.setFolder(*last);
     dialog.setInitialiseVisible(true);
     dialog.setMode(ProjectDialogMode::Open);
-    if (dialog.exec() != QDialog::Accepted) {
+    const int result = dialog.exec();
+    if (centre) *centre = dialog.frameGeometry().center();
+    if (result != QDialog::Accepted) {
         ShowError(QStringLiteral("Kvp Grafisk Editor afsluttes ..."), false);
         return std::nullopt;
     }

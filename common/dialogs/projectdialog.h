@@ -11,6 +11,7 @@
 #include "platform/registry.h"
 
 #include <QDialog>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -157,7 +158,9 @@ class Topenproj : public QDialog {
 // Projektmappe" on the last project, open mode. On OK the chosen folder becomes the project
 // folder and the last project; gives the catalogue to load (empty: none). On Cancel:
 // "Kvp Grafisk Editor afsluttes ..." in the error window and nullopt (the program ends).
-std::optional<QString> ChooseProjectAtStartup(SuiteTables& s = suite());
+// centre, when given, receives the middle of the dialog on the screen (where the splash
+// window then shows).
+std::optional<QString> ChooseProjectAtStartup(SuiteTables& s = suite(), QPoint* centre = nullptr);
 
 // The editor's Open Project command: open mode without the catalogue row; on OK the folder
 // becomes the project folder. False on Cancel.

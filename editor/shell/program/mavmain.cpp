@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     SuiteTables& s = suite();
     s.programFolder = QCoreApplication::applicationDirPath() + u'/';
     if (!ReadDefaultProject(s)) ReadLastProject(s);
+    QPoint splashPosition; // the middle of the screen, or where the project dialog stood
     QString startFile;
     if (args.size() == 1) {
         LogWrite(QStringLiteral("paramCount = 1"));
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
         }
     } else {
         LogWrite(QStringLiteral("paramCount = 0"));
-        const std::optional<QString> chosen = ChooseProjectAtStartup(s);
+        const std::optional<QString> chosen = ChooseProjectAtStartup(s, &splashPosition);
         if (!chosen) return 1; // the dialog has shown "Kvp Grafisk Editor afsluttes ..."
         startFile = *chosen;
     }
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     }
     LogWrite(QStringLiteral("Kvp Projektdir ") + s.settingsFolder);
     QDir::setCurrent(s.settingsFolder); // the project's folders are relative to it ("./")
-    QWidget* splash = ShowSplash();
+    QWidget* splash = ShowSplash(splashPosition);
     if (!ReadParameters(s)) {
         delete splash;
         return 1;
