@@ -851,7 +851,7 @@ class CatalogueWriter {
                 // Go on with the records of the sequence in force (texts first); when neither
                 // carries it, start the sequence that comes first in the info list.
                 const bool textFits = t->info == m_current;
-                const bool pointFits = p->orto || p->info == m_current;
+                const bool pointFits = p->info == m_current;
                 takeText = textFits || (!pointFits && order(t->info) <= order(p->info));
             }
             if (takeText) {
@@ -859,7 +859,9 @@ class CatalogueWriter {
                 writeText(*t);
                 t = nextText(t->next);
             } else {
-                if (!p->orto) switchTo(p->info);
+                // An orthogonal point's own sequence goes before its base lines, where the
+                // reader gives it back to the point.
+                if (!p->orto || relationOf(*p)) switchTo(p->info);
                 writePoint(*p);
                 p = nextPoint(p->next);
             }

@@ -367,6 +367,22 @@ TEST_F(CatalogueLines, OrthogonalPointsAndSelection) {
     EXPECT_FALSE(FormatCatalogue(lists, w).contains(" 5 300"));
 }
 
+TEST_F(CatalogueLines, AnOrthogonalPointKeepsItsOwnInfoLines) {
+    CatalogueLists lists;
+    CatalogueParseState state;
+    for (const char16_t* l : {u"6 100 K 10 20", u"6 200 K 30 40", u" 8 om 300", u"51 100", u"52 200",
+                              u" 5 300 K5 3.5 -10.25"})
+        ASSERT_TRUE(ParseCatalogueLine(QStringView(l), false, lists, state));
+    CatalogueWriteOptions w;
+    w.header = w.viewLines = false;
+    const QByteArray saved = FormatCatalogue(lists, w);
+    EXPECT_EQ(saved.count("om 300"), 1) << saved.constData();
+    Loaded back = load(saved);
+    ASSERT_NE(back.lists.pointTail, nullptr);
+    ASSERT_NE(back.lists.pointTail->info, nullptr);
+    EXPECT_EQ(FormatCatalogue(back.lists, w), saved);
+}
+
 TEST_F(CatalogueLines, ASequenceSharedByATextAndThePointsAfterItIsWrittenOnce) {
     CatalogueLists lists;
     CatalogueParseState state;
