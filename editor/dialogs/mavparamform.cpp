@@ -133,17 +133,16 @@ QImage thumbnailOf(const QImage& picture) {
     return thumb;
 }
 
-// mavpng.lis of the project folder, else of the program folder; empty when neither has one.
-QString pictureListFile(const SuiteTables& s) {
+} // namespace
+
+QString SymbolListFile(const QString& listName, const SuiteTables& s) {
     for (const QString& folder : {s.settingsFolder, s.programFolder}) {
         if (folder.isEmpty()) continue;
-        const QString found = platform::findFileNoCase(folder, QStringLiteral("mavpng.lis"));
+        const QString found = platform::findFileNoCase(folder, listName);
         if (!found.isEmpty()) return found;
     }
     return QString();
 }
-
-} // namespace
 
 // The control values as loaded: one text per entry, as stored.
 struct TMAVParamForm::Loaded {
@@ -599,7 +598,7 @@ void TMAVParamForm::load() {
     for (int i = 1; i <= 5; ++i)
         m_swatch[size_t(i)]->setColour(ColourOfValue(PaletteColor(m_swatchSpin[size_t(i)]->value(), m_s)));
 
-    const QString list = pictureListFile(m_s);
+    const QString list = SymbolListFile(pngSymbolListName, m_s);
     if (!list.isEmpty()) ReadSymbolListFile(list, pictureSymbolFiles);
     for (qsizetype i = 0; i < pictureSymbolFiles.size(); ++i)
         pictureSymbolImages << QImage();
@@ -985,7 +984,7 @@ void TMAVParamForm::SavePictureListClick() {
     }
     const QString current = billedeSymbEdit->text().trimmed();
     saveList(pictureSymbolFiles,
-             current.isEmpty() ? QDir(m_s.settingsFolder).filePath(QStringLiteral("mavpng.lis")) : current,
+             current.isEmpty() ? QDir(m_s.settingsFolder).filePath(pngSymbolListName) : current,
              billedeSymbEdit);
 }
 
@@ -1035,7 +1034,7 @@ void TMAVParamForm::SaveSvgListClick() {
     if (icons.svgIconFiles.isEmpty()) platform::showWarning(QStringLiteral("Bemærk: Listen er tom"));
     const QString current = svgSymbEdit->text().trimmed();
     saveList(icons.svgIconFiles,
-             current.isEmpty() ? QDir(m_s.settingsFolder).filePath(QStringLiteral("mavsvg.lis")) : current,
+             current.isEmpty() ? QDir(m_s.settingsFolder).filePath(svgSymbolListName) : current,
              svgSymbEdit);
 }
 

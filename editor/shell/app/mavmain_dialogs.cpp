@@ -6,8 +6,10 @@
 #include "common/data/servicelists.h"
 #include "common/data/tovrfiles.h"
 #include "common/dialogs/kvpparamform.h"
+#include "common/pictures/pictures.h"
 #include "editor/dialogs/functionwindow.h"
 #include "editor/dialogs/jobdatadialog.h"
+#include "editor/dialogs/mavparamform.h"
 #include "editor/dialogs/pointeditdialog.h"
 #include "editor/dialogs/resultlog.h"
 #include "editor/dialogs/texteditdialog.h"
@@ -18,6 +20,7 @@
 #include "editor/shell/app/mavmainform.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -168,6 +171,44 @@ void TMavMainForm::updateResultControls() {
     resultButton->setChecked(active);
     resultButton->setToolTip(resultLog->hint());
     resultButton->setStatusTip(resultLog->hint());
+}
+
+void TMavMainForm::applyDisplaySettings() {
+    const RenderSettings kept = renderer.settings;
+    renderer.settings = RenderSettings::fromMav(suite().mav);
+    RenderSettings& r = renderer.settings;
+    r.lineAntiAliasing = kept.lineAntiAliasing;
+    r.highlightSelected = kept.highlightSelected;
+    r.markSelected = kept.markSelected;
+    r.coloursOn = kept.coloursOn;
+    r.labelTransparent = kept.labelTransparent;
+    r.textOutlinesOn = kept.textOutlinesOn;
+    r.codePriorityOn = kept.codePriorityOn;
+    r.labelSelectedOnly = kept.labelSelectedOnly;
+    r.meshCode = kept.meshCode;
+    DrawingState& d = drawing();
+    d.crossInterval = r.gridInterval;
+    d.crossVisible = r.showGrid;
+}
+
+void TMavMainForm::Object1Click() {
+    if (machine.checkDrawing()) return;
+    TMAVParamForm form(suite(), this);
+    form.setWindowTitle(QStringLiteral("Mav Indstillinger"));
+    form.CheckBox16->setChecked(renderer.settings.codePriorityOn);
+    form.CheckBox21->setChecked(pointColoursOn);
+    form.resetMenus = [this] { ResetMenusReg(menuLayout); };
+    if (form.exec() == QDialog::Accepted) {
+        renderer.settings.codePriorityOn = form.CheckBox16->isChecked();
+        pointColoursOn = form.CheckBox21->isChecked();
+    }
+    if (form.symbolListsChanged) {
+        renderer.pictureSymbols = form.pictureSymbolFiles;
+        renderer.svgSymbols = svgIcons().svgIconFiles;
+    }
+    applyDisplaySettings();
+    updateChecks();
+    plotpunkter(0);
 }
 
 void TMavMainForm::OpstningKvp1Click() {

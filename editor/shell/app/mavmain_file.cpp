@@ -72,10 +72,8 @@ void TMavMainForm::readCatalogue(const QString& file) {
 void TMavMainForm::kvpplot(const QString& startFile) {
     LogWrite(QStringLiteral("kvpplot start"));
     DrawingState& d = drawing();
-    renderer.settings = RenderSettings::fromMav(suite().mav);
-    // The grid that is drawn is the grid that clicks snap to.
-    d.crossInterval = renderer.settings.gridInterval;
-    d.crossVisible = renderer.settings.showGrid;
+    // The grid that is drawn is the grid that clicks snap to (applyDisplaySettings).
+    applyDisplaySettings();
     applyMavKeys();
     updateChecks();
     resetUndo(d);

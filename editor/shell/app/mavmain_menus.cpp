@@ -179,7 +179,7 @@ void TMavMainForm::buildMenus() {
     });
     Benytblokke1->setCheckable(true);
     par->addSeparator();
-    later(par, "&Indstillinger - Mav"); // the editor's own settings dialog comes later
+    par->addAction(QStringLiteral("&Indstillinger - Mav"), this, &TMavMainForm::Object1Click);
     par->addAction(QStringLiteral("Indstillin&ger - Kvp"), this, &TMavMainForm::OpstningKvp1Click);
     keyActions[2] = shows(view, "Punktnr &auto", "Vis punktnr for data under cursor");
     keyActions[3] = shows(view, "&Mini Vinduer");

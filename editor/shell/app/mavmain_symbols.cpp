@@ -5,45 +5,18 @@
 #include "common/data/projectfolder.h"
 #include "common/data/suitestate.h"
 #include "common/pictures/pictures.h"
+#include "editor/dialogs/mavparamform.h"
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/symbolreaders.h"
 #include "editor/shell/app/mavmainform.h"
 #include "platform/filelookup.h"
-#include "platform/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace kvp {
 
-namespace {
-
-// An existing file of the project folder, else of the program folder; empty when neither
-// holds it.
-QString projectOrProgramFile(const QString& name) {
-    const SuiteTables& s = suite();
-    for (const QString& folder : {s.settingsFolder, s.programFolder}) {
-        if (folder.isEmpty()) continue;
-        const QString found = platform::findFileNoCase(folder, name);
-        if (!found.isEmpty()) return found;
-    }
-    return QString();
-}
-
-// The files named by a list file, one a line; relative names are taken from the list's folder.
-bool readSymbolList(const QString& listFile, QStringList& files) {
-    const platform::ReadLinesResult r = platform::readTextFile(listFile);
-    if (r.error != platform::FileError::None) return false;
-    const QDir folder = QFileInfo(listFile).dir();
-    for (const QString& line : r.lines) {
-        const QString name = line.trimmed();
-        if (!name.isEmpty()) files << QDir::cleanPath(folder.absoluteFilePath(name));
-    }
-    return true;
-}
-
-} // namespace
 
 void TMavMainForm::loadSymbols() {
     DrawingState& d = drawing();
@@ -65,14 +38,14 @@ void TMavMainForm::loadSymbols() {
 
     LogWrite(QStringLiteral("pre ImageListSym"));
     renderer.pictureSymbols.clear();
-    const QString png = projectOrProgramFile(pngSymbolListName);
-    if (!png.isEmpty() && !readSymbolList(png, renderer.pictureSymbols))
+    const QString png = SymbolListFile(pngSymbolListName);
+    if (!png.isEmpty() && !ReadSymbolListFile(png, renderer.pictureSymbols))
         commandServices().info_win(QStringLiteral("Fejl ved indlæsning af png-symboler !"));
     LogWrite(QStringLiteral("post ImageListSym"));
 
     LogWrite(QStringLiteral("pre svgSymbListFile"));
     renderer.svgSymbols.clear();
-    const QString svg = projectOrProgramFile(svgSymbolListName);
+    const QString svg = SymbolListFile(svgSymbolListName);
     if (!svg.isEmpty()) {
         if (!LoadSvgIcons(svg)) commandServices().info_win(QStringLiteral("Fejl ved indlæsning af svg-symboler !"));
         renderer.svgSymbols = svgIcons().svgIconFiles;

@@ -44,12 +44,8 @@ std::unique_ptr<DrawingSummary> summaryOf(const DrawingState& d);
 // cannot be read or lacks the six numbers or a pixel size.
 bool readWorldFile(const QString& fileName, int width, int height, view_type& rect);
 
-// Files read at start beside the catalogue: the vector font in the program folder, and the
-// lists of picture (PNG, BMP, JPEG) and SVG symbol files, one a line, looked for in the
-// project folder and then in the program folder.
+// The vector font, read at start from the program folder.
 inline const QString vectorFontFileName = QStringLiteral("mav.fon");
-inline const QString pngSymbolListName = QStringLiteral("mavpng.lis");
-inline const QString svgSymbolListName = QStringLiteral("mavsvg.lis");
 
 inline constexpr int maxPictures = 1024;       // pictures loaded at once
 inline constexpr int maxPicturePixels = 16000; // largest width or height of a picture
@@ -141,6 +137,12 @@ class TMavMainForm : public QMainWindow,
     void InfoButton1Click();
     // "&Afbryd" of the drawing pop-up and Esc: the machine's finish or cancel.
     void Afbryd1Click();
+    // "&Indstillinger - Mav": the editor's settings dialog; afterwards the display settings
+    // of mav.par take effect (the switches outside it are kept), the check marks follow and
+    // the map is redrawn.
+    void Object1Click();
+    // The renderer's display settings from mav.par, keeping the switches that live outside it.
+    void applyDisplaySettings();
     // "Indstillin&ger - Kvp": the suite settings dialog on "Generelle" (the project folder
     // cannot be changed from here); afterwards the extents follow a changed axis order, the
     // service lists a changed shared folder, and the map is redrawn.

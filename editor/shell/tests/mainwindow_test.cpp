@@ -945,6 +945,17 @@ TEST_F(MainWindow, SettingsAndJobDataDialogs) {
     EXPECT_TRUE(projectLocked);
     EXPECT_EQ(page, 0);
 
+    // The editor's own settings: afterwards the display settings of mav.par are in force and
+    // the switches outside it are kept.
+    form.renderer.settings.lineAntiAliasing = true;
+    suite().mav.flag[15] = false; // no symbols
+    onNextModal([&](QWidget* modal) { title = modal->windowTitle(); });
+    form.Object1Click();
+    EXPECT_EQ(title, QStringLiteral("Mav Indstillinger"));
+    EXPECT_FALSE(form.renderer.settings.showSymbols);
+    EXPECT_TRUE(form.renderer.settings.lineAntiAliasing);
+    EXPECT_FALSE(form.Symboler1->isChecked());
+
     onNextModal([](QWidget* modal) {
         auto* d = qobject_cast<Thdrform1*>(modal);
         ASSERT_NE(d, nullptr);
