@@ -17,6 +17,7 @@
 #include "common/dialogs/records/tableeditors.h"
 #include "common/dialogs/texteditorhost.h"
 #include "common/pictures/pictures.h"
+#include "editor/procedures/gridspacings.h"
 #include "editor/procedures/codeattributes.h"
 #include "editor/procedures/drawingstate.h"
 #include "platform/filelookup.h"
@@ -51,18 +52,11 @@ namespace kvp {
 // --- Rules ---------------------------------------------------------------------------------
 
 QStringList GridSpacingItems() {
-    return {"0.01", "0.1", "1.0", "10.0", "100.0", "500.0", "1000.0", "5000.0", "10000.0", "50000.0"};
+    return gridSpacingButtonCaptions();
 }
 
 int GridSpacingIndex(double spacing) {
-    const QStringList items = GridSpacingItems();
-    for (int i = 0; i < items.size(); ++i) {
-        const double item = items[i].toDouble();
-        const double scaled = i == 0 ? spacing * 100 : i == 1 ? spacing * 10 : spacing;
-        const double wanted = i <= 1 ? 1.0 : item;
-        if (std::llround(scaled) == std::llround(wanted)) return i;
-    }
-    return -1;
+    return gridSpacingEntry(spacing);
 }
 
 double GridSpacingOfText(const QString& text) {
@@ -91,7 +85,7 @@ namespace {
 
 // mav.par entries edited here, with the entry that holds a shared value (20 and 38: 38).
 constexpr int highlightEntry = mavSharedWith20;
-constexpr int gridSpacingEntry = 6;
+constexpr int gridSpacingMavEntry = 6;
 constexpr int labelKindEntry = 3;
 
 const QString listFilter = QStringLiteral("Lister|*.lis|Alle filer|*.*");
@@ -562,7 +556,7 @@ void TMAVParamForm::load() {
     CheckBox7->setChecked(m.flag[16]);
     CheckBox8->setChecked(m.flag[4]);
     CheckBox9->setChecked(m.flag[5]);
-    Netstr->setCurrentIndex(GridSpacingIndex(m.real[gridSpacingEntry]));
+    Netstr->setCurrentIndex(GridSpacingIndex(m.real[gridSpacingMavEntry]));
     CheckBox12->setChecked(m.flag[26]);
     const QString label = m.text[labelKindEntry].trimmed().toUpper();
     const std::pair<QRadioButton*, const char*> labelButtons[] = {
@@ -676,7 +670,7 @@ void TMAVParamForm::storeMav() {
     t[16] = flagText(CheckBox7->isChecked());
     t[4] = yesNoText(CheckBox8->isChecked());
     t[5] = flagText(CheckBox9->isChecked());
-    t[gridSpacingEntry] = Netstr->currentIndex() < 0 ? QString() : Netstr->currentText();
+    t[gridSpacingMavEntry] = Netstr->currentIndex() < 0 ? QString() : Netstr->currentText();
     t[26] = flagText(CheckBox12->isChecked());
     QString label;
     const std::pair<QRadioButton*, const char*> labelButtons[] = {
@@ -729,7 +723,7 @@ void TMAVParamForm::storeMav() {
             m.number[size_t(k)] = integerOfText(v);
             break;
         case MavKind::Real:
-            m.real[size_t(k)] = k == gridSpacingEntry ? GridSpacingOfText(v) : realOfText(v);
+            m.real[size_t(k)] = k == gridSpacingMavEntry ? GridSpacingOfText(v) : realOfText(v);
             break;
         case MavKind::Text:
             m.text[size_t(k)] = v;

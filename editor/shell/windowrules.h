@@ -3,6 +3,8 @@
 // dense screens, where a record editor opens beside a point, whether snapping to the grid
 // fits the view, and which entries of the check-marked menus show a setting. Positions and
 // sizes are screen pixels.
+#include "editor/procedures/gridspacings.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -31,15 +33,6 @@ QPoint placeBesidePoint(QPoint window, QPoint point, QSize editor, int screenWid
 // wide (both in metres).
 bool gridSnapFitsView(double viewWidth, double gridSpacing);
 
-// The grid-spacing entries of the net menu ("0.01" .. "50000") and of the tool button's menu
-// ("0.01" .. "50000.0"), and their values (metres).
-const QStringList& gridSpacingCaptions();
-const QStringList& gridSpacingButtonCaptions();
-double gridSpacingValue(int entry);
-// The entry (0..9) that shows spacing, compared after rounding to whole numbers, halves to
-// even: 0.01 as spacing x 100, 0.1 as spacing x 10, the others as the spacing itself; -1 when
-// none does.
-int gridSpacingEntry(double spacing);
 
 // The point-text kinds "P", "K", "L", "Z", "O", "I" and their entries "Pktnr", "Kode",
 // "Løbenr", "Kote", "Oprindelse", "Ingen".
