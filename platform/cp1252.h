@@ -33,6 +33,13 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // UTF-8 -> Windows-1252; unmappable code points and invalid UTF-8 bytes give '?'.
 std::string utf8ToCp1252(std::string_view utf8);
 
+// The code point of the well-formed UTF-8 sequence at s[i] and its length in bytes; 0 for
+// bytes that do not start one (overlong forms, surrogates and values past U+10FFFF are not
+// well-formed).
+std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& codePoint);
+// True when the bytes are well-formed UTF-8.
+bool isValidUtf8(std::string_view s);
+
 #ifdef QT_CORE_LIB
 QString decodeCp1252(QByteArrayView bytes);
 // Unmappable characters give '?' (a surrogate pair gives one '?').
