@@ -5,21 +5,6 @@
 
 namespace kvp {
 
-namespace {
-
-// Frees a singly linked chain iteratively (a recursive free would overflow the stack on
-// millions of records).
-template <typename T> void freeChain(T*& head, T*& tail) {
-    for (T* r = head; r;) {
-        T* next = r->next;
-        delete r;
-        r = next;
-    }
-    head = tail = nullptr;
-}
-
-} // namespace
-
 CatalogueLists::~CatalogueLists() {
     clear();
 }

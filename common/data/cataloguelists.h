@@ -15,6 +15,18 @@
 
 namespace kvp {
 
+// Frees a singly linked chain of records (owned through next) iteratively, as a recursive
+// free would overflow the stack on millions of records; head and tail end empty.
+template <typename T> void freeChain(T*& head, T*& tail) {
+    for (T* r = head; r;) {
+        T* next = r->next;
+        delete r;
+        r = next;
+    }
+    head = tail = nullptr;
+}
+
+
 struct CatalogueLists {
     CatalogueLists() = default;
     ~CatalogueLists();

@@ -14,15 +14,6 @@ std::unique_ptr<DrawingState>& holder() {
     return state;
 }
 
-template <typename T> void freeChain(T*& head, T*& tail) {
-    for (T* r = head; r;) {
-        T* next = r->next;
-        delete r;
-        r = next;
-    }
-    head = tail = nullptr;
-}
-
 } // namespace
 
 DrawingState::DrawingState() {
