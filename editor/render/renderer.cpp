@@ -87,6 +87,21 @@ RenderSettings RenderSettings::fromMav(const MavSettings& m) {
     return r;
 }
 
+Qt::BrushStyle brushOfFillStyle(int style) {
+    switch (style) {
+    case 2:
+        return Qt::DiagCrossPattern;
+    case 3:
+        return Qt::CrossPattern;
+    case 4:
+        return Qt::BDiagPattern;
+    case 9:
+        return Qt::NoBrush;
+    default:
+        return Qt::SolidPattern;
+    }
+}
+
 Qt::PenStyle penStyleOfLineStyle(int style) {
     switch (style) {
     case 1:
@@ -648,20 +663,11 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
         const QColor fc = colourOfIndex(fillColour, s);
         int fillStyle = row ? row->shapeFillStyle : 1;
         int transparency = 0;
-        Qt::BrushStyle brush = Qt::SolidPattern;
         // Style 0 takes the drawing's default, of which only the transparent and empty
         // styles (5 to 9) change the solid fill.
         const int fill = fillStyle != 0 ? fillStyle : (settings.defaultFillStyle >= 5 ? settings.defaultFillStyle : 1);
+        Qt::BrushStyle brush = brushOfFillStyle(fill);
         switch (fill) {
-        case 2:
-            brush = Qt::DiagCrossPattern;
-            break;
-        case 3:
-            brush = Qt::CrossPattern;
-            break;
-        case 4:
-            brush = Qt::BDiagPattern;
-            break;
         case 5:
             transparency = 20;
             break;
@@ -673,9 +679,6 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
             break;
         case 8:
             transparency = 90;
-            break;
-        case 9:
-            brush = Qt::NoBrush;
             break;
         default:
             break;
@@ -1004,23 +1007,7 @@ bool Renderer::plot_symb(QPainter& painter, int tableIdx, int rotation, int x, i
             QPen pen(colourOfIndex(off ? 9 : row->shapeLineColor, s));
             pen.setWidth(std::max(row->shapeLineWidth, 0));
             const QColor fill = colourOfIndex(off ? 9 : row->shapeFillColor, s);
-            Qt::BrushStyle bs = Qt::SolidPattern;
-            switch (row->shapeFillStyle) {
-            case 2:
-                bs = Qt::DiagCrossPattern;
-                break;
-            case 3:
-                bs = Qt::CrossPattern;
-                break;
-            case 4:
-                bs = Qt::BDiagPattern;
-                break;
-            case 9:
-                bs = Qt::NoBrush;
-                break;
-            default:
-                break;
-            }
+            const Qt::BrushStyle bs = brushOfFillStyle(row->shapeFillStyle);
             const double size = row->symbSize, ca = std::cos(angle), sa = std::sin(angle);
             std::vector<QPoint> verts;
             std::vector<std::pair<double, double>> world;

@@ -119,6 +119,9 @@ struct RenderResult {
     QString scaleText; // "1:N (WxHm)", or a blank when the view has no height
 };
 
+// Brush of a code-table fill style: 2 diagonal cross, 3 cross, 4 diagonal hatch, 9 none;
+// every other style (the transparent ones 5 to 8 too) solid.
+Qt::BrushStyle brushOfFillStyle(int style);
 // Penstyle of a code-table line style 0..5 (solid, dash, dot, dash-dot, dash-dot-dot,
 // none); other numbers solid.
 Qt::PenStyle penStyleOfLineStyle(int style);
