@@ -109,6 +109,20 @@ void redrawCentredOn(DrawingState& d, double x, double y) {
     renderServices().plotpunkter(0);
 }
 
+// The "Snap Linie" dialog's options from the drawing's snap settings, and back after OK.
+SnapLineOptions snapLineOptionsOf(const DrawingState& d, bool questionOnly) {
+    return {d.snapInsert, d.snapMidpoint, d.snap3D, d.snapPerp, d.snapPerpDist, d.snapLineAngle, questionOnly};
+}
+
+void storeSnapLineOptions(DrawingState& d, const SnapLineOptions& o) {
+    d.snapInsert = o.snapInsert;
+    d.snapMidpoint = o.snapMidpoint;
+    d.snap3D = o.snap3D;
+    d.snapPerp = o.snapPerp;
+    d.snapPerpDist = o.snapPerpDist;
+    d.snapLineAngle = o.snapLineAngle;
+}
+
 punkttype* appendAuxCopy(DrawingState& d, const punkttype& src) {
     return appendToPointBuffer(d, std::make_unique<punkttype>(src));
 }
@@ -164,15 +178,9 @@ bool offerSegment(DrawingState& d, punkttype* a, punkttype* b, bool closing, dou
                   SnapResult& r) {
     d.snapLineAngle = readingAngle(*a, *b);
     d.snapPerpDist = 0;
-    SnapLineOptions o{d.snapInsert,   d.snapMidpoint,  d.snap3D, d.snapPerp,
-                      d.snapPerpDist, d.snapLineAngle, false};
+    SnapLineOptions o = snapLineOptionsOf(d, false);
     if (!dialogServices().acceptSnapLin(a->pktnr, b->pktnr, s.x(), s.y(), o)) return false;
-    d.snapInsert = o.snapInsert;
-    d.snapMidpoint = o.snapMidpoint;
-    d.snap3D = o.snap3D;
-    d.snapPerp = o.snapPerp;
-    d.snapPerpDist = o.snapPerpDist;
-    d.snapLineAngle = o.snapLineAngle;
+    storeSnapLineOptions(d, o);
     if (d.snapMidpoint) {
         r.x = (a->xp + b->xp) / 2;
         r.y = (a->yp + b->yp) / 2;
@@ -586,17 +594,9 @@ LineGapResult snapLineGap(DrawingState& d, double x, double y, const QString& pl
         if (!footOnSegment(*p, *c, x, y, fx, fy)) continue;
         const QPoint s = worldToScreen(d, fx, fy);
         if (!inPickBox(d, s, d.mouseX, d.mouseY)) continue;
-        SnapLineOptions o{d.snapInsert,   d.snapMidpoint,  d.snap3D, d.snapPerp,
-                          d.snapPerpDist, d.snapLineAngle, question};
+        SnapLineOptions o = snapLineOptionsOf(d, question);
         if (!dialogServices().acceptSnapLin(p->pktnr, c->pktnr, s.x(), s.y(), o)) continue;
-        if (!question) {
-            d.snapInsert = o.snapInsert;
-            d.snapMidpoint = o.snapMidpoint;
-            d.snap3D = o.snap3D;
-            d.snapPerp = o.snapPerp;
-            d.snapPerpDist = o.snapPerpDist;
-            d.snapLineAngle = o.snapLineAngle;
-        }
+        if (!question) storeSnapLineOptions(d, o);
         if (d.snapMidpoint) {
             r.x = (p->xp + c->xp) / 2;
             r.y = (p->yp + c->yp) / 2;
