@@ -4,32 +4,16 @@
 #include "common/data/servicelists.h"
 #include "common/data/settingsfiles.h"
 #include "common/data/tovrfiles.h"
-#include "platform/filelookup.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace kvp {
 
 namespace {
 
-// The list file in the shared service-list folder, or empty when it holds none.
-QString sharedList(const QString& name, const SuiteTables& s) {
-    const QString shared = s.tovrPar[235].value.trimmed();
-    if (shared.isEmpty()) return QString();
-    const QString found = platform::findFileNoCase(QDir::fromNativeSeparators(shared), name);
-    return !found.isEmpty() && QFileInfo(found).isFile() ? found : QString();
-}
-
-QString projectList(const QString& name, const SuiteTables& s) {
-    return SuiteFileIn(s.settingsFolder, name);
-}
-
 QString projectFirst(const QString& name, const SuiteTables& s) {
-    const QString own = projectList(name, s);
-    if (QFileInfo(own).isFile()) return own;
-    const QString shared = sharedList(name, s);
-    return shared.isEmpty() ? own : shared;
+    const QString own = SuiteFileIn(s.settingsFolder, name);
+    return QFileInfo(own).isFile() ? own : ServiceListPath(name, s);
 }
 
 } // namespace
@@ -43,8 +27,7 @@ QString wfsListFile(const SuiteTables& s) {
 }
 
 QString wcsListFile(const SuiteTables& s) {
-    const QString shared = sharedList(QStringLiteral("mavwcs.par"), s);
-    return shared.isEmpty() ? projectList(QStringLiteral("mavwcs.par"), s) : shared;
+    return ServiceListPath(QStringLiteral("mavwcs.par"), s);
 }
 
 bool ReadParameters(SuiteTables& s) {
