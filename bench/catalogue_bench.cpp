@@ -1,6 +1,7 @@
 // Reading and writing catalogue point lines: points per second each way and the memory a
 // point takes in the drawing's lists. Run a Release build on one core, e.g.
 //   taskset -c 2 ./catalogue_bench --benchmark_counters_tabular=true
+#include "bench/surveypoints.h"
 #include "common/data/cataloguelines.h"
 #include "common/data/cataloguelists.h"
 #include "common/data/suitestate.h"
@@ -13,7 +14,6 @@
 
 #include <malloc.h>
 
-#include <random>
 #include <string_view>
 
 namespace {
@@ -21,27 +21,6 @@ namespace {
 using namespace kvp;
 
 constexpr int pointsPerBatch = 200000;
-
-// A drawing as a survey gives it: consecutive numbers, a handful of codes, one origin,
-// coordinates with millimetres, heights, some with extra values.
-void fillPoints(CatalogueLists& lists, int n) {
-    std::mt19937 rng(1);
-    const QString codes[] = {QStringLiteral("K1"),     QStringLiteral("K2"),   QStringLiteral("4100.1"),
-                             QStringLiteral("4100.9"), QStringLiteral("SKEL"), QStringLiteral("BRØND")};
-    const QString origin = QStringLiteral("GPS");
-    for (int i = 0; i < n; ++i) {
-        auto p = std::make_unique<punkttype>();
-        p->pktnr = QString::number(100000 + i);
-        p->pkode = codes[rng() % 6];
-        p->oprind = origin;
-        p->xp = -(512000.0 + double(rng() % 5000000) / 1000.0);
-        p->yp = 6123000.0 + double(rng() % 5000000) / 1000.0;
-        p->zp = double(rng() % 100000) / 1000.0;
-        p->rval1 = p->rval2 = p->rval3 = p->rval4 = undefReal;
-        if (i % 4 == 0) p->rval1 = 0.015;
-        lists.appendPoint(std::move(p));
-    }
-}
 
 CatalogueWriteOptions pointsOnly(bool comma) {
     CatalogueWriteOptions o;
@@ -54,7 +33,7 @@ QByteArray catalogueBytes(bool comma) {
     resetSuite();
     suite().axisOrder = QStringLiteral("EN");
     CatalogueLists lists;
-    fillPoints(lists, pointsPerBatch);
+    fillSurveyPoints(lists, pointsPerBatch);
     return FormatCatalogue(lists, pointsOnly(comma));
 }
 
@@ -140,7 +119,7 @@ void formatLists(benchmark::State& state, bool comma) {
     resetSuite();
     suite().axisOrder = QStringLiteral("EN");
     CatalogueLists lists;
-    fillPoints(lists, pointsPerBatch);
+    fillSurveyPoints(lists, pointsPerBatch);
     qsizetype size = 0;
     for (auto _ : state) {
         const QByteArray out = FormatCatalogue(lists, pointsOnly(comma));

@@ -5,6 +5,7 @@
 // temporary folder. Run a Release build on one core, e.g.
 //   taskset -c 2 ./drawing_bench --benchmark_counters_tabular=true
 // The save writes the backup copy of the previous file first, as Save does.
+#include "bench/surveypoints.h"
 #include "common/data/codetable.h"
 #include "common/data/suitestate.h"
 #include "editor/procedures/catalogueio.h"
@@ -22,13 +23,10 @@
 
 #include <cstdio>
 #include <memory>
-#include <random>
 
 namespace {
 
 using namespace kvp;
-
-const char* const codeNames[] = {"K1", "K2", "4100.1", "4100.9", "SKEL", "BRØND"};
 
 void setUpProject() {
     resetSuite();
@@ -46,23 +44,7 @@ void setUpProject() {
 }
 
 void fillDrawing(DrawingState& d, int64_t n) {
-    std::mt19937 rng(1);
-    QString codes[6];
-    for (int i = 0; i < 6; ++i)
-        codes[i] = QString::fromUtf8(codeNames[i]);
-    const QString origin = QStringLiteral("GPS");
-    for (int64_t i = 0; i < n; ++i) {
-        auto p = std::make_unique<punkttype>();
-        p->pktnr = QString::number(100000 + i);
-        p->pkode = codes[rng() % 6];
-        p->oprind = origin;
-        p->xp = -(512000.0 + double(rng() % 5000000) / 1000.0);
-        p->yp = 6123000.0 + double(rng() % 5000000) / 1000.0;
-        p->zp = double(rng() % 100000) / 1000.0;
-        p->rval1 = p->rval2 = p->rval3 = p->rval4 = undefReal;
-        if (i % 4 == 0) p->rval1 = 0.015;
-        d.appendPoint(std::move(p));
-    }
+    fillSurveyPoints(d, n);
     d.drawingChanged = true;
 }
 
