@@ -417,6 +417,15 @@ GridStatus OpenText(const QString& name, OpenedText& t) {
     return GridStatus::Ok;
 }
 
+// The origin, cell size and no-data value of an ASCII grid's header.
+void TakePlacement(const AsciiHeader& h, Loaded& out) {
+    out.originX = h.originX;
+    out.originY = h.originY;
+    out.cellsize = h.cellsize;
+    out.null = h.null;
+    out.hasNull = h.hasNull;
+}
+
 GridStatus LoadAscii(const QString& name, Loaded& out) {
     OpenedText text;
     if (GridStatus s = OpenText(name, text); s != GridStatus::Ok) return s;
@@ -425,11 +434,7 @@ GridStatus LoadAscii(const QString& name, Loaded& out) {
     if (GridStatus s = ReadAsciiHeader(in, text.size, h); s != GridStatus::Ok) return s;
     out.width = h.width;
     out.height = h.height;
-    out.originX = h.originX;
-    out.originY = h.originY;
-    out.cellsize = h.cellsize;
-    out.null = h.null;
-    out.hasNull = h.hasNull;
+    TakePlacement(h, out);
     out.pts = AllocateRows(h.height + 1, h.width + 1, static_cast<float>(h.null));
     return ReadAsciiValues(in, h, [&out](long long row, long long column, float v) {
         out.pts[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = v;
@@ -442,11 +447,7 @@ GridStatus LoadAsciiBox(const QString& name, const TGrd& g, Loaded& out, BoxCell
     ChunkReader in(text.file.get());
     AsciiHeader h;
     if (GridStatus s = ReadAsciiHeader(in, text.size, h); s != GridStatus::Ok) return s;
-    out.originX = h.originX;
-    out.originY = h.originY;
-    out.cellsize = h.cellsize;
-    out.null = h.null;
-    out.hasNull = h.hasNull;
+    TakePlacement(h, out);
     if (GridStatus s = BoxOf(g, h.cellsize, h.originX, h.originY, b); s != GridStatus::Ok) return s;
     out.pts = AllocateRows(b.rows, b.columns, static_cast<float>(h.null));
     return ReadAsciiValues(in, h, [&out, &b](long long row, long long column, float v) {
