@@ -47,6 +47,30 @@ TEST_F(GsiExportTest, ShortFormatLines) {
     EXPECT_EQ(log.messages[0], count_text(3));
 }
 
+// A zero is written with "-" as its sign, in either format: a height of 0.000 or -0.000 read
+// from the catalogue, and in the short format coordinates that reduce to 0.
+TEST_F(GsiExportTest, ZeroValuesCarryAMinusSign) {
+    write_file(catalogue, " 6 Z1           K1          100000.000   6100000.000         0.000\r\n"
+                          " 6 Z2           K1            1000.000      2000.000        -0.000\r\n");
+    struct Case {
+        int32_t long_format;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0,
+         {"110001+000000Z1 81...0-00000000 82...0-00000000 83...6-00000000 ",
+          "110002+000000Z2 81...0+01000000 82...0+02000000 83...6-00000000 ", "\x03"}},
+        {1,
+         {"*110001+00000000000000Z1 81...0+0000000100000000 82...0+0000006100000000 83...6-0000000000000000 ",
+          "*110002+00000000000000Z2 81...0+0000000001000000 82...0+0000000002000000 83...6-0000000000000000 ",
+          "\x03"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.long_format);
+        to_gsi(c.long_format, catalogue, gsi);
+        EXPECT_EQ(read_lines(gsi), c.lines);
+    }
+}
+
 TEST_F(GsiExportTest, LongFormatLines) {
     write_file(catalogue, kPoints);
     to_gsi(1, catalogue, gsi);
