@@ -155,9 +155,9 @@ TEST_F(ProjectionScale, GroundDistancesAgreeWithProjGeodesics) {
     struct Box {
         double lon0, lon1, lat0, lat1;
     };
-    const Box jutland{8.1, 10.6, 54.85, 57.7}, funen{9.7, 10.9, 55.05, 55.6}, zealand{10.9, 12.7, 55.05, 56.1},
-        lollandFalster{10.9, 12.5, 54.55, 55.05}, bornholm{14.7, 15.15, 55.0, 55.3},
-        eastZealand{12.0, 12.7, 55.0, 56.1};
+    const Box jutland{8.1, 10.6, 54.85, 57.7}, funen{9.7, 10.9, 55.05, 55.6},
+        zealand{10.9, 12.7, 55.05, 56.1}, lollandFalster{10.9, 12.5, 54.55, 55.05},
+        bornholm{14.7, 15.15, 55.0, 55.3}, eastZealand{12.0, 12.7, 55.0, 56.1};
     struct System {
         const char* name;
         const char* zone;
@@ -169,15 +169,22 @@ TEST_F(ProjectionScale, GroundDistancesAgreeWithProjGeodesics) {
         {"UTM", "33", "+proj=utm +zone=33 +ellps=GRS80", {bornholm, eastZealand}},
         {"DKTM1", "", "+proj=tmerc +lon_0=9 +k=0.99998 +x_0=200000 +ellps=GRS80", {jutland}},
         {"DKTM2", "", "+proj=tmerc +lon_0=10 +k=0.99998 +x_0=400000 +ellps=GRS80", {jutland, funen}},
-        {"DKTM3", "", "+proj=tmerc +lon_0=11.75 +k=0.99998 +x_0=600000 +ellps=GRS80", {zealand, lollandFalster}},
+        {"DKTM3",
+         "",
+         "+proj=tmerc +lon_0=11.75 +k=0.99998 +x_0=600000 +ellps=GRS80",
+         {zealand, lollandFalster}},
         {"DKTM4", "", "+proj=tmerc +lon_0=15 +k=1 +x_0=800000 +ellps=GRS80", {bornholm}},
         {"KP2000J", "", "+proj=tmerc +lon_0=9.5 +k=0.99995 +x_0=200000 +ellps=GRS80", {jutland}},
-        {"KP2000S", "", "+proj=tmerc +lon_0=12 +k=0.99995 +x_0=500000 +ellps=GRS80", {funen, zealand, lollandFalster}},
+        {"KP2000S",
+         "",
+         "+proj=tmerc +lon_0=12 +k=0.99995 +x_0=500000 +ellps=GRS80",
+         {funen, zealand, lollandFalster}},
         {"KP2000B", "", "+proj=tmerc +lon_0=15 +k=1 +x_0=900000 +ellps=GRS80", {bornholm}},
     };
     geod_geodesic geod;
     geod_init(&geod, 6378137.0, 1 / 298.257222101);
-    std::unique_ptr<PJ_CONTEXT, decltype(&proj_context_destroy)> ctx(proj_context_create(), proj_context_destroy);
+    std::unique_ptr<PJ_CONTEXT, decltype(&proj_context_destroy)> ctx(proj_context_create(),
+                                                                     proj_context_destroy);
     for (const System& sys : systems) {
         SCOPED_TRACE(sys.projection);
         std::unique_ptr<PJ, decltype(&proj_destroy)> pj(proj_create(ctx.get(), sys.projection), proj_destroy);
@@ -194,8 +201,8 @@ TEST_F(ProjectionScale, GroundDistancesAgreeWithProjGeodesics) {
                     const double e1 = start.enu.e, n1 = start.enu.n, e2 = e1 - 20000, n2 = n1 + 15000;
                     const PJ_LP a = geographic(e1, n1), z = geographic(e2, n2);
                     double geodesic = 0;
-                    geod_inverse(&geod, proj_todeg(a.phi), proj_todeg(a.lam), proj_todeg(z.phi), proj_todeg(z.lam),
-                                 &geodesic, nullptr, nullptr);
+                    geod_inverse(&geod, proj_todeg(a.phi), proj_todeg(a.lam), proj_todeg(z.phi),
+                                 proj_todeg(z.lam), &geodesic, nullptr, nullptr);
                     const double ground = GroundDistance(-e1, n1, -e2, n2);
                     EXPECT_NEAR(ground / geodesic, 1, 2e-7) << lon << " " << lat;
                     EXPECT_NEAR(ground, 25000 / LineScaleFactor(-e1, -e2), 1e-9) << lon << " " << lat;

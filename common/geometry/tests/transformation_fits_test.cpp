@@ -430,10 +430,11 @@ SpaceSolution HornSolution(const std::vector<Point3>& src, const std::vector<Poi
     }
     const double Sxx = M[0][0], Sxy = M[0][1], Sxz = M[0][2], Syx = M[1][0], Syy = M[1][1], Syz = M[1][2],
                  Szx = M[2][0], Szy = M[2][1], Szz = M[2][2];
-    const std::array<double, 4> q = LargestEigenvector({{{Sxx + Syy + Szz, Syz - Szy, Szx - Sxz, Sxy - Syx},
-                                                         {Syz - Szy, Sxx - Syy - Szz, Sxy + Syx, Szx + Sxz},
-                                                         {Szx - Sxz, Sxy + Syx, -Sxx + Syy - Szz, Syz + Szy},
-                                                         {Sxy - Syx, Szx + Sxz, Syz + Szy, -Sxx - Syy + Szz}}});
+    const std::array<double, 4> q =
+        LargestEigenvector({{{Sxx + Syy + Szz, Syz - Szy, Szx - Sxz, Sxy - Syx},
+                             {Syz - Szy, Sxx - Syy - Szz, Sxy + Syx, Szx + Sxz},
+                             {Szx - Sxz, Sxy + Syx, -Sxx + Syy - Szz, Syz + Szy},
+                             {Sxy - Syx, Szx + Sxz, Syz + Szy, -Sxx - Syy + Szz}}});
     const double w = q[0], x = q[1], y = q[2], z = q[3];
     SpaceSolution r;
     r.R = {{{w * w + x * x - y * y - z * z, 2 * (x * y - w * z), 2 * (x * z + w * y)},
@@ -492,7 +493,8 @@ TEST_F(TransformationFits, NoisyFitsAgreeWithIndependentLeastSquares) {
     for (const Point3& q : source) {
         affineTarget.push_back({512000 + 1.0002 * q.x + 0.0031 * q.y + noise(),
                                 6100000 - 0.0017 * q.x + 0.9991 * q.y + noise(), 0});
-        similarTarget.push_back({-3000 + 0.8 * q.x - 0.6 * q.y + noise(), 250 + 0.6 * q.x + 0.8 * q.y + noise(), 0});
+        similarTarget.push_back(
+            {-3000 + 0.8 * q.x - 0.6 * q.y + noise(), 250 + 0.6 * q.x + 0.8 * q.y + noise(), 0});
     }
     {
         Fill(source, affineTarget);
