@@ -110,6 +110,16 @@ void ScalePolynomialOf(double& x0, double& k2, double& c0) {
     x0 = k2 = c0 = 0;
 }
 
+namespace {
+
+// Transverse Mercator point scale k0·cosh(Δe/(k0·Rg)) at the distance Δe from the central
+// meridian, with the Gaussian radius of the middle of Denmark.
+double TMPointScale(double k0, double de) {
+    return k0 * std::cosh(de / (k0 * utmGaussRadius));
+}
+
+} // namespace
+
 double LineScaleFactor(double x1, double x2) {
     const double r = EastingSign();
     const double e = r * (x1 + x2) / 2;
@@ -123,10 +133,7 @@ double LineScaleFactor(double x1, double x2) {
     if (SystemIs("UTM")) {
         // The quadratic 0.9996 + 4e-4·(Δe/180000)² of older versions was up to 4e-6 too large
         // at 230 km from the central meridian (Copenhagen in zone 32).
-        constexpr double k0 = 0.9996;
-        const auto k = [](double easting) {
-            return k0 * std::cosh((easting - 500000) / (k0 * utmGaussRadius));
-        };
+        const auto k = [](double easting) { return TMPointScale(0.9996, easting - 500000); };
         return (k(r * x1) + 4 * k(e) + k(r * x2)) / 6;
     }
     double x0, k2, c0;
@@ -139,12 +146,17 @@ double LineScaleFactor(double x1, double x2) {
 
 double GroundDistance(double x1, double y1, double x2, double y2) {
     const double d = Dist2D(x1, y1, x2, y2);
-    if (SystemIs("S34J") || SystemIs("S34S") || SystemIs("S45B")) return d / LineScaleFactor(x1, x2);
     if (SystemIs("LOK") || SystemIs("LOKXY")) return d;
+    // The systems with a line scale of their own (UTM and those of the scale polynomial) reduce
+    // by it, so that a ground distance and a line scale factor always agree.
+    double x0, k2, c0;
+    ScalePolynomialOf(x0, k2, c0);
+    if (k2 != 0) return d / LineScaleFactor(x1, x2);
     double k0, R, FE;
     if (!TMParameters(k0, R, FE)) return d; // no projection constants: the plane distance
+    // The other transverse Mercator systems: the Simpson mean of the same point scale.
     const double r = EastingSign();
-    const auto k = [&](double x) { return k0 / std::cos((r * x - FE) / R); };
+    const auto k = [&](double x) { return TMPointScale(k0, r * x - FE); };
     return 6 * d / (4 * k((x1 + x2) / 2) + k(x1) + k(x2));
 }
 

@@ -32,10 +32,10 @@ void ScalePolynomialOf(double& x0, double& k2, double& c0);
 // "SITE": 1; any other system: 1 − c0 + k2·(mean squared distance from x0 along the line).
 double LineScaleFactor(double x1, double x2);
 
-// Grid distance between two points (internal coordinates) reduced to the ground: divided by
-// LineScaleFactor for "S34J", "S34S", "S45B"; unchanged for "LOK", "LOKXY" and for systems without
-// transverse Mercator constants; otherwise divided by the Simpson mean of the point scale
-// k0 / cos((r·x − FE)/R) over the line.
+// Grid distance between two points (internal coordinates) reduced to the ground: unchanged for
+// "LOK", "LOKXY"; divided by LineScaleFactor for "UTM" and the systems of the scale polynomial;
+// for the other systems with transverse Mercator constants divided by the Simpson mean over the
+// line of the point scale k0·cosh((r·x − FE)/(k0·Rg)) that "UTM" uses; unchanged for the rest.
 double GroundDistance(double x1, double y1, double x2, double y2);
 
 // The name of the project's system for the transformations: "utm" + trimmed utmZone under "UTM",

@@ -77,7 +77,6 @@ int32_t measured_word(double& last_scaled, Text word, int32_t data, int32_t inde
     word.blank();
     put(word, 1, format_int(index, 2));
     put(word, 3, format_int(unit_digit, 4));
-    word.col(7) = value > 0.0 ? '+' : '-';
     const double multiplier = unit_multiplier(unit_digit);
     if (multiplier > 0) last_scaled = value * multiplier;
     const double magnitude = std::fabs(last_scaled);
@@ -89,6 +88,12 @@ int32_t measured_word(double& last_scaled, Text word, int32_t data, int32_t inde
     } else {
         put(word, 8, format_real(magnitude, 17, 0)); // the decimal point falls on the separator
     }
+    // A word whose digits are all zero is a zero and carries "-". The catalogue reader adds
+    // 1e-13 to every number, so a height written as 0.000 arrives here as a tiny positive value.
+    bool zero = true;
+    for (int32_t c = 8; c < w; ++c)
+        zero = zero && (word.col(c) == '0' || word.col(c) == ' ');
+    word.col(7) = value > 0.0 && !zero ? '+' : '-';
     word.col(w) = ' ';
     for (int32_t c = 3; c <= 6; ++c)
         if (word.col(c) == ' ') word.col(c) = '.';

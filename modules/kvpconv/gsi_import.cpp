@@ -190,21 +190,27 @@ void measurement_line(ImportState& st) {
 
 void coordinate_line(ImportState& st) {
     char number[12], r[4][10];
-    double value37 = kMissing;
-    rdpktw_(st.words, st.line, Text(number), Text(r[0]), st.easting, st.northing, st.height, value37,
-            Text(r[1]), Text(r[2]), Text(r[3]));
+    // The point gets only the coordinates its own line holds: a word that is absent gives the
+    // missing value, never the position or height of an earlier point.
+    double easting = kMissing, northing = kMissing, height = kMissing, value37 = kMissing;
+    rdpktw_(st.words, st.line, Text(number), Text(r[0]), easting, northing, height, value37, Text(r[1]),
+            Text(r[2]), Text(r[3]));
     st.point_number.assign(number, 12);
     for (int i = 0; i < 4; ++i)
         st.remarks[i].assign(r[i], 10);
+    // The coordinate state that later lines use takes the words present.
+    if (easting != kMissing) st.easting = easting;
+    if (northing != kMissing) st.northing = northing;
+    if (height != kMissing) st.height = height;
     lib().poi2.point_reals[0] = value37;
     if (remarks_2_to_4_missing(st)) {
         if (!is_missing_text(st.remarks[0])) set_current_code(st, st.remarks[0]);
         for (const std::string& code : active_codes(st))
-            write_point(st, st.point_number, code, st.easting, st.northing, st.height);
+            write_point(st, st.point_number, code, easting, northing, height);
     } else {
         for (int i = 1; i < 4; ++i)
             if (!is_missing_text(st.remarks[i]))
-                write_point(st, st.point_number, st.remarks[i], st.easting, st.northing, st.height);
+                write_point(st, st.point_number, st.remarks[i], easting, northing, height);
     }
     ++st.counter;
 }

@@ -1,5 +1,6 @@
 #include "modules/lib/coordsys.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "modules/lib/state.h"
@@ -10,7 +11,7 @@ namespace systems {
 
 namespace {
 
-enum class Scale { General, Faroe, FaroeShifted, Local, One };
+enum class Scale { General, TransverseMercator, Faroe, FaroeShifted, Local, One };
 enum class Direction { FormA, FormB, Unchanged };
 
 struct System {
@@ -26,7 +27,7 @@ struct System {
 
 // "FÆRØ" in the library's character set; the older copy also knows the bytes 8B 8E 8A.
 constexpr System kSystems[] = {
-    {"UTM", 500000, 1.225e-14, 0.0004, Scale::General, Direction::FormA, true, true},
+    {"UTM", 500000, 1.225e-14, 0.0004, Scale::TransverseMercator, Direction::FormA, true, true},
     {"SBF", 500000, 1.226e-14, 0.000001, Scale::General, Direction::FormA, true, true},
     {"S34J", 265000, 1.226e-14, 0.00005, Scale::General, Direction::FormB, true, true},
     {"S34S", 119000, 1.226e-14, 0.000022, Scale::General, Direction::FormB, true, true},
@@ -70,6 +71,19 @@ const System& find(CText name, Variant v) {
 
 constexpr double kThird = 0.3333333333333333;
 
+// Gaussian mean radius sqrt(rho nu) of GRS80 at 56 deg N, the middle of Denmark (m).
+constexpr double kGaussRadius = 6386135.0;
+
+// The mean along the line of the transverse Mercator point scale k0 cosh(d / (k0 R)), d the
+// distance from the central line (Simpson's rule). The quadratic of the general formula with
+// the coefficient 1.225e-14 is too small for UTM's k0 of 0.9996 (1/(2 R^2 k0) = 1.2265e-14):
+// it gave scale factors up to 3e-6 too small 400 km from the central meridian (Bornholm in
+// zone 32), 1e-6 already at Copenhagen.
+double transverse_mercator_line_scale(double k0, double false_easting, double e1, double e2) {
+    const auto k = [&](double e) { return k0 * std::cosh((e - false_easting) / (k0 * kGaussRadius)); };
+    return (k(e1) + 4.0 * k((e1 + e2) * 0.5) + k(e2)) / 6.0;
+}
+
 } // namespace
 
 int32_t check(CText name, Variant v) {
@@ -96,6 +110,8 @@ double line_scale_factor(CText system, Variant v, double local_scale_factor, dou
         return local_scale_factor;
     case Scale::One:
         return 1.0;
+    case Scale::TransverseMercator:
+        return transverse_mercator_line_scale(1.0 - s.reduction, s.false_easting, e1, e2);
     case Scale::General:
         break;
     }

@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <geodesic.h>
+#include <proj.h>
+
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -140,6 +144,70 @@ TEST_F(ProjectionScale, GroundDistances) {
     // DKTM2 on its central meridian (false easting 400000, axis order EN).
     Project("DKTM2", "EN");
     EXPECT_NEAR(GroundDistance(-400000, 6200000, -400000, 6200100), 100 / 0.99998, 1e-9);
+}
+
+// Lines of 25 km over Denmark, Bornholm included: the ground distance is the length of the
+// geodesic between the points that PROJ's projection gives for their ends, and it is the grid
+// distance over the line scale factor. Each system is taken over the land it serves (UTM zone
+// 32 over Denmark west of Bornholm, zone 33 over Bornholm and the east of Zealand): there one
+// radius of curvature, that of 56° N, holds the scale within 2e-7.
+TEST_F(ProjectionScale, GroundDistancesAgreeWithProjGeodesics) {
+    struct Box {
+        double lon0, lon1, lat0, lat1;
+    };
+    const Box jutland{8.1, 10.6, 54.85, 57.7}, funen{9.7, 10.9, 55.05, 55.6},
+        zealand{10.9, 12.7, 55.05, 56.1}, lollandFalster{10.9, 12.5, 54.55, 55.05},
+        bornholm{14.7, 15.15, 55.0, 55.3}, eastZealand{12.0, 12.7, 55.0, 56.1};
+    struct System {
+        const char* name;
+        const char* zone;
+        const char* projection;
+        std::vector<Box> land;
+    };
+    const System systems[] = {
+        {"UTM", "32", "+proj=utm +zone=32 +ellps=GRS80", {jutland, funen, zealand, lollandFalster}},
+        {"UTM", "33", "+proj=utm +zone=33 +ellps=GRS80", {bornholm, eastZealand}},
+        {"DKTM1", "", "+proj=tmerc +lon_0=9 +k=0.99998 +x_0=200000 +ellps=GRS80", {jutland}},
+        {"DKTM2", "", "+proj=tmerc +lon_0=10 +k=0.99998 +x_0=400000 +ellps=GRS80", {jutland, funen}},
+        {"DKTM3",
+         "",
+         "+proj=tmerc +lon_0=11.75 +k=0.99998 +x_0=600000 +ellps=GRS80",
+         {zealand, lollandFalster}},
+        {"DKTM4", "", "+proj=tmerc +lon_0=15 +k=1 +x_0=800000 +ellps=GRS80", {bornholm}},
+        {"KP2000J", "", "+proj=tmerc +lon_0=9.5 +k=0.99995 +x_0=200000 +ellps=GRS80", {jutland}},
+        {"KP2000S",
+         "",
+         "+proj=tmerc +lon_0=12 +k=0.99995 +x_0=500000 +ellps=GRS80",
+         {funen, zealand, lollandFalster}},
+        {"KP2000B", "", "+proj=tmerc +lon_0=15 +k=1 +x_0=900000 +ellps=GRS80", {bornholm}},
+    };
+    geod_geodesic geod;
+    geod_init(&geod, 6378137.0, 1 / 298.257222101);
+    std::unique_ptr<PJ_CONTEXT, decltype(&proj_context_destroy)> ctx(proj_context_create(),
+                                                                     proj_context_destroy);
+    for (const System& sys : systems) {
+        SCOPED_TRACE(sys.projection);
+        std::unique_ptr<PJ, decltype(&proj_destroy)> pj(proj_create(ctx.get(), sys.projection), proj_destroy);
+        ASSERT_TRUE(pj);
+        Project(sys.name, "NE", sys.zone);
+        const auto geographic = [&](double e, double n) {
+            return proj_trans(pj.get(), PJ_INV, proj_coord(e, n, 0, 0)).lp;
+        };
+        for (const Box& b : sys.land)
+            for (double lon = b.lon0; lon <= b.lon1 + 1e-9; lon += (b.lon1 - b.lon0) / 5)
+                for (double lat = b.lat0; lat <= b.lat1 + 1e-9; lat += (b.lat1 - b.lat0) / 4) {
+                    const PJ_COORD start =
+                        proj_trans(pj.get(), PJ_FWD, proj_coord(proj_torad(lon), proj_torad(lat), 0, 0));
+                    const double e1 = start.enu.e, n1 = start.enu.n, e2 = e1 - 20000, n2 = n1 + 15000;
+                    const PJ_LP a = geographic(e1, n1), z = geographic(e2, n2);
+                    double geodesic = 0;
+                    geod_inverse(&geod, proj_todeg(a.phi), proj_todeg(a.lam), proj_todeg(z.phi),
+                                 proj_todeg(z.lam), &geodesic, nullptr, nullptr);
+                    const double ground = GroundDistance(-e1, n1, -e2, n2);
+                    EXPECT_NEAR(ground / geodesic, 1, 2e-7) << lon << " " << lat;
+                    EXPECT_NEAR(ground, 25000 / LineScaleFactor(-e1, -e2), 1e-9) << lon << " " << lat;
+                }
+    }
 }
 
 TEST_F(ProjectionScale, GridAndGeoRoundTripInTheProjectSystem) {

@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -318,6 +319,272 @@ TEST_F(TransformationFits, IdenticalPointsEndAfterFivePasses) {
     EXPECT_NEAR(s.phi, 0, 1e-14);
     EXPECT_NEAR(s.kappa, 0, 1e-14);
     EXPECT_NEAR(s.sigma, 0, 1e-9);
+}
+
+// Independent least-squares solutions for the noisy cases below: a Householder QR solution of
+// the full, uncentred observation equations (plane fits), and Horn's closed-form solution by
+// unit quaternions with a Jacobi eigen solver (space fit).
+using Rows = std::vector<std::vector<double>>;
+
+// Minimises |A·p − l| by Householder reflections; A has more rows than columns.
+std::vector<double> SolveByQR(Rows A, std::vector<double> l) {
+    const std::size_t m = A.size(), u = A[0].size();
+    for (std::size_t k = 0; k < u; ++k) {
+        double norm = 0;
+        for (std::size_t i = k; i < m; ++i)
+            norm += A[i][k] * A[i][k];
+        norm = std::sqrt(norm);
+        const double alpha = A[k][k] > 0 ? -norm : norm;
+        std::vector<double> v(m, 0);
+        for (std::size_t i = k; i < m; ++i)
+            v[i] = A[i][k];
+        v[k] -= alpha;
+        double vv = 0;
+        for (std::size_t i = k; i < m; ++i)
+            vv += v[i] * v[i];
+        const auto reflect = [&](auto column) {
+            double dot = 0;
+            for (std::size_t i = k; i < m; ++i)
+                dot += v[i] * column(i);
+            for (std::size_t i = k; i < m; ++i)
+                column(i) -= 2 * dot / vv * v[i];
+        };
+        for (std::size_t j = k; j < u; ++j)
+            reflect([&](std::size_t i) -> double& { return A[i][j]; });
+        reflect([&](std::size_t i) -> double& { return l[i]; });
+    }
+    std::vector<double> p(u);
+    for (std::size_t k = u; k-- > 0;) {
+        double s = l[k];
+        for (std::size_t j = k + 1; j < u; ++j)
+            s -= A[k][j] * p[j];
+        p[k] = s / A[k][k];
+    }
+    return p;
+}
+
+// The eigenvector of the largest eigenvalue of a symmetric 4×4 matrix (cyclic Jacobi).
+std::array<double, 4> LargestEigenvector(std::array<std::array<double, 4>, 4> a) {
+    std::array<std::array<double, 4>, 4> v{};
+    for (int i = 0; i < 4; ++i)
+        v[i][i] = 1;
+    for (int sweep = 0; sweep < 50; ++sweep) {
+        double off = 0;
+        for (int p = 0; p < 4; ++p)
+            for (int q = p + 1; q < 4; ++q)
+                off += a[p][q] * a[p][q];
+        if (off < 1e-30 * (a[0][0] * a[0][0] + a[1][1] * a[1][1] + a[2][2] * a[2][2] + a[3][3] * a[3][3]))
+            break;
+        for (int p = 0; p < 4; ++p)
+            for (int q = p + 1; q < 4; ++q) {
+                if (a[p][q] == 0) continue;
+                const double theta = (a[q][q] - a[p][p]) / (2 * a[p][q]);
+                const double t = (theta >= 0 ? 1 : -1) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
+                const double c = 1 / std::sqrt(t * t + 1), s = t * c;
+                for (int k = 0; k < 4; ++k) {
+                    const double akp = a[k][p], akq = a[k][q];
+                    a[k][p] = c * akp - s * akq;
+                    a[k][q] = s * akp + c * akq;
+                }
+                for (int k = 0; k < 4; ++k) {
+                    const double apk = a[p][k], aqk = a[q][k];
+                    a[p][k] = c * apk - s * aqk;
+                    a[q][k] = s * apk + c * aqk;
+                }
+                for (int k = 0; k < 4; ++k) {
+                    const double vkp = v[k][p], vkq = v[k][q];
+                    v[k][p] = c * vkp - s * vkq;
+                    v[k][q] = s * vkp + c * vkq;
+                }
+            }
+    }
+    int best = 0;
+    for (int i = 1; i < 4; ++i)
+        if (a[i][i] > a[best][best]) best = i;
+    return {v[0][best], v[1][best], v[2][best], v[3][best]};
+}
+
+struct SpaceSolution {
+    Matrix R{}; // X = T + s·R·x
+    double s = 1;
+    Point3 T{};
+    double S = 0, Sunit = 0; // sums of squares with the fitted scale and with the scale 1
+};
+
+SpaceSolution HornSolution(const std::vector<Point3>& src, const std::vector<Point3>& dst) {
+    const std::size_t n = src.size();
+    Point3 cs{0, 0, 0}, cd{0, 0, 0};
+    for (std::size_t i = 0; i < n; ++i) {
+        cs = {cs.x + src[i].x / n, cs.y + src[i].y / n, cs.z + src[i].z / n};
+        cd = {cd.x + dst[i].x / n, cd.y + dst[i].y / n, cd.z + dst[i].z / n};
+    }
+    double M[3][3] = {}, ss = 0; // M[a][b] = Σ source_a · target_b, centred
+    for (std::size_t i = 0; i < n; ++i) {
+        const double a[3] = {src[i].x - cs.x, src[i].y - cs.y, src[i].z - cs.z};
+        const double b[3] = {dst[i].x - cd.x, dst[i].y - cd.y, dst[i].z - cd.z};
+        for (int j = 0; j < 3; ++j) {
+            ss += a[j] * a[j];
+            for (int k = 0; k < 3; ++k)
+                M[j][k] += a[j] * b[k];
+        }
+    }
+    const double Sxx = M[0][0], Sxy = M[0][1], Sxz = M[0][2], Syx = M[1][0], Syy = M[1][1], Syz = M[1][2],
+                 Szx = M[2][0], Szy = M[2][1], Szz = M[2][2];
+    const std::array<double, 4> q =
+        LargestEigenvector({{{Sxx + Syy + Szz, Syz - Szy, Szx - Sxz, Sxy - Syx},
+                             {Syz - Szy, Sxx - Syy - Szz, Sxy + Syx, Szx + Sxz},
+                             {Szx - Sxz, Sxy + Syx, -Sxx + Syy - Szz, Syz + Szy},
+                             {Sxy - Syx, Szx + Sxz, Syz + Szy, -Sxx - Syy + Szz}}});
+    const double w = q[0], x = q[1], y = q[2], z = q[3];
+    SpaceSolution r;
+    r.R = {{{w * w + x * x - y * y - z * z, 2 * (x * y - w * z), 2 * (x * z + w * y)},
+            {2 * (y * x + w * z), w * w - x * x + y * y - z * z, 2 * (y * z - w * x)},
+            {2 * (z * x - w * y), 2 * (z * y + w * x), w * w - x * x - y * y + z * z}}};
+    const auto rotate = [&](const Point3& p) {
+        return Point3{r.R[0][0] * p.x + r.R[0][1] * p.y + r.R[0][2] * p.z,
+                      r.R[1][0] * p.x + r.R[1][1] * p.y + r.R[1][2] * p.z,
+                      r.R[2][0] * p.x + r.R[2][1] * p.y + r.R[2][2] * p.z};
+    };
+    double dot = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point3 a = rotate({src[i].x - cs.x, src[i].y - cs.y, src[i].z - cs.z});
+        dot += a.x * (dst[i].x - cd.x) + a.y * (dst[i].y - cd.y) + a.z * (dst[i].z - cd.z);
+    }
+    r.s = dot / ss;
+    const Point3 rc = rotate(cs);
+    r.T = {cd.x - r.s * rc.x, cd.y - r.s * rc.y, cd.z - r.s * rc.z};
+    // With the scale 1 the translation moves the rotated centroid onto the target's.
+    const Point3 unitT{cd.x - rc.x, cd.y - rc.y, cd.z - rc.z};
+    const auto squares = [&](const Point3& t, double scale) {
+        double sum = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const Point3 a = rotate(src[i]);
+            const double dx = dst[i].x - t.x - scale * a.x, dy = dst[i].y - t.y - scale * a.y,
+                         dz = dst[i].z - t.z - scale * a.z;
+            sum += dx * dx + dy * dy + dz * dz;
+        }
+        return sum;
+    };
+    r.S = squares(r.T, r.s);
+    r.Sunit = squares(unitT, 1.0);
+    return r;
+}
+
+// Reproducible noise of a few centimetres.
+struct Noise {
+    std::mt19937 gen{20240611};
+    double operator()() { return (static_cast<double>(gen()) / 4294967295.0 - 0.5) * 0.06; }
+};
+
+// Redundant, noisy common points: each fit gives the least-squares parameters and the mean
+// error of a coordinate √(S/r) with the redundancy r = 2n − 6 (affine), 2n − 4 (plane
+// similarity) and 3n − 7 (space similarity), as the independent solutions give them.
+TEST_F(TransformationFits, NoisyFitsAgreeWithIndependentLeastSquares) {
+    const std::vector<Point3> source = SitePoints();
+    const std::size_t n = source.size();
+    Noise noise;
+    // Residuals of coordinates of 6.1e6 m carry rounding of about 1e-9 m; a wrong redundancy
+    // changes these mean errors of about 2 cm by a tenth.
+    constexpr double kSigmaTolerance = 1e-8;
+
+    // Plane fits: observation equations in the uncentred coordinates, unknowns in the fits'
+    // parameter order.
+    std::vector<Point3> affineTarget, similarTarget;
+    for (const Point3& q : source) {
+        affineTarget.push_back({512000 + 1.0002 * q.x + 0.0031 * q.y + noise(),
+                                6100000 - 0.0017 * q.x + 0.9991 * q.y + noise(), 0});
+        similarTarget.push_back(
+            {-3000 + 0.8 * q.x - 0.6 * q.y + noise(), 250 + 0.6 * q.x + 0.8 * q.y + noise(), 0});
+    }
+    {
+        Fill(source, affineTarget);
+        Rows A;
+        std::vector<double> l;
+        for (std::size_t i = 0; i < n; ++i) { // unknowns a1, b1, tX, a2, b2, tY
+            A.push_back({source[i].x, source[i].y, 1, 0, 0, 0});
+            l.push_back(affineTarget[i].x);
+            A.push_back({0, 0, 0, source[i].x, source[i].y, 1});
+            l.push_back(affineTarget[i].y);
+        }
+        const std::vector<double> p = SolveByQR(A, l);
+        double S = 0;
+        for (std::size_t i = 0; i < A.size(); ++i) {
+            double v = -l[i];
+            for (std::size_t j = 0; j < p.size(); ++j)
+                v += A[i][j] * p[j];
+            S += v * v;
+        }
+        AffineParams a;
+        ASSERT_EQ(AffineFit(static_cast<int>(n), a), FitStatus::Ok);
+        EXPECT_NEAR(a.a1, p[0], 1e-10);
+        EXPECT_NEAR(a.b1, p[1], 1e-10);
+        EXPECT_NEAR(a.tX, p[2], 1e-6);
+        EXPECT_NEAR(a.a2, p[3], 1e-10);
+        EXPECT_NEAR(a.b2, p[4], 1e-10);
+        EXPECT_NEAR(a.tY, p[5], 1e-6);
+        ASSERT_GT(S, 1e-4); // the noise is there
+        EXPECT_NEAR(a.sigma, std::sqrt(S / (2 * n - 6)), kSigmaTolerance);
+        EXPECT_NEAR(a.sigmaPoint, std::sqrt(2 * S / (2 * n - 6)), kSigmaTolerance);
+    }
+    {
+        Fill(source, similarTarget);
+        Rows A;
+        std::vector<double> l;
+        for (std::size_t i = 0; i < n; ++i) { // unknowns a, b, tX, tY
+            A.push_back({source[i].x, -source[i].y, 1, 0});
+            l.push_back(similarTarget[i].x);
+            A.push_back({source[i].y, source[i].x, 0, 1});
+            l.push_back(similarTarget[i].y);
+        }
+        const std::vector<double> p = SolveByQR(A, l);
+        double S = 0;
+        for (std::size_t i = 0; i < A.size(); ++i) {
+            double v = -l[i];
+            for (std::size_t j = 0; j < p.size(); ++j)
+                v += A[i][j] * p[j];
+            S += v * v;
+        }
+        HelmertParams h;
+        ASSERT_EQ(HelmertFit(static_cast<int>(n), false, h), FitStatus::Ok);
+        EXPECT_NEAR(h.a, p[0], 1e-12);
+        EXPECT_NEAR(h.b, p[1], 1e-12);
+        EXPECT_NEAR(h.tX, p[2], 1e-7);
+        EXPECT_NEAR(h.tY, p[3], 1e-7);
+        ASSERT_GT(S, 1e-4);
+        EXPECT_NEAR(h.sigma, std::sqrt(S / (2 * n - 4)), kSigmaTolerance);
+    }
+
+    // Space fit: a rotation of some degrees about every axis, a scale and a shift.
+    const Matrix M = ModelMatrix(0.05, -0.03, 2.1);
+    std::vector<Point3> target;
+    for (const Point3& q : source) {
+        const double v[3] = {q.x, q.y, q.z};
+        double w[3];
+        for (int r = 0; r < 3; ++r)
+            w[r] = M[r][0] * v[0] + M[r][1] * v[1] + M[r][2] * v[2];
+        target.push_back({350000 + 1.0004 * w[0] + noise(), 6100000 + 1.0004 * w[1] + noise(),
+                          42 + 1.0004 * w[2] + noise()});
+    }
+    Fill(source, target);
+    const SpaceSolution horn = HornSolution(source, target);
+    ASSERT_GT(horn.S, 1e-4);
+    Helmert3DParams s;
+    ASSERT_EQ(Helmert3DFit(static_cast<int>(n), false, s), FitStatus::Ok);
+    EXPECT_NEAR(s.scale, horn.s, 1e-10);
+    EXPECT_NEAR(s.tX, horn.T.x, 1e-5);
+    EXPECT_NEAR(s.tY, horn.T.y, 1e-5);
+    EXPECT_NEAR(s.tZ, horn.T.z, 1e-5);
+    const RotationRecord* cols[3] = {&s.rotOmega, &s.rotPhi, &s.rotKappa};
+    for (int j = 0; j < 3; ++j)
+        for (int r = 0; r < 3; ++r)
+            EXPECT_NEAR((*cols[j])[3 + r], horn.R[r][j], 1e-9) << j << r;
+    EXPECT_NEAR(s.sigma, std::sqrt(horn.S / (3 * n - 7)), kSigmaTolerance);
+
+    // With the scale held the rotation is the same and the sum of squares is taken at scale 1.
+    Helmert3DParams fixed;
+    ASSERT_EQ(Helmert3DFit(static_cast<int>(n), true, fixed), FitStatus::Ok);
+    EXPECT_EQ(fixed.scale, 1);
+    EXPECT_NEAR(fixed.sigma, std::sqrt(horn.Sunit / (3 * n - 7)), kSigmaTolerance);
 }
 
 // Degenerate point sets give a failure and leave the result as it was: no NaN parameters.

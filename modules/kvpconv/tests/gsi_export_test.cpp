@@ -47,6 +47,30 @@ TEST_F(GsiExportTest, ShortFormatLines) {
     EXPECT_EQ(log.messages[0], count_text(3));
 }
 
+// A zero is written with "-" as its sign, in either format: a height of 0.000 or -0.000 read
+// from the catalogue, and in the short format coordinates that reduce to 0.
+TEST_F(GsiExportTest, ZeroValuesCarryAMinusSign) {
+    write_file(catalogue, " 6 Z1           K1          100000.000   6100000.000         0.000\r\n"
+                          " 6 Z2           K1            1000.000      2000.000        -0.000\r\n");
+    struct Case {
+        int32_t long_format;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0,
+         {"110001+000000Z1 81...0-00000000 82...0-00000000 83...6-00000000 ",
+          "110002+000000Z2 81...0+01000000 82...0+02000000 83...6-00000000 ", "\x03"}},
+        {1,
+         {"*110001+00000000000000Z1 81...0+0000000100000000 82...0+0000006100000000 83...6-0000000000000000 ",
+          "*110002+00000000000000Z2 81...0+0000000001000000 82...0+0000000002000000 83...6-0000000000000000 ",
+          "\x03"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.long_format);
+        to_gsi(c.long_format, catalogue, gsi);
+        EXPECT_EQ(read_lines(gsi), c.lines);
+    }
+}
+
 TEST_F(GsiExportTest, LongFormatLines) {
     write_file(catalogue, kPoints);
     to_gsi(1, catalogue, gsi);
@@ -153,6 +177,88 @@ TEST_F(GsiExportTest, RoundTripKeepsCoordinates) {
         }
         EXPECT_TRUE(log.errors.empty());
     }
+}
+
+// Raw GSI -> catalogue -> GSI gives back the raw file's words. The catalogue carries the
+// point number (12 characters), one code and the coordinates to the millimetre, and the writer
+// writes words 11, 81, 82 and 83 only, so a raw file of point lines as the writer writes them
+// comes back byte for byte: block numbers 1, 2, ... in file order, easting and northing in mm
+// (unit digit 0), the height in 1/10 mm (unit digit 6) with a last digit of 0, "-" on a zero,
+// sixteen blanks where a point has no height, and the end line of code 3 (which the reader
+// takes as an unidentified line and the writer writes again).
+TEST_F(GsiExportTest, RawPointLinesComeBackWordForWord) {
+    const std::string labels = path("pkt.lab");
+    write_file(labels, "6 11 81 82 83\r\n6 11 81 82\r\n6 11 83\r\n6 11 81 82 83 71\r\n");
+    const std::string raw = path("a.gsi"), cat = path("a.pkt"), again = path("again.gsi");
+    struct Case {
+        const char* name;
+        int32_t long_format;
+        std::string raw;
+    } cases[] = {
+        {"GSI-8", 0,
+         "110001+00000001 81...0+12345678 82...0+72345678 83...6+00123450 \r\n"
+         "110002+0000A1B2 81...0-00000001 82...0+99999999 83...6-00123450 \r\n"
+         "110003+00000003 81...0+00000010 82...0+00000020                 \r\n"
+         "110004+00000004 81...0-00000000 82...0+00000020 83...6-00000000 \r\n"
+         "\x03\r\n"},
+        {"GSI-16", 1,
+         "*110001+0000000000000001 81...0+0000000512345678 82...0+0000006172345678 83...6+0000000000123450 "
+         "\r\n"
+         "*110002+0000ABCDEFGHIJKL 81...0-0000000000000001 82...0+0000099999999999 83...6-0000000001234560 "
+         "\r\n"
+         "*110003+000000000000P003 81...0+0000000000000010 82...0+0000000000000020                         "
+         "\r\n"
+         "\x03\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_file(raw, c.raw);
+        to_catalogue(raw, labels, cat);
+        to_gsi(c.long_format, cat, again);
+        EXPECT_EQ(read_file(again), c.raw);
+    }
+
+    // What the catalogue does not hold comes back as the writer writes it.
+    struct Changed {
+        const char* why;
+        const char* raw;
+        const char* again;
+    } changed[] = {
+        {"block numbers count the points written", //
+         "110007+00000001 81...0+00001000 82...0+00002000 83...6+00030000 ",
+         "110001+00000001 81...0+00001000 82...0+00002000 83...6+00030000 "},
+        {"a height in mm is written in 1/10 mm", //
+         "110001+00000001 81...0+00001000 82...0+00002000 83...0+00012345 ",
+         "110001+00000001 81...0+00001000 82...0+00002000 83...6+00123450 "},
+        {"coordinates in 1/10 mm are written in mm, rounded", //
+         "110001+00000001 81...6+12345678 82...6+00000004 83...6+00123456 ",
+         "110001+00000001 81...0+01234568 82...0-00000000 83...6+00123460 "},
+        {"a zero with a plus sign", //
+         "110001+00000001 81...0+00000000 82...0+00002000 83...6+00000000 ",
+         "110001+00000001 81...0-00000000 82...0+00002000 83...6-00000000 "},
+        {"a code word stays in the catalogue", //
+         "110001+00000001 81...0+00001000 82...0+00002000 83...6+00030000 71....+00000KL1 ",
+         "110001+00000001 81...0+00001000 82...0+00002000 83...6+00030000 "},
+        {"information in columns 3 to 5 is not kept", //
+         "110001+00000001 81..10+00001000 82..10+00002000 83..16+00030000 ",
+         "110001+00000001 81...0+00001000 82...0+00002000 83...6+00030000 "},
+        {"a point without a position", //
+         "110001+00000001 83...6+00030000 ",
+         "110001+00000001                                 83...6+00030000 "},
+        {"a point number of more than 12 characters is cut to its first 12",
+         "*110001+ABCDEFGHIJKLMNOP 81...0+0000000000001000 82...0+0000000000002000 83...6+0000000000030000 ",
+         "*110001+0000ABCDEFGHIJKL 81...0+0000000000001000 82...0+0000000000002000 83...6+0000000000030000 "},
+    };
+    for (const Changed& c : changed) {
+        SCOPED_TRACE(c.why);
+        write_file(raw, std::string(c.raw) + "\r\n");
+        to_catalogue(raw, labels, cat);
+        to_gsi(c.again[0] == '*' ? 1 : 0, cat, again);
+        const auto lines = read_lines(again);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0], c.again);
+    }
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(GsiExportTest, ThroughKvprun) {

@@ -42,6 +42,8 @@ const char* const kLongRaw = "*110001+0000000000000100 84...0+0000000512345678 8
                              "*110003+000000000000A200 81...0+0000000512345678 82...0+0000006172345678 "
                              "83...6+0000000000123456 \r\n";
 
+constexpr double kMissingReal = -999.999;
+
 struct Detail {
     std::string number, code;
     double hz = 0, v = 0, target = 0, distance = 0, along = 0, across = 0;
@@ -134,6 +136,33 @@ TEST_F(GsiImportTest, LongFormatKeepsFullCoordinates) {
     ASSERT_EQ(d.size(), 1u);
     EXPECT_NEAR(detail(d[0]).hz, 123.4568, 1e-9);
     EXPECT_EQ(log.messages[0], count_text(3));
+}
+
+// A coordinate line gives its point only the words it holds: no height without word 83 and no
+// position without words 81 and 82, whatever the point before it had.
+TEST_F(GsiImportTest, CoordinateLinesTakeNothingFromTheLineBefore) {
+    write_file(labels, "6 11 81 82 83\r\n6 11 81 82\r\n6 11 83\r\n6 11 81 82 71\r\n");
+    write_file(raw, "110001+00000001 81...0+01000000 82...0+02000000 83...0+00030000 \r\n"
+                    "110002+00000002 81...0+04000000 82...0+05000000 \r\n"
+                    "110003+00000003 83...0+00060000 \r\n"
+                    "110004+00000004 81...0+07000000 82...0+08000000 71....+00000KL1 \r\n");
+    run();
+    const auto p = points(catalogue);
+    ASSERT_EQ(p.size(), 4u);
+    struct Expected {
+        const char* number;
+        double first, second, height;
+    } expected[] = {{"1", 1000, 2000, 30},
+                    {"2", 4000, 5000, kMissingReal},
+                    {"3", kMissingReal, kMissingReal, 60},
+                    {"4", 7000, 8000, kMissingReal}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(expected[i].number);
+        EXPECT_EQ(p[i].number, expected[i].number);
+        EXPECT_NEAR(p[i].first, expected[i].first, 1e-9);
+        EXPECT_NEAR(p[i].second, expected[i].second, 1e-9);
+        EXPECT_NEAR(p[i].height, expected[i].height, 1e-9);
+    }
 }
 
 TEST_F(GsiImportTest, MeasurementLines) {
