@@ -64,6 +64,25 @@ struct Context {
 
 enum class Read { Record, End, Error };
 
+// A text with a height (type 12) is a type 10 text with the height after its coordinates:
+// the height is taken out and the rest of the line split as a type 10 text, so both kinds
+// keep one reading of their fields.
+void text_with_height(Text line, Text code, double& first, double& second, double& height, double& rotation,
+                      double& size, int32_t& justification, Text text) {
+    int32_t position = 1, status = 0;
+    char skipped[10];
+    rdatas_(line, Text(skipped), position, status);
+    rdrtas_(line, first, position, status);
+    rdrtas_(line, second, position, status);
+    const int32_t from = position;
+    rdrtas_(line, height, position, status);
+    if (status != kFieldTaken) height = kMissing;
+    for (int32_t column = from; column < position && column <= line.width(); ++column)
+        line.col(column) = ' ';
+    position = 1;
+    rtext_(line, position, code, first, second, rotation, size, justification, text);
+}
+
 // The next point or text record of the catalogue with both plane coordinates, exchanged
 // and scaled. `filter_texts` also asks the filter about texts (without a point number).
 Read next_record(Context& c, CatRecord& r, bool filter_texts) {
@@ -74,7 +93,7 @@ Read next_record(Context& c, CatRecord& r, bool filter_texts) {
         if (status == 2) return Read::End;
         if (status != 0) return Read::Error;
         ++c.line_number;
-        if (type != 6 && type != 10) continue;
+        if (type != 6 && type != 10 && type != 12) continue;
         char code[10];
         double first = 0, second = 0, height = kMissing;
         int32_t position = 1;
@@ -88,12 +107,14 @@ Read next_record(Context& c, CatRecord& r, bool filter_texts) {
             char text[80];
             double size = 0;
             int32_t justification = 0;
-            rtext_(line, position, code, first, second, r.rotation, size, justification, text);
+            if (type == 12)
+                text_with_height(line, code, first, second, height, r.rotation, size, justification, text);
+            else
+                rtext_(line, position, code, first, second, r.rotation, size, justification, text);
             r.is_text = true;
             r.number.assign(12, ' ');
             r.text.assign(text, 80);
             if (filter_texts && conv::filtered_out(CText(r.number), Text(code))) continue;
-            height = kMissing;
         }
         if (miss_real_(first) || miss_real_(second)) continue;
         if (c.options.exchange) {
@@ -256,36 +277,29 @@ class Geometry {
         switch (r.digit) {
         case 1:
         case 2:
-            if (r.digit == kind_) {
-                if (piece_.size() == kMaxPieceVertices) {
-                    const Vertex last = piece_.back();
-                    complete_piece();
-                    piece_ = {last};
-                }
-                piece_.push_back(r.p);
-            } else { // the pieces meet at the vertex where the kind changes
-                piece_.push_back(r.p);
+            add_vertex(r.p);
+            if (r.digit != kind_) { // the pieces meet at the vertex where the kind changes
                 complete_piece();
                 piece_ = {r.p};
                 kind_ = r.digit;
             }
             return;
         case 9:
-            piece_.push_back(r.p);
+            add_vertex(r.p);
             write_all_open();
             mode_ = Mode::Normal;
             return;
         case 3:
-            piece_.push_back(r.p);
+            add_vertex(r.p);
             write_all_open();
             return begin_arc(r);
         case 8:
-            piece_.push_back(r.p);
+            add_vertex(r.p);
             if (completed_ == 0 && kind_ == 1) {
                 piece_entity(c_, piece_, true, symbology_);
                 piece_.clear();
             } else {
-                piece_.push_back(first_);
+                add_vertex(first_);
                 write_all_open();
             }
             mode_ = Mode::Normal;
@@ -293,6 +307,17 @@ class Geometry {
         default:
             return;
         }
+    }
+
+    // A full piece is completed before a vertex is added; the next piece starts at its last
+    // vertex, so that the pieces meet.
+    void add_vertex(const Vertex& v) {
+        if (piece_.size() == kMaxPieceVertices) {
+            const Vertex last = piece_.back();
+            complete_piece();
+            piece_ = {last};
+        }
+        piece_.push_back(v);
     }
 
     // A completed piece waits until the next one completes or the figure ends, since a
@@ -444,7 +469,7 @@ void height_pass(Context& c) {
     }
 }
 
-// Extents of the scaled coordinates; the 3D flag when a point has a height. Answers false
+// Extents of the scaled coordinates; the 3D flag when a point or text has a height. Answers false
 // when the catalogue could not be read.
 bool extents_pass(Context& c, Vertex& lo, Vertex& hi) {
     bool any = false, any_height = false;
@@ -463,7 +488,7 @@ bool extents_pass(Context& c, Vertex& lo, Vertex& hi) {
         lo.y = std::min(lo.y, r.p.y);
         hi.x = std::max(hi.x, r.p.x);
         hi.y = std::max(hi.y, r.p.y);
-        if (!r.is_text && !missing_height(r.p.h)) {
+        if (!missing_height(r.p.h)) { // a text with a height too: it is drawn there
             if (!any_height) lo.h = hi.h = r.p.h;
             any_height = true;
             c.three_d = true;
