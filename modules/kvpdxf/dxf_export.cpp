@@ -243,7 +243,9 @@ class Geometry {
   private:
     enum class Mode { Normal, Figure, Arc };
 
-    void start(const CatRecord& r) {
+    // `continues`: the record ends an arc of the same object, whose first point an area
+    // still closes back to.
+    void start(const CatRecord& r, bool continues = false) {
         const Symbology s = c_.codes.of_code(r.base);
         if (!c_.codes.has_table()) return point_entity(c_, r.p, s);
         if (r.is_text) return text_entity(c_, r.p, r.text, r.rotation, s);
@@ -254,12 +256,14 @@ class Geometry {
             base_ = r.base;
             kind_ = r.digit;
             symbology_ = s;
-            first_ = r.p;
+            if (!continues) object_first_ = r.p;
+            continued_ = continues;
             piece_ = {r.p};
             pending_.clear();
             completed_ = 0;
             return;
         case 3:
+            if (!continues) object_first_ = r.p;
             return begin_arc(r);
         default: // a single point, and a lone end or unknown digit as a point too
             return point_entity(c_, r.p, s);
@@ -295,11 +299,11 @@ class Geometry {
             return begin_arc(r);
         case 8:
             add_vertex(r.p);
-            if (completed_ == 0 && kind_ == 1) {
+            if (completed_ == 0 && kind_ == 1 && !continued_) {
                 piece_entity(c_, piece_, true, symbology_);
                 piece_.clear();
-            } else {
-                add_vertex(first_);
+            } else { // closed back to the object's first point, also across its arcs
+                add_vertex(object_first_);
                 write_all_open();
             }
             mode_ = Mode::Normal;
@@ -362,8 +366,9 @@ class Geometry {
         } else {
             write_arc(centre, radius, p, s);
         }
-        if (!p[2].is_text && (p[2].digit == 1 || p[2].digit == 2)) return start(p[2]);
-        if (!p[2].is_text && p[2].digit == 3) return begin_arc(p[2]);
+        const bool same_object = !p[2].is_text && p[2].base == p[0].base;
+        if (!p[2].is_text && (p[2].digit == 1 || p[2].digit == 2)) return start(p[2], same_object);
+        if (!p[2].is_text && p[2].digit == 3) return start(p[2], same_object);
     }
 
     void write_arc(const Vertex& centre, double radius, const std::vector<CatRecord>& p, const Symbology& s) {
@@ -397,7 +402,8 @@ class Geometry {
     std::string base_;
     int32_t kind_ = 1;
     Symbology symbology_;
-    Vertex first_;
+    Vertex object_first_;    // where an area closes to
+    bool continued_ = false; // the figure goes on from an arc of its object
     std::vector<Vertex> piece_;
     std::vector<std::vector<Vertex>> pending_;
     int32_t completed_ = 0;

@@ -167,6 +167,33 @@ TEST_F(DxfExportTest, NoPieceHoldsMoreThan91Vertices) {
     }
 }
 
+// An area whose outline holds an arc closes back to the area's first point, not to the
+// end of the arc.
+TEST_F(DxfExportTest, AreasWithArcsCloseToTheirFirstPoint) {
+    struct Case {
+        const char* catalogue;
+        std::vector<std::string> pieces;
+        int last_vertex;
+    } cases[] = {
+        {" 6 1 1001 0 0\r\n 6 2 1003 10 0\r\n 6 3 1003 15 5\r\n 6 4 1001 10 10\r\n 6 5 1008 0 10\r\n",
+         {"2", "ARC", "3"},
+         2},
+        {" 6 1 1003 0 0\r\n 6 2 1003 5 5\r\n 6 3 1001 10 0\r\n 6 4 1001 10 -10\r\n 6 5 1008 0 -10\r\n",
+         {"ARC", "4"},
+         3},
+    };
+    write_file(codes, code_row("100", 3, 1, 0, "2.50") + "\r\n");
+    args.code_table = codes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.catalogue);
+        write_file(args.catalogue, c.catalogue);
+        to_dxf(args);
+        EXPECT_EQ(pieces(groups(args.dxf)), c.pieces);
+        EXPECT_EQ(values_of("VERTEX", c.last_vertex, 10), (std::vector<std::string>{"0.000000"}));
+        EXPECT_EQ(values_of("VERTEX", c.last_vertex, 20), (std::vector<std::string>{"0.000000"}));
+    }
+}
+
 TEST_F(DxfExportTest, AreasAndOpenEnds) {
     write_file(args.catalogue, " 6 1 1001 0 0\r\n 6 2 1001 10 0\r\n 6 3 1001 10 10\r\n 6 4 1008 0 10\r\n"
                                " 6 5 1001 0 0\r\n 6 6 1002 10 0\r\n 6 7 1002 10 10\r\n 6 8 1008 0 10\r\n"
