@@ -64,6 +64,25 @@ struct Context {
 
 enum class Read { Record, End, Error };
 
+// A text with a height (type 12) is a type 10 text with the height after its coordinates:
+// the height is taken out and the rest of the line split as a type 10 text, so both kinds
+// keep one reading of their fields.
+void text_with_height(Text line, Text code, double& first, double& second, double& height, double& rotation,
+                      double& size, int32_t& justification, Text text) {
+    int32_t position = 1, status = 0;
+    char skipped[10];
+    rdatas_(line, Text(skipped), position, status);
+    rdrtas_(line, first, position, status);
+    rdrtas_(line, second, position, status);
+    const int32_t from = position;
+    rdrtas_(line, height, position, status);
+    if (status != kFieldTaken) height = kMissing;
+    for (int32_t column = from; column < position && column <= line.width(); ++column)
+        line.col(column) = ' ';
+    position = 1;
+    rtext_(line, position, code, first, second, rotation, size, justification, text);
+}
+
 // The next point or text record of the catalogue with both plane coordinates, exchanged
 // and scaled. `filter_texts` also asks the filter about texts (without a point number).
 Read next_record(Context& c, CatRecord& r, bool filter_texts) {
@@ -74,7 +93,7 @@ Read next_record(Context& c, CatRecord& r, bool filter_texts) {
         if (status == 2) return Read::End;
         if (status != 0) return Read::Error;
         ++c.line_number;
-        if (type != 6 && type != 10) continue;
+        if (type != 6 && type != 10 && type != 12) continue;
         char code[10];
         double first = 0, second = 0, height = kMissing;
         int32_t position = 1;
@@ -88,12 +107,14 @@ Read next_record(Context& c, CatRecord& r, bool filter_texts) {
             char text[80];
             double size = 0;
             int32_t justification = 0;
-            rtext_(line, position, code, first, second, r.rotation, size, justification, text);
+            if (type == 12)
+                text_with_height(line, code, first, second, height, r.rotation, size, justification, text);
+            else
+                rtext_(line, position, code, first, second, r.rotation, size, justification, text);
             r.is_text = true;
             r.number.assign(12, ' ');
             r.text.assign(text, 80);
             if (filter_texts && conv::filtered_out(CText(r.number), Text(code))) continue;
-            height = kMissing;
         }
         if (miss_real_(first) || miss_real_(second)) continue;
         if (c.options.exchange) {
@@ -222,7 +243,9 @@ class Geometry {
   private:
     enum class Mode { Normal, Figure, Arc };
 
-    void start(const CatRecord& r) {
+    // `continues`: the record ends an arc of the same object, whose first point an area
+    // still closes back to.
+    void start(const CatRecord& r, bool continues = false) {
         const Symbology s = c_.codes.of_code(r.base);
         if (!c_.codes.has_table()) return point_entity(c_, r.p, s);
         if (r.is_text) return text_entity(c_, r.p, r.text, r.rotation, s);
@@ -233,12 +256,14 @@ class Geometry {
             base_ = r.base;
             kind_ = r.digit;
             symbology_ = s;
-            first_ = r.p;
+            if (!continues) object_first_ = r.p;
+            continued_ = continues;
             piece_ = {r.p};
             pending_.clear();
             completed_ = 0;
             return;
         case 3:
+            if (!continues) object_first_ = r.p;
             return begin_arc(r);
         default: // a single point, and a lone end or unknown digit as a point too
             return point_entity(c_, r.p, s);
@@ -256,36 +281,29 @@ class Geometry {
         switch (r.digit) {
         case 1:
         case 2:
-            if (r.digit == kind_) {
-                if (piece_.size() == kMaxPieceVertices) {
-                    const Vertex last = piece_.back();
-                    complete_piece();
-                    piece_ = {last};
-                }
-                piece_.push_back(r.p);
-            } else { // the pieces meet at the vertex where the kind changes
-                piece_.push_back(r.p);
+            add_vertex(r.p);
+            if (r.digit != kind_) { // the pieces meet at the vertex where the kind changes
                 complete_piece();
                 piece_ = {r.p};
                 kind_ = r.digit;
             }
             return;
         case 9:
-            piece_.push_back(r.p);
+            add_vertex(r.p);
             write_all_open();
             mode_ = Mode::Normal;
             return;
         case 3:
-            piece_.push_back(r.p);
+            add_vertex(r.p);
             write_all_open();
             return begin_arc(r);
         case 8:
-            piece_.push_back(r.p);
-            if (completed_ == 0 && kind_ == 1) {
+            add_vertex(r.p);
+            if (completed_ == 0 && kind_ == 1 && !continued_) {
                 piece_entity(c_, piece_, true, symbology_);
                 piece_.clear();
-            } else {
-                piece_.push_back(first_);
+            } else { // closed back to the object's first point, also across its arcs
+                add_vertex(object_first_);
                 write_all_open();
             }
             mode_ = Mode::Normal;
@@ -293,6 +311,17 @@ class Geometry {
         default:
             return;
         }
+    }
+
+    // A full piece is completed before a vertex is added; the next piece starts at its last
+    // vertex, so that the pieces meet.
+    void add_vertex(const Vertex& v) {
+        if (piece_.size() == kMaxPieceVertices) {
+            const Vertex last = piece_.back();
+            complete_piece();
+            piece_ = {last};
+        }
+        piece_.push_back(v);
     }
 
     // A completed piece waits until the next one completes or the figure ends, since a
@@ -337,8 +366,9 @@ class Geometry {
         } else {
             write_arc(centre, radius, p, s);
         }
-        if (!p[2].is_text && (p[2].digit == 1 || p[2].digit == 2)) return start(p[2]);
-        if (!p[2].is_text && p[2].digit == 3) return begin_arc(p[2]);
+        const bool same_object = !p[2].is_text && p[2].base == p[0].base;
+        if (!p[2].is_text && (p[2].digit == 1 || p[2].digit == 2)) return start(p[2], same_object);
+        if (!p[2].is_text && p[2].digit == 3) return start(p[2], same_object);
     }
 
     void write_arc(const Vertex& centre, double radius, const std::vector<CatRecord>& p, const Symbology& s) {
@@ -372,7 +402,8 @@ class Geometry {
     std::string base_;
     int32_t kind_ = 1;
     Symbology symbology_;
-    Vertex first_;
+    Vertex object_first_;    // where an area closes to
+    bool continued_ = false; // the figure goes on from an arc of its object
     std::vector<Vertex> piece_;
     std::vector<std::vector<Vertex>> pending_;
     int32_t completed_ = 0;
@@ -444,7 +475,7 @@ void height_pass(Context& c) {
     }
 }
 
-// Extents of the scaled coordinates; the 3D flag when a point has a height. Answers false
+// Extents of the scaled coordinates; the 3D flag when a point or text has a height. Answers false
 // when the catalogue could not be read.
 bool extents_pass(Context& c, Vertex& lo, Vertex& hi) {
     bool any = false, any_height = false;
@@ -463,7 +494,7 @@ bool extents_pass(Context& c, Vertex& lo, Vertex& hi) {
         lo.y = std::min(lo.y, r.p.y);
         hi.x = std::max(hi.x, r.p.x);
         hi.y = std::max(hi.y, r.p.y);
-        if (!r.is_text && !missing_height(r.p.h)) {
+        if (!missing_height(r.p.h)) { // a text with a height too: it is drawn there
             if (!any_height) lo.h = hi.h = r.p.h;
             any_height = true;
             c.three_d = true;

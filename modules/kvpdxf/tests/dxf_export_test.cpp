@@ -108,6 +108,92 @@ TEST_F(DxfExportTest, LongLinesComeInPiecesOf91Vertices) {
     EXPECT_EQ(f[2].coordinates.back(), (std::array<double, 3>{200, 200 % 7, 200.5}));
 }
 
+// The pieces of a figure as written: the vertex count of each LINE or POLYLINE ("closed"
+// added for a closed one), "ARC" for an arc.
+std::vector<std::string> pieces(const std::vector<Group>& g) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        if (g[i].code != 0) continue;
+        if (g[i].value == "LINE") out.push_back("2");
+        if (g[i].value == "ARC") out.push_back("ARC");
+        if (g[i].value != "POLYLINE") continue;
+        int vertices = 0;
+        std::string flag;
+        for (++i; i < g.size() && !(g[i].code == 0 && g[i].value == "SEQEND"); ++i) {
+            if (g[i].code == 0 && g[i].value == "VERTEX") ++vertices;
+            if (g[i].code == 70 && vertices == 0) flag = g[i].value;
+        }
+        out.push_back(std::to_string(vertices) + (flag == "1" ? " closed" : ""));
+    }
+    return out;
+}
+
+// Also the vertex that ends a run, closes it or starts an arc comes into a piece of at most
+// 91 vertices.
+TEST_F(DxfExportTest, NoPieceHoldsMoreThan91Vertices) {
+    struct Case {
+        int line_points;
+        const char* end;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {90, "1009", {"91"}},
+        {91, "1009", {"91", "2"}},
+        {90, "1008", {"91 closed"}},
+        {91, "1008", {"91", "3"}}, // no longer one piece: closed by its first vertex again
+        {91, "1003", {"91", "2", "ARC"}},
+        {181, "1009", {"91", "91", "2"}},
+    };
+    write_file(codes, code_row("100", 3, 1, 0, "2.50") + "\r\n");
+    args.code_table = codes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line_points) + " " + c.end);
+        std::string text;
+        int n = 0;
+        auto add = [&](const char* code) {
+            ++n;
+            text += " 6 " + std::to_string(n) + " " + code + " " + std::to_string(n) + ".0 " +
+                    std::to_string(n * n % 11) + ".0\r\n";
+        };
+        for (int i = 0; i < c.line_points; ++i)
+            add("1001");
+        add(c.end);
+        if (std::string(c.end) == "1003") {
+            add("1001");
+            add("1009");
+        }
+        write_file(args.catalogue, text);
+        to_dxf(args);
+        EXPECT_EQ(pieces(groups(args.dxf)), c.expected);
+    }
+}
+
+// An area whose outline holds an arc closes back to the area's first point, not to the
+// end of the arc.
+TEST_F(DxfExportTest, AreasWithArcsCloseToTheirFirstPoint) {
+    struct Case {
+        const char* catalogue;
+        std::vector<std::string> pieces;
+        int last_vertex;
+    } cases[] = {
+        {" 6 1 1001 0 0\r\n 6 2 1003 10 0\r\n 6 3 1003 15 5\r\n 6 4 1001 10 10\r\n 6 5 1008 0 10\r\n",
+         {"2", "ARC", "3"},
+         2},
+        {" 6 1 1003 0 0\r\n 6 2 1003 5 5\r\n 6 3 1001 10 0\r\n 6 4 1001 10 -10\r\n 6 5 1008 0 -10\r\n",
+         {"ARC", "4"},
+         3},
+    };
+    write_file(codes, code_row("100", 3, 1, 0, "2.50") + "\r\n");
+    args.code_table = codes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.catalogue);
+        write_file(args.catalogue, c.catalogue);
+        to_dxf(args);
+        EXPECT_EQ(pieces(groups(args.dxf)), c.pieces);
+        EXPECT_EQ(values_of("VERTEX", c.last_vertex, 10), (std::vector<std::string>{"0.000000"}));
+        EXPECT_EQ(values_of("VERTEX", c.last_vertex, 20), (std::vector<std::string>{"0.000000"}));
+    }
+}
+
 TEST_F(DxfExportTest, AreasAndOpenEnds) {
     write_file(args.catalogue, " 6 1 1001 0 0\r\n 6 2 1001 10 0\r\n 6 3 1001 10 10\r\n 6 4 1008 0 10\r\n"
                                " 6 5 1001 0 0\r\n 6 6 1002 10 0\r\n 6 7 1002 10 10\r\n 6 8 1008 0 10\r\n"
@@ -170,6 +256,47 @@ TEST_F(DxfExportTest, ArcsPassThroughTheirMiddlePoint) {
         EXPECT_LT(closest, 0.01 * std::hypot(c.x[0] - c.x[2], c.y[0] - c.y[2])) << text;
     }
     if (!gdal()) GTEST_SKIP() << "ogrinfo is not installed";
+}
+
+// Texts with a height are drawn like the others, at their height; the suite's demo
+// catalogue holds three of them.
+TEST_F(DxfExportTest, TextsWithAHeight) {
+    write_file(args.catalogue, " 6 1 1000 1.0 1.0\r\n"
+                               "12 100 10.0 20.0 3.5 45 150 1 Med kote\r\n"
+                               "12,100,30.0,40.0,-2.25,90,150,1,Med komma\r\n"
+                               "10 100 50.0 60.0 0 150 1 Uden kote\r\n");
+    with_tables();
+    args.scale = 10;
+    to_dxf(args);
+    std::vector<std::string> texts, heights, places;
+    for (int n = 0; n < 3; ++n) {
+        texts.push_back(values_of("TEXT", n, 1).at(0));
+        heights.push_back(values_of("TEXT", n, 30).at(0));
+        places.push_back(values_of("TEXT", n, 10).at(0));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Med kote", "Med komma", "Uden kote"}));
+    EXPECT_EQ(heights, (std::vector<std::string>{"35.000000", "-22.500000", "0.0"}));
+    EXPECT_EQ(places, (std::vector<std::string>{"100.000000", "300.000000", "500.000000"}));
+    EXPECT_EQ(values_of("TEXT", 1, 50), (std::vector<std::string>{"270.000000"}));
+    EXPECT_EQ(log.messages[0], count_text(4));
+
+    if (!gdal()) GTEST_SKIP() << "ogrinfo is not installed";
+    args.scale = 1;
+    // The suite's demo project, four folders above the test data.
+    const auto demo = (std::filesystem::path(KVP_TEST_DATA_DIR) / "../../../../demo").lexically_normal();
+    args.catalogue = (demo / "demo.pkt").string();
+    args.code_table = (demo / "SDI.KOD").string();
+    args.level_file = "-";
+    to_dxf(args);
+    std::vector<std::string> demo_texts;
+    for (const Feature& f : testing::ogr_features(args.dxf))
+        if (f.text == "Hus nr. 12" || f.text == "Vestergade" || f.text == "Have") {
+            demo_texts.push_back(f.text);
+            ASSERT_EQ(f.coordinates.size(), 1u);
+            EXPECT_GT(f.coordinates[0][0], 6223980.0);
+            EXPECT_GT(f.coordinates[0][1], 575020.0);
+        }
+    EXPECT_EQ(demo_texts, (std::vector<std::string>{"Hus nr. 12", "Vestergade", "Have"}));
 }
 
 TEST_F(DxfExportTest, CirclesAndScale) {

@@ -1,4 +1,6 @@
-// dxf2kvp: hand-made entities, DXF written by GDAL and by the suite itself.
+// dxf2kvp: hand-made entities, DXF written by GDAL, by another writer and by the suite itself.
+#include <set>
+
 #include "modules/kvpdxf/tests/dxf_test_support.h"
 
 namespace kvp::dxf {
@@ -117,7 +119,7 @@ TEST_F(DxfImportTest, PolylinesFacesAndWhatIsNotRead) {
 
 // A lightweight polyline gives the records of the same line written as POLYLINE and VERTEX:
 // one open with an elevation and a vertex that lacks group 20, one closed whose flags carry
-// other bits and whose vertices carry widths and bulges.
+// other bits and whose vertices carry widths and a bulge.
 TEST_F(DxfImportTest, LightweightPolylinesAsPolylines) {
     const std::vector<Group> lightweight = {
         {0, "LWPOLYLINE"}, {8, "VEJ"}, {90, "4"},  {70, "0"},  {38, "12.5"}, {10, "1"},         {20, "2"},
@@ -131,8 +133,10 @@ TEST_F(DxfImportTest, LightweightPolylinesAsPolylines) {
         if (*y) classic.insert(classic.end(), {{20, y}, {30, "12.5"}});
     }
     classic.insert(classic.end(), {{0, "SEQEND"}, {0, "POLYLINE"}, {8, "SKEL"}, {66, "1"}, {70, "1"}});
-    for (const auto& [x, y] : {std::pair{"0", "0"}, {"10", "0"}, {"10", "10"}, {"0", "10"}})
+    for (const auto& [x, y] : {std::pair{"0", "0"}, {"10", "0"}, {"10", "10"}, {"0", "10"}}) {
         classic.insert(classic.end(), {{0, "VERTEX"}, {8, "SKEL"}, {10, x}, {20, y}});
+        if (*x == '0' && *y == '0') classic.push_back({42, "0.5"});
+    }
     classic.push_back({0, "SEQEND"});
 
     for (const auto& [scale, exchange] : {std::pair{1, 0}, std::pair{10, 1}}) {
@@ -144,11 +148,167 @@ TEST_F(DxfImportTest, LightweightPolylinesAsPolylines) {
         ASSERT_EQ(got.size(), expected.size());
         for (std::size_t i = 0; i < got.size(); ++i)
             EXPECT_EQ(got[i].line, expected[i].line);
-        EXPECT_EQ(codes(),
-                  (std::vector<std::string>{"VEJ1", "VEJ1", "VEJ9", "SKEL1", "SKEL1", "SKEL1", "SKEL8"}));
+        EXPECT_EQ(codes(), (std::vector<std::string>{"VEJ1", "VEJ1", "VEJ9", "SKEL3", "SKEL3", "SKEL1",
+                                                     "SKEL1", "SKEL8"})); // an arc: start and middle point 3
     }
     const auto p = points(catalogue);
     EXPECT_NEAR(p[2].height, 1.25, 1e-9);
+}
+
+// Parts of an entity that are no place of their own write no record: a LINE or 3DFACE
+// corner that is not there, the face records of a polyface mesh, a SEQEND's layer.
+TEST_F(DxfImportTest, OnlyPlacesBecomeRecords) {
+    struct Case {
+        const char* name;
+        std::vector<Group> groups;
+        std::vector<std::string> codes;
+    } cases[] = {
+        {"line without its end", {{0, "LINE"}, {8, "L"}, {10, "1"}, {20, "2"}}, {"L0"}},
+        {"face of three corners",
+         {{0, "3DFACE"}, {8, "F"}, {10, "1"}, {20, "1"}, {11, "2"}, {21, "1"}, {12, "2"}, {22, "2"}},
+         {"F1", "F1", "F8"}},
+        {"polyface mesh",
+         {{0, "POLYLINE"}, {8, "M"},  {66, "1"}, {70, "64"},    {71, "3"}, {72, "1"},
+          {0, "VERTEX"},   {8, "M"},  {10, "1"}, {20, "1"},     {30, "1"}, {70, "192"},
+          {0, "VERTEX"},   {8, "M"},  {10, "2"}, {20, "1"},     {30, "1"}, {70, "192"},
+          {0, "VERTEX"},   {8, "M"},  {10, "2"}, {20, "2"},     {30, "1"}, {70, "192"},
+          {0, "VERTEX"},   {8, "M"},  {10, "0"}, {20, "0"},     {30, "0"}, {70, "128"},
+          {71, "1"},       {72, "2"}, {73, "3"}, {0, "SEQEND"}, {8, "M"}},
+         {"M1", "M1", "M9"}},
+        {"end mark on another layer",
+         {{0, "POLYLINE"},
+          {8, "A"},
+          {0, "VERTEX"},
+          {8, "A"},
+          {10, "1"},
+          {20, "1"},
+          {0, "VERTEX"},
+          {8, "A"},
+          {10, "2"},
+          {20, "2"},
+          {0, "SEQEND"},
+          {8, "B"},
+          {0, "POINT"},
+          {8, "C"},
+          {10, "3"},
+          {20, "3"}},
+         {"A1", "A9", "C0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        convert(c.groups);
+        EXPECT_EQ(codes(), c.codes);
+        for (const PointRecord& p : points(catalogue)) {
+            EXPECT_GT(p.first, 0.5);
+            EXPECT_GT(p.second, 0.5);
+        }
+        EXPECT_EQ(records(catalogue).size(), c.codes.size()); // every record a point of the list
+    }
+}
+
+TEST_F(DxfImportTest, BinaryDrawingsAreRefused) {
+    write_file(dxf, std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + testing::junk_bytes(5, 300));
+    to_catalogue(dxf, catalogue);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0], padded("Bin\xe6r DXF-fil kan ikke l\xe6ses, gem tegningen som ASCII DXF !", 80));
+    EXPECT_TRUE(log.messages.empty()); // nothing converted, so no count
+    EXPECT_FALSE(std::filesystem::exists(catalogue));
+}
+
+// What GDAL's reader makes of drawings from another writer (tests/data/ezdxf_shapes.dxf,
+// written once with ezdxf: add_polyface, add_lwpolyline with extrusions (0.3, -0.4, 0.866)
+// and (0, 0, -1) and with bulges, add_polyline2d closed with a bulge): the points of a polyface
+// mesh, polylines in a tilted and a mirrored plane, closed polylines with arcs. Vertices
+// agree with GDAL's to 1 mm; each arc becomes its start and a middle point (digit 3) and
+// its end, and the middle point lies on the circle through the points GDAL gives for
+// that arc.
+TEST_F(DxfImportTest, ReadsAsGdalDoes) {
+    if (!testing::have_program(testing::kOgrinfo)) GTEST_SKIP() << "ogrinfo is not installed";
+    const std::string fixture = std::string(KVP_TEST_DATA_DIR) + "/ezdxf_shapes.dxf";
+    to_catalogue(fixture, catalogue);
+    const auto features = testing::ogr_features(fixture);
+    ASSERT_EQ(features.size(), 5u);
+    const auto all = points(catalogue);
+    std::set<std::string> layers_seen;
+    for (const testing::Feature& f : features) {
+        SCOPED_TRACE(f.layer);
+        layers_seen.insert(f.layer);
+        std::vector<PointRecord> ours;
+        for (const auto& p : all)
+            if (p.code.substr(0, p.code.size() - 1) == f.layer) ours.push_back(p);
+        ASSERT_FALSE(ours.empty());
+        const auto& g = f.coordinates;
+        auto near = [&](const PointRecord& p, const std::array<double, 3>& q) {
+            const double dz = p.height < -999 ? q[2] : p.height - q[2]; // no height: GDAL's is 0
+            return std::hypot(p.first - q[0], p.second - q[1], dz) < 0.001;
+        };
+        if (f.kind == "POLYHEDRALSURFACE") { // the same points, each as often as needed
+            EXPECT_EQ(ours.size(), 5u);
+            for (const auto& p : ours)
+                EXPECT_TRUE(std::any_of(g.begin(), g.end(), [&](const auto& q) { return near(p, q); }))
+                    << p.first << " " << p.second;
+            for (const auto& q : g)
+                EXPECT_TRUE(std::any_of(ours.begin(), ours.end(), [&](const auto& p) { return near(p, q); }))
+                    << q[0] << " " << q[1];
+            continue;
+        }
+        // Our run as vertices, each with the middle point of the arc to the next one when
+        // it has digit 3; each vertex is found among GDAL's points, in order.
+        struct Step {
+            const PointRecord* vertex;
+            const PointRecord* middle;
+            std::size_t found;
+        };
+        std::vector<Step> steps;
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            const bool arc = ours[i].code.back() == '3' && i + 1 < ours.size();
+            steps.push_back({&ours[i], arc ? &ours[i + 1] : nullptr, 0});
+            if (arc) ++i;
+        }
+        auto on_line = [&](std::size_t k, const Step& s, const Step& t) {
+            return near(*s.vertex, g[k]) || near(*t.vertex, g[k]);
+        };
+        std::size_t at = 0;
+        for (std::size_t j = 0; j < steps.size(); ++j) {
+            while (at < g.size() && !near(*steps[j].vertex, g[at]))
+                ++at;
+            ASSERT_LT(at, g.size()) << "vertex " << j << " is none of GDAL's";
+            steps[j].found = at;
+            if (j == 0) {
+                EXPECT_EQ(at, 0u);
+                continue;
+            }
+            const Step& s = steps[j - 1];
+            if (!s.middle) { // a straight segment: GDAL has nothing between its ends
+                for (std::size_t k = s.found + 1; k < at; ++k)
+                    EXPECT_TRUE(on_line(k, s, steps[j]));
+                continue;
+            }
+            // The circle through GDAL's points of the arc, and our middle point on it.
+            ASSERT_GE(at, s.found + 2);
+            const auto &a = g[s.found], &b = g[(s.found + at) / 2], &c = g[at];
+            const double ax = a[0] - c[0], ay = a[1] - c[1], bx = b[0] - c[0], by = b[1] - c[1];
+            const double d = 2 * (ax * by - ay * bx);
+            const double ux = (by * (ax * ax + ay * ay) - ay * (bx * bx + by * by)) / d;
+            const double uy = (ax * (bx * bx + by * by) - bx * (ax * ax + ay * ay)) / d;
+            const PointRecord& m = *s.middle;
+            EXPECT_NEAR(std::hypot(m.first - c[0] - ux, m.second - c[1] - uy), std::hypot(ux, uy), 0.001);
+            // ... on the arc itself, not on the rest of its circle.
+            std::size_t closest = 0;
+            for (std::size_t k = 0; k < g.size(); ++k)
+                if (std::hypot(m.first - g[k][0], m.second - g[k][1]) <
+                    std::hypot(m.first - g[closest][0], m.second - g[closest][1]))
+                    closest = k;
+            EXPECT_TRUE(closest > s.found && closest < at) << "the middle point is off the arc";
+        }
+        // The ends agree: a run that ends with digit 8 closes back to its first vertex.
+        const bool closes = ours.back().code.back() == '8';
+        EXPECT_TRUE(near(closes ? ours.front() : ours.back(), g.back()));
+        for (std::size_t k = steps.back().found + 1; k < g.size(); ++k)
+            EXPECT_TRUE(closes ? on_line(k, steps.back(), steps.front()) : near(ours.back(), g[k]));
+    }
+    EXPECT_EQ(layers_seen, (std::set<std::string>{"MESH", "SKRAA", "SPEJL", "BUE", "BUE2"}));
+    EXPECT_EQ(log.messages[0], count_text(static_cast<int>(all.size())));
 }
 
 TEST_F(DxfImportTest, ScaleAndExchange) {

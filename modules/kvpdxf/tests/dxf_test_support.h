@@ -65,7 +65,8 @@ inline std::vector<Feature> ogr_features(const std::string& file) {
         const std::string s = strip(line);
         if (s.rfind("Layer (String) = ", 0) == 0) out.back().layer = s.substr(17);
         if (s.rfind("Text (String) = ", 0) == 0) out.back().text = s.substr(16);
-        for (const char* kind : {"POINT", "LINESTRING", "POLYGON", "CIRCULARSTRING", "COMPOUNDCURVE"}) {
+        for (const char* kind :
+             {"POINT", "LINESTRING", "POLYGON", "CIRCULARSTRING", "COMPOUNDCURVE", "POLYHEDRALSURFACE"}) {
             const std::string k = kind;
             if (s.rfind(k + " ", 0) == 0 || s.rfind(k + "(", 0) == 0) {
                 out.back().kind = k;
