@@ -136,9 +136,6 @@ EditorStart PrepareEditorStart(const QStringList& arguments, SuiteTables& s, con
 }
 
 TEditForm* CreateEditorWindow(const EditorStart& start) {
-    QCoreApplication::setApplicationName(QStringLiteral("Kvp Editor"));
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        app->setApplicationDisplayName(QStringLiteral("Kvp Editor"));
     EditFormOptions options;
     options.standalone = true;
     options.startFile = start.startFile;

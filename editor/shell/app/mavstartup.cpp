@@ -1,5 +1,6 @@
 #include "editor/shell/app/mavstartup.h"
 
+#include "common/dialogs/programstart.h"
 #include "common/dialogs/projectdialog.h"
 #include "common/dialogs/smalldialogs.h"
 #include "common/dialogs/widgetpresenter.h"
@@ -25,7 +26,7 @@ void AppException(const QString& what) {
 }
 
 TMavApplication::TMavApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(QStringLiteral("Kvp Grafisk Editor"));
+    StartProgram(*this, QStringLiteral("Kvp Grafisk Editor"));
 }
 
 bool TMavApplication::notify(QObject* receiver, QEvent* event) {
