@@ -98,7 +98,7 @@ QString DanishStandardText(const QString& english) {
         {"&All", "Alle"},
         {"N&o to All", "Nej til alle"},
         {"Yes to &All", "Ja til alle"},
-        {"Cannot open clipboard: %s", "Nije moguce otvoriti Clipboard"},
+        {"Cannot open clipboard: %s", "Udklipsholderen kan ikke åbnes"},
     };
     for (const auto& row : table)
         if (english == QLatin1String(row.from)) return QString::fromUtf8(row.to);
