@@ -333,6 +333,8 @@ TEST_F(MainWindow, ExceptionsInHandlersAreShownAndTheProgramGoesOn) {
             return QObject::event(e);
         }
     } thrower;
+    platform::Registry::user().writeText(QStringLiteral("Software\\Kvp"), QStringLiteral("Supportmail"),
+                                         QStringLiteral("support@kvp.dk"));
     QEvent e(QEvent::User);
     EXPECT_FALSE(QCoreApplication::sendEvent(&thrower, &e));
     ASSERT_EQ(presenter.shown().size(), 2);
