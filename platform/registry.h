@@ -1,7 +1,7 @@
 #pragma once
 // The per-user registry store: one INI file, <config folder>/registry.ini.
 //
-// Keys keep the Windows paths ("Software\Kvp\mav"), separated by '\'. Key names and value
+// Keys are paths such as "Software\Kvp\mav", separated by '\'. Key names and value
 // names compare case-insensitively; a key or value keeps the spelling it was created
 // with. Values keep their kind; reading a missing value or one of another kind fails.
 // Value names may hold any character ('/' and '\' included: history lists store paths
@@ -73,8 +73,7 @@ private:
     mutable std::unique_ptr<Data> m_data;
 };
 
-// A handle on one key, in the manner of the original registry class: open (or create) a
-// key once, then read and write its values by name.
+// A handle on one key: open (or create) it once, then read and write its values by name.
 class RegistryKey {
 public:
     // The key when it exists or could be created (create set); nullopt otherwise.

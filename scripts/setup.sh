@@ -8,6 +8,8 @@ KVP_PACKAGES=(
   libsodium-dev libzip-dev libpolyclipping-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils poppler-utils
+  qt6-translations-l10n fonts-wine
+  xvfb x11-utils
 )
 
 kvp_install_packages() {

@@ -1,6 +1,7 @@
 // TKVPmain: what the entries of the computation menus, the tool bar and the Help menu do.
 #include "shell/kvpmain.h"
 
+#include "common/dialogs/helplinks.h"
 #include "common/dialogs/smalldialogs.h"
 #include "shell/core/dispatch.h"
 #include "shell/core/shellregistry.h"
@@ -8,9 +9,6 @@
 #include "shell/fileediting.h"
 #include "shell/formregistry.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-#include <QUrlQuery>
 
 namespace kvp::shell {
 
@@ -79,17 +77,10 @@ void TKVPmain::runEntry(const MenuEntry& entry) {
         SaveProgType();
         return;
     case Command::HomePage:
-        if (const QString page = HomePageAddress(registry()); !page.isEmpty())
-            QDesktopServices::openUrl(QUrl::fromUserInput(page));
+        OpenHelpLink(HelpLink::HomePage, registry());
         return;
     case Command::SupportMail:
-        if (const QString address = SupportMailAddress(registry()); !address.isEmpty()) {
-            QUrl mail(QStringLiteral("mailto:") + address);
-            QUrlQuery query;
-            query.addQueryItem(QStringLiteral("subject"), QStringLiteral("Kvp"));
-            mail.setQuery(query);
-            QDesktopServices::openUrl(mail);
-        }
+        OpenHelpLink(HelpLink::SupportMail, registry());
         return;
     case Command::About:
         return HelpAbout();

@@ -125,8 +125,6 @@ Availability TKVPmain::availability() const {
         return !FindInstalledProgram(program, suite()).isEmpty();
     };
     av.editorAvailable = EditorAvailable(suite());
-    av.homePage = !HomePageAddress(registry()).isEmpty();
-    av.supportMail = !SupportMailAddress(registry()).isEmpty();
     return av;
 }
 

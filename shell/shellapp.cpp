@@ -1,5 +1,6 @@
 #include "shell/shellapp.h"
 
+#include "common/dialogs/programstart.h"
 #include "common/dialogs/texteditor/editform.h"
 #include "common/dialogs/widgetpresenter.h"
 #include "common/dialogs/windowtheme.h"
@@ -26,8 +27,7 @@ bool KvpApplication::notify(QObject* receiver, QEvent* event) {
 
 int RunShell(int argc, char** argv) {
     KvpApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kvp"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kvp"));
+    StartProgram(app, QStringLiteral("Kvp"));
     ApplyWindowTheme(ReadWindowTheme());
     InstallWidgetPresenter(app);
     InstallModuleMessageHandlers();

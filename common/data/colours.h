@@ -1,7 +1,7 @@
 #pragma once
 // Colour numbers of the suite's files and the colour map table.
 //
-// Colour values are Windows colour values, 0x00BBGGRR (red in the low byte). Colour numbers
+// Colour values are 0x00BBGGRR (red in the low byte). Colour numbers
 // 0..22 name the suite's fixed palette; 22 is "no colour" (noColour, draws nothing). Larger
 // numbers are direct colour values, unless a colour map file (tovr.par entry 127) maps them.
 // The state (ColourState, settingtypes.h) is SuiteTables::colours; the background colour is

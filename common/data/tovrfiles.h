@@ -13,8 +13,8 @@
 // leaves the old file as it was and shows "Filen <path> kan ikke gemmes !"; a file that
 // cannot be read shows "Filen <path> kan ikke åbnes !" and gives error 1.
 //
-// Built-in defaults that named places of the old Windows installation ("c:\kvp6\...") are
-// ported by one rule: they become places in the user's data folder,
+// Built-in defaults that would name a drive-letter folder ("c:\kvp6\...") follow one rule:
+// they are places in the user's data folder,
 //   DefaultDataFolder() = "$XDG_DATA_HOME/Kvp/" (normally "~/.local/share/Kvp/"),
 // because on Linux the program folder is read-only once installed while the default folder
 // receives the user's files. So entry 51 (the standard folder) is DefaultDataFolder() and

@@ -6,18 +6,17 @@
 #include "common/dialogs/folderchooser.h"
 #include "common/dialogs/inputform.h"
 #include "common/dialogs/presenterhints.h"
+#include "common/dialogs/programstart.h"
 #include "common/dialogs/smalldialogs.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTranslator>
 
 namespace kvp {
 
@@ -99,7 +98,7 @@ QString DanishStandardText(const QString& english) {
         {"&All", "Alle"},
         {"N&o to All", "Nej til alle"},
         {"Yes to &All", "Ja til alle"},
-        {"Cannot open clipboard: %s", "Nije moguce otvoriti Clipboard"},
+        {"Cannot open clipboard: %s", "Udklipsholderen kan ikke åbnes"},
     };
     for (const auto& row : table)
         if (english == QLatin1String(row.from)) return QString::fromUtf8(row.to);
@@ -312,12 +311,7 @@ void InstallWidgetPresenter(QApplication& app) {
     static WidgetPresenter presenter;
     platform::setPresenter(&presenter);
     SetShowMsgHandler([](const QString& text) { platform::showMessage(text); });
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Danish, QLocale::Denmark), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-    else
-        delete translator;
+    InstallDanishQtTexts(app);
 }
 
 } // namespace kvp

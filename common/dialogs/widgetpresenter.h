@@ -41,8 +41,8 @@ class WidgetPresenter : public platform::MessagePresenter {
     std::optional<platform::FileChoice> chooseFile(const platform::FileRequest& request) override;
 };
 
-// Installs one WidgetPresenter for the rest of the run and Qt's own Danish texts of its
-// standard dialogs (file chooser, colour and font dialogs) when the translation is installed.
+// Installs one WidgetPresenter for the rest of the run and the Danish texts of Qt's
+// standard dialogs (InstallDanishQtTexts, programstart.h).
 void InstallWidgetPresenter(QApplication& app);
 
 } // namespace kvp

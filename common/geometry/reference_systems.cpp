@@ -118,7 +118,7 @@ bool ProjReady() {
 int projInitF(const QString& folder) {
     GeometryLog(">> projInitF");
     gdal::EnsureGdal();
-    // GDAL takes UTF-8 paths on Linux (the system code page of the old platform was ANSI).
+    // GDAL takes UTF-8 paths on Linux.
     const QByteArray path = folder.toUtf8();
     const std::array<const char*, 2> paths = {path.constData(), nullptr};
     OSRSetPROJSearchPaths(paths.data());

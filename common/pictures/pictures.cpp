@@ -122,7 +122,7 @@ bool LoadBitmapFile(const QString& name, QImage& bitmap) {
     QImage image = reader.read();
     if (image.isNull() && isTiffName(path)) image = readTiffWithGdal(path);
     if (image.isNull()) {
-        platform::showError(errorCaption, QStringLiteral("Fejl i fil:\n\r") + name);
+        platform::showError(errorCaption, QStringLiteral("Fejl i fil:\n") + name);
         return false;
     }
     bitmap = toArgb32(image);

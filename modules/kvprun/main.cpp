@@ -73,14 +73,6 @@ void usage(std::FILE* out) {
                       "i integer, r real, t text.\n");
 }
 
-void list_exports() {
-    std::printf("%-20s %-12s %-8s %s\n", "export", "library", "kinds", "arguments");
-    for (const ExportInfo& e : kvp::kvprun::export_table())
-        std::printf("%-20.*s %-12.*s %-8.*s %.*s\n", int(e.name.size()), e.name.data(), int(e.library.size()),
-                    e.library.data(), int(e.kinds.size()), e.kinds.data(), int(e.arguments.size()),
-                    e.arguments.data());
-}
-
 std::filesystem::path executable_folder() {
     std::error_code ec;
     const auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -111,6 +103,18 @@ std::string find_library(const std::string& name) {
             if (std::filesystem::is_regular_file(folder / file, ec)) return (folder / file).string();
         }
     return {};
+}
+
+// The exports of the module libraries that can be found (see find_library), so that the list
+// shows what can be called here.
+void list_exports() {
+    std::printf("%-20s %-12s %-8s %s\n", "export", "library", "kinds", "arguments");
+    for (const ExportInfo& e : kvp::kvprun::export_table()) {
+        if (find_library(std::string(e.library)).empty()) continue;
+        std::printf("%-20.*s %-12.*s %-8.*s %.*s\n", int(e.name.size()), e.name.data(), int(e.library.size()),
+                    e.library.data(), int(e.kinds.size()), e.kinds.data(), int(e.arguments.size()),
+                    e.arguments.data());
+    }
 }
 
 bool parse_int(const std::string& word, int32_t& out) {

@@ -3,7 +3,7 @@
 // Everything a module says to the user leaves through `wrmsg_` (to WR_MSG of the message
 // library) and `wrerr_` (to WR_ERROR). An answer of 1 from WR_MSG stops the module call: the
 // library throws `ModuleStop`, which `module_entry` catches at the export, closing the files.
-// The console routines of the text-screen era keep their argument lists and do nothing; the
+// The console routines keep their argument lists and do nothing (there is no console); the
 // keyboard read always answers key code 4 (ENTER with nothing typed).
 #pragma once
 

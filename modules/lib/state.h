@@ -498,8 +498,8 @@ struct Plt8 {
     Fixed<10> screen_type;
 };
 
-// State of the current module call that no block of the original held: a failed line write
-// is remembered here so that the closing message does not report success over lost records.
+// State of the current module call beside the blocks: a failed line write is remembered here
+// so that the closing message does not report success over lost records.
 struct RunState {
     int32_t write_failed = 0;
 };

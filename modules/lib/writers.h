@@ -47,7 +47,7 @@ void wadm_(int32_t unit, CText job_number, CText operator_name, CText date, CTex
 void wcode_(int32_t unit, CText code, CText dsfl_key, CText dsfl_extra, int32_t accuracy, int32_t level,
             int32_t colour, int32_t line_style, int32_t line_weight, int32_t font, CText cell,
             int32_t text_height, int32_t text_width, CText description, CText theme);
-// The write-error report of the text-screen era; shows nothing with the inert console.
+// The console's write-error report; shows nothing, as the console is inert.
 void skrerr_();
 
 // --- Observation records ---

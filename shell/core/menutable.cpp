@@ -348,10 +348,6 @@ bool EntryAvailable(const MenuEntry& entry, const Availability& available, int s
     case Command::EditFile:
     case Command::EditCatalogue:
         return available.editorAvailable;
-    case Command::HomePage:
-        return available.homePage;
-    case Command::SupportMail:
-        return available.supportMail;
     default:
         return true;
     }

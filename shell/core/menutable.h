@@ -107,11 +107,9 @@ struct Availability {
     std::function<bool(const QString& form)> formBuilt;           // a front-end form is there
     std::function<bool(const QString& program)> programInstalled; // in the install folder
     bool editorAvailable = false;                                 // a file can be opened for editing
-    bool homePage = false;                                        // an address is set
-    bool supportMail = false;
 };
 
-// The entry can do its work: its form, program, editor or address is there. A submenu is
+// The entry can do its work: its form, program or editor is there. A submenu is
 // available when one of its entries is.
 bool EntryAvailable(const MenuEntry& entry, const Availability& available, int surveyFormat = 3);
 

@@ -36,12 +36,4 @@ void SaveStdSurveyFmt(int format, platform::Registry& registry) {
     registry.writeText(KvpRegistryKey(), QStringLiteral("StdSurveyFmt"), QString::number(format));
 }
 
-QString HomePageAddress(platform::Registry& registry) {
-    return ReadAsText(registry, QStringLiteral("Homepage")).trimmed();
-}
-
-QString SupportMailAddress(platform::Registry& registry) {
-    return ReadAsText(registry, QStringLiteral("Supportmail")).trimmed();
-}
-
 } // namespace kvp::shell

@@ -18,10 +18,4 @@ void SaveProgType(bool windowsModules, platform::Registry& registry = platform::
 int RestoreStdSurveyFmt(platform::Registry& registry = platform::Registry::user());
 void SaveStdSurveyFmt(int format, platform::Registry& registry = platform::Registry::user());
 
-// The addresses the Help menu opens: the text values "Homepage" (a web address) and
-// "Supportmail" (a mail address) under "Software\Kvp"; empty when not set, and the Help
-// entry then stays disabled.
-QString HomePageAddress(platform::Registry& registry = platform::Registry::user());
-QString SupportMailAddress(platform::Registry& registry = platform::Registry::user());
-
 } // namespace kvp::shell

@@ -109,7 +109,7 @@ TEST_F(MenusTest, EnableRulesWithoutAWindow) {
     Availability all;
     all.formBuilt = [](const QString&) { return true; };
     all.programInstalled = [](const QString&) { return true; };
-    all.editorAvailable = all.homePage = all.supportMail = true;
+    all.editorAvailable = true;
     const QList<MenuEntry> menus = MainMenuEntries();
     struct Case {
         const char* entry;
@@ -119,7 +119,7 @@ TEST_F(MenusTest, EnableRulesWithoutAWindow) {
     } cases[] = {
         {"FileOpen", true, true, true},       {"Exit", true, true, true},
         {"ToClassic", true, true, true},      {"About", true, true, true},
-        {"HomePage", true, true, false},      {"FileSaveAs", false, true, true},
+        {"HomePage", true, true, true},       {"FileSaveAs", false, true, true},
         {"Settings", false, true, true},      {"CoordEdit", false, true, false},
         {"Sort", false, true, false},         {"Calculator", false, true, false},
         {"ClassicDetail", false, true, true}, {"ClassicDhm", false, true, false},

@@ -88,7 +88,7 @@ EditorStart PrepareEditorStart(const QStringList& arguments, SuiteTables& s, con
         start.startFile = arguments[0];
         if (fileFolderMissing(arguments[0])) {
             ShowError(QStringLiteral("Mappe for ") + arguments[0] +
-                          QStringLiteral(" findes ikke !\r\n\r\nMav afsluttes."),
+                          QStringLiteral(" findes ikke !\r\n\r\nKvp Editor afsluttes ..."),
                       false);
             return endWith(1);
         }
@@ -97,7 +97,7 @@ EditorStart PrepareEditorStart(const QStringList& arguments, SuiteTables& s, con
         const QString folder = QFileInfo(arguments[0]).absoluteFilePath();
         if (!QDir::setCurrent(arguments[0])) {
             ShowError(QStringLiteral("Mappe ") + arguments[0] +
-                          QStringLiteral(" findes ikke !\r\n\r\nMav afsluttes."),
+                          QStringLiteral(" findes ikke !\r\n\r\nKvp Editor afsluttes ..."),
                       false);
             return endWith(1);
         }
@@ -105,7 +105,7 @@ EditorStart PrepareEditorStart(const QStringList& arguments, SuiteTables& s, con
         LogWrite(QStringLiteral("KvpPrjDir: ") + arguments[0]);
         if (fileFolderMissing(arguments[1])) {
             ShowError(QStringLiteral("Mappe for ") + arguments[1] +
-                          QStringLiteral(" findes ikke !\r\n\r\nMav afsluttes."),
+                          QStringLiteral(" findes ikke !\r\n\r\nKvp Editor afsluttes ..."),
                       false);
             return endWith(1);
         }
@@ -127,7 +127,7 @@ EditorStart PrepareEditorStart(const QStringList& arguments, SuiteTables& s, con
     // 8. The project's parameter files.
     if (!TovrFilesExist(s)) {
         ShowError(QStringLiteral("Parameterfiler findes ikke i ") + s.settingsFolder.trimmed() +
-                      QStringLiteral("\n\r\n\rKVP EDITOR afsluttes ..."),
+                      QStringLiteral("\n\nKVP EDITOR afsluttes ..."),
                   false);
         return endWith(1);
     }
@@ -136,9 +136,6 @@ EditorStart PrepareEditorStart(const QStringList& arguments, SuiteTables& s, con
 }
 
 TEditForm* CreateEditorWindow(const EditorStart& start) {
-    QCoreApplication::setApplicationName(QStringLiteral("Kvp Editor"));
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        app->setApplicationDisplayName(QStringLiteral("Kvp Editor"));
     EditFormOptions options;
     options.standalone = true;
     options.startFile = start.startFile;

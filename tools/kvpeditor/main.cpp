@@ -3,6 +3,7 @@
 //   kvpeditor <file>                   (the project folder from the registry)
 //   kvpeditor                          (the project-folder dialog)
 #include "common/data/startupparameters.h"
+#include "common/dialogs/programstart.h"
 #include "common/dialogs/texteditor/editform.h"
 #include "common/dialogs/widgetpresenter.h"
 #include "tools/kvpeditor/editorstart.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    kvp::StartProgram(app, QStringLiteral("Kvp Editor"));
     kvp::InstallWidgetPresenter(app);
     const kvp::EditorStart start = kvp::PrepareEditorStart(app.arguments().mid(1));
     if (!start.run) return start.exitCode;

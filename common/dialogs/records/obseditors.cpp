@@ -60,7 +60,7 @@ TindObsFormat::TindObsFormat(QWidget* owner) : QDialog(owner) {
     const SuiteTables& s = suite();
     const QStringList labels = {
         columnText(s.colPktnr, "Punktnr"),       columnText(s.colKode, "Kode"),
-        QStringLiteral("Horsontal vinkel"),      QStringLiteral("Zenith vinkel"),
+        QStringLiteral("Horisontal vinkel"),     QStringLiteral("Zenith vinkel"),
         QStringLiteral("Prismehøjde"),           QStringLiteral("Skrå afstand"),
         QStringLiteral("Excentricitet - Langs"), QStringLiteral("Excentricitet - Tværs")};
     GroupBox1 = choiceGroup(this, labels, CheckBoxes);

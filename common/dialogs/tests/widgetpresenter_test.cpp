@@ -31,6 +31,7 @@ TEST(DanishTexts, StandardTextsAndCaptions) {
     EXPECT_EQ(DanishStandardText("&Yes"), "Ja");
     EXPECT_EQ(DanishStandardText("Cancel"), "Afbryd");
     EXPECT_EQ(DanishStandardText("Yes to &All"), "Ja til alle");
+    EXPECT_EQ(DanishStandardText("Cannot open clipboard: %s"), "Udklipsholderen kan ikke åbnes");
     EXPECT_EQ(DanishStandardText("Something else"), "Something else");
     EXPECT_EQ(DefaultCaption(platform::MessageIcon::Warning), "Advarsel");
     EXPECT_EQ(DefaultCaption(platform::MessageIcon::Question), "Bekræft");

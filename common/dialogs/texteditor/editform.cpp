@@ -537,7 +537,7 @@ bool TEditForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == KvpEditor && event->type() == QEvent::KeyRelease) {
         int line = 0, index = 0;
         KvpEditor->getCursorPosition(&line, &index);
-        status(3, QString::asprintf("Linie: %7d  Kol: %3d", line + 1, index + 1));
+        status(3, QString::asprintf("Linje: %7d  Kol: %3d", line + 1, index + 1));
     } else if (watched == KvpEditor->viewport() && event->type() == QEvent::MouseButtonRelease) {
         UpdateCursorPos();
         status(1, QStringLiteral("Antal linjer: ") + QString::number(KvpEditor->lines()));

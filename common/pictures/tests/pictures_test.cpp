@@ -104,8 +104,8 @@ TEST_F(Pictures, MissingAndBrokenFiles) {
     writeBytes("skadet.tif", "II*\0garbage");
     EXPECT_FALSE(LoadBitmapFile(path("skadet.png"), bitmap));
     EXPECT_FALSE(LoadBitmapFile(path("skadet.tif"), bitmap));
-    EXPECT_EQ(errors(), QStringList({QStringLiteral("Fejl i fil:\n\r") + path("skadet.png"),
-                                     QStringLiteral("Fejl i fil:\n\r") + path("skadet.tif")}));
+    EXPECT_EQ(errors(), QStringList({QStringLiteral("Fejl i fil:\n") + path("skadet.png"),
+                                     QStringLiteral("Fejl i fil:\n") + path("skadet.tif")}));
     EXPECT_EQ(bitmap.size(), QSize(1, 1)) << "the bitmap is kept on failure";
 }
 

@@ -5,6 +5,7 @@
 #include "common/data/projectfolder.h"
 #include "common/dialogs/aboutbox.h"
 #include "common/dialogs/errorwindow.h"
+#include "common/dialogs/helplinks.h"
 #include "common/dialogs/shortcut.h"
 #include "common/dialogs/smalldialogs.h"
 #include "common/dialogs/texteditor/editform.h"
@@ -116,11 +117,11 @@ void TMavMainForm::OmMav1Click() {
 }
 
 void TMavMainForm::KvpHjemmeside1Click() {
-    QDesktopServices::openUrl(QUrl::fromUserInput(homePageAddress()));
+    OpenHelpLink(HelpLink::HomePage);
 }
 
 void TMavMainForm::MailtilKvpsupport1Click() {
-    QDesktopServices::openUrl(supportMailUrl(supportMailAddress()));
+    OpenHelpLink(HelpLink::SupportMail);
 }
 
 void TMavMainForm::Brugervejledning1Click() {

@@ -193,7 +193,7 @@ void TMavMainForm::buildMenus() {
     });
     help->addAction(QStringLiteral("&Tastatur genveje - Tegn"), this, [] {
         platform::showMessage(
-            QStringLiteral("Tegn - Genveje: \r\n<I> - Indtest koordinater\r\n<D> - Indtast differens\r\n"
+            QStringLiteral("Tegn - Genveje: \r\n<I> - Indtast koordinater\r\n<D> - Indtast differens\r\n"
                            "<V> - Indtast vinkel/afstand\r\n<S> - Slet sidste"));
     });
     help->addAction(QStringLiteral("&Brugervejledning (PDF)"), this, &TMavMainForm::Brugervejledning1Click);

@@ -1,11 +1,12 @@
 #include "editor/shell/app/mavstartup.h"
 
+#include "common/dialogs/helplinks.h"
+#include "common/dialogs/programstart.h"
 #include "common/dialogs/projectdialog.h"
 #include "common/dialogs/smalldialogs.h"
 #include "common/dialogs/widgetpresenter.h"
 #include "common/dialogs/windowtheme.h"
 #include "common/geometry/reference_systems.h"
-#include "editor/shell/helplinks.h"
 #include "platform/debuglog.h"
 #include "platform/messages.h"
 
@@ -19,13 +20,14 @@ namespace kvp {
 void AppException(const QString& what) {
     platform::logWrite(QStringLiteral("AppException ") + what);
     platform::showError(QStringLiteral("Fejl"), what);
-    info_win(QStringLiteral("Kontakt venligst ") + supportMailAddress() +
+    const QString address = supportMailAddress();
+    info_win(QStringLiteral("Kontakt venligst ") + (address.isEmpty() ? QStringLiteral("Kvp-support") : address) +
                  QStringLiteral(" med oplysninger om hvordan fejlen opstod - på forhånd TAK !"),
              false);
 }
 
 TMavApplication::TMavApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(QStringLiteral("Kvp Grafisk Editor"));
+    StartProgram(*this, QStringLiteral("Kvp Grafisk Editor"));
 }
 
 bool TMavApplication::notify(QObject* receiver, QEvent* event) {

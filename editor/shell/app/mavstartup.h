@@ -15,7 +15,8 @@ namespace kvp {
 
 // Shows an exception that reached the event loop ("Fejl" with its text), then the
 // information window "Kontakt venligst <address> med oplysninger om hvordan fejlen opstod -
-// på forhånd TAK !" with the support address of the registry (helplinks.h).
+// på forhånd TAK !" with the support address of the registry (common/dialogs/helplinks.h), or
+// "Kvp-support" while none is set.
 void AppException(const QString& what);
 
 class TMavApplication : public QApplication {

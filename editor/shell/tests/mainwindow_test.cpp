@@ -93,7 +93,8 @@ bool writeDemoCatalogue(const QString& folder) {
     house.shapeFillColor = 6, house.shapeLineColor = 15, house.shapeLineWidth = 1, house.shapeFillStyle = 1;
     road.lineColor1 = 9, road.lineWidth1 = 2;
     fence.lineColor1 = 4, fence.lineStyle1 = 1, fence.lineWidth1 = 1;
-    tree.symbType = 1, tree.symb = QStringLiteral("T"), tree.symbSize = 3, tree.symbColor = 14;
+    // A tree: Wingdings' circle with a centre dot (0xA4), a glyph the Linux Wingdings has too.
+    tree.symbType = 1, tree.symb = QStringLiteral("\u00A4"), tree.symbSize = 3, tree.symbColor = 14;
     fixed.symbColor = 3;
     text.textColor = 15;
     // The writer writes the colours as given (the *_org fields); the reader translates them.
@@ -332,6 +333,8 @@ TEST_F(MainWindow, ExceptionsInHandlersAreShownAndTheProgramGoesOn) {
             return QObject::event(e);
         }
     } thrower;
+    platform::Registry::user().writeText(QStringLiteral("Software\\Kvp"), QStringLiteral("Supportmail"),
+                                         QStringLiteral("support@kvp.dk"));
     QEvent e(QEvent::User);
     EXPECT_FALSE(QCoreApplication::sendEvent(&thrower, &e));
     ASSERT_EQ(presenter.shown().size(), 2);

@@ -2,6 +2,7 @@
 // a point, grid snapping against the view, the check-marked entries, the hint parts, and the
 // help addresses.
 #include "editor/shell/helplinks.h"
+#include "common/dialogs/helplinks.h"
 #include "editor/shell/windowrules.h"
 
 #include "platform/tests/qtprint.h"
@@ -95,17 +96,17 @@ TEST(WindowRules, LabelModesAndHints) {
     EXPECT_EQ(longHint(QStringLiteral("Gentegn data")), QStringLiteral("Gentegn data"));
 }
 
-TEST(HelpLinks, AddressesFromTheRegistryWithDefaults) {
+TEST(HelpLinks, AddressesFromTheRegistry) {
     QTemporaryDir tmp;
     platform::Registry registry(tmp.path() + QStringLiteral("/registry.ini"));
-    EXPECT_EQ(homePageAddress(registry), QStringLiteral("https://www.kvp.dk"));
-    EXPECT_EQ(supportMailAddress(registry), QStringLiteral("support@kvp.dk"));
+    EXPECT_EQ(homePageAddress(registry), QString());
+    EXPECT_EQ(supportMailAddress(registry), QString());
     registry.writeText(QStringLiteral("Software\\Kvp"), QStringLiteral("Supportmail"),
                        QStringLiteral(" hj@x.dk "));
     registry.writeText(QStringLiteral("Software\\Kvp"), QStringLiteral("Homepage"),
                        QStringLiteral("  "));
     EXPECT_EQ(supportMailAddress(registry), QStringLiteral("hj@x.dk"));
-    EXPECT_EQ(homePageAddress(registry), QStringLiteral("https://www.kvp.dk"));
+    EXPECT_EQ(homePageAddress(registry), QString());
     EXPECT_EQ(userGuideFile(QStringLiteral("/opt/kvp/")), QStringLiteral("/opt/kvp/mav.pdf"));
 }
 

@@ -108,7 +108,7 @@ TEST_F(KvpEditorStart, OneArgumentInAMissingFolderEndsTheProgram) {
     const EditorStart start = PrepareEditorStart({"/findes/ikke/kat.pkt"});
     EXPECT_FALSE(start.run);
     ASSERT_EQ(script.shown().size(), 1);
-    EXPECT_EQ(script.shown()[0].text, "Mappe for /findes/ikke/kat.pkt findes ikke !\r\n\r\nMav afsluttes.");
+    EXPECT_EQ(script.shown()[0].text, "Mappe for /findes/ikke/kat.pkt findes ikke !\r\n\r\nKvp Editor afsluttes ...");
 }
 
 TEST_F(KvpEditorStart, OneBareFileNameIsNotCheckedAndTheRegistryNamesTheProject) {
@@ -124,12 +124,12 @@ TEST_F(KvpEditorStart, OneBareFileNameIsNotCheckedAndTheRegistryNamesTheProject)
 TEST_F(KvpEditorStart, TwoArgumentsWithAMissingFolderOrNoParameterFilesEndTheProgram) {
     EXPECT_FALSE(PrepareEditorStart({"/findes/ikke", "kat.pkt"}).run);
     ASSERT_EQ(script.shown().size(), 1);
-    EXPECT_EQ(script.shown()[0].text, "Mappe /findes/ikke findes ikke !\r\n\r\nMav afsluttes.");
+    EXPECT_EQ(script.shown()[0].text, "Mappe /findes/ikke findes ikke !\r\n\r\nKvp Editor afsluttes ...");
     script.clear();
     EXPECT_FALSE(PrepareEditorStart({project.path(), "kat.pkt"}).run);
     ASSERT_EQ(script.shown().size(), 1);
     EXPECT_EQ(script.shown()[0].text,
-              "Parameterfiler findes ikke i " + project.path() + "\n\r\n\rKVP EDITOR afsluttes ...");
+              "Parameterfiler findes ikke i " + project.path() + "\n\nKVP EDITOR afsluttes ...");
 }
 
 TEST_F(KvpEditorStart, NoArgumentsAndACancelledDialogShowTheUsage) {
