@@ -22,6 +22,7 @@
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/viewtransform.h"
+#include "editor/shell/tests/demoproject.h"
 #include "editor/shell/undostore.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"
@@ -67,8 +68,6 @@ testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new QtApp)
 
 namespace kvp {
 namespace {
-
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 
 table_type codeRow(const char* code, const char* text) {
     table_type r = DefaultCodeRow();
@@ -163,19 +162,6 @@ bool writeDemoCatalogue(const QString& folder) {
                                          FormatCatalogue(lists, options)) == platform::FileError::None;
 }
 
-void loadProject(const QString& folder) {
-    resetSuite();
-    resetDrawing();
-    SuiteTables& s = suite();
-    s.settingsFolder = folder;
-    QDir::setCurrent(folder); // the project's folders are relative to it ("./")
-    int error = 0;
-    ReadTovrPar(error, s);
-    ReadTovrAdm(error, s);
-    read_mav_par_file(error, s);
-    ReadCodeTable(s.tovrPar[87].value.trimmed(), s);
-}
-
 class MainWindow : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -243,32 +229,6 @@ TEST_F(MainWindow, OpensTheDemoCatalogueAndDrawsItByTheCodeTable) {
     if (folder.isEmpty()) folder = tmp.path();
     EXPECT_TRUE(form.grab().save(folder + QStringLiteral("/mavmain.png")));
     drawing().drawingChanged = false;
-}
-
-// A copy of the demo project in a temporary folder, so that saves do not touch the tree.
-QString copyDemo(const QTemporaryDir& tmp) {
-    for (const char* f : {"tovr.par", "tovr.adm", "mav.par", "demo.pkt", "SDI.KOD"})
-        if (QFile::exists(demoFolder + u'/' + QLatin1String(f)))
-            QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.path() + u'/' + QLatin1String(f));
-    return tmp.path();
-}
-
-// Acts on the next modal window once it is shown (then it is closed), within a few seconds.
-void onNextModal(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
-            act(modal);
-            modal->close();
-        } else if (++*tries < 300) {
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-    });
-    timer->start(10);
 }
 
 // Yes to the save question and then Cancel in the file dialog abandons the calling command:
