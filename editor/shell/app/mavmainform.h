@@ -111,6 +111,8 @@ class TMavMainForm : public QMainWindow,
     // The font table, the symbol library, the vector font (when mav.par allows it) and the
     // picture and SVG symbol lists; a list that fails to load is reported and left out.
     void loadSymbols();
+    // The print frame sizes from the paper-format table (tovr.par entry 141) when it exists.
+    void readPaperFormats();
     // Replaces the drawing by a catalogue (get_data), with the picture and photo lists beside
     // it; the undo snapshots of the old drawing are freed.
     void readCatalogue(const QString& file);

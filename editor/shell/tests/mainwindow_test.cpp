@@ -22,8 +22,11 @@
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/viewtransform.h"
+#include "common/data/projectfolder.h"
+#include "editor/shell/parameters.h"
 #include "editor/shell/tests/demoproject.h"
 #include "editor/shell/undostore.h"
+#include "platform/debuglog.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"
 
@@ -280,6 +283,50 @@ TEST_F(MainWindow, YesThenCancelKeepsTheDrawing) {
     form.Undo2Click();
     ASSERT_FALSE(presenter.shown().isEmpty());
     EXPECT_TRUE(presenter.shown().back().text.contains(QStringLiteral("Der kan ikke fortrydes")));
+}
+
+// With the debug log on ("mav_debug.txt" made beforehand), start-up writes its phases; the
+// paper-format table of the project replaces the first print frame sizes.
+TEST_F(MainWindow, StartUpLogsItsPhasesAndReadsThePaperFormats) {
+    QTemporaryDir tmp, logFolder;
+    const QString folder = copyDemo(tmp);
+    ASSERT_EQ(platform::writeTextFile(folder + QStringLiteral("/papir.tab"), {"210 297", "297 420"}),
+              platform::FileError::None);
+    ASSERT_EQ(platform::writeTextFile(folder + QStringLiteral("/symbol.lib"), {"6 1 K1.1 0 0", "6 2 K1.1 0 1"}),
+              platform::FileError::None);
+    ASSERT_EQ(platform::writeTextFile(logFolder.filePath(QStringLiteral("mav_debug.txt")), {}),
+              platform::FileError::None);
+    ASSERT_EQ(OpenDebugLog(QStringLiteral("mav"), logFolder.path()), platform::DebugLog::OpenResult::Enabled);
+    resetSuite();
+    resetDrawing();
+    SuiteTables& s = suite();
+    s.settingsFolder = folder;
+    QDir::setCurrent(folder);
+    ASSERT_TRUE(ReadParameters(s));
+    // The table is named in capitals; the file on disk is found ignoring case.
+    ASSERT_EQ(s.tovrPar[141].value.trimmed(), QStringLiteral("PAPIR.TAB"));
+    s.text80 = QStringLiteral("symbol.lib");
+    ReadEditorCodeTable(s);
+    {
+        TMavMainForm form;
+        form.show();
+        form.kvpplot(folder + QStringLiteral("/demo.pkt"));
+    }
+    platform::DebugLog::instance().close();
+    QStringList logged;
+    for (const QString& line : platform::readTextFile(logFolder.filePath(QStringLiteral("mav_debug.txt"))).lines)
+        logged << line.mid(line.indexOf(QStringLiteral(" * ")) + 3);
+    const auto at = [&](const char* text) { return logged.indexOf(QString::fromLatin1(text)); };
+    EXPECT_GE(at("readparameters"), 0);
+    EXPECT_GT(at("read_code_table"), at("readparameters"));
+    EXPECT_GT(at("get_data"), at("read_code_table"));
+    EXPECT_GT(at("symboler"), at("read_code_table"));
+    EXPECT_GT(at("No symb: 2"), at("symboler"));
+    const DrawingState& d = drawing();
+    EXPECT_EQ(d.plotFrameSizes[0].width, 210);
+    EXPECT_EQ(d.plotFrameSizes[1].height, 420);
+    EXPECT_EQ(d.plotFrameSizes[2].width, 344); // beyond the table: as at start
+    drawing().drawingChanged = false;
 }
 
 // An exception that reaches the event loop is shown with the request to report it, and the
