@@ -1,11 +1,14 @@
 #include "common/dialogs/errorwindow.h"
 
+#include "common/dialogs/editorservices.h"
 #include "common/dialogs/presenterhints.h"
 #include "platform/messages.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -20,6 +23,26 @@ namespace {
 QString& currentFunction() {
     static QString function;
     return function;
+}
+
+bool shown(const QWidget* w) {
+    return w && w->isVisible() && !w->isMinimized();
+}
+
+// The main window the error window centres on. Right after a file dialog has closed no window
+// may be active yet (the window system gives the focus back later), so the owner can be none
+// or a window that is going away: then the editor's main window, the active main window, or
+// the program's shown main window. Null when there is none.
+QWidget* mainWindowFor(QWidget* owner) {
+    QWidget* ownerWindow = owner ? owner->window() : nullptr;
+    if (qobject_cast<QMainWindow*>(ownerWindow) && shown(ownerWindow)) return ownerWindow;
+    if (EditorShell* shell = editorShell())
+        if (QWidget* w = shell->mainWindow(); shown(w)) return w;
+    if (QWidget* active = QApplication::activeWindow(); qobject_cast<QMainWindow*>(active) && shown(active))
+        return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && shown(w)) return w;
+    return shown(ownerWindow) ? ownerWindow : nullptr;
 }
 } // namespace
 
@@ -111,6 +134,10 @@ void TerrFrm::setReport(const QString& text, bool allowSilencing, const QString&
 
 void TerrFrm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (QWidget* main = mainWindowFor(parentWidget())) {
+        const QRect frame = frameGeometry();
+        move(pos() + main->frameGeometry().center() - frame.center());
+    }
     Timer1->start();
 }
 

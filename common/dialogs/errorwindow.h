@@ -52,7 +52,8 @@ QString ErrorReportSource(const QString& source, const QString& text);
 // with allowSilencing. Goes through the message layer (platform::showError).
 void ShowError(const QString& text, bool allowSilencing = true, const QString& source = QString());
 
-// The error window, caption "Kvp Fejl !".
+// The error window, caption "Kvp Fejl !", centred over the program's main window when it
+// opens (also when its owner is gone or not yet active, as right after a file dialog).
 class TerrFrm : public QDialog {
     Q_OBJECT
   public:
@@ -71,7 +72,7 @@ class TerrFrm : public QDialog {
     void Timer1Timer();
 
   protected:
-    // Starts the 2-second timer.
+    // Centres the window over the main window and starts the 2-second timer.
     void showEvent(QShowEvent* event) override;
 
   private:

@@ -99,6 +99,9 @@ class DialogServices {
     virtual bool accept_2(const QString& info1, const QString& info2, const QString& message) = 0;
     // The suite's error window.
     virtual void ShowError(const QString& text) = 0;
+    // The error window without its check box: a report the user cannot silence (a refused
+    // command must say so every time). Without windows the same as ShowError.
+    virtual void ShowErrorUnsilenced(const QString& text) { ShowError(text); }
     // The input dialog: the answer, or nullopt after Cancel.
     virtual std::optional<QString> InputText(const QString& defaultText, const QString& prompt) = 0;
     // "Snap Punkt" beside a screen position (pixels): true on OK (options stored back).

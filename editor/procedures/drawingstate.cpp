@@ -1,6 +1,11 @@
 #include "editor/procedures/drawingstate.h"
 
+#include "platform/textfile.h"
+
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <new>
 
@@ -175,6 +180,28 @@ void initPlotFrameSizes(DrawingState& d) {
         d.plotFrameSizes[i] = upright[i];
         d.plotFrameSizes[i + 5] = {upright[i].height, upright[i].width};
     }
+    for (std::size_t i = 2 * upright.size(); i < d.plotFrameSizes.size(); ++i)
+        d.plotFrameSizes[i] = {};
+}
+
+int readPlotFrameSizes(DrawingState& d, const QStringList& lines) {
+    static const QRegularExpression blanks(QStringLiteral("[ \t]+"));
+    int count = 0;
+    for (const QString& line : lines) {
+        if (count >= plotFrameCount) break;
+        const QStringList fields = line.trimmed().split(blanks, Qt::SkipEmptyParts);
+        if (fields.size() < 2) break;
+        bool okWidth = false, okHeight = false;
+        const double width = fields[0].toDouble(&okWidth), height = fields[1].toDouble(&okHeight);
+        if (!okWidth || !okHeight || !std::isfinite(width) || !std::isfinite(height)) break;
+        d.plotFrameSizes[std::size_t(count++)] = {width, height};
+    }
+    return count;
+}
+
+int readPlotFrameSizesFile(DrawingState& d, const QString& fileName) {
+    const platform::ReadLinesResult file = platform::readTextFile(fileName);
+    return file.ok() ? readPlotFrameSizes(d, file.lines) : 0;
 }
 
 int32_t allocatePictureSlot(DrawingState& d) {

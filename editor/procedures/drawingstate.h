@@ -39,7 +39,7 @@ inline constexpr int undoSlotCount = 6;            // undo slots 0..5
 inline constexpr int maxUndoLevel = 5;             // the highest undo level
 inline constexpr int codeListCapacity = 256;       // entries of codeList
 inline constexpr int fontCharCount = 256;          // vector-font characters 1..256
-inline constexpr int plotFrameCount = 10;          // standard plot frames
+inline constexpr int plotFrameCount = 15;          // plot frame sizes (the last five empty at start)
 inline constexpr double emptyExtentMin = 99999999; // minima of empty extents
 inline constexpr double emptyExtentMax = -99999999;
 
@@ -274,8 +274,15 @@ void freeUndoSlot(DrawingState& d, int slot);
 void freeUndoSlots(DrawingState& d);
 // Frees every slot, clears their labels and sets undoLevels to 0.
 void clearUndo(DrawingState& d);
-// Fills plotFrameSizes: five upright frames, then the same turned.
+// Fills plotFrameSizes: five upright frames, then the same turned, then five empty ones.
 void initPlotFrameSizes(DrawingState& d);
+// The paper-format table (tovr.par entry 141): each line a width and a height (millimetres,
+// "." decimals, blank separated; more fields are ignored) into plotFrameSizes from the first
+// on, at most plotFrameCount. The first line that does not hold two numbers ends the reading;
+// what was read stays. Gives the number of sizes read.
+int readPlotFrameSizes(DrawingState& d, const QStringList& lines);
+// The same from the file (nothing when it cannot be read).
+int readPlotFrameSizesFile(DrawingState& d, const QString& fileName);
 
 // --- Picture slots (1..pictureSlotCount) -----------------------------------------------------
 

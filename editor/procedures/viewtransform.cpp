@@ -188,6 +188,20 @@ void centreViewOn(DrawingState& d, double x, double y) {
     v.ymax = y + h / 2;
 }
 
+bool panViewByDrag(DrawingState& d, QPoint grab, QPoint release) {
+    if (grab == release) return false;
+    const QPointF from = screenToWorldSnap(d, grab.x(), grab.y());
+    const QPointF to = screenToWorldSnap(d, release.x(), release.y());
+    rememberPreviousView(d);
+    view_type& v = currentView(d);
+    const double dx = from.x() - to.x(), dy = from.y() - to.y();
+    v.xmin += dx;
+    v.xmax += dx;
+    v.ymin += dy;
+    v.ymax += dy;
+    return true;
+}
+
 void panViewByKey(DrawingState& d, uint16_t key, uint16_t shiftState) {
     double factor;
     if (shiftState == 0)

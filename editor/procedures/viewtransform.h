@@ -62,6 +62,12 @@ inline constexpr uint16_t shiftShift = 1, shiftAlt = 2, shiftCtrl = 4;
 // numeric-pad keys; any other modifier state or key moves nothing.
 void panViewByKey(DrawingState& d, uint16_t key, uint16_t shiftState);
 
+// The pan by dragging the map: the grab and release pixels are converted with grid snap, the
+// window is remembered as the previous one, and its four corners move by (grab - release) in
+// map units, so that what lay under the grab point comes to lie under the release point.
+// Gives false, nothing changed, when the two pixels are the same.
+bool panViewByDrag(DrawingState& d, QPoint grab, QPoint release);
+
 // --- Extents ---------------------------------------------------------------------------------
 // resetExtents and extendExtents are CatalogueLists' (d.resetExtents(), d.extendExtents()).
 

@@ -34,7 +34,32 @@ QPainter::CompositionMode qtMode(EZPenMode m) {
     default: return QPainter::CompositionMode_SourceOver;
     }
 }
+// The cut line at joint j between the segment that runs to own and the one that runs to other:
+// along the bisector of the two directions from j, or across the segments where they go on
+// straight. None where they fold back onto each other.
+bool cutAt(QPointF own, QPointF j, QPointF other, bool inclusive, TEZLine::CutLine& cut) {
+    const auto unit = [](QPointF v) {
+        const double l = std::hypot(v.x(), v.y());
+        return l > 0 ? v / l : QPointF();
+    };
+    const QPointF u1 = unit(own - j), u2 = unit(other - j);
+    if (u1.isNull() || u2.isNull()) return false;
+    QPointF c = u1 + u2;
+    if (std::hypot(c.x(), c.y()) < 1e-9) c = QPointF(-u1.y(), u1.x());
+    c = unit(c);
+    const QPointF o = own - j;
+    const double side = c.x() * o.y() - c.y() * o.x();
+    if (std::abs(side) < 1e-9) return false;
+    cut = TEZLine::CutLine{j.x(), j.y(), c.x(), c.y(), side, inclusive};
+    return true;
+}
 } // namespace
+
+bool TEZLine::CutLine::keeps(double x, double y) const {
+    const double s = cx * (y - jy) - cy * (x - jx);
+    if (std::abs(s) <= 0.001) return inclusive;
+    return (s > 0) == (ownSide > 0);
+}
 
 double ezPattern(EZPenStyle style, double s) {
     switch (style) {
@@ -99,7 +124,8 @@ void TEZLine::SetProp(QRgb color, double lineWidth, double transparency, double 
     PenMode = penMode;
 }
 
-double TEZLine::segment(double ax, double ay, double bx, double by, double s0, QImage& bitmap) {
+double TEZLine::segment(double ax, double ay, double bx, double by, double s0, QImage& bitmap,
+                        const CutLine* startCut, const CutLine* endCut) {
     const double len = std::hypot(bx - ax, by - ay);
     const double result = s0 + len;
     if (!AntiAlias || LineWidth < 0.01 || bitmap.isNull()) return result;
@@ -152,6 +178,7 @@ double TEZLine::segment(double ax, double ay, double bx, double by, double s0, Q
                 d = std::abs((x - ax) * dy - (y - ay) * dx) / std::sqrt(sqrL);
             const int cov = ezCoverage(outer, d);
             if (cov == 0) continue;
+            if ((startCut && !startCut->keeps(x, y)) || (endCut && !endCut->keeps(x, y))) continue;
             const double rdis = len * (swapped ? 1 - std::clamp(t, 0.0, 1.0) : std::clamp(t, 0.0, 1.0));
             const int alpha = int(ezPattern(PenStyle, s0 + rdis) * cov * PenTransparency);
             if (alpha == 0) continue;
@@ -182,12 +209,19 @@ double TEZLine::joined(const std::vector<QPoint>& points, bool closed, double s0
     double s = s0;
     const std::size_t n = points.size();
     if (n < 2) return s;
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        s = segment(points[i].x(), points[i].y(), points[i + 1].x(), points[i + 1].y(), s, bitmap);
-        StartDistance = s;
-    }
-    if (closed && n > 2) {
-        s = segment(points[n - 1].x(), points[n - 1].y(), points[0].x(), points[0].y(), s, bitmap);
+    const std::size_t segments = closed && n > 2 ? n : n - 1;
+    const auto at = [&](std::size_t i) { return QPointF(points[i % n]); };
+    for (std::size_t i = 0; i < segments; ++i) {
+        const QPointF a = at(i), b = at(i + 1);
+        // The joints with the neighbours: the one before (the ring's last segment for the
+        // first of a ring) and the one after.
+        CutLine startCut, endCut;
+        const bool hasStart = UseCutoff && (i > 0 || segments == n) &&
+                              cutAt(b, a, at(i + n - 1), false, startCut);
+        const bool hasEnd = UseCutoff && (i + 1 < segments || segments == n) &&
+                            cutAt(a, b, at(i + 2), true, endCut);
+        s = segment(a.x(), a.y(), b.x(), b.y(), s, bitmap, hasStart ? &startCut : nullptr,
+                    hasEnd ? &endCut : nullptr);
         StartDistance = s;
     }
     return s;

@@ -39,6 +39,9 @@ class TEZLine {
     EZPenMode PenMode = EZPenMode::Copy;
     double PenTransparency = 1.0; // coverage factor, 1 opaque
     double StartDistance = 0;     // pattern distance of the next figure
+    // Joined segments are cut at each joint along the bisector of their directions, so that
+    // every pixel there is blended by one segment only (the earlier one keeps the pixels on
+    // the cut line). Off: each segment ends in its own round cap.
     bool UseCutoff = true;
 
     void SetProp(QRgb color, double lineWidth, double transparency, double startDistance, bool antiAlias,
@@ -54,9 +57,21 @@ class TEZLine {
     double Ellips(int x1, int y1, int x2, int y2, QImage& bitmap);
     double Recangle(int x1, int y1, int x2, int y2, QImage& bitmap);
 
+    // A cut line through a joint: a pixel is kept on the segment's own side of it (on the line
+    // itself when inclusive).
+    struct CutLine {
+        double jx = 0, jy = 0; // the joint
+        double cx = 0, cy = 0; // unit direction of the line
+        double ownSide = 0;    // the side (sign) of the segment's own far end
+        bool inclusive = false;
+        bool keeps(double x, double y) const;
+    };
+
   private:
-    // One segment from pattern distance s0; gives s0 + its length.
-    double segment(double ax, double ay, double bx, double by, double s0, QImage& bitmap);
+    // One segment from pattern distance s0, cut at its start and end where given; gives s0 +
+    // its length.
+    double segment(double ax, double ay, double bx, double by, double s0, QImage& bitmap,
+                   const CutLine* startCut = nullptr, const CutLine* endCut = nullptr);
     double joined(const std::vector<QPoint>& points, bool closed, double s0, QImage& bitmap);
     void canvasPolyline(const std::vector<QPoint>& points, QImage& bitmap, bool closed);
 };

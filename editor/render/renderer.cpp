@@ -299,7 +299,7 @@ RenderResult Renderer::run(QPainter& painter, QImage* image, const QRect& area, 
         drawPoints(painter, image, result, printing);
         LogWrite(QStringLiteral("Plotpunkter punkter slut"));
         if (settings.labelMode == QLatin1String("L")) drawDirectionMarks(painter, image, printing);
-        if (settings.labelMode != QLatin1String("I")) drawLabels(painter, printing);
+        if (settings.labelMode != QLatin1String("I")) drawLabels(painter);
         LogWrite(QStringLiteral("Punkt-tekster slut"));
     }
     drawMesh(painter);
@@ -1180,12 +1180,17 @@ void Renderer::drawTexts(QPainter& painter, RenderResult& result, bool printing)
     }
 }
 
-void Renderer::drawLabels(QPainter& painter, bool printing) {
-    QFont font = fontFor(settings.labelFont, printing ? 10 * pixelsPerInch / 72 : 13, false, false);
+void Renderer::drawLabels(QPainter& painter) {
+    // The label font's size in points, in pixels of the target (screen or printer).
+    const int pixelSize = int(std::lround(settings.labelFontSize * pixelsPerInch / 72.0));
+    QFont font = fontFor(settings.labelFont, pixelSize, false, false);
     painter.save();
     painter.setFont(font);
-    painter.setPen(Qt::white == colourOfIndex(settings.backgroundColour, s) ? QColor(Qt::black)
-                                                                            : QColor(Qt::white));
+    if (settings.labelFontColour.isValid())
+        painter.setPen(settings.labelFontColour);
+    else
+        painter.setPen(Qt::white == colourOfIndex(settings.backgroundColour, s) ? QColor(Qt::black)
+                                                                                : QColor(Qt::white));
     const QString mode = settings.labelMode;
     int running = 0;
     for (const punkttype* p = d.pointHead; p; p = p->next) {

@@ -62,6 +62,10 @@ struct RenderSettings {
     int selectedMarkSize = 2;                         // 67
     QString symbolFont = QStringLiteral("Wingdings"); // 29
     QString labelFont = QStringLiteral("ARIAL");      // 30
+    // The label font's size (points) and colour, as the point-label dialog sets them. A colour
+    // not set writes black labels on a white background and white ones on any other.
+    int labelFontSize = 10;
+    QColor labelFontColour;
     // Switches outside mav.par.
     bool lineAntiAliasing = false; // "Linje &kantudjævning"
     bool highlightSelected = false;
@@ -274,7 +278,7 @@ class Renderer {
     void drawObject(QPainter& painter, QImage* image, const table_type* row, int code, bool printing,
                     bool highlightOff);
     void drawTexts(QPainter& painter, RenderResult& result, bool printing);
-    void drawLabels(QPainter& painter, bool printing);
+    void drawLabels(QPainter& painter);
     void drawSelection(QPainter& painter);
     void drawCloud(QPainter& painter, QImage* image);
     const table_type* rowOf(int idx) const;

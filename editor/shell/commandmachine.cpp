@@ -88,8 +88,8 @@ void CommandMachine::setState(int state, int subState) {
 
 bool CommandMachine::checkDrawing() {
     if (!CommandRunning) return false;
-    dialogServices().ShowError(QStringLiteral("Afbryd først [") + FunctionText.trimmed() +
-                               QStringLiteral("] funktion (højreklik)"));
+    dialogServices().ShowErrorUnsilenced(QStringLiteral("Afbryd først [") + FunctionText.trimmed() +
+                                         QStringLiteral("] funktion (højreklik)"));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "editor/shell/parameters.h"
 
+#include "common/data/codetable.h"
 #include "common/data/projectfolder.h"
 #include "common/data/servicelists.h"
 #include "common/data/settingsfiles.h"
@@ -31,6 +32,7 @@ QString wcsListFile(const SuiteTables& s) {
 }
 
 bool ReadParameters(SuiteTables& s) {
+    LogWrite(QStringLiteral("readparameters"));
     LogWrite(QStringLiteral("ReadParameters"));
     while (s.settingsFolder.size() > 1 && (s.settingsFolder.endsWith(u'/') || s.settingsFolder.endsWith(u'\\')))
         s.settingsFolder.chop(1);
@@ -53,6 +55,11 @@ bool ReadParameters(SuiteTables& s) {
     // (A blank catalogue folder cannot occur here: the tovr.par reader gives a blank entry
     // its default folder.)
     return true;
+}
+
+void ReadEditorCodeTable(SuiteTables& s) {
+    LogWrite(QStringLiteral("read_code_table"));
+    ReadCodeTable(s.tovrPar[87].value.trimmed(), s);
 }
 
 } // namespace kvp

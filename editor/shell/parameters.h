@@ -16,7 +16,10 @@ QString wmsListFile(const SuiteTables& s = suite());
 QString wfsListFile(const SuiteTables& s = suite());
 QString wcsListFile(const SuiteTables& s = suite());
 
-// False when tovr.par or tovr.adm could not be read (their readers have shown why).
+// False when tovr.par or tovr.adm could not be read (their readers have shown why). Logs
+// "readparameters" first.
 bool ReadParameters(SuiteTables& s = suite());
+// The code table named by tovr.par entry 87; logs "read_code_table" first.
+void ReadEditorCodeTable(SuiteTables& s = suite());
 
 } // namespace kvp

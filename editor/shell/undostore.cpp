@@ -69,7 +69,7 @@ UndoResult UndoData(DrawingState& d, bool commandRunning) {
     LogWrite(QStringLiteral("UndoData %1").arg(d.undoLevels));
     if (!d.undoEnabled) return UndoResult::Disabled;
     if (d.undoLevels <= 0 || commandRunning) {
-        dialogServices().ShowError(QStringLiteral("Der kan ikke fortrydes"));
+        dialogServices().ShowErrorUnsilenced(QStringLiteral("Der kan ikke fortrydes"));
         return UndoResult::NothingToUndo;
     }
     UndoSlot& slot = d.undoSlots[std::size_t(d.undoLevels)];

@@ -5,9 +5,13 @@
 #include "dialogtest.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTimer>
 
 using namespace kvp;
@@ -73,15 +77,80 @@ TEST_F(ErrorWindowTest, CheckBoxSilencesOnlyTheSameFunction) {
     EXPECT_EQ(script.shown().size(), 4);
 }
 
-TEST_F(ErrorWindowTest, WidgetPresenterSilencesCoreReportsByTheirFunction) {
-    errorSilencing().setSilenced("Plot", true);
+// Counts the error windows that are shown and keeps the text of the last one.
+class ErrorWindowWatch : public QObject {
+  public:
+    ErrorWindowWatch() { qApp->installEventFilter(this); }
+    ~ErrorWindowWatch() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+    QString text;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* f = qobject_cast<TerrFrm*>(watched)) {
+                ++shown;
+                text = f->Memo1->toPlainText();
+            }
+        return false;
+    }
+};
+
+TEST_F(ErrorWindowTest, WidgetPresenterClosesTheWindowByItselfAndSilencesCoreReportsByTheirFunction) {
     WidgetPresenter widgets;
     platform::ScopedPresenter scope(widgets);
+    ErrorWindowWatch watch;
     ErrorFunctionScope function("Plot");
-    // Shown by the core without the dialogs' ShowError: the window must not open (a test
-    // that opened it would hang on its exec()).
+    // Shown by the core without the dialogs' ShowError and answered by nobody: the window
+    // closes itself on its timer.
+    QElapsedTimer clock;
+    clock.start();
     platform::showError("Kvp Fejl !", "Kan ikke starte program: plot");
-    SUCCEED();
+    EXPECT_GE(clock.elapsed(), errorWindowCloseMs * 9 / 10); // a coarse timer may fire 5 % early
+    EXPECT_EQ(watch.shown, 1);
+    EXPECT_EQ(watch.text, "Kan ikke starte program: plot");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // Once the function is silenced the window does not open at all.
+    errorSilencing().setSilenced("Plot", true);
+    clock.restart();
+    platform::showError("Kvp Fejl !", "Kan ikke starte program: plot");
+    EXPECT_LT(clock.elapsed(), errorWindowCloseMs / 2);
+    EXPECT_EQ(watch.shown, 1);
+}
+
+// The window stands over the middle of the main window, also when it opens right after a file
+// dialog, and when the main window lies away from the screen's middle.
+TEST_F(ErrorWindowTest, OpensCentredOverTheMainWindow) {
+    WidgetPresenter widgets;
+    platform::ScopedPresenter scope(widgets);
+    for (const bool afterFileDialog : {false, true}) {
+        QMainWindow main;
+        main.setGeometry(10, 20, 320, 200);
+        main.show();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        if (afterFileDialog) {
+            whenModal([](QWidget* w) {
+                auto* chooser = qobject_cast<QFileDialog*>(w);
+                ASSERT_TRUE(chooser);
+                chooser->reject();
+            });
+            platform::FileRequest request;
+            request.caption = "Åbn katalog";
+            EXPECT_FALSE(platform::chooseFile(request));
+        }
+        QPoint centre;
+        whenModal([&](QWidget* w) {
+            auto* f = qobject_cast<TerrFrm*>(w);
+            ASSERT_TRUE(f);
+            centre = f->frameGeometry().center();
+            f->OKButton->click();
+        });
+        ShowError("Filen demo.pkt kan ikke læses !", false);
+        EXPECT_LE((centre - main.frameGeometry().center()).manhattanLength(), 2)
+            << "after file dialog: " << afterFileDialog;
+    }
 }
 
 TEST_F(ErrorWindowTest, Screenshot) {
@@ -90,7 +159,21 @@ TEST_F(ErrorWindowTest, Screenshot) {
                 "x");
     f.Timer1->setInterval(3600 * 1000);
     const QString file = saveScreenshot(&f, "error_window");
-    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(f.windowTitle(), "Kvp Fejl !");
+    EXPECT_EQ(f.Memo1->document()->blockCount(), 2);
+    EXPECT_EQ(f.Memo1->document()->findBlockByNumber(1).text(), "Kontrollér projektmappen.");
+    EXPECT_TRUE(f.CheckBox1->isVisible());
+    EXPECT_EQ(f.CheckBox1->text(), "Vis ikke flere fejlmeddelelser for funktion");
+    EXPECT_TRUE(f.OKButton->isVisible());
+    // The picture shows the memo's text: dark pixels on its light ground.
+    const QImage shot(file);
+    ASSERT_EQ(shot.size(), f.size());
+    const QRect memo(f.Memo1->viewport()->mapTo(&f, QPoint(0, 0)), f.Memo1->viewport()->size());
+    int ink = 0;
+    for (int y = memo.top(); y <= memo.bottom(); ++y)
+        for (int x = memo.left(); x <= memo.right(); ++x)
+            ink += qGray(shot.pixel(x, y)) < 100;
+    EXPECT_GT(ink, 50);
 }
 
 TEST(InputFunctions, AskAgainUntilTheAnswerReadsAndCancelGivesFalse) {

@@ -100,6 +100,7 @@ TEditForm::TEditForm(const EditFormOptions& options, QWidget* parent)
     status(3, QStringLiteral("Pos"));
     buildMenus();
     buildToolBar();
+    if (const QScreen* screen = QApplication::primaryScreen()) applyScreenDensity(screen->logicalDotsPerInch());
 
     RecentFileList21 = new TRecentFileList2(this);
     RecentFileList21->setFileMenu(FileMenu);
@@ -393,6 +394,19 @@ void TEditForm::buildMenus() {
     connect(MacroRecordAction, &QAction::triggered, this, &TEditForm::MacroStartStop);
     connect(MacroPlayAction, &QAction::triggered, this, &TEditForm::MacroPlay);
     connect(PopupMenu, &QMenu::aboutToShow, this, &TEditForm::updateClipboardActions);
+}
+
+void TEditForm::applyScreenDensity(double pixelsPerInch) {
+    if (pixelsPerInch <= 1.5 * 96) return;
+    ToolBar1->setIconSize(QSize(48, 48));
+    for (QAction* a : ToolBar1->actions())
+        if (QWidget* b = ToolBar1->widgetForAction(a); b && !a->isSeparator()) b->setFixedSize(56, 56);
+    statusBar()->setFixedHeight(50);
+    QFont gutter = KvpEditor->font();
+    gutter.setFamily(QStringLiteral("Courier New"));
+    gutter.setBold(false);
+    gutter.setPointSize(10);
+    KvpEditor->setMarginsFont(gutter);
 }
 
 void TEditForm::buildToolBar() {

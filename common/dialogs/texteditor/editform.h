@@ -141,6 +141,10 @@ class TEditForm : public QMainWindow {
     bool codeTable3D() const { return m_code3D; }
     const EditorFileFormat& fileFormat() const { return m_format; }
     QString statusText(int panel) const; // panels 1..3
+    // The first step of creation, by the screen's logical pixels per inch: above 1.5 times 96
+    // the tool bar takes 48-pixel images on 56 x 56 buttons, the status bar is 50 pixels high
+    // and the gutter's numbers are of size 10.
+    void applyScreenDensity(double pixelsPerInch);
 
     QsciScintilla* KvpEditor;
     QLabel* StatusPanels[3];

@@ -32,11 +32,41 @@ TEST_F(DrawingStateTest, ResetGivesAFreshDrawingAtTheSameAddress) {
 
 TEST_F(DrawingStateTest, PlotFramesAreFiveUprightThenTheSameTurned) {
     const FrameSize expected[] = {{154.5, 261.5}, {242, 340}, {344, 540}, {538, 756}, {788, 1110},
-                                  {261.5, 154.5}, {340, 242}, {540, 344}, {756, 538}, {1110, 788}};
+                                  {261.5, 154.5}, {340, 242}, {540, 344}, {756, 538}, {1110, 788},
+                                  {0, 0},         {0, 0},     {0, 0},     {0, 0},     {0, 0}};
     for (int i = 0; i < plotFrameCount; ++i) {
         EXPECT_EQ(d.plotFrameSizes[std::size_t(i)].width, expected[i].width) << i;
         EXPECT_EQ(d.plotFrameSizes[std::size_t(i)].height, expected[i].height) << i;
     }
+}
+
+// The paper-format table replaces the sizes from the first on; a line without two numbers
+// ends it, and no more sizes are read than the table holds.
+TEST_F(DrawingStateTest, PaperFormatTableReplacesTheFirstSizes) {
+    const struct {
+        const char* name;
+        QStringList lines;
+        int read;
+        FrameSize first, fourth; // after reading
+    } cases[] = {
+        {"two lines", {"210 297", " 297.5\t420 A3"}, 2, {210, 297}, {538, 756}},
+        {"stops at a bad line", {"100 200", "abc 1", "300 400"}, 1, {100, 200}, {538, 756}},
+        {"stops at one number", {"100"}, 0, {154.5, 261.5}, {538, 756}},
+        {"stops at an empty line", {"1 2", "", "3 4"}, 1, {1, 2}, {538, 756}},
+        {"empty", {}, 0, {154.5, 261.5}, {538, 756}},
+    };
+    for (const auto& c : cases) {
+        initPlotFrameSizes(d);
+        EXPECT_EQ(readPlotFrameSizes(d, c.lines), c.read) << c.name;
+        EXPECT_EQ(d.plotFrameSizes[0].width, c.first.width) << c.name;
+        EXPECT_EQ(d.plotFrameSizes[0].height, c.first.height) << c.name;
+        EXPECT_EQ(d.plotFrameSizes[3].width, c.fourth.width) << c.name;
+    }
+    QStringList many;
+    for (int i = 1; i <= 20; ++i)
+        many << QString::number(i) + QStringLiteral(" 1");
+    EXPECT_EQ(readPlotFrameSizes(d, many), plotFrameCount);
+    EXPECT_EQ(d.plotFrameSizes[plotFrameCount - 1].width, plotFrameCount);
 }
 
 TEST_F(DrawingStateTest, TheCurrentViewStaysWithinTheTable) {

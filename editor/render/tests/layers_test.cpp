@@ -386,3 +386,101 @@ TEST_F(Layers, TextsAndSymbolsTracedIntoPoints) {
 
 } // namespace
 } // namespace kvp
+
+namespace kvp {
+namespace {
+
+// Bright pixels (ink of white on the black ground, smoothed edges too) outside the 5 x 5 box
+// around (50, 50), where a plain marker stands in for what is too small to show.
+int inkAwayFromTheMiddle(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((std::abs(x - 50) > 2 || std::abs(y - 50) > 2) && qGray(image.pixel(x, y)) > 100) ++n;
+    return n;
+}
+
+// One pixel per metre: a text of 6 pixels and a symbol of 9 pixels are too small to show and
+// leave only their plain marker; at 7 and 10 pixels they are drawn.
+TEST_F(Layers, TextsAndSymbolsShowFromTheirSmallestSize) {
+    table_type symbol = DefaultCodeRow();
+    symbol.kode = QStringLiteral("1600");
+    symbol.vis = true;
+    symbol.symbType = 1;
+    symbol.symb = QStringLiteral("M");
+    symbol.symbColor = 15;
+    suite().codeTable[6] = symbol;
+    suite().codeCount = 6;
+    const struct {
+        const char* what;
+        int textSize;       // hundredths of a metre: pixels x 100
+        double symbolSize;  // metres: pixels
+        bool drawn;
+    } cases[] = {
+        {"text of 6 pixels", 600, 0, false},
+        {"text of 7 pixels", 700, 0, true},
+        {"symbol of 9 pixels", 0, 9, false},
+        {"symbol of 10 pixels", 0, 10, true},
+    };
+    for (const auto& c : cases) {
+        d.clearTexts();
+        d.clearPoints();
+        number = 0;
+        if (c.textSize > 0) {
+            addText(QStringLiteral("WWW"), 50, 50, c.textSize)->just = 7;
+        } else {
+            suite().codeTable[6].symbSize = c.symbolSize;
+            add(6, 0, 50, 50);
+        }
+        Renderer r = renderer();
+        r.settings.symbolFont = QStringLiteral("DejaVu Sans");
+        r.settings.smallPunkt = true;
+        const RenderResult res = r.plotpunkter(image);
+        EXPECT_EQ(c.textSize > 0 ? res.textsDrawn : res.symbolsDrawn, c.drawn ? 1 : 0) << c.what;
+        const int away = inkAwayFromTheMiddle(image);
+        if (c.drawn) {
+            EXPECT_GT(away, 5) << c.what;
+        } else {
+            EXPECT_EQ(away, 0) << c.what;
+        }
+        // What is too small leaves its marker (an outlined square of half side 2).
+        if (!c.drawn) {
+            EXPECT_EQ(at(52, 50), QColor(Qt::white)) << c.what;
+        }
+    }
+}
+
+// Point labels are written in the label font's colour and size: twice the size, about twice
+// the height of the written number.
+TEST_F(Layers, PointLabelsTakeTheLabelFontsSizeAndColour) {
+    add(3, 0, 50, 60)->pktnr = QStringLiteral("8");
+    const QColor green(0, 255, 0);
+    const auto inkRows = [&](int points) {
+        Renderer r = renderer();
+        r.settings.labelMode = QStringLiteral("P");
+        r.settings.labelFont = QStringLiteral("DejaVu Sans");
+        r.settings.labelFontSize = points;
+        r.settings.labelFontColour = green;
+        r.plotpunkter(image);
+        int top = image.height(), bottom = -1, white = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(x - 50) <= 3 && std::abs(y - 60) <= 3) continue; // the point's marker
+                white += c == QColor(Qt::white);
+                if (c.green() > 128 && c.red() < 40 && c.blue() < 40) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        EXPECT_EQ(white, 0) << points << " pt: no label in another colour";
+        return bottom - top + 1;
+    };
+    const int small = inkRows(10), large = inkRows(20);
+    EXPECT_GE(small, 7);
+    EXPECT_GE(large, small * 17 / 10);
+    EXPECT_LE(large, small * 23 / 10);
+}
+
+} // namespace
+} // namespace kvp

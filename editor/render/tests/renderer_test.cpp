@@ -425,6 +425,45 @@ TEST(EZLine, WidthsStylesAndModes) {
     EXPECT_EQ(ezBlend(EZPenMode::Copy, 200, 0, 255), 199);
 }
 
+// A half-transparent pen over a corner: with the cut-off every pixel at the joint is blended
+// by one segment only, without it the two round ends blend the corner twice.
+TEST(EZLine, JointCutOffBlendsTheCornerOnce) {
+    const int once = ezBlend(EZPenMode::Copy, 255, 0, 127);     // alpha trunc(255 * 0.5)
+    const int twice = ezBlend(EZPenMode::Copy, 255, once, 127); // a second blend over it
+    ASSERT_GT(twice, once);
+    const struct {
+        const char* name;
+        std::vector<QPoint> points;
+        bool ring;
+        QPoint joint; // a corner of the figure
+    } figures[] = {
+        {"open corner", {QPoint(10, 30), QPoint(30, 30), QPoint(30, 10)}, false, QPoint(30, 30)},
+        {"ring, its closing corner", {QPoint(10, 10), QPoint(30, 10), QPoint(30, 30), QPoint(10, 30)}, true,
+         QPoint(10, 10)},
+        {"straight on", {QPoint(5, 20), QPoint(20, 20), QPoint(35, 20)}, false, QPoint(20, 20)},
+    };
+    for (const auto& f : figures)
+        for (const bool cutOff : {true, false}) {
+            QImage img(40, 40, QImage::Format_RGB32);
+            img.fill(Qt::black);
+            TEZLine ez;
+            ez.SetProp(qRgb(255, 0, 0), 4, 0.5, 0, true, cutOff, EZPenStyle::Solid, EZPenMode::Copy);
+            if (f.ring)
+                ez.PolyPolyLine(f.points, {int(f.points.size())}, img);
+            else
+                ez.PolyLine(f.points, img);
+            int brightest = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    brightest = std::max(brightest, qRed(img.pixel(x, y)));
+            EXPECT_EQ(qRed(img.pixel(f.joint)), cutOff ? once : twice) << f.name << " cut " << cutOff;
+            EXPECT_EQ(brightest, cutOff ? once : twice) << f.name << " cut " << cutOff;
+            // Between the joints the segments are drawn either way.
+            const QPoint middle = (f.points[0] + f.points[1]) / 2;
+            EXPECT_EQ(qRed(img.pixel(middle)), once) << f.name << " cut " << cutOff;
+        }
+}
+
 } // namespace
 } // namespace kvp
 

@@ -1,10 +1,12 @@
 // The main window's own dialogs behind the procedures' services: the record editors of the
 // Info click, the calculation result log with its menu and tool button, the function window,
-// and the stroking of texts and symbols by the renderer. Every other question and message
-// goes through the headless stand-ins, which ask through the suite's message layer (the
-// widget presenter while the editor runs).
+// the suite's accept dialog, error window, information window and object-code picker, and
+// the stroking of texts and symbols by the renderer. Every other question and message goes
+// through the headless stand-ins, which ask through the suite's message layer (the widget
+// presenter while the editor runs).
 #include "common/data/servicelists.h"
 #include "common/data/tovrfiles.h"
+#include "common/dialogs/errorwindow.h"
 #include "common/dialogs/kvpparamform.h"
 #include "common/pictures/pictures.h"
 #include "editor/dialogs/functionwindow.h"
@@ -18,6 +20,7 @@
 #include "editor/procedures/viewtransform.h"
 #include "editor/shell/parameters.h"
 #include "editor/shell/app/mavmainform.h"
+#include "editor/shell/app/suitewindows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -72,11 +75,12 @@ class MavRecordEditors final : public InfoPickEditors {
 class MavDialogServices final : public DialogServices {
   public:
     explicit MavDialogServices(ResultLog& log) : log(log), base(headlessDialogServices()) {}
-    bool accept_win(const QString& message) override { return base.accept_win(message); }
+    bool accept_win(const QString& message) override { return askAccept(message); }
     bool accept_2(const QString& info1, const QString& info2, const QString& message) override {
-        return base.accept_2(info1, info2, message);
+        return askAccept(info1, info2, message);
     }
     void ShowError(const QString& text) override { base.ShowError(text); }
+    void ShowErrorUnsilenced(const QString& text) override { kvp::ShowError(text, false); }
     std::optional<QString> InputText(const QString& defaultText, const QString& prompt) override {
         return base.InputText(defaultText, prompt);
     }
@@ -100,15 +104,16 @@ class MavDialogServices final : public DialogServices {
     DialogServices& base;
 };
 
-// Texts and symbols are stroked by the window's renderer; the rest is the stand-in's.
+// Texts and symbols are stroked by the window's renderer; the code picker and the
+// information window are the suite's; the rest is the stand-in's.
 class MavCommandServices final : public CommandServices {
   public:
     explicit MavCommandServices(TMavMainForm& form) : form(form), base(headlessCommandServices()) {}
     int chooseItem(const QStringList& items, int preset) override { return base.chooseItem(items, preset); }
-    std::optional<QString> getObjCode(DrawingState& d) override { return base.getObjCode(d); }
+    std::optional<QString> getObjCode(DrawingState& d) override { return askObjectCode(d); }
     std::optional<DoublePointOptions> askDoublePointOptions() override { return base.askDoublePointOptions(); }
     int confirm_win(const QString& question) override { return base.confirm_win(question); }
-    void info_win(const QString& text) override { base.info_win(text); }
+    void info_win(const QString& text) override { showInformation(text); }
     void showMessage(const QString& text) override { base.showMessage(text); }
     void wr_status2(const QString& text) override { form.machine.wr_status2(text); }
     void setBusy(bool busy) override { base.setBusy(busy); }

@@ -80,9 +80,13 @@ void TMavMainForm::kvpplot(const QString& startFile) {
     // The pick box of clicks and of the procedures' searches: mav.par entry 21 (4 pixels).
     const int tolerance = suite().mav.number[mavPickTolerance];
     machine.PickTolerance = d.pickTolerance = tolerance > 0 ? tolerance : 4;
+    readPaperFormats();
     loadSymbols();
     d.drawingFileName = unnamedDrawingName();
-    if (!startFile.isEmpty() && QFileInfo::exists(startFile)) readCatalogue(startFile);
+    if (!startFile.isEmpty() && QFileInfo::exists(startFile)) {
+        LogWrite(QStringLiteral("get_data"));
+        readCatalogue(startFile);
+    }
     if (d.pointCount == 0 && d.textCount == 0) clearExtents(d);
     updateCaption();
     LogWrite(QStringLiteral("kvpplot slut"));

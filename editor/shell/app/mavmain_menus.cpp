@@ -2,6 +2,7 @@
 // the display and snap settings (updateChecks). Entries of commands that this window does not
 // carry yet are present and disabled; check-marked ones still show their setting.
 #include "common/dialogs/recentfiles.h"
+#include "editor/procedures/commandservices.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/windowrules.h"
@@ -77,7 +78,8 @@ void TMavMainForm::buildMenus() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Editér"));
     undoAction = edit->addAction(QStringLiteral("&Undo"), this, &TMavMainForm::Undo2Click);
     undoAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    later(edit, "&Fortryd slet");
+    hinted(edit->addAction(QStringLiteral("&Fortryd slet"), this, &TMavMainForm::Undo1Click),
+           "Gendan slettede data");
     QAction* copy = edit->addAction(QStringLiteral("&Kopiér"), this, &TMavMainForm::Kopier1Click);
     copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     edit->addAction(QStringLiteral("Hove&doplysninger"), this, &TMavMainForm::Hovedoplysninger1Click);
@@ -186,13 +188,13 @@ void TMavMainForm::buildMenus() {
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {
-        platform::showMessage(
+        commandServices().info_win(
             QStringLiteral("Navigation - Genveje: \r\n<Pile>           - Flyt i pile-retning\r\n"
                            "<Ctrl><Pile>     - Flyt lidt i pile-retning\r\n<Page Up>        - Zoom ud\r\n"
                            "<Page Down>      - Zoom ind\r\n<Shift> Træk mus - Panorér"));
     });
     help->addAction(QStringLiteral("&Tastatur genveje - Tegn"), this, [] {
-        platform::showMessage(
+        commandServices().info_win(
             QStringLiteral("Tegn - Genveje: \r\n<I> - Indtast koordinater\r\n<D> - Indtast differens\r\n"
                            "<V> - Indtast vinkel/afstand\r\n<S> - Slet sidste"));
     });

@@ -1,6 +1,7 @@
 // What the first redraw needs beside the catalogue: the font table of the code table's font
 // numbers, the symbol library (entry 80 of tovr.par), the vector font mav.fon of the program
-// folder (when mav.par allows it), and the lists of picture and SVG symbols.
+// folder (when mav.par allows it), and the lists of picture and SVG symbols; and the print
+// frame sizes of the paper-format table (entry 141).
 #include "common/data/listfiles.h"
 #include "common/data/projectfolder.h"
 #include "common/data/suitestate.h"
@@ -17,6 +18,16 @@
 
 namespace kvp {
 
+
+void TMavMainForm::readPaperFormats() {
+    const SuiteTables& s = suite();
+    const QString table = s.tovrPar[141].value.trimmed();
+    if (table.isEmpty()) return;
+    const QString path =
+        QFileInfo(table).isRelative() ? QDir(s.settingsFolder).absoluteFilePath(table) : table;
+    const QString found = platform::resolvePathNoCase(path);
+    if (!found.isEmpty() && QFileInfo(found).isFile()) readPlotFrameSizesFile(drawing(), found);
+}
 
 void TMavMainForm::loadSymbols() {
     DrawingState& d = drawing();

@@ -12,6 +12,7 @@
 #include "common/dialogs/recentfiles.h"
 #include "common/dialogs/records/windowplacement.h"
 #include "editor/procedures/codeattributes.h"
+#include "editor/procedures/creation.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/shell/undostore.h"
@@ -45,15 +46,19 @@ MapCanvas::MapCanvas(QWidget* parent) : QWidget(parent) {
 
 void MapCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (Bitmap.isNull())
-        p.fillRect(rect(), Qt::black);
-    else
-        p.drawImage(0, 0, Bitmap);
-    if (!drawBitmap.isNull()) p.drawImage(0, 0, drawBitmap);
+    if (Bitmap.isNull() || !panOffset.isNull()) p.fillRect(rect(), Qt::black);
+    if (!Bitmap.isNull()) p.drawImage(panOffset, Bitmap);
+    if (!drawBitmap.isNull()) p.drawImage(panOffset, drawBitmap);
 }
 
 void MapCanvas::mousePressEvent(QMouseEvent* event) {
     emit mouseDown(event);
+}
+void MapCanvas::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMove(event);
+}
+void MapCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    emit mouseUp(event);
 }
 void MapCanvas::resizeEvent(QResizeEvent*) {
     emit resized();
@@ -85,6 +90,8 @@ TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(draw
     if (const QScreen* s = screen()) largeToolBar = useLargeToolBar(s->logicalDotsPerInch());
     if (largeToolBar) applyLargeToolBar();
     connect(Image1, &MapCanvas::mouseDown, this, &TMavMainForm::Image1MouseDown);
+    connect(Image1, &MapCanvas::mouseMove, this, &TMavMainForm::Image1MouseMove);
+    connect(Image1, &MapCanvas::mouseUp, this, &TMavMainForm::Image1MouseUp);
     connect(Image1, &MapCanvas::resized, this, [this] {
         if (!machine.RedrawBusy && machine.State != 999) plotpunkter(0);
     });
@@ -191,6 +198,18 @@ void TMavMainForm::Undo2Click() {
     }
 }
 
+void TMavMainForm::Undo1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    if (d.deleteGeneration <= 0) {
+        dialogServices().ShowError(QStringLiteral("Der kan ikke gendannes flere punkter !"));
+        return;
+    }
+    undeleteLast(d);
+    d.drawingChanged = true;
+    plotpunkter(0);
+}
+
 void TMavMainForm::Undotilfra1Click() {
     setUndoEnabled(drawing(), !drawing().undoEnabled);
     mavKeys.undoEnabled = drawing().undoEnabled;
@@ -243,7 +262,13 @@ void TMavMainForm::Fuldskrm1Click() {
 void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
     const bool left = event->button() != Qt::RightButton;
     const QPoint pos = event->position().toPoint();
-    if (!machine.mouseDownFrame(pos.x(), pos.y(), left, event->modifiers() & Qt::ShiftModifier)) return;
+    panActive = false;
+    if (!machine.mouseDownFrame(pos.x(), pos.y(), left, event->modifiers() & Qt::ShiftModifier)) {
+        panActive = true;
+        panStart = pos;
+        setCanvasCursor(1);
+        return;
+    }
     if (left) {
         if (machine.State == 100) InfoClick(pos);
         return;
@@ -284,6 +309,30 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
         break;
     case RightClick::Branch: break;
     }
+}
+
+void TMavMainForm::Image1MouseMove(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    machine.MouseX = pos.x();
+    machine.MouseY = pos.y();
+    if (panActive && (event->modifiers() & Qt::ShiftModifier)) {
+        Image1->panOffset = pos - panStart;
+        Image1->update();
+    }
+}
+
+void TMavMainForm::Image1MouseUp(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    machine.MouseX = pos.x();
+    machine.MouseY = pos.y();
+    if (!panActive) return;
+    panActive = false;
+    Image1->panOffset = QPoint();
+    machine.setCursor();
+    if (panViewByDrag(drawing(), panStart, pos))
+        plotpunkter(0);
+    else
+        Image1->update();
 }
 
 bool TMavMainForm::event(QEvent* event) {

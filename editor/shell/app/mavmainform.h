@@ -56,13 +56,19 @@ class MapCanvas : public QWidget {
     explicit MapCanvas(QWidget* parent = nullptr);
     QImage Bitmap;     // the back buffer
     QImage drawBitmap; // rubber-band overlay (transparent)
+    // Where the map is shown while a drag pan carries it (pixels from its place).
+    QPoint panOffset;
   signals:
     void mouseDown(QMouseEvent* event);
+    void mouseMove(QMouseEvent* event);
+    void mouseUp(QMouseEvent* event);
     void resized();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 };
 
@@ -105,6 +111,8 @@ class TMavMainForm : public QMainWindow,
     // The font table, the symbol library, the vector font (when mav.par allows it) and the
     // picture and SVG symbol lists; a list that fails to load is reported and left out.
     void loadSymbols();
+    // The print frame sizes from the paper-format table (tovr.par entry 141) when it exists.
+    void readPaperFormats();
     // Replaces the drawing by a catalogue (get_data), with the picture and photo lists beside
     // it; the undo snapshots of the old drawing are freed.
     void readCatalogue(const QString& file);
@@ -125,6 +133,9 @@ class TMavMainForm : public QMainWindow,
     void Save1Click();
     void SaveAs1Click();
     void Undo2Click();
+    // "&Fortryd slet": the points and texts of the newest deletion come back; with none left
+    // "Der kan ikke gendannes flere punkter !".
+    void Undo1Click();
     void Undotilfra1Click();
     void Kopier1Click();
     void Exit1Click();
@@ -303,6 +314,8 @@ class TMavMainForm : public QMainWindow,
     bool pointColoursOn = false; // "Punktf&arver": points in their own colours
     bool largeToolBar = false;   // the screen is denser than 1.5 x 96 pixels per inch
     bool AppClosing = false;
+    bool panActive = false; // a Shift-drag pan is in progress
+    QPoint panStart;        // where it grabbed the map (canvas pixels)
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -321,6 +334,11 @@ class TMavMainForm : public QMainWindow,
     void switchCode(bool on);
     void openCanvasPopup(QMenu* menu, QPoint globalPosition);
     void Image1MouseDown(QMouseEvent* event);
+    // The Shift-drag pan, in any state: a Shift+left press grabs the map, moves with Shift
+    // held carry it, the release moves the window by the drag and redraws. The command under
+    // way goes on as it was.
+    void Image1MouseMove(QMouseEvent* event);
+    void Image1MouseUp(QMouseEvent* event);
     void clearReferences();
     void takeCanvasSize();
     bool isPictureFile(const QString& file) const;

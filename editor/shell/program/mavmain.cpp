@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     InitProjection(s);
-    ReadCodeTable(s.tovrPar[87].value.trimmed(), s);
+    ReadEditorCodeTable(s);
     if (!startFile.isEmpty() && QFileInfo(startFile).isRelative())
         startFile = QDir(s.settingsFolder).absoluteFilePath(startFile);
 

@@ -22,7 +22,11 @@
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/viewtransform.h"
+#include "common/data/projectfolder.h"
+#include "editor/shell/parameters.h"
+#include "editor/shell/tests/demoproject.h"
 #include "editor/shell/undostore.h"
+#include "platform/debuglog.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"
 
@@ -67,8 +71,6 @@ testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new QtApp)
 
 namespace kvp {
 namespace {
-
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 
 table_type codeRow(const char* code, const char* text) {
     table_type r = DefaultCodeRow();
@@ -164,19 +166,6 @@ bool writeDemoCatalogue(const QString& folder) {
                                          FormatCatalogue(lists, options)) == platform::FileError::None;
 }
 
-void loadProject(const QString& folder) {
-    resetSuite();
-    resetDrawing();
-    SuiteTables& s = suite();
-    s.settingsFolder = folder;
-    QDir::setCurrent(folder); // the project's folders are relative to it ("./")
-    int error = 0;
-    ReadTovrPar(error, s);
-    ReadTovrAdm(error, s);
-    read_mav_par_file(error, s);
-    ReadCodeTable(s.tovrPar[87].value.trimmed(), s);
-}
-
 class MainWindow : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -246,32 +235,6 @@ TEST_F(MainWindow, OpensTheDemoCatalogueAndDrawsItByTheCodeTable) {
     drawing().drawingChanged = false;
 }
 
-// A copy of the demo project in a temporary folder, so that saves do not touch the tree.
-QString copyDemo(const QTemporaryDir& tmp) {
-    for (const char* f : {"tovr.par", "tovr.adm", "mav.par", "demo.pkt", "SDI.KOD"})
-        if (QFile::exists(demoFolder + u'/' + QLatin1String(f)))
-            QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.path() + u'/' + QLatin1String(f));
-    return tmp.path();
-}
-
-// Acts on the next modal window once it is shown (then it is closed), within a few seconds.
-void onNextModal(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
-            act(modal);
-            modal->close();
-        } else if (++*tries < 300) {
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-    });
-    timer->start(10);
-}
-
 // Yes to the save question and then Cancel in the file dialog abandons the calling command:
 // New, a drop, a recent entry and closing all keep the drawing as it was.
 TEST_F(MainWindow, YesThenCancelKeepsTheDrawing) {
@@ -321,6 +284,50 @@ TEST_F(MainWindow, YesThenCancelKeepsTheDrawing) {
     form.Undo2Click();
     ASSERT_FALSE(presenter.shown().isEmpty());
     EXPECT_TRUE(presenter.shown().back().text.contains(QStringLiteral("Der kan ikke fortrydes")));
+}
+
+// With the debug log on ("mav_debug.txt" made beforehand), start-up writes its phases; the
+// paper-format table of the project replaces the first print frame sizes.
+TEST_F(MainWindow, StartUpLogsItsPhasesAndReadsThePaperFormats) {
+    QTemporaryDir tmp, logFolder;
+    const QString folder = copyDemo(tmp);
+    ASSERT_EQ(platform::writeTextFile(folder + QStringLiteral("/papir.tab"), {"210 297", "297 420"}),
+              platform::FileError::None);
+    ASSERT_EQ(platform::writeTextFile(folder + QStringLiteral("/symbol.lib"), {"6 1 K1.1 0 0", "6 2 K1.1 0 1"}),
+              platform::FileError::None);
+    ASSERT_EQ(platform::writeTextFile(logFolder.filePath(QStringLiteral("mav_debug.txt")), {}),
+              platform::FileError::None);
+    ASSERT_EQ(OpenDebugLog(QStringLiteral("mav"), logFolder.path()), platform::DebugLog::OpenResult::Enabled);
+    resetSuite();
+    resetDrawing();
+    SuiteTables& s = suite();
+    s.settingsFolder = folder;
+    QDir::setCurrent(folder);
+    ASSERT_TRUE(ReadParameters(s));
+    // The table is named in capitals; the file on disk is found ignoring case.
+    ASSERT_EQ(s.tovrPar[141].value.trimmed(), QStringLiteral("PAPIR.TAB"));
+    s.text80 = QStringLiteral("symbol.lib");
+    ReadEditorCodeTable(s);
+    {
+        TMavMainForm form;
+        form.show();
+        form.kvpplot(folder + QStringLiteral("/demo.pkt"));
+    }
+    platform::DebugLog::instance().close();
+    QStringList logged;
+    for (const QString& line : platform::readTextFile(logFolder.filePath(QStringLiteral("mav_debug.txt"))).lines)
+        logged << line.mid(line.indexOf(QStringLiteral(" * ")) + 3);
+    const auto at = [&](const char* text) { return logged.indexOf(QString::fromLatin1(text)); };
+    EXPECT_GE(at("readparameters"), 0);
+    EXPECT_GT(at("read_code_table"), at("readparameters"));
+    EXPECT_GT(at("get_data"), at("read_code_table"));
+    EXPECT_GT(at("symboler"), at("read_code_table"));
+    EXPECT_GT(at("No symb: 2"), at("symboler"));
+    const DrawingState& d = drawing();
+    EXPECT_EQ(d.plotFrameSizes[0].width, 210);
+    EXPECT_EQ(d.plotFrameSizes[1].height, 420);
+    EXPECT_EQ(d.plotFrameSizes[2].width, 344); // beyond the table: as at start
+    drawing().drawingChanged = false;
 }
 
 // An exception that reaches the event loop is shown with the request to report it, and the

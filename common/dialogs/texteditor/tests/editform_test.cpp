@@ -27,6 +27,8 @@
 #include <QProcess>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QToolBar>
 
 #include <utime.h>
 
@@ -77,6 +79,26 @@ const QByteArray catalogue =
     "     2 ikke en opstilling\r\n";
 
 } // namespace
+
+// A screen denser than 1.5 x 96 pixels per inch gets large tool buttons, a taller status bar
+// and a gutter font of size 10; at 1.5 x 96 and below the window keeps its ordinary look.
+TEST_F(EditForm, DenseScreensGetLargeToolButtonsAndATallStatusBar) {
+    for (const double pixelsPerInch : {96.0, 144.0, 145.0}) {
+        const bool large = pixelsPerInch > 144;
+        TEditForm form;
+        form.applyScreenDensity(pixelsPerInch);
+        form.show();
+        QApplication::processEvents();
+        QWidget* newFile = form.ToolBar1->widgetForAction(form.ToolBar1->actions().first());
+        ASSERT_TRUE(newFile);
+        EXPECT_EQ(newFile->size() == QSize(56, 56), large) << pixelsPerInch;
+        EXPECT_EQ(form.ToolBar1->iconSize() == QSize(48, 48), large) << pixelsPerInch;
+        EXPECT_EQ(form.statusBar()->height() == 50, large) << pixelsPerInch;
+        const long gutterSize =
+            form.KvpEditor->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, QsciScintillaBase::STYLE_LINENUMBER);
+        EXPECT_EQ(gutterSize == 10, large) << pixelsPerInch;
+    }
+}
 
 TEST_F(EditForm, ACatalogueShowsItsLineColoursAndSavesBackUnchanged) {
     const QString file = write("kat.pkt", catalogue);
