@@ -6,6 +6,7 @@
 #include "common/dialogs/errorwindow.h"
 #include "common/dialogs/inputform.h"
 #include "common/dialogs/recentfiles.h"
+#include "common/dialogs/records/core/symbollists.h"
 #include "common/dialogs/smalldialogs.h"
 #include "platform/debuglog.h"
 #include "shell/core/admindata.h"
@@ -307,6 +308,8 @@ void TKVPmain::update_KVP_window() {
     enableMenus(true);
     st.windowFilled = true;
     rebuildSpecialMenu();
+    // The code-row editor of the shell's text editor shows this project's symbols.
+    LoadCodeEditorSymbols(s);
 }
 
 void TKVPmain::EditChange() {
