@@ -377,6 +377,11 @@ bool TKVPmain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TKVPmain::closeEvent(QCloseEvent* event) {
+    // The program ends with its main window: the text editor window goes too, not left behind.
+    if (m_options.closeEditor && !m_options.closeEditor()) {
+        event->ignore();
+        return;
+    }
     if (launcher().moduleRunning) ShowError(QStringLiteral("Husk at lukke alle Kvp-moduler"), false);
     // Only a project that was open is remembered, so a failed open does not replace it.
     if (shellState().projectOpen) WriteLastProject(suite(), registry());
