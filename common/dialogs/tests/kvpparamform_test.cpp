@@ -244,11 +244,27 @@ TEST_F(SettingsDialogTest, ThemeIsReadFromTheRegistryAndApplied) {
 
 TEST_F(SettingsDialogTest, Screenshots) {
     TKvpParamForm form(suite(), nullptr, store.get());
-    EXPECT_TRUE(QFileInfo::exists(saveScreenshot(&form, "settings_dialog")));
+    const QImage general(saveScreenshot(&form, "settings_dialog"));
+    EXPECT_EQ(form.windowTitle(), "Kvp Indstillinger");
+    EXPECT_EQ(form.Pages->tabText(form.Pages->currentIndex()), "Generelle");
+    EXPECT_TRUE(form.ZoneLabel->isVisible());
+    EXPECT_EQ(form.Zone->text(), "32");
+    EXPECT_GT(countPixels(general, rectIn(form.ZoneLabel, &form), isDark), 0); // "Zone" is drawn
+    EXPECT_FALSE(form.ScaleLabel->isVisible());
+
     form.Pages->setCurrentIndex(4);
-    EXPECT_TRUE(QFileInfo::exists(saveScreenshot(&form, "settings_dialog_folders")));
+    saveScreenshot(&form, "settings_dialog_folders");
+    EXPECT_TRUE(form.KindGrid->isVisible());
+    EXPECT_EQ(form.KindGrid->item(0, 0)->text(), "Standard område");
+    EXPECT_EQ(form.KindGrid->item(0, 1)->text(), project + "/");
+
     form.Pages->setCurrentIndex(5);
-    EXPECT_TRUE(QFileInfo::exists(saveScreenshot(&form, "settings_dialog_codes")));
+    const QImage codes(saveScreenshot(&form, "settings_dialog_codes"));
+    // The missing code table's name is drawn red, the one that is there is not.
+    EXPECT_GT(countPixels(codes, rectIn(form.CodeTables[1], &form), isRed), 0);
+    EXPECT_EQ(countPixels(codes, rectIn(form.CodeTables[0], &form), isRed), 0);
+    EXPECT_TRUE(form.CodeTableWarnings[1]->isVisible());
+    EXPECT_EQ(form.CodeTableWarnings[1]->text(), "Fil findes ikke!");
 }
 
 // The demo project as shipped: OK without a change must leave its tovr.par byte for byte.

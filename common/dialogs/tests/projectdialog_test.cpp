@@ -222,9 +222,20 @@ TEST_F(ProjectDialogTest, Screenshot) {
     dialog.setWindowTitle("Kvp - Åbn Projektmappe");
     dialog.setFolder(projectA);
     dialog.CatalogueBox->setCurrentIndex(0);
-    EXPECT_TRUE(QFileInfo::exists(saveScreenshot(&dialog, "project_folder_dialog")));
+    const QImage shot(saveScreenshot(&dialog, "project_folder_dialog"));
+    EXPECT_EQ(dialog.windowTitle(), "Kvp - Åbn Projektmappe");
+    EXPECT_EQ(dialog.StateLabel->text(), "Kvp Projektmappe");
+    EXPECT_GT(countPixels(shot, rectIn(dialog.StateLabel, &dialog), isDark), 0);
+    EXPECT_EQ(dialog.RecentFolders->currentText(), projectA);
+    EXPECT_EQ(dialog.CatalogueBox->currentText(), projectA + "/skel.pkt");
+    EXPECT_TRUE(dialog.CatalogueLabel->isVisible());
+    EXPECT_TRUE(dialog.OKButton->isEnabled());
     TSplashScreen splash;
-    EXPECT_TRUE(QFileInfo::exists(saveScreenshot(&splash, "splash")));
+    const QImage picture(saveScreenshot(&splash, "splash"));
+    // White inside a blue frame.
+    EXPECT_EQ(picture.pixelColor(1, picture.height() / 2), QColor(0x1f, 0x4f, 0xa0));
+    EXPECT_EQ(picture.pixelColor(6, 6), QColor(Qt::white));
+    EXPECT_EQ(splash.TitleLabel->text(), "Grafisk Editor");
     EXPECT_EQ(splash.VersionLabel->text(), "Kvp Version 6.6.0 (2026.06.01)");
     EXPECT_FALSE(splash.DateLabel->isVisible());
 }
