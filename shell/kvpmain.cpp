@@ -6,6 +6,7 @@
 #include "common/dialogs/errorwindow.h"
 #include "common/dialogs/inputform.h"
 #include "common/dialogs/recentfiles.h"
+#include "common/dialogs/records/core/symbollists.h"
 #include "common/dialogs/smalldialogs.h"
 #include "platform/debuglog.h"
 #include "shell/core/admindata.h"
@@ -307,6 +308,8 @@ void TKVPmain::update_KVP_window() {
     enableMenus(true);
     st.windowFilled = true;
     rebuildSpecialMenu();
+    // The code-row editor of the shell's text editor shows this project's symbols.
+    LoadCodeEditorSymbols(s);
 }
 
 void TKVPmain::EditChange() {
@@ -374,6 +377,11 @@ bool TKVPmain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TKVPmain::closeEvent(QCloseEvent* event) {
+    // The program ends with its main window: the text editor window goes too, not left behind.
+    if (m_options.closeEditor && !m_options.closeEditor()) {
+        event->ignore();
+        return;
+    }
     if (launcher().moduleRunning) ShowError(QStringLiteral("Husk at lukke alle Kvp-moduler"), false);
     // Only a project that was open is remembered, so a failed open does not replace it.
     if (shellState().projectOpen) WriteLastProject(suite(), registry());

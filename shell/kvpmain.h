@@ -47,6 +47,9 @@ struct ShellOptions {
     // The suite's text editor window saves its pending changes (its CheckFileSave); false when
     // the user cancelled. Empty: no window to ask.
     std::function<bool()> checkEditorSave;
+    // Closes the suite's text editor window when it is open, asking first for its unsaved
+    // text; false when the user cancelled (the main window then stays). Empty: no window.
+    std::function<bool()> closeEditor;
 };
 
 // The project-folder dialog as the File commands use it: caption, the folder it starts on,

@@ -2,6 +2,7 @@
 
 #include "common/data/filekinds.h"
 #include "common/dialogs/errorwindow.h"
+#include "common/dialogs/records/filterdialog.h"
 #include "common/dialogs/smalldialogs.h"
 #include "shell/fileediting.h"
 #include "shell/shellicons.h"
@@ -11,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -87,6 +90,99 @@ void TFileField::EditClick() {
     EditFileByConvention(ExpandSuiteFileName(Edit->text(), m_kind), suite());
 }
 
+TFileListField::TFileListField(int kind, const QString& pickTitle, QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_pickTitle(pickTitle) {
+    List = new QListWidget(this);
+    List->setSelectionMode(QAbstractItemView::SingleSelection);
+    const auto button = [this](const char* icon, const QString& hint) {
+        auto* b = new QToolButton(this);
+        b->setIcon(ToolIcon(QString::fromLatin1(icon), 16));
+        b->setToolTip(hint);
+        return b;
+    };
+    PickButton = button("ToolOpen", QStringLiteral("Vælg fil"));
+    EditButton = button("ToolEditor", QStringLiteral("Redigér fil"));
+    RemoveButton = button("ToolRemove", QStringLiteral("Fjern fil fra liste"));
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(PickButton);
+    buttons->addWidget(EditButton);
+    buttons->addWidget(RemoveButton);
+    buttons->addStretch();
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(List, 1);
+    row->addLayout(buttons);
+    connect(PickButton, &QToolButton::clicked, this, &TFileListField::PickClick);
+    connect(EditButton, &QToolButton::clicked, this, &TFileListField::EditClick);
+    connect(RemoveButton, &QToolButton::clicked, this, &TFileListField::RemoveClick);
+}
+
+QStringList TFileListField::names() const {
+    QStringList out;
+    for (int i = 0; i < List->count(); ++i)
+        out << List->item(i)->text();
+    return out;
+}
+
+void TFileListField::addNames(const QStringList& names) {
+    const QStringList before = this->names();
+    const QStringList after = AppendNewNames(before, names);
+    if (after.size() == before.size()) return;
+    List->addItems(after.mid(before.size()));
+    emit changed();
+}
+
+void TFileListField::PickClick() {
+    SuiteFileDialog dialog;
+    dialog.title = m_pickTitle;
+    dialog.kind = m_kind;
+    dialog.options = 2;
+    dialog.several = true;
+    QString first;
+    QStringList chosen;
+    if (SelectSuiteFile(first, dialog, &chosen)) addNames(chosen.isEmpty() ? QStringList{first} : chosen);
+}
+
+void TFileListField::EditClick() {
+    const QListWidgetItem* item = List->currentItem();
+    if (!item || !item->isSelected()) return;
+    EditFileByConvention(ExpandSuiteFileName(item->text(), m_kind), suite());
+}
+
+void TFileListField::RemoveClick() {
+    QListWidgetItem* item = List->currentItem();
+    if (!item || !item->isSelected()) return;
+    delete List->takeItem(List->row(item));
+    emit changed();
+}
+
+TPointFilter::TPointFilter(const QString& caption, QWidget* parent) : QWidget(parent), m_caption(caption) {
+    FilterBox = new QCheckBox(QStringLiteral("Filter"), this);
+    DefButton = new QPushButton(QStringLiteral("&Def."), this);
+    DefButton->setEnabled(false);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(FilterBox);
+    row->addWidget(DefButton);
+    row->addStretch();
+    connect(FilterBox, &QCheckBox::toggled, DefButton, &QPushButton::setEnabled);
+    connect(DefButton, &QPushButton::clicked, this, &TPointFilter::DefClick);
+}
+
+void TPointFilter::DefClick() {
+    TFiltFrm dialog(window());
+    dialog.setWindowTitle(m_caption);
+    dialog.Memo1->setPlainText(lists.numbers.join(QLatin1Char('\n')));
+    dialog.Memo2->setPlainText(lists.codes.join(QLatin1Char('\n')));
+    if (dialog.exec() != QDialog::Accepted) return;
+    lists.numbers = FilterListLines(dialog.Memo1->toPlainText());
+    lists.codes = FilterListLines(dialog.Memo2->toPlainText());
+}
+
+std::optional<QString> TPointFilter::moduleArgument(int n) const {
+    return WritePointFilter(lists, n, suite());
+}
+
 TModuleForm::TModuleForm(const QString& caption, QWidget* owner) : QDialog(owner) {
     setWindowTitle(caption);
     setModal(true);
@@ -114,6 +210,19 @@ TFileField* TModuleForm::addFileField(const QString& label, FieldRole role, int 
     m_fields.append(field);
     connect(field, &TFileField::changed, this, &TModuleForm::Change);
     return field;
+}
+
+TFileListField* TModuleForm::addFileList(const QString& label, int kind, const QString& pickTitle) {
+    auto* list = new TFileListField(kind, pickTitle, FilesPage);
+    m_filesLayout->addRow(label, list);
+    connect(list, &TFileListField::changed, this, &TModuleForm::Change);
+    return list;
+}
+
+TPointFilter* TModuleForm::addPointFilter(const QString& caption) {
+    auto* filter = new TPointFilter(caption, FilesPage);
+    m_filesLayout->addRow(filter);
+    return filter;
 }
 
 QWidget* TModuleForm::parametersPage() {

@@ -16,6 +16,7 @@ class QCheckBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -58,6 +59,58 @@ class TFileField : public QWidget {
     QString m_pickTitle;
 };
 
+// A list of several input files of one kind: pick button (several files, none twice), edit
+// button (the selected entry) and remove button ("Fjern fil fra liste").
+class TFileListField : public QWidget {
+    Q_OBJECT
+  public:
+    TFileListField(int kind, const QString& pickTitle, QWidget* parent = nullptr);
+
+    int kind() const { return m_kind; }
+    QStringList names() const;
+    // Appends the names the list does not hold yet.
+    void addNames(const QStringList& names);
+
+    void PickClick();   // the file chooser with several files; new names appended
+    void EditClick();   // the selected entry in the editor; nothing without a selection
+    void RemoveClick(); // the selected entry leaves the list
+
+    QListWidget* List;
+    QToolButton* PickButton;
+    QToolButton* EditButton;
+    QToolButton* RemoveButton;
+
+  signals:
+    void changed();
+
+  private:
+    int m_kind;
+    QString m_pickTitle;
+};
+
+// A point filter: the check box "Filter", which enables "&Def.", and the two lists that the
+// filter dialog edits and the form keeps while it is open.
+class TPointFilter : public QWidget {
+    Q_OBJECT
+  public:
+    // caption: the filter dialog's, naming the catalogue group ("Filter for fikspunkter").
+    TPointFilter(const QString& caption, QWidget* parent = nullptr);
+
+    PointFilterLists lists;
+    // "&Def.": the filter dialog with the lists; OK replaces them by its lines (each trimmed,
+    // blank ones dropped), Cancel keeps them.
+    void DefClick();
+    // At the start: "-", or the name of filter<n>.tmp in the project folder written from the
+    // lists; nullopt when it could not be written.
+    std::optional<QString> moduleArgument(int n) const;
+
+    QCheckBox* FilterBox;
+    QPushButton* DefButton;
+
+  private:
+    QString m_caption;
+};
+
 class TModuleForm : public QDialog {
     Q_OBJECT
   public:
@@ -66,6 +119,10 @@ class TModuleForm : public QDialog {
     // A field on the "Filer" page under label.
     TFileField* addFileField(const QString& label, FieldRole role, int kind, const QString& pickTitle,
                              bool appendBox = false);
+    // A file list on the "Filer" page under label.
+    TFileListField* addFileList(const QString& label, int kind, const QString& pickTitle);
+    // A point filter on the "Filer" page.
+    TPointFilter* addPointFilter(const QString& caption);
     // The "Parametre" page (made on first use).
     QWidget* parametersPage();
     // The start button stays off while this field's file is missing.

@@ -25,6 +25,15 @@ bool KvpApplication::notify(QObject* receiver, QEvent* event) {
     return true;
 }
 
+void ConnectBuiltinEditor(ShellOptions& options) {
+    EditForm();
+    options.checkEditorSave = [] { return EditForm()->CheckFileSave(); };
+    options.closeEditor = [] {
+        TEditForm* form = EditForm();
+        return !form->isVisible() || form->close();
+    };
+}
+
 int RunShell(int argc, char** argv) {
     KvpApplication app(argc, argv);
     StartProgram(app, QStringLiteral("Kvp"));
@@ -33,10 +42,8 @@ int RunShell(int argc, char** argv) {
     InstallModuleMessageHandlers();
 
     // The suite's text editor window, shared by every edit entry of the shell.
-    EditForm();
-
     ShellOptions options;
-    options.checkEditorSave = [] { return EditForm()->CheckFileSave(); };
+    ConnectBuiltinEditor(options);
     const QStringList args = QApplication::arguments();
     if (args.size() > 1) options.arguments = args.mid(1);
     TKVPmain window(options);

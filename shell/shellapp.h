@@ -13,6 +13,12 @@ class KvpApplication : public QApplication {
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+struct ShellOptions;
+
+// Connects the shell to the suite's text editor window (created here when it is not): the
+// edit commands let it save first, and closing the main window closes it.
+void ConnectBuiltinEditor(ShellOptions& options);
+
 // Kvp: the theme, the message windows, the module libraries' handlers, the main window on
 // the first argument, and the event loop. Gives the program's exit code.
 int RunShell(int argc, char** argv);

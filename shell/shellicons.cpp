@@ -156,6 +156,15 @@ void Network(QPainter& p) {
             QPolygonF({pts[i] + QPointF(0, -4), pts[i] + QPointF(3.5, 2.5), pts[i] + QPointF(-3.5, 2.5)}));
 }
 
+// A red cross: take out of a list.
+void Cross(QPainter& p) {
+    p.save();
+    p.setPen(QPen(QColor(190, 40, 40), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 8), QPointF(24, 24));
+    p.drawLine(QPointF(24, 8), QPointF(8, 24));
+    p.restore();
+}
+
 } // namespace
 
 QIcon ToolIcon(const QString& name, int size) {
@@ -187,6 +196,8 @@ QIcon ToolIcon(const QString& name, int size) {
         Detail(p);
     else if (name == QStringLiteral("ToolNetwork"))
         Network(p);
+    else if (name == QStringLiteral("ToolRemove"))
+        Cross(p);
     else
         p.drawRect(QRectF(4, 4, 24, 24));
     p.end();

@@ -4,6 +4,7 @@
 #include "common/data/textutil.h"
 #include "common/data/undef.h"
 #include "common/dialogs/buttonrow.h"
+#include "platform/filelookup.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -183,8 +184,9 @@ TAboutBox::TAboutBox(const DrawingSummary* drawing, const SuiteTables& s, QWidge
 
     // Contents.
     const QString terrain = drawing ? drawing->terrainGridFile() : QString();
-    CatalogueField->setText(drawing ? TextToUpper(drawing->catalogueFile()) : QString());
-    ProjectField->setText(TextToUpper(s.settingsFolder));
+    // Paths are shown as they are spelt on disk: an upper-cased path names no file here.
+    CatalogueField->setText(drawing ? platform::resolvePathNoCase(drawing->catalogueFile()) : QString());
+    ProjectField->setText(platform::resolvePathNoCase(s.settingsFolder));
     JobField->setText(TextToUpper(s.currentJob.trimmed()));
     TerrainLabel->setText(terrain.isEmpty() ? QStringLiteral("DTM-grid ikke indlæst")
                                             : QStringLiteral("Aktiv DTM-grid: "));

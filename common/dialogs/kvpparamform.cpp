@@ -10,6 +10,7 @@
 #include "common/dialogs/texteditorhost.h"
 #include "common/dialogs/windowtheme.h"
 #include "platform/messages.h"
+#include "platform/textfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace kvp {
 
@@ -94,6 +97,20 @@ void StoreChangedEntries(const QMap<int, QString>& loaded, const QMap<int, QStri
     for (auto it = edited.cbegin(); it != edited.cend(); ++it)
         if (it.key() >= 1 && it.key() <= tovrParCount && loaded.value(it.key()) != it.value())
             s.tovrPar[it.key()].value = it.value();
+}
+
+bool TovrParFileHolds(const SuiteTables& s) {
+    const platform::ReadLinesResult file = platform::readTextFile(TovrParPath(s));
+    if (!file.ok()) return false;
+    auto onDisk = std::make_unique<TovrParTable>();
+    if (ParseTovrParLines(file.lines, *onDisk) != 0) return false;
+    FillTovrParDefaults(*onDisk);
+    // What SaveTovrPar writes: the table with the settings in use put back into 70 and 249..258.
+    auto written = std::make_unique<TovrParTable>(s.tovrPar);
+    (*written)[70].value = QString::number(s.codeSystemType);
+    for (int i = 0; i < 10; ++i)
+        (*written)[249 + i].value = s.keptTexts[size_t(i)];
+    return FormatTovrParLines(*onDisk) == FormatTovrParLines(*written);
 }
 
 QStringList MonitorReport() {
@@ -227,7 +244,8 @@ TKvpParamForm::TKvpParamForm(SuiteTables& s, QWidget* owner, platform::Registry*
     gf->addRow(QStringLiteral("Gradsystem"), AngleUnit);
     gf->addRow(QStringLiteral("Koordinatsystem"), CoordSystem);
     gf->addRow(ScaleLabel, Scale);
-    gf->addRow(QStringLiteral("Zone"), zoneRow);
+    ZoneLabel = new QLabel(QStringLiteral("Zone"), general);
+    gf->addRow(ZoneLabel, zoneRow);
     gf->addRow(QStringLiteral("Højdesystem"), HeightSystem);
     gf->addRow(QStringLiteral("Jordradius"), EarthRadius);
     gf->addRow(QStringLiteral("PROJ mappe"), row(general, ProjFolder, projButton));
@@ -393,6 +411,9 @@ TKvpParamForm::TKvpParamForm(SuiteTables& s, QWidget* owner, platform::Registry*
     load();
 
     connect(CoordSystem, &QComboBox::currentIndexChanged, this, &TKvpParamForm::ApplyCoordinateSystemRule);
+    connect(Zone, &QSpinBox::valueChanged, this, [this](int zone) {
+        if (!m_applyingRule) m_zone = zone;
+    });
     connect(HeightSystem, &QComboBox::currentIndexChanged, this, &TKvpParamForm::ApplyCoordinateSystemRule);
     connect(Hemisphere, &QComboBox::currentIndexChanged, this, &TKvpParamForm::ApplyCoordinateSystemRule);
     connect(UseKvpEditor, &QCheckBox::toggled, ExternalEditor, &QWidget::setDisabled);
@@ -425,6 +446,9 @@ void TKvpParamForm::load() {
     ApplyCoordinateSystemRule();
     setSpin(Zone, v(240));
     if (v(240).trimmed().isEmpty()) Zone->setValue(32);
+    bool zoneRead = false;
+    const int zone = v(240).trimmed().toInt(&zoneRead);
+    m_zone = zoneRead ? zone : Zone->value();
     const QString hemisphere = v(241).trimmed();
     Hemisphere->setCurrentIndex(hemisphere == QStringLiteral("n")   ? 0
                                 : hemisphere == QStringLiteral("s") ? 1
@@ -556,7 +580,8 @@ bool TKvpParamForm::OKClick() {
         WriteDefaultProject(DefaultProject->text().trimmed(),
                             m_registry ? *m_registry : platform::Registry::user());
     ApplyTovrSettings(m_s);
-    const bool saved = SaveTovrPar(m_s);
+    // Untouched settings leave the file as the user keeps it.
+    const bool saved = TovrParFileHolds(m_s) || SaveTovrPar(m_s);
     ApplyWindowTheme(listText(Theme));
     accept();
     return saved;
@@ -566,8 +591,12 @@ void TKvpParamForm::ApplyCoordinateSystemRule() {
     const CrsFieldRule r = CoordinateSystemRule(listText(CoordSystem));
     ScaleLabel->setVisible(r.scaleShown);
     Scale->setVisible(r.scaleShown);
+    ZoneLabel->setVisible(r.zoneShown);
     Zone->setVisible(r.zoneShown);
+    m_applyingRule = true;
     Zone->setRange(r.zoneMin, r.zoneMax);
+    Zone->setValue(m_zone);
+    m_applyingRule = false;
     Hemisphere->setVisible(r.hemisphereShown);
 }
 

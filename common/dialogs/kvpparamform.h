@@ -54,6 +54,11 @@ int KindExtensionEntry(int kind); // 150..159 for kinds 1..10, else 0
 // Writes into s.tovrPar every entry of edited whose text differs from loaded.
 void StoreChangedEntries(const QMap<int, QString>& loaded, const QMap<int, QString>& edited, SuiteTables& s);
 
+// The project's tovr.par, read as the program reads it, already holds every entry SaveTovrPar
+// would write from s: writing it again would change only its layout (how many blanks a value
+// has before it, lines the program fills with defaults).
+bool TovrParFileHolds(const SuiteTables& s);
+
 // The lines of the monitor report ("Antal skærme: <n>", then per monitor ...).
 QStringList MonitorReport();
 // "Stop MAV": ends this user's processes of the graphic editor (program "Mavmain") and
@@ -98,6 +103,7 @@ class TKvpParamForm : public QDialog {
     QComboBox* AngleUnit;   // 1
     QComboBox* CoordSystem; // 2
     QLabel* ScaleLabel;
+    QLabel* ZoneLabel;
     QLineEdit* Scale;          // 71
     QSpinBox* Zone;            // 240
     QComboBox* Hemisphere;     // 241
@@ -154,6 +160,9 @@ class TKvpParamForm : public QDialog {
 
     SuiteTables& m_s;
     platform::Registry* m_registry;
+    // The zone the user chose or the file held; a narrower range only shows it clamped.
+    int m_zone = 32;
+    bool m_applyingRule = false;
     QMap<int, QString> m_loaded;
     std::array<QString, gridKindCount + 1> m_loadedFolder{}, m_loadedExt{};
     QString m_loadedDefaultProject;

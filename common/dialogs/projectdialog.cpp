@@ -117,7 +117,10 @@ InitialiseResult InitialiseProjectFolder(const QString& chosen, const QString& p
         const std::optional<QString> chosenSource = chooser ? chooser(*init, target) : std::nullopt;
         if (!chosenSource) return InitialiseResult::Cancelled;
         // The start-up list holds its folders upper-cased; on disk they are found in any case.
-        const QString found = platform::resolvePathNoCase(chosenSource->trimmed());
+        // A relative folder counts from the program folder, where the list lies.
+        QString named = chosenSource->trimmed();
+        if (!named.isEmpty() && QFileInfo(named).isRelative()) named = QDir(program).filePath(named);
+        const QString found = platform::resolvePathNoCase(QDir::cleanPath(named));
         if (chosenSource->trimmed().isEmpty() || !DirExists(found)) {
             ShowError(QStringLiteral("Mappen \r\n%1\r\n findes ikke.").arg(*chosenSource));
             return InitialiseResult::MissingSource;
@@ -249,6 +252,12 @@ Topenproj::Topenproj(QWidget* owner, platform::Registry* registry)
     connect(NewFolderButton, &QPushButton::clicked, this, &Topenproj::NewFolderClick);
     connect(InitialiseButton, &QPushButton::clicked, this, &Topenproj::InitialiseClick);
     connect(RecentFolders, &QComboBox::textActivated, this, &Topenproj::recentFolderChosen);
+    // A folder typed into the box moves the list as it comes to name one.
+    connect(RecentFolders->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_typing = true;
+        recentFolderChosen(text);
+        m_typing = false;
+    });
     connect(ChooseCatalogueButton, &QPushButton::clicked, this, &Topenproj::ChooseCatalogueClick);
     connect(EditCatalogueButton, &QPushButton::clicked, this, &Topenproj::EditCatalogueClick);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -329,16 +338,24 @@ void Topenproj::FolderCheck() {
         int error = 0;
         ReadTovrPar(error, *m_preview);
     }
+    if (m_typing) return; // the box keeps what the user is typing
     const QSignalBlocker block(RecentFolders);
     RecentFolders->setCurrentIndex(-1);
     RecentFolders->setEditText(folder());
 }
 
 void Topenproj::recentFolderChosen(const QString& text) {
-    if (DirExists(text))
-        setFolder(text.trimmed());
-    else
-        StateLabel->setText(QStringLiteral("Kvp Projektmappe findes ikke!"));
+    const QString typed = text.trimmed();
+    if (!typed.isEmpty() && DirExists(typed)) {
+        if (QDir::cleanPath(QDir(typed).absolutePath()) == folder())
+            FolderCheck(); // the list is there already: show its state again
+        else
+            setFolder(typed);
+        return;
+    }
+    StateLabel->setText(QStringLiteral("Kvp Projektmappe findes ikke!"));
+    // OK would take the list's folder, which is not the one the box names.
+    OKButton->setEnabled(false);
 }
 
 void Topenproj::NewFolderClick() {
@@ -398,6 +415,12 @@ void Topenproj::showEvent(QShowEvent* event) {
 void Topenproj::done(int result) {
     platform::Registry& store = m_registry ? *m_registry : platform::Registry::user();
     if (result == QDialog::Accepted) {
+        // The box names the folder the user means when it names one (typed, then Enter or OK).
+        const QString typed = RecentFolders->currentText().trimmed();
+        if (!typed.isEmpty() && DirExists(typed) && QDir::cleanPath(QDir(typed).absolutePath()) != folder()) {
+            setFolder(typed);
+            if (!OKButton->isEnabled()) return; // the state label tells why the folder will not do
+        }
         RecentFolders->setEditText(folder());
         RecentFolders->Save();
         if (CheckProjectFolder(folder(), m_mode, ProgramFolderOf(suite())).hasParameterFiles)

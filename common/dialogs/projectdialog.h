@@ -152,6 +152,7 @@ class Topenproj : public QDialog {
     InitSourceChooser m_chooser;
     platform::Registry* m_registry;
     bool m_placed = false;
+    bool m_typing = false; // the recent-folders box is being typed into
 };
 
 // The start-up choice of a program started without a project folder: "Kvp - Åbn

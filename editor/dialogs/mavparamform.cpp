@@ -12,6 +12,7 @@
 #include "common/data/undef.h"
 #include "common/dialogs/errorwindow.h"
 #include "common/dialogs/folderchooser.h"
+#include "common/dialogs/records/core/symbollists.h"
 #include "common/dialogs/records/fieldkeys.h"
 #include "common/dialogs/records/swatch.h"
 #include "common/dialogs/records/tableeditors.h"
@@ -130,12 +131,7 @@ QImage thumbnailOf(const QImage& picture) {
 } // namespace
 
 QString SymbolListFile(const QString& listName, const SuiteTables& s) {
-    for (const QString& folder : {s.settingsFolder, s.programFolder}) {
-        if (folder.isEmpty()) continue;
-        const QString found = platform::findFileNoCase(folder, listName);
-        if (!found.isEmpty()) return found;
-    }
-    return QString();
+    return FindSymbolListFile(listName, s);
 }
 
 // The control values as loaded: one text per entry, as stored.

@@ -2,6 +2,7 @@
 
 #include "common/data/filekinds.h"
 #include "common/data/textutil.h"
+#include "common/dialogs/records/core/filterfile.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"
@@ -56,6 +57,35 @@ bool WriteFileList(const QStringList& names, const SuiteTables& s) {
     if (e == platform::FileError::None) return true;
     platform::showMessage(platform::fileErrorMessage(e, path));
     return false;
+}
+
+QStringList AppendNewNames(const QStringList& list, const QStringList& chosen) {
+    QStringList out = list;
+    for (const QString& name : chosen)
+        if (!out.contains(name)) out.append(name);
+    return out;
+}
+
+QStringList FilterListLines(const QString& memoText) {
+    QStringList lines;
+    for (const QString& line : memoText.split(QLatin1Char('\n'))) {
+        const QString t = line.trimmed();
+        if (!t.isEmpty()) lines.append(t);
+    }
+    return lines;
+}
+
+QString PointFilterPath(int n, const SuiteTables& s) {
+    return s.settingsFolder + QStringLiteral("/filter%1.tmp").arg(n);
+}
+
+std::optional<QString> WritePointFilter(const PointFilterLists& filter, int n, const SuiteTables& s) {
+    if (!filter.holdsLines()) return QStringLiteral("-");
+    const QString path = PointFilterPath(n, s);
+    const platform::FileError e = platform::writeTextFile(path, FilterFileLines(filter.numbers, filter.codes));
+    if (e == platform::FileError::None) return path;
+    platform::showMessage(platform::fileErrorMessage(e, path));
+    return std::nullopt;
 }
 
 ModuleText::ModuleText(const QString& text) : m_bytes(platform::encodeCp1252(text)) {}

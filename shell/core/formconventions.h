@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 namespace kvp::shell {
 
@@ -44,6 +45,27 @@ QStringList OutputsToConfirm(const QList<OutputFile>& outputs, const SuiteTables
 QString FileListPath(const SuiteTables& s);
 // Writes names in list order; false after the writer's message when it cannot.
 bool WriteFileList(const QStringList& names, const SuiteTables& s);
+
+// A file list after a pick of several files: each chosen name that the list does not hold
+// yet (exact text) appended, in the order chosen.
+QStringList AppendNewNames(const QStringList& list, const QStringList& chosen);
+
+// The two lists of a form's point filter, kept between openings of the filter dialog: point
+// numbers or intervals, and point codes.
+struct PointFilterLists {
+    QStringList numbers;
+    QStringList codes;
+    // At least one line between them: the filter is written and passed.
+    bool holdsLines() const { return !numbers.isEmpty() || !codes.isEmpty(); }
+};
+// The lines of a filter dialog's memo as the form keeps them: each trimmed, blank ones dropped.
+QStringList FilterListLines(const QString& memoText);
+// "<project folder>/filter<n>.tmp" (n 1 to 3).
+QString PointFilterPath(int n, const SuiteTables& s);
+// What the module gets for the filter: "-" when the lists hold no line; else the lists written
+// to PointFilterPath(n) as a filter file and its name. nullopt after the writer's message when
+// the file cannot be written (the start then stops).
+std::optional<QString> WritePointFilter(const PointFilterLists& filter, int n, const SuiteTables& s);
 
 // A text argument of a module entry: a Windows-1252 copy and its length in characters.
 class ModuleText {

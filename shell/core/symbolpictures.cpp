@@ -2,11 +2,10 @@
 
 #include "common/pictures/pictures.h"
 #include "platform/filelookup.h"
-#include "platform/textfile.h"
 #include "shell/core/projectopen.h"
 
 #include <QFileInfo>
-#include <QPainter>
+#include <QStringList>
 
 namespace kvp::shell {
 
@@ -23,27 +22,6 @@ std::optional<QImage> LoadBitmapByExtension(const QString& file) {
     // The loader shows "Fejl i fil:" with the name when the file does not decode.
     if (!LoadBitmapFile(path, bitmap)) return QImage();
     return bitmap.convertToFormat(QImage::Format_ARGB32);
-}
-
-bool LoadImageListFromFile(const QString& listFile, SymbolPictureList& list) {
-    list.names.clear();
-    list.images.clear();
-    list.imageSize = QSize(64, 64);
-    const platform::ReadLinesResult file = platform::readTextFile(platform::resolvePathNoCase(listFile));
-    if (!file.ok()) return false;
-    list.names = file.lines;
-    for (const QString& name : list.names) {
-        QImage picture;
-        if (!LoadBitmapFile(name.trimmed(), picture)) continue;
-        QImage image(list.imageSize, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(QPoint(0, 0), list.imageSize), picture);
-        painter.end();
-        list.images.append(image);
-    }
-    return true;
 }
 
 } // namespace kvp::shell

@@ -188,22 +188,47 @@ TEST_F(MenusTest, EditorButtonLetsTheEditorWindowKeepItsChangesFirst) {
 
 TEST_F(MenusTest, ScreenshotOfTheWindowAndItsMenus) {
     auto w = Window({DemoProject()});
-    const QString main = saveScreenshot(w.get(), "kvp_main");
-    EXPECT_FALSE(QImage(main).isNull());
+    const QImage main(saveScreenshot(w.get(), "kvp_main"));
+    EXPECT_EQ(w->windowTitle(), "Kvp Version 6.6.0 - DEMO");
+    EXPECT_FALSE(w->StartPanel->isVisible());
+    EXPECT_TRUE(w->EditOpgave->isVisible());
+    EXPECT_EQ(w->EditOpgave->text(), "DEMO");
+    EXPECT_GT(countPixels(main, rectIn(w->EditOpgave, w.get()), isDark), 0); // the job is drawn
     for (const char* name : {"Filer", "Obs", "Koordinater", "FunktionerWindows", "Hjaelp"}) {
         QMenu* m = w->menu(name);
         m->popup(w->mapToGlobal(QPoint(0, 0)));
         QApplication::processEvents();
-        m->grab().save(screenshotFolder() + "/kvp_menu_" + name + ".png");
+        EXPECT_TRUE(m->isVisible()) << name;
+        const QImage picture = m->grab().toImage();
+        picture.save(screenshotFolder() + "/kvp_menu_" + QString::fromLatin1(name) + ".png");
+        // The entries' texts are drawn: the first entry's row holds more than its background.
+        QAction* first = nullptr;
+        for (QAction* a : m->actions())
+            if (a->isVisible() && !a->isSeparator() && !first) first = a;
+        ASSERT_TRUE(first) << name;
+        const QRect row = m->actionGeometry(first);
+        const QColor background = picture.pixelColor(row.right() - 1, row.top() + 1);
+        EXPECT_GT(countPixels(picture, row,
+                              [&](const QColor& c) { return std::abs(c.lightness() - background.lightness()) > 60; }),
+                  0)
+            << name;
         m->hide();
     }
+    EXPECT_EQ(w->menu("Filer")->actions().first()->text(), "Å&bn projekt ...");
     QMenu* sub = w->menu("Dxf");
     sub->popup(w->mapToGlobal(QPoint(0, 0)));
     QApplication::processEvents();
     sub->grab().save(screenshotFolder() + "/kvp_menu_Dxf.png");
     sub->hide();
     auto empty = Window({"/no/such/folder"});
-    EXPECT_FALSE(QImage(saveScreenshot(empty.get(), "kvp_start")).isNull());
+    const QImage start(saveScreenshot(empty.get(), "kvp_start"));
+    EXPECT_TRUE(empty->StartPanel->isVisible());
+    EXPECT_EQ(empty->windowTitle(), "Kvp Version 6.6.0");
+    // The start picture shows: mostly its pale blue sky.
+    const QRect picture = rectIn(empty->StartImage, empty.get());
+    const int sky =
+        countPixels(start, picture, [](const QColor& c) { return c.blue() > 220 && c.blue() - c.red() > 12; });
+    EXPECT_GT(sky, picture.width() * picture.height() / 3);
 }
 
 TEST_F(MenusTest, HintsShowInTheFirstStatusPanel) {

@@ -3,6 +3,7 @@
 #include "shelltest.h"
 
 #include "common/data/settingsfiles.h"
+#include "common/dialogs/records/core/symbollists.h"
 #include "shell/core/projectopen.h"
 
 #include <QLabel>
@@ -173,4 +174,17 @@ TEST_F(StartupTest, FailedOpenKeepsThePreviousProject) {
     EXPECT_EQ(suite().currentJob, "DEMO");
     EXPECT_EQ(suite().coordDecimals, angle);
     EXPECT_TRUE(shellState().projectOpen);
+}
+
+TEST_F(StartupTest, TheOpenedProjectsSymbolListsAreWhatTheCodeRowEditorShows) {
+    const QString demo = DemoProject();
+    QImage symbol(8, 8, QImage::Format_RGB32);
+    symbol.fill(Qt::red);
+    ASSERT_TRUE(symbol.save(demo + "/hus.png"));
+    ASSERT_TRUE(WriteText(demo + "/mavpng.lis", "hus.png\r\n"));
+    codeEditorSymbols() = {};
+    auto w = Window({demo});
+    ASSERT_TRUE(shellState().projectOpen);
+    ASSERT_EQ(codeEditorSymbols().bitmaps.images.size(), 1);
+    EXPECT_EQ(codeEditorSymbols().bitmaps.images[0].pixelColor(32, 32), QColor(Qt::red));
 }

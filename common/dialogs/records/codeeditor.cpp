@@ -37,6 +37,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kvp {
 
 namespace {
@@ -114,11 +116,6 @@ std::optional<QString> pickCharacter(const QFont& font, const QColor& colour, QW
 }
 
 } // namespace
-
-CodeEditorSymbols& codeEditorSymbols() {
-    static CodeEditorSymbols symbols;
-    return symbols;
-}
 
 QString FontNameOfNumber(const QString& number) {
     const SuiteLists& l = suiteLists();
@@ -218,20 +215,25 @@ TredKodfrm::TredKodfrm(QWidget* owner) : QDialog(owner) {
     pl->addWidget(new QLabel(QStringLiteral("Farve"), punkt), r, 0);
     pl->addWidget(SymbColor, r, 1);
     pl->addWidget(SymbColorSample, r++, 2);
-    pl->addWidget(new QLabel(QStringLiteral("Størrelse"), punkt), r, 0);
+    SymbSizeLabel = new QLabel(QStringLiteral("Størrelse"), punkt);
+    SymbFontLabel = new QLabel(QStringLiteral("Symbol-font"), punkt);
+    SymbTextLabel = new QLabel(QStringLiteral("Symbol"), punkt);
+    SymbNrLabel = new QLabel(QStringLiteral("Symbol-nr."), punkt);
+    SymbCodeLabel = new QLabel(QStringLiteral("Symbol-kode"), punkt);
+    pl->addWidget(SymbSizeLabel, r, 0);
     pl->addWidget(SymbSize, r++, 1);
-    pl->addWidget(new QLabel(QStringLiteral("Symbol-font"), punkt), r, 0);
+    pl->addWidget(SymbFontLabel, r, 0);
     pl->addWidget(SymbFontNr, r, 1);
     pl->addWidget(SymbFontButton, r, 2);
     pl->addWidget(SymbFontName, r++, 3);
-    pl->addWidget(new QLabel(QStringLiteral("Symbol"), punkt), r, 0);
+    pl->addWidget(SymbTextLabel, r, 0);
     pl->addWidget(SymbText, r, 1);
     pl->addWidget(ChooseSymbolButton, r, 2);
     pl->addWidget(SymbolFontCheck, r++, 3);
-    pl->addWidget(new QLabel(QStringLiteral("Symbol-nr."), punkt), r, 0);
+    pl->addWidget(SymbNrLabel, r, 0);
     pl->addLayout(navRow, r, 1, 1, 2);
     pl->addWidget(SymbPreview, r++, 3);
-    pl->addWidget(new QLabel(QStringLiteral("Symbol-kode"), punkt), r, 0);
+    pl->addWidget(SymbCodeLabel, r, 0);
     pl->addWidget(SymbCode, r++, 1, 1, 2);
     pl->addWidget(SymbolMessage, r++, 0, 1, 4);
     PageControl1->addTab(punkt, QStringLiteral("&Punkt"));
@@ -420,7 +422,10 @@ TredKodfrm::TredKodfrm(QWidget* owner) : QDialog(owner) {
     connect(SymbSize, &QDoubleSpinBox::valueChanged, this, [this](double v) {
         SymbSize->setStyleSheet(v <= 0.001 ? QStringLiteral("color: red") : QString());
     });
-    connect(SymbNr, &QSpinBox::valueChanged, this, [this] { drawPreview(); });
+    connect(SymbNr, &QSpinBox::valueChanged, this, [this] {
+        if (!m_loading) m_symbolNumberChanged = true;
+        drawPreview();
+    });
     connect(SymbNav[0], &QPushButton::clicked, this, [this] { SymbNr->setValue(0); });
     connect(SymbNav[1], &QPushButton::clicked, this,
             [this] { SymbNr->setValue(std::max(0, SymbNr->value() - 1)); });
@@ -441,6 +446,8 @@ TredKodfrm::TredKodfrm(QWidget* owner) : QDialog(owner) {
 }
 
 void TredKodfrm::loadRow() {
+    m_loading = true;
+    m_symbolNumberChanged = false;
     const table_type& row = codeRowEdit().row;
     setWindowTitle(QStringLiteral("Ret symbologi - Kode: ") + TrimBlanks(row.kode));
     PageControl1->setCurrentIndex(0);
@@ -499,6 +506,7 @@ void TredKodfrm::loadRow() {
 
     // The symbol number: for Bitmap and SVG symbols that are loaded, the number in symb.
     const int type = std::clamp(row.symbType, 0, 4);
+    m_loadedType = type;
     SymbolTypes[type]->setChecked(true);
     setSymbolType(type);
     if (type == symbolBitmap || type == symbolSvg) {
@@ -516,26 +524,33 @@ void TredKodfrm::loadRow() {
     drawPattern();
     drawPreview();
     load3DPage();
+    m_loading = false;
 }
 
 int TredKodfrm::symbolCount() const {
     const CodeEditorSymbols& s = codeEditorSymbols();
-    if (SymbolTypes[symbolBitmap]->isChecked()) return int(s.bitmapFiles.size());
+    if (SymbolTypes[symbolBitmap]->isChecked()) return int(s.bitmaps.images.size());
     if (SymbolTypes[symbolSvg]->isChecked()) return s.svg ? s.svg->count() : 0;
     return 0;
 }
 
 void TredKodfrm::setSymbolType(int type) {
+    // Bounds and resets made here are not the user's choice of a number.
+    const bool wasLoading = std::exchange(m_loading, true);
     for (int i = 0; i < 5; ++i)
         SymbolTypes[i]->setChecked(i == type);
     const bool font = type == symbolFont;
     const bool numbered = type == symbolBitmap || type == symbolSvg;
-    for (QWidget* w : {static_cast<QWidget*>(SymbFontNr), static_cast<QWidget*>(SymbFontButton),
-                       static_cast<QWidget*>(SymbFontName), static_cast<QWidget*>(SymbText),
+    for (QWidget* w : {static_cast<QWidget*>(SymbFontLabel), static_cast<QWidget*>(SymbFontNr),
+                       static_cast<QWidget*>(SymbFontButton), static_cast<QWidget*>(SymbFontName),
+                       static_cast<QWidget*>(SymbTextLabel), static_cast<QWidget*>(SymbText),
                        static_cast<QWidget*>(ChooseSymbolButton), static_cast<QWidget*>(SymbolFontCheck)})
         w->setVisible(font);
+    SymbSizeLabel->setVisible(type != symbolPoint);
     SymbSize->setVisible(type != symbolPoint);
+    SymbCodeLabel->setVisible(type == symbolMav);
     SymbCode->setVisible(type == symbolMav);
+    SymbNrLabel->setVisible(numbered);
     SymbCount->setVisible(numbered);
     SymbPreview->setVisible(numbered);
     for (QPushButton* b : SymbNav)
@@ -563,10 +578,12 @@ void TredKodfrm::setSymbolType(int type) {
                                            : QStringLiteral("SVG symboler er ikke indlæst (Indstillinger)");
             SymbNr->setValue(0);
             SymbNr->setVisible(false);
+            SymbNrLabel->setVisible(false);
         }
         drawPreview();
     }
     SymbolMessage->setText(message);
+    m_loading = wasLoading;
 }
 
 void TredKodfrm::clampSymbolNumber() {
@@ -581,9 +598,8 @@ void TredKodfrm::drawPreview() {
     const CodeEditorSymbols& s = codeEditorSymbols();
     if (SymbolTypes[symbolSvg]->isChecked() && s.svg && n < s.svg->count()) {
         p.drawImage(0, 0, s.svg->render(n, picture.size()));
-    } else if (SymbolTypes[symbolBitmap]->isChecked() && n < s.bitmapFiles.size()) {
-        QImage bitmap;
-        if (LoadBitmapFile(s.bitmapFiles[n], bitmap)) p.drawImage(picture.rect(), bitmap);
+    } else if (SymbolTypes[symbolBitmap]->isChecked() && n < s.bitmaps.images.size()) {
+        p.drawImage(picture.rect(), s.bitmaps.images[n]);
     }
     p.setPen(Qt::black);
     p.drawRect(picture.rect().adjusted(0, 0, -1, -1));
@@ -746,7 +762,15 @@ void TredKodfrm::storeRow() {
     r.minScale = realOf(MinScale->currentText());
     r.maxScale = realOf(MaxScale->currentText());
     r.beskriv = EditBeskriv->text();
-    r.symb = r.symbType == symbolFont ? SymbText->text() : QString::number(SymbNr->value());
+    // A Bitmap or SVG number is taken from the spin only where the spin could show it: with
+    // symbols of that kind loaded, and changed by the user or of the type the row had.
+    const bool numbered = r.symbType == symbolBitmap || r.symbType == symbolSvg;
+    const bool keepNumber =
+        numbered && (symbolCount() == 0 || (!m_symbolNumberChanged && r.symbType == m_loadedType));
+    if (r.symbType == symbolFont)
+        r.symb = SymbText->text();
+    else if (!keepNumber)
+        r.symb = QString::number(SymbNr->value());
     r.feature = EditFeature->text();
     r.shapeLineColor_org = ShapeLineColor->value();
     r.shapeLineWidth = ShapeLineWidth->value();

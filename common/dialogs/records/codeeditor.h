@@ -4,6 +4,8 @@
 // ("Redigér kodelinie" in the text editor; otherwise "Ret symbologi - Kode: <code>"), shows
 // it modally and takes the row back after OK (codeRowEdit().accepted). Cancel leaves the
 // row untouched.
+#include "common/dialogs/records/core/symbollists.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QStringList>
@@ -25,17 +27,7 @@ class QTabWidget;
 namespace kvp {
 
 class FieldKeys;
-class SvgIconCollection;
 class TColourSwatch;
-
-// What the program loaded that the editor shows: the bitmap symbols (files, by number), the
-// SVG symbols and the names of the symbol library. Empty until the program fills it.
-struct CodeEditorSymbols {
-    QStringList bitmapFiles;
-    const SvgIconCollection* svg = nullptr;
-    QStringList libraryNames;
-};
-CodeEditorSymbols& codeEditorSymbols();
 
 class TredKodfrm : public QDialog {
     Q_OBJECT
@@ -86,6 +78,12 @@ class TredKodfrm : public QDialog {
     QLabel* SymbCount;
     QComboBox* SymbCode; // "Symbol-kode"
     QLabel* SymbolMessage;
+    // The labels of the rows that the symbol type shows or hides.
+    QLabel* SymbSizeLabel;
+    QLabel* SymbFontLabel;
+    QLabel* SymbTextLabel;
+    QLabel* SymbNrLabel;
+    QLabel* SymbCodeLabel;
     // "&Linie"
     QSpinBox* LineColor;
     TColourSwatch* LineColorSample;
@@ -152,6 +150,11 @@ class TredKodfrm : public QDialog {
     void clampSymbolNumber();
     FieldKeys* m_keys;
     int m_symbolMax = 0;
+    // The symbol number stays as the row held it unless the user changes it among loaded
+    // symbols: with no symbols loaded the spin cannot show it.
+    bool m_loading = false;
+    bool m_symbolNumberChanged = false;
+    int m_loadedType = 0;
 };
 
 // The font name of a font number in the font list (numbers compared as trimmed texts);

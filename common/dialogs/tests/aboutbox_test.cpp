@@ -47,7 +47,7 @@ TEST_F(AboutTest, EmptyDrawingShowsDashesInAllTwelveFields) {
     EXPECT_EQ(box.Headings[0]->text(), "   Y");
     EXPECT_EQ(box.TerrainLabel->text(), "DTM-grid ikke indlæst");
     EXPECT_TRUE(box.TerrainField->isHidden());
-    EXPECT_EQ(box.CatalogueField->text(), "/DATA/SKEL.PKT");
+    EXPECT_EQ(box.CatalogueField->text(), "/data/skel.pkt"); // paths as they are spelt
     EXPECT_EQ(box.windowTitle(), "Om MAV...");
     EXPECT_EQ(box.Pages->currentIndex(), 0);
 }
@@ -123,6 +123,26 @@ TEST_F(AboutTest, ClosingWaitsOutHalfASecond) {
     EXPECT_EQ(late.result(), QDialog::Accepted);
 }
 
+TEST_F(AboutTest, TheFolderAndCatalogueShowWithTheirSpellingOnDiskAndTheJobInCapitals) {
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + "/Projekt Vejle");
+    QFile f(dir.path() + "/Projekt Vejle/Skel.pkt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    struct NamedDrawing : FakeDrawing {
+        QString name;
+        QString catalogueFile() const override { return name; }
+    } d;
+    d.name = dir.path() + "/PROJEKT VEJLE/SKEL.PKT"; // as an upper-casing caller might give it
+    suite().settingsFolder = dir.path() + "/projekt vejle";
+    suite().currentJob = " Udstykning ";
+    TAboutBox box(&d);
+    EXPECT_EQ(box.CatalogueField->text(), dir.path() + "/Projekt Vejle/Skel.pkt");
+    EXPECT_EQ(box.ProjectField->text(), dir.path() + "/Projekt Vejle");
+    EXPECT_TRUE(QFileInfo(box.ProjectField->text()).isDir());
+    EXPECT_EQ(box.JobField->text(), "UDSTYKNING");
+}
+
 TEST_F(AboutTest, Screenshot) {
     FakeDrawing d;
     d.terrain = "/data/dhm/terræn.tif";
@@ -131,6 +151,18 @@ TEST_F(AboutTest, Screenshot) {
     suite().settingsFolder = "/data/projekt";
     suite().currentJob = "Udstykning Vejle";
     TAboutBox box(&d);
+    const QString info = saveScreenshot(&box, "about_box_info");
+    EXPECT_TRUE(box.ProjectField->isVisible());
+    EXPECT_EQ(box.ProjectField->text(), "/data/projekt");
+    EXPECT_EQ(box.JobField->text(), "UDSTYKNING VEJLE");
+    EXPECT_EQ(box.TitleLabel->text(), "Kvp Grafisk Editor");
+    EXPECT_EQ(box.VersionLabel->text(), "Kvp Version 6.6.0 (2026.06.01) (32)");
     box.Pages->setCurrentIndex(1);
-    EXPECT_TRUE(QFileInfo::exists(saveScreenshot(&box, "about_box")));
+    const QString data = saveScreenshot(&box, "about_box");
+    EXPECT_FALSE(box.ProjectField->isVisible());
+    EXPECT_TRUE(box.PointsField->isVisible());
+    EXPECT_EQ(box.PointsField->text(), "2");
+    EXPECT_EQ(box.SelectedField->text(), "1");
+    // The picture shows a page of its own for each: the two shots differ.
+    EXPECT_NE(QImage(info), QImage(data));
 }

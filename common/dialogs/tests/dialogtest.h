@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <QImage>
+
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -94,4 +96,31 @@ inline QString saveScreenshot(QWidget* widget, const QString& name) {
     const QString file = screenshotFolder() + QLatin1Char('/') + name + QStringLiteral(".png");
     widget->grab().save(file);
     return file;
+}
+
+// Where widget lies in top's picture (top->grab()).
+inline QRect rectIn(const QWidget* widget, const QWidget* top) {
+    return QRect(widget->mapTo(top, QPoint(0, 0)), widget->size());
+}
+
+// How many pixels of area in picture are of the colour that is tells.
+inline int countPixels(const QImage& picture, const QRect& area, const std::function<bool(const QColor&)>& is) {
+    int n = 0;
+    const QRect r = area.intersected(picture.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (is(picture.pixelColor(x, y))) ++n;
+    return n;
+}
+inline bool isRed(const QColor& c) {
+    return c.red() > 180 && c.green() < 90 && c.blue() < 90;
+}
+inline bool isBlue(const QColor& c) {
+    return c.blue() > 180 && c.red() < 90 && c.green() < 90;
+}
+inline bool isGreen(const QColor& c) {
+    return c.green() > 90 && c.red() < 60 && c.blue() < 60;
+}
+inline bool isDark(const QColor& c) {
+    return c.lightness() < 100;
 }

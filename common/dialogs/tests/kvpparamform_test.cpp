@@ -114,9 +114,20 @@ TEST_F(SettingsDialogTest, ShowsTheValuesAndNarrowsTheZoneForNtm) {
     EXPECT_EQ(form.Zone->maximum(), 30);
     EXPECT_EQ(form.Zone->value(), 30);
     EXPECT_FALSE(form.Hemisphere->isVisible());
+    EXPECT_TRUE(form.ZoneLabel->isVisible());
     form.CoordSystem->setCurrentText("LOK");
     EXPECT_TRUE(form.Scale->isVisible());
+    EXPECT_TRUE(form.ScaleLabel->isVisible());
     EXPECT_FALSE(form.Zone->isVisible());
+    EXPECT_FALSE(form.ZoneLabel->isVisible());
+    // Back in UTM the zone is the one the user had, not the one NTM narrowed it to.
+    form.CoordSystem->setCurrentText("UTM");
+    EXPECT_EQ(form.Zone->value(), 32);
+    EXPECT_TRUE(form.ZoneLabel->isVisible());
+    form.CoordSystem->setCurrentText("NTM");
+    form.Zone->setValue(7); // the user's own choice counts from now on
+    form.CoordSystem->setCurrentText("UTM");
+    EXPECT_EQ(form.Zone->value(), 7);
 }
 
 TEST_F(SettingsDialogTest, OkRewritesOnlyTheChangedEntries) {
@@ -233,9 +244,88 @@ TEST_F(SettingsDialogTest, ThemeIsReadFromTheRegistryAndApplied) {
 
 TEST_F(SettingsDialogTest, Screenshots) {
     TKvpParamForm form(suite(), nullptr, store.get());
-    EXPECT_TRUE(QFileInfo::exists(saveScreenshot(&form, "settings_dialog")));
+    const QImage general(saveScreenshot(&form, "settings_dialog"));
+    EXPECT_EQ(form.windowTitle(), "Kvp Indstillinger");
+    EXPECT_EQ(form.Pages->tabText(form.Pages->currentIndex()), "Generelle");
+    EXPECT_TRUE(form.ZoneLabel->isVisible());
+    EXPECT_EQ(form.Zone->text(), "32");
+    EXPECT_GT(countPixels(general, rectIn(form.ZoneLabel, &form), isDark), 0); // "Zone" is drawn
+    EXPECT_FALSE(form.ScaleLabel->isVisible());
+
     form.Pages->setCurrentIndex(4);
-    EXPECT_TRUE(QFileInfo::exists(saveScreenshot(&form, "settings_dialog_folders")));
+    saveScreenshot(&form, "settings_dialog_folders");
+    EXPECT_TRUE(form.KindGrid->isVisible());
+    EXPECT_EQ(form.KindGrid->item(0, 0)->text(), "Standard område");
+    EXPECT_EQ(form.KindGrid->item(0, 1)->text(), project + "/");
+
     form.Pages->setCurrentIndex(5);
-    EXPECT_TRUE(QFileInfo::exists(saveScreenshot(&form, "settings_dialog_codes")));
+    const QImage codes(saveScreenshot(&form, "settings_dialog_codes"));
+    // The missing code table's name is drawn red, the one that is there is not.
+    EXPECT_GT(countPixels(codes, rectIn(form.CodeTables[1], &form), isRed), 0);
+    EXPECT_EQ(countPixels(codes, rectIn(form.CodeTables[0], &form), isRed), 0);
+    EXPECT_TRUE(form.CodeTableWarnings[1]->isVisible());
+    EXPECT_EQ(form.CodeTableWarnings[1]->text(), "Fil findes ikke!");
+}
+
+// The demo project as shipped: OK without a change must leave its tovr.par byte for byte.
+class DemoSettingsTest : public testing::Test {
+  protected:
+    QTemporaryDir dir;
+    QString project;
+    std::unique_ptr<platform::Registry> store;
+    platform::ScriptedPresenter script;
+    std::unique_ptr<platform::ScopedPresenter> scope;
+
+    void SetUp() override {
+        project = dir.path() + "/demo";
+        QDir().mkpath(project);
+        const QDir demo(QStringLiteral(KVP_SOURCE_DIR "/demo"));
+        for (const QString& name : demo.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(demo.filePath(name), project + "/" + name));
+        resetSuite();
+        suite().settingsFolder = project;
+        int error = 0;
+        ReadTovrPar(error);
+        ASSERT_EQ(error, 0);
+        store = std::make_unique<platform::Registry>(dir.path() + "/registry.ini");
+        scope = std::make_unique<platform::ScopedPresenter>(script);
+    }
+    void TearDown() override {
+        scope.reset();
+        resetSuite();
+    }
+    bool sameBytes(const QString& a, const QString& b) {
+        QProcess cmp;
+        cmp.start("cmp", {a, b});
+        return cmp.waitForFinished() && cmp.exitStatus() == QProcess::NormalExit && cmp.exitCode() == 0;
+    }
+};
+
+TEST_F(DemoSettingsTest, OkOnAnUntouchedProjectLeavesTovrParAsItWas) {
+    ASSERT_EQ(fileLines(project + "/tovr.par").value(141), "142  NEJ");
+    TKvpParamForm form(suite(), nullptr, store.get());
+    ASSERT_TRUE(form.OKClick());
+    EXPECT_TRUE(sameBytes(project + "/tovr.par", QStringLiteral(KVP_SOURCE_DIR "/demo/tovr.par")));
+    EXPECT_EQ(fileLines(project + "/tovr.par").value(141), "142  NEJ");
+}
+
+TEST_F(DemoSettingsTest, AChangedSettingRewritesTheFileWithEveryOtherValueKept) {
+    TKvpParamForm form(suite(), nullptr, store.get());
+    form.PrintDecimals[2]->setValue(1); // entry 7
+    ASSERT_TRUE(form.OKClick());
+    EXPECT_FALSE(sameBytes(project + "/tovr.par", QStringLiteral(KVP_SOURCE_DIR "/demo/tovr.par")));
+    // Read back, only entry 7 differs from the shipped file's values.
+    SuiteTables shipped;
+    shipped.settingsFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
+    int error = 0;
+    ReadTovrPar(error, shipped);
+    ASSERT_EQ(error, 0);
+    SuiteTables written;
+    written.settingsFolder = project;
+    ReadTovrPar(error, written);
+    ASSERT_EQ(error, 0);
+    QList<int> differing;
+    for (int k = 1; k <= tovrParCount; ++k)
+        if (shipped.tovrPar[k].value != written.tovrPar[k].value) differing << k;
+    EXPECT_EQ(differing, QList<int>({7}));
 }

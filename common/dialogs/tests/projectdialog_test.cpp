@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 
 #include <QFile>
+#include <QLineEdit>
 
 using namespace kvp;
 using platform::Button;
@@ -221,9 +222,81 @@ TEST_F(ProjectDialogTest, Screenshot) {
     dialog.setWindowTitle("Kvp - Åbn Projektmappe");
     dialog.setFolder(projectA);
     dialog.CatalogueBox->setCurrentIndex(0);
-    EXPECT_TRUE(QFileInfo::exists(saveScreenshot(&dialog, "project_folder_dialog")));
+    const QImage shot(saveScreenshot(&dialog, "project_folder_dialog"));
+    EXPECT_EQ(dialog.windowTitle(), "Kvp - Åbn Projektmappe");
+    EXPECT_EQ(dialog.StateLabel->text(), "Kvp Projektmappe");
+    EXPECT_GT(countPixels(shot, rectIn(dialog.StateLabel, &dialog), isDark), 0);
+    EXPECT_EQ(dialog.RecentFolders->currentText(), projectA);
+    EXPECT_EQ(dialog.CatalogueBox->currentText(), projectA + "/skel.pkt");
+    EXPECT_TRUE(dialog.CatalogueLabel->isVisible());
+    EXPECT_TRUE(dialog.OKButton->isEnabled());
     TSplashScreen splash;
-    EXPECT_TRUE(QFileInfo::exists(saveScreenshot(&splash, "splash")));
+    const QImage picture(saveScreenshot(&splash, "splash"));
+    // White inside a blue frame.
+    EXPECT_EQ(picture.pixelColor(1, picture.height() / 2), QColor(0x1f, 0x4f, 0xa0));
+    EXPECT_EQ(picture.pixelColor(6, 6), QColor(Qt::white));
+    EXPECT_EQ(splash.TitleLabel->text(), "Grafisk Editor");
     EXPECT_EQ(splash.VersionLabel->text(), "Kvp Version 6.6.0 (2026.06.01)");
     EXPECT_FALSE(splash.DateLabel->isVisible());
+}
+
+TEST_F(ProjectDialogTest, AFolderTypedIntoTheRecentBoxMovesTheListAndEnterOpensIt) {
+    Topenproj dialog(nullptr, store.get());
+    dialog.setWindowTitle("Kvp - Åbn Projektmappe");
+    dialog.setFolder(projectA);
+    dialog.show();
+    QLineEdit* box = dialog.RecentFolders->lineEdit();
+    box->selectAll();
+    QTest::keyClicks(box, projectB + "x");
+    EXPECT_EQ(box->text(), projectB + "x"); // what the user typed stays
+    EXPECT_EQ(dialog.StateLabel->text(), "Kvp Projektmappe findes ikke!");
+    EXPECT_FALSE(dialog.OKButton->isEnabled());
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(dialog.folder(), projectB);
+    EXPECT_EQ(dialog.StateLabel->text(), "Kvp Projektmappe");
+    EXPECT_TRUE(dialog.OKButton->isEnabled());
+    EXPECT_EQ(dialog.preview().coordSystem, "DKTM2");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(suite().settingsFolder, projectB);
+    EXPECT_EQ(ReadHistory(*store, KvpRegistryKey() + "\\openprj").value(0), projectB);
+}
+
+TEST_F(ProjectDialogTest, OkTakesTheFolderTheRecentBoxNames) {
+    Topenproj dialog(nullptr, store.get());
+    dialog.setFolder(projectA);
+    dialog.RecentFolders->setEditText(projectB);
+    dialog.OKButton->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(suite().settingsFolder, projectB);
+}
+
+TEST_F(ProjectDialogTest, TheShippedStartUpListOffersTheProgramsOwnParameterFiles) {
+    ASSERT_TRUE(QFile::copy(KVP_SOURCE_DIR "/shell/install/kvpinit.par", program + "/kvpinit.par"));
+    const QString target = dir.path() + "/ny opgave";
+    QDir().mkpath(target);
+    Topenproj dialog(nullptr, store.get());
+    dialog.setFolder(target);
+    QStringList rows;
+    QString source;
+    whenModal([&](QWidget* w) {
+        auto* init = qobject_cast<TkvpInitParF*>(w);
+        ASSERT_TRUE(init);
+        EXPECT_EQ(init->windowTitle(), "Initialisér Kvp-mappe");
+        EXPECT_EQ(init->TargetField->text(), target);
+        for (int i = 0; i < init->TaskTypeList->count(); ++i)
+            rows << init->TaskTypeList->itemText(i);
+        source = init->SourceField->text();
+        init->OKButton->click();
+    });
+    script.answer(Button::Yes);
+    dialog.InitialiseClick();
+    EXPECT_EQ(rows, QStringList({"STANDARD"}));
+    EXPECT_EQ(source, ".");
+    // No reader's complaint first: the only message is the question, naming the program folder.
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.shown()[0].text, "Kopiér parametre fra: " + program + "?");
+    EXPECT_TRUE(readAll(target + "/tovr.par").contains(" 2 DKTM1\r\n"));
+    EXPECT_EQ(dialog.StateLabel->text(), "Kvp Projektmappe");
 }

@@ -12,6 +12,7 @@
 #include "common/dialogs/errorwindow.h"
 #include "common/dialogs/recentfiles.h"
 #include "common/dialogs/records/core/recordstate.h"
+#include "common/dialogs/records/core/symbollists.h"
 #include "common/dialogs/records/windowplacement.h"
 #include "common/dialogs/smalldialogs.h"
 #include "common/dialogs/texteditor/core/catalogueformat.h"
@@ -140,6 +141,7 @@ TEditForm::TEditForm(const EditFormOptions& options, QWidget* parent)
 
     if (options.standalone) {
         StartUpParameters();
+        LoadCodeEditorSymbols();
         Open(options.startFile.isEmpty() ? m_unnamed : options.startFile);
     } else {
         setCaption();

@@ -5,6 +5,7 @@
 #include "common/data/listfiles.h"
 #include "common/data/projectfolder.h"
 #include "common/data/suitestate.h"
+#include "common/dialogs/records/core/symbollists.h"
 #include "common/pictures/pictures.h"
 #include "editor/dialogs/mavparamform.h"
 #include "editor/procedures/commandservices.h"
@@ -62,6 +63,7 @@ void TMavMainForm::loadSymbols() {
         renderer.svgSymbols = svgIcons().svgIconFiles;
     }
     LogWrite(QStringLiteral("post svgSymbListFile"));
+    LoadCodeEditorSymbols(s);
 }
 
 } // namespace kvp

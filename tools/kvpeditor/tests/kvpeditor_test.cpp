@@ -1,9 +1,12 @@
 // The start of the text editor program and its window as the main window.
 #include "tools/kvpeditor/editorstart.h"
 
+#include "common/data/codetable.h"
 #include "common/data/projectfolder.h"
 #include "common/data/startupparameters.h"
 #include "common/data/suitestate.h"
+#include "common/dialogs/records/codeeditor.h"
+#include "common/dialogs/records/core/recordstate.h"
 #include "common/dialogs/tests/dialogtest.h"
 #include "common/dialogs/texteditor/core/printsettings.h"
 #include "common/dialogs/texteditor/editform.h"
@@ -15,7 +18,9 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QSpinBox>
 
 using namespace kvp;
 using platform::ScriptedPresenter;
@@ -162,4 +167,59 @@ TEST_F(KvpEditorStart, TheProgramEndsOnAMissingFolder) {
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 1);
+}
+
+TEST_F(KvpEditorStart, TheCodeRowEditorShowsTheProjectsBitmapSymbolsAndKeepsTheRowsNumber) {
+    makeProject();
+    // Six symbols, each a plain colour, listed by names relative to the project folder.
+    QDir(project.path()).mkdir("symboler");
+    QStringList names;
+    for (int i = 0; i < 6; ++i) {
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(QColor(40 * i, 200 - 30 * i, 90));
+        const QString name = QString("symboler/s%1.png").arg(i);
+        ASSERT_TRUE(picture.save(project.filePath(name)));
+        names << name;
+    }
+    ASSERT_EQ(platform::writeTextFile(project.filePath("MAVPNG.LIS"), names), platform::FileError::None);
+    table_type row = DefaultCodeRow();
+    row.kode = "4100";
+    row.beskriv = "Brønd";
+    row.symbType = TredKodfrm::symbolBitmap;
+    row.symb = "5";
+    CodeTableRows rows{};
+    rows[1] = row;
+    const QString file = project.filePath("tabel.kod");
+    ASSERT_EQ(platform::writeTextFile(file, FormatCodeTableLines(rows, 1, true)), platform::FileError::None);
+
+    const EditorStart start = PrepareEditorStart({project.path(), file});
+    ASSERT_TRUE(start.run);
+    std::unique_ptr<TEditForm> form(CreateEditorWindow(start));
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->KvpEditor->setCursorPosition(2, 0);
+    const QString before = form->lineText(2);
+    bool shown = false;
+    whenModal([&shown](QWidget* w) {
+        auto* d = qobject_cast<TredKodfrm*>(w);
+        ASSERT_TRUE(d);
+        shown = true;
+        d->PageControl1->setCurrentIndex(1); // "&Punkt"
+        EXPECT_EQ(d->SymbCount->text(), "Antal: 6");
+        EXPECT_TRUE(d->SymbCount->isVisible());
+        EXPECT_TRUE(d->SymbNr->isVisible());
+        EXPECT_TRUE(d->SymbNrLabel->isVisible());
+        EXPECT_EQ(d->SymbNr->value(), 5);
+        EXPECT_EQ(d->SymbolMessage->text(), "");
+        // The preview shows symbol 5 inside its frame.
+        const QImage preview = d->SymbPreview->pixmap().toImage();
+        EXPECT_EQ(preview.pixelColor(preview.width() / 2, 8), QColor(200, 50, 90));
+        d->OKButton->click();
+    });
+    QTest::keyClick(form->KvpEditor, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(codeRowEdit().accepted);
+    EXPECT_EQ(codeRowEdit().row.symb.trimmed(), "5");
+    EXPECT_EQ(form->lineText(2), before);
 }

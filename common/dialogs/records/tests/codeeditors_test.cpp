@@ -134,7 +134,8 @@ TEST_F(CodeEditors, SymbolTypesWithoutLoadedSymbolsSayWhereToLoadThem) {
     editor.setSymbolType(TredKodfrm::symbolFont);
     EXPECT_EQ(editor.SymbolMessage->text(), "Symbol-font ikke fundet - vælg ny");
 
-    codeEditorSymbols().bitmapFiles = {"a.png", "b.png", "c.png"};
+    codeEditorSymbols().bitmaps.images = {QImage(64, 64, QImage::Format_ARGB32), QImage(64, 64, QImage::Format_ARGB32),
+                                          QImage(64, 64, QImage::Format_ARGB32)};
     editor.setSymbolType(TredKodfrm::symbolBitmap);
     EXPECT_EQ(editor.SymbCount->text(), "Antal: 3");
     editor.SymbNav[3]->click();
@@ -144,6 +145,64 @@ TEST_F(CodeEditors, SymbolTypesWithoutLoadedSymbolsSayWhereToLoadThem) {
     editor.OKButton->click();
     EXPECT_EQ(codeRowEdit().row.symbType, TredKodfrm::symbolBitmap);
     EXPECT_EQ(codeRowEdit().row.symb, "2");
+}
+
+TEST_F(CodeEditors, OkKeepsTheRowsSymbolNumberUnlessTheUserChoseAnotherAmongLoadedSymbols) {
+    const QList<QImage> three(3, QImage(64, 64, QImage::Format_ARGB32));
+    const struct {
+        const char* what;
+        int type;
+        const char* stored;
+        int loadedBitmaps;
+        int clicks; // "next" clicks by the user
+        const char* expected;
+    } cases[] = {
+        {"no bitmaps loaded", TredKodfrm::symbolBitmap, "5", 0, 0, "5"},
+        {"no SVG symbols loaded", TredKodfrm::symbolSvg, "7", 0, 0, "7"},
+        {"beyond the loaded bitmaps, untouched", TredKodfrm::symbolBitmap, "5", 3, 0, "5"},
+        {"within the loaded bitmaps, untouched", TredKodfrm::symbolBitmap, "1", 3, 0, "1"},
+        {"chosen by the user", TredKodfrm::symbolBitmap, "0", 3, 1, "1"},
+    };
+    for (const auto& c : cases) {
+        codeEditorSymbols().bitmaps.images = three.mid(0, c.loadedBitmaps);
+        table_type r = sampleRow();
+        r.symbType = c.type;
+        r.symb = c.stored;
+        codeRowEdit().row = r;
+        TredKodfrm editor;
+        for (int i = 0; i < c.clicks; ++i)
+            editor.SymbNav[2]->click();
+        editor.OKButton->click();
+        EXPECT_EQ(codeRowEdit().row.symb, c.expected) << c.what;
+        EXPECT_EQ(codeRowEdit().row.symbType, c.type) << c.what;
+    }
+}
+
+TEST_F(CodeEditors, TheLabelsOfTheSymbolRowsHideWithTheirFields) {
+    codeRowEdit().row = sampleRow();
+    TredKodfrm editor;
+    editor.show();
+    editor.PageControl1->setCurrentIndex(1); // "&Punkt"
+    QApplication::processEvents();
+    const auto shown = [&editor] {
+        QStringList texts;
+        for (QLabel* l : {editor.SymbSizeLabel, editor.SymbFontLabel, editor.SymbTextLabel, editor.SymbNrLabel,
+                          editor.SymbCodeLabel})
+            if (l->isVisible()) texts << l->text();
+        return texts;
+    };
+    editor.SymbolTypes[TredKodfrm::symbolPoint]->click();
+    EXPECT_EQ(shown(), QStringList());
+    editor.SymbolTypes[TredKodfrm::symbolFont]->click();
+    EXPECT_EQ(shown(), QStringList({"Størrelse", "Symbol-font", "Symbol"}));
+    editor.SymbolTypes[TredKodfrm::symbolMav]->click();
+    EXPECT_EQ(shown(), QStringList({"Størrelse", "Symbol-kode"}));
+    editor.SymbolTypes[TredKodfrm::symbolBitmap]->click(); // none loaded: no number
+    EXPECT_EQ(shown(), QStringList({"Størrelse"}));
+    codeEditorSymbols().bitmaps.images = {QImage(64, 64, QImage::Format_ARGB32)};
+    editor.SymbolTypes[TredKodfrm::symbolSvg]->click();
+    editor.SymbolTypes[TredKodfrm::symbolBitmap]->click();
+    EXPECT_EQ(shown(), QStringList({"Størrelse", "Symbol-nr."}));
 }
 
 TEST_F(CodeEditors, The3DPageShowsTheCodesLineOfThe3DTableAndNamesMultiPolygons) {

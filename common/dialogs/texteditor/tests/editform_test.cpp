@@ -596,6 +596,18 @@ TEST_F(EditForm, Screenshot) {
     form.setLineColouring(true);
     form.Open(file);
     form.resize(900, 400);
-    const QString shot = saveScreenshot(&form, "texteditor");
-    EXPECT_TRUE(QFileInfo::exists(shot));
+    const QImage shot(saveScreenshot(&form, "texteditor"));
+    EXPECT_EQ(form.windowTitle(), "Kvp Editor - " + file);
+    // Each line in its record type's colour: info green, station red, observation blue, a
+    // point in the normal colour.
+    const QRect text = rectIn(form.KvpEditor->viewport(), &form);
+    const int h = form.KvpEditor->textHeight(0);
+    const auto line = [&](int i) { return QRect(text.left(), text.top() + i * h, text.width(), h); };
+    EXPECT_GT(countPixels(shot, line(0), isGreen), 0);
+    EXPECT_GT(countPixels(shot, line(1), isRed), 0);
+    EXPECT_GT(countPixels(shot, line(2), isBlue), 0);
+    for (const auto& colour : {isRed, isBlue, isGreen})
+        EXPECT_EQ(countPixels(shot, line(3), colour), 0);
+    EXPECT_GT(countPixels(shot, line(3), isDark), 0);
+    EXPECT_EQ(form.statusText(1), "Antal linjer: 7");
 }
