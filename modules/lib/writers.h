@@ -85,6 +85,10 @@ void wvector_(int32_t unit, CText from_point, CText to_point, double c1, double 
 // Answers false when the line was not written.
 bool write_record(int32_t unit, std::string_view line);
 
+// The same report for a write failure that shows only when the unit at `path` is closed
+// (the file layer's close-failure report, set on every library state).
+void report_failed_close(int32_t unit, const std::string& path);
+
 // The closing count message of a module: the count right-aligned in 6 columns and the
 // module's words (" poster konverteret ..."), cut to 80; after a failed line write of the
 // run it says that not all records were saved.

@@ -39,21 +39,27 @@ void write_comment(int32_t unit, std::string_view type, CText text) {
     write_record(unit, line.str());
 }
 
+void report_write_failure(int32_t unit, const std::string& path) {
+    std::string text = "NB: En fejl opstod under skrivning af et katalog: ";
+    text += path.empty() ? "enhed " + std::to_string(unit) : std::filesystem::path(path).filename().string();
+    wrerr_(text, 2);
+}
+
 } // namespace
 
 bool write_record(int32_t unit, std::string_view line) {
     LibState& s = lib();
     if (s.units.write_line(unit, line)) return true;
     s.run.write_failed = 1;
-    if (s.units.first_write_failure(unit)) {
-        std::string text = "NB: En fejl opstod under skrivning af et katalog: ";
-        const std::string path = s.units.path(unit);
-        text +=
-            path.empty() ? "enhed " + std::to_string(unit) : std::filesystem::path(path).filename().string();
-        wrerr_(text, 2);
-    }
+    if (s.units.first_write_failure(unit)) report_write_failure(unit, s.units.path(unit));
     skrerr_();
     return false;
+}
+
+void report_failed_close(int32_t unit, const std::string& path) {
+    lib().run.write_failed = 1;
+    report_write_failure(unit, path);
+    skrerr_();
 }
 
 std::string count_message(int32_t count, std::string_view words) {
