@@ -32,7 +32,8 @@ void wpkt_k_(int32_t unit, CText point_number, Text code, double first, double s
 // Text record "10". A blank code is replaced by `missing_text` in the caller's text.
 void wtext_(int32_t unit, Text code, double first, double second, double angle, double size,
             int32_t justification, CText text);
-// Comment records " 8", "90" and "91": two blanks and the first 76 characters of the text.
+// Comment records " 8", "90" and "91": two blanks and the first 76 characters of the text,
+// its control bytes (below 32) as blanks.
 void wkom_(int32_t unit, CText text);
 void wdfelt_(int32_t unit, CText text);
 void wnfelt_(int32_t unit, CText text);

@@ -33,9 +33,14 @@ void put_id(Line& line, int first, int last, std::string_view id) {
 }
 
 void write_comment(int32_t unit, std::string_view type, CText text) {
+    // Comments often copy a line of an input file: its control bytes (NUL, CR, ...) become
+    // blanks, so the catalogue stays a text file of one record per line.
+    std::string t = padded(text.view(), 80).substr(0, 76);
+    for (char& c : t)
+        if (static_cast<unsigned char>(c) < 32) c = ' ';
     Line line(80);
     line.put(1, 2, type);
-    line.put(5, 80, padded(text.view(), 80).substr(0, 76));
+    line.put(5, 80, t);
     write_record(unit, line.str());
 }
 

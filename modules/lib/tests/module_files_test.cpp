@@ -164,5 +164,36 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
     }
 }
 
+TEST_F(ModuleFilesTest, RawLinesEndedByCrAloneAndControlBytesInThem) {
+    const std::filesystem::path project = dir / "project";
+    make_project(project, "");
+    const std::string p = project.string();
+    write_file((project / "std.lab").string(), kLabels);
+    // Three measurements and a line of no known kind with control bytes in it, each line
+    // ended by a CR alone.
+    std::string raw;
+    const std::string junk = std::string("junk\x01\x1b[0m\tend") + '\0' + "!";
+    for (const std::string& line : {raw_data(2), junk + "\r\n", raw_data(1)})
+        raw += line;
+    std::string cr_only;
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        if (!(raw[i] == '\n' && i > 0 && raw[i - 1] == '\r')) cr_only += raw[i];
+    write_file((project / "raw.gsi").string(), cr_only);
+
+    const ProgramResult r =
+        run_kvprun({"kvpconv", "LEICA2KVP", "-1", p + "/raw.gsi", p + "/out.obs", p + "/std.lab", p});
+    EXPECT_NE(r.out.find("MSG:      4 poster konverteret"), std::string::npos) << r.out;
+    const std::vector<std::string> lines = read_lines((project / "out.obs").string());
+    ASSERT_EQ(lines.size(), 8u); // the header, 2 measurements, 2 comments for the junk, 1 measurement
+    EXPECT_EQ(lines[3].substr(0, 15), " 4 1000        ");
+    EXPECT_EQ(lines[4].substr(0, 15), " 4 1001        ");
+    EXPECT_EQ(lines[6].substr(0, 24), " 8  junk  [0m end !     ");
+    EXPECT_EQ(lines[7].substr(0, 15), " 4 1000        ");
+    for (const std::string& line : lines)
+        EXPECT_EQ(std::count_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }),
+                  0)
+            << line;
+}
+
 } // namespace
 } // namespace kvp::modlib

@@ -198,7 +198,10 @@ TEST_F(WritersTest, GoldenLines) {
              .trimmed()},
         {"wkom_", [&] { wkom_(20, std::string(80, 'x')); },
          Golden(80).at(1, " 8").at(5, std::string(76, 'x')).full()},
+        {"wkom_ with control bytes", [&] { wkom_(20, std::string("a\0b\rc\nd\te\x1f\x1b[1m\x7f\xe6", 16)); },
+         Golden(80).at(1, " 8").at(5, "a b c d e  [1m\x7f\xe6").full()},
         {"wdfelt_", [&] { wdfelt_(20, "D-felt"); }, Golden(80).at(1, "90").at(5, "D-felt").full()},
+        {"wnfelt_ with a CR LF", [&] { wnfelt_(20, "N\r\n"); }, Golden(80).at(1, "91").at(5, "N").full()},
         {"wnfelt_", [&] { wnfelt_(20, "N-felt"); }, Golden(80).at(1, "91").at(5, "N-felt").full()},
         {"wfilhead_ 1", [&] { wfilhead_(20); },
          Golden(80)
