@@ -1,9 +1,5 @@
 #include "modules/kvpconv/frame.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "modules/kvpconv/libcalls.h"
 
 namespace kvp::conv {
@@ -97,29 +93,10 @@ bool WrittenRecords::step_back() {
 
 void WrittenRecords::close() {
     LibState& s = lib();
-    const std::string path = s.units.path(unit_);
+    // Records stepped back over and not replaced end the file where they began.
+    if (pending_back_ > 0) s.units.end_here(unit_);
     s.units.close(unit_);
-    if (pending_back_ > 0 && !path.empty()) drop_last_lines(path, pending_back_);
     pending_back_ = 0;
-}
-
-void drop_last_lines(const std::string& path, int32_t count) {
-    std::string all;
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return;
-        all.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    std::size_t end = all.size();
-    for (int32_t k = 0; k < count && end > 0; ++k) {
-        std::size_t p = end;
-        if (p > 0 && all[p - 1] == '\n') --p; // the line end of the line being dropped
-        while (p > 0 && all[p - 1] != '\n')
-            --p;
-        end = p;
-    }
-    std::error_code ec;
-    std::filesystem::resize_file(path, end, ec);
 }
 
 } // namespace kvp::conv

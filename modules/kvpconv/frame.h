@@ -77,7 +77,4 @@ class WrittenRecords {
     int32_t pending_back_ = 0; // records stepped back over and not yet replaced
 };
 
-// Drops the last `count` lines of the file at `path` (the file must not be open).
-void drop_last_lines(const std::string& path, int32_t count);
-
 } // namespace kvp::conv

@@ -95,7 +95,7 @@ bool write_bytes(int64_t position, std::string_view bytes) {
 
 int32_t open_db_(CText name, int32_t& status) {
     LibState& s = lib();
-    const std::string table_name = padded(name.view(), 60);
+    const std::string table_name(trim_right(name.view())); // the whole name: a cut one is another file
     clear_fields(s);
     status = 0;
     int32_t open_status = 10;

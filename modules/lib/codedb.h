@@ -10,7 +10,7 @@
 
 namespace kvp::modlib {
 
-// Opens the table (the first 60 characters of the name). status 0 opened, 1 the file is
+// Opens the table (the whole name). status 0 opened, 1 the file is
 // already open, 2 there is no such file, 3 it cannot be opened or read, or it has more
 // fields (30) or longer fields (80 characters) than the blocks hold, or its header does not
 // hold together.

@@ -24,6 +24,11 @@ bool blank_text(std::string_view v) {
     return trim_right(v).empty();
 }
 
+std::string left_justified(std::string s) {
+    s.erase(0, std::min(s.size(), s.find_first_not_of(' ')));
+    return s;
+}
+
 bool is_yes(std::string_view v) {
     return same_text(v, lib().kvc6.yes_text.view());
 }
@@ -77,6 +82,32 @@ void record_in_catalogue(const std::string& path, int32_t kind) {
     ++s.res8.catalogue_count;
 }
 
+// The name with the standard folder of its extension or kind before it (see `getnavn_`),
+// uncut and without trailing blanks.
+std::string complete_name(std::string_view name, int32_t kind) {
+    const std::string n(trim_right(name));
+    const auto last = n.size();
+    // A name with a folder or a drive is used as given ("/" is the folder mark on Linux).
+    if (n.find_first_of("\\:/") != std::string::npos) return n;
+    // The extension counts whatever its letter case: data.pkt is a point catalogue as
+    // DATA.PKT is (the extension settings are upper case).
+    std::string ext = last >= 5 ? n.substr(last - 4, 4) : std::string(4, ' ');
+    for (char& c : ext)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (ext == ".ADM" || ext == ".PAR" || ext == ".PRJ" || ext == ".HLP") return n;
+
+    const Adm4& a = lib().adm4;
+    std::string_view folder;
+    if (const int e = folder_entry_for_extension(ext); e > 0)
+        folder = a.folders[static_cast<std::size_t>(e - 1)].view();
+    if (blank_text(folder) && kind > 0 && kind <= static_cast<int32_t>(a.folders.size()))
+        folder = a.folders[static_cast<std::size_t>(kind - 1)].view();
+    if (blank_text(folder)) folder = a.folders[0].view();
+    folder = trim_right(folder);
+    folder.remove_prefix(std::min(folder.size(), folder.find_first_not_of(' ')));
+    return left_justified(std::string(folder) + n);
+}
+
 } // namespace
 
 std::string disk_path(CText full_name) {
@@ -86,38 +117,13 @@ std::string disk_path(CText full_name) {
 }
 
 int32_t getnavn_(CText name, Text full_name, int32_t kind) {
-    const std::string n = padded(name.view(), 255);
-    full_name.assign(n);
-    const int32_t last = last_nonblank(n);
-    // A name with a folder or a drive is used as given ("/" is the folder mark on Linux).
-    if (n.find_first_of("\\:/") != std::string::npos) return 0;
-    const std::string ext = last >= 5 ? n.substr(static_cast<std::size_t>(last - 4), 4) : std::string(4, ' ');
-    if (ext == ".ADM" || ext == ".PAR" || ext == ".PRJ" || ext == ".HLP") return 0;
-
-    const Adm4& a = lib().adm4;
-    std::string_view folder;
-    if (const int e = folder_entry_for_extension(ext); e > 0)
-        folder = a.folders[static_cast<std::size_t>(e - 1)].view();
-    if (blank_text(folder) && kind > 0 && kind <= static_cast<int32_t>(a.folders.size()))
-        folder = a.folders[static_cast<std::size_t>(kind - 1)].view();
-    if (blank_text(folder)) folder = a.folders[0].view();
-
-    std::string full;
-    if (!blank_text(folder)) {
-        int32_t f = 1, l = 1;
-        chrnbl_(CText(folder), f, l);
-        full =
-            std::string(folder.substr(static_cast<std::size_t>(f - 1), static_cast<std::size_t>(l - f + 1)));
-    }
-    full += n.substr(0, static_cast<std::size_t>(last));
-    full_name.assign(full);
-    stgbln_(full_name);
+    full_name.assign(complete_name(name.view(), kind));
     return 0;
 }
 
 int32_t opfile_(int32_t unit, CText name, int32_t mode, int32_t& kind_status) {
     LibState& s = lib();
-    std::string work = padded(name.view(), 255);
+    std::string work(name.view()); // a name is never cut: a cut name is another file
     // The marks count only at the end of the whole name, so a folder such as /data/OWN/ or
     // /mnt/APPENDIX/ never changes how a file is opened.
     bool overwrite = strip_trailing_mark(work, "/OW");
@@ -127,10 +133,9 @@ int32_t opfile_(int32_t unit, CText name, int32_t mode, int32_t& kind_status) {
     int32_t m = append ? kOpenAppend : mode;
 
     const int32_t kind = kind_status;
-    char full[255];
-    getnavn_(work, full, kind);
+    const std::string full = complete_name(work, kind);
     kind_status = kOpened;
-    if (full[0] == '-') return 0;
+    if (!full.empty() && full[0] == '-') return 0;
 
     const std::string path = disk_path(full);
     if (path.empty()) {
@@ -164,7 +169,7 @@ int32_t opfile_(int32_t unit, CText name, int32_t mode, int32_t& kind_status) {
         }
     }
     if (m >= 1 && m <= 999 && !exists) status = kNoSuchFile;
-    if (exists && s.units.is_open_file(path)) status = kAlreadyOpen;
+    if (s.units.is_open_file(path)) status = kAlreadyOpen; // also one that is being made
     if (status != kOpened) {
         kind_status = status;
         return 0;

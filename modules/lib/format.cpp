@@ -1,6 +1,8 @@
 #include "modules/lib/format.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -16,22 +18,35 @@ std::string stars(int width) {
 // not depend on the locale: a host program that set a locale with a decimal comma still gets
 // "." in the record lines.
 std::string fixed(double value, int decimals) {
-    std::vector<char> buf(static_cast<std::size_t>(decimals) + 400);
-    const auto r =
-        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
-    return r.ec == std::errc() ? std::string(buf.data(), r.ptr) : std::string();
+    char small[160];
+    std::vector<char> large;
+    char* buf = small;
+    std::size_t size = sizeof small;
+    if (decimals > 80) { // the integer part of the values written here has at most 61 digits
+        large.resize(static_cast<std::size_t>(decimals) + 80);
+        buf = large.data();
+        size = large.size();
+    }
+    const auto r = std::to_chars(buf, buf + size, value, std::chars_format::fixed, decimals);
+    return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string();
+}
+
+// True when `magnitude` (finite, not negative) lies exactly halfway between two numbers of
+// `decimals` decimals, that is when 2 * 10^decimals * magnitude is an odd integer. With
+// magnitude = m * 2^e for an odd integer m, that number is m * 5^decimals * 2^(e + decimals + 1),
+// an odd integer exactly when e = -(decimals + 1).
+bool exact_tie(double magnitude, int decimals) {
+    if (magnitude == 0) return false;
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent); // magnitude = fraction * 2^exponent
+    const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    const int lowest_bit = exponent - 53 + std::countr_zero(mantissa);
+    return lowest_bit == -(decimals + 1);
 }
 
 // |value| with `decimals` decimals, exact ties rounded away from zero.
 std::string magnitude_digits(double magnitude, int decimals) {
-    // Printed with 40 more decimals, a tie shows as a 5 followed by zeros only: the decimal
-    // expansion of a double near a tie differs from it well before that.
-    const std::string precise = fixed(magnitude, decimals + 40);
-    const std::size_t point = precise.find('.');
-    const std::string tail =
-        point == std::string::npos ? "" : precise.substr(point + 1 + static_cast<std::size_t>(decimals));
-    const bool tie = !tail.empty() && tail[0] == '5' && tail.find_first_not_of('0', 1) == std::string::npos;
-    return fixed(tie ? std::nextafter(magnitude, INFINITY) : magnitude, decimals); // a tie rounds up
+    return fixed(exact_tie(magnitude, decimals) ? std::nextafter(magnitude, INFINITY) : magnitude, decimals);
 }
 
 } // namespace

@@ -18,6 +18,8 @@ namespace kvp::modlib {
 
 namespace {
 
+constexpr int32_t kNameColumns = 255;
+
 // The rules by which a settings line's value is read (the line's number columns blanked,
 // 80 columns). Each answers true when the value was accepted and stored.
 
@@ -57,23 +59,29 @@ bool word_of(CText line, Text field, std::initializer_list<std::string_view> all
     });
 }
 
-// A folder keeps its letter case (an upper-cased Linux path would name another folder):
-// the field the reader found, copied from the line as it stands.
-bool folder_word(CText line, Text field) {
-    std::string scratch(static_cast<std::size_t>(field.width()), ' ');
-    int32_t position = 1, status = 0;
-    int32_t start = 1;
-    while (start <= line.width() &&
-           (line.col(start) == ' ' || line.col(start) == ',' || line.col(start) == '\t'))
-        ++start;
-    rdatas_(line, Text(scratch), position, status);
-    if (status == kFieldNone || start > line.width()) {
-        field.blank();
-        return true;
-    }
-    field.assign(
-        line.view().substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(position - start)));
+// A folder, program or file name: the whole text from the first character after the
+// number's separators to the last non-blank one, blanks inside kept (a folder such as
+// "/home/u/My Project/" is not cut at its first blank). Folders and programs keep their
+// letter case (an upper-cased Linux path names another folder); file names are upper-cased
+// as the field reader does it, and found whatever their case. A name too long for its
+// field is refused: a cut name names another file.
+enum class NameCase { Kept, Upper };
+bool name_setting(CText line, Text field, NameCase letters) {
+    std::string_view v = line.view();
+    v.remove_prefix(std::min(v.size(), v.find_first_not_of(" ,\t")));
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\t'))
+        v.remove_suffix(1);
+    if (v.size() > static_cast<std::size_t>(field.width())) return false;
+    std::string name(v);
+    if (letters == NameCase::Upper) low2up_(Text(name));
+    field.assign(name);
     return true;
+}
+bool folder_setting(CText line, Text field) {
+    return name_setting(line, field, NameCase::Kept);
+}
+bool file_setting(CText line, Text field) {
+    return name_setting(line, field, NameCase::Upper);
 }
 
 // yes/no(w): the word normalised to "JA " or "NEJ"; `extra` is one more accepted word.
@@ -146,8 +154,9 @@ bool left_justified(Text line, Text field, std::initializer_list<std::string_vie
     return false;
 }
 
-// Reads setting `n` from `line`; true when the value was accepted.
-bool apply_setting(LibState& s, int32_t n, Text line) {
+// Reads setting `n` from `line` (the 80 columns that count) or, for names, from the whole
+// `name_line`; true when the value was accepted.
+bool apply_setting(LibState& s, int32_t n, Text line, CText name_line) {
     const CText l = line;
     switch (n) {
     case 1:
@@ -266,9 +275,9 @@ bool apply_setting(LibState& s, int32_t n, Text line) {
     case 58:
     case 59:
     case 60:
-        return folder_word(l, s.adm4.folders[static_cast<std::size_t>(n - 51)]);
+        return folder_setting(name_line, s.adm4.folders[static_cast<std::size_t>(n - 51)]);
     case 61:
-        return word_kept(l, s.adm3.printer_port);
+        return file_setting(name_line, s.adm3.printer_port);
     case 62:
         return integer(l, s.plt4.pen_speed);
     case 63:
@@ -276,7 +285,7 @@ bool apply_setting(LibState& s, int32_t n, Text line) {
     case 64:
         return real(l, s.kvc1.apriori_coordinate, 0, 1000);
     case 65:
-        return columns(l, 4, 60, s.adm4.editor_program);
+        return folder_setting(name_line, s.adm4.editor_program); // a program
     case 66:
         return real(l, s.plt1.plot_text_size, 0, 100);
     case 67:
@@ -298,9 +307,9 @@ bool apply_setting(LibState& s, int32_t n, Text line) {
     case 75:
         return yes_no(l, s.res6.overwrite_warning);
     case 76:
-        return folder_word(l, s.adm4.folders[10]);
+        return folder_setting(name_line, s.adm4.folders[10]);
     case 77:
-        return folder_word(l, s.adm4.folders[11]);
+        return folder_setting(name_line, s.adm4.folders[11]);
     case 78:
         return left_justified(line, s.plt2.plotter_type,
                               {"HP75XX", "HP7475", "ROLAND", "LASER3", "HPGL2 ", "GRAPHTEC", "PRINTAPLOT"},
@@ -308,7 +317,7 @@ bool apply_setting(LibState& s, int32_t n, Text line) {
     case 79:
         return yes_no(l, s.res7.filter_on_read);
     case 80:
-        return word_kept(l, s.adm4.symbol_file);
+        return file_setting(name_line, s.adm4.symbol_file);
     case 81:
         return yes_no(l, s.res7.plot_symbols);
     case 82:
@@ -318,15 +327,15 @@ bool apply_setting(LibState& s, int32_t n, Text line) {
         s.res7.screen_colour_sequence.set(s.siv3.screen_colours == 1 ? "[1;37;40m " : "[1;37;44m ");
         return true;
     case 84:
-        return word_kept(l, s.adm4.choice16_program);
+        return folder_setting(name_line, s.adm4.choice16_program); // a program
     case 85:
         return columns(l, 4, 28, s.adm4.choice16_text);
     case 86:
         return word_kept(l, s.res5.setting_86);
     case 87:
-        return word_kept(l, s.igr4.code_table_files[0]);
+        return file_setting(name_line, s.igr4.code_table_files[0]);
     case 88:
-        return word_kept(l, s.igr3.cell_library);
+        return file_setting(name_line, s.igr3.cell_library);
     case 89:
         return real(l, s.igr1.setting_89, 0);
     case 90:
@@ -334,7 +343,7 @@ bool apply_setting(LibState& s, int32_t n, Text line) {
     case 91:
         return word_of(l, s.igr2.ig_dimension, {"2D", "3D"});
     case 92:
-        return word_kept(l, s.igr3.seed_file);
+        return file_setting(name_line, s.igr3.seed_file);
     case 93:
         return real(l, s.igr1.ig_resolution, 0);
     case 94:
@@ -392,11 +401,11 @@ bool apply_setting(LibState& s, int32_t n, Text line) {
     case 125:
         return digit(l, s.igr2.ig_font_symbol_placement, '1', '2');
     case 126:
-        return word_kept(l, s.plt7.colour_table);
+        return file_setting(name_line, s.plt7.colour_table);
     case 127:
-        return word_kept(l, s.plt7.colour_table_2);
+        return file_setting(name_line, s.plt7.colour_table_2);
     case 128:
-        return word_kept(l, s.plt7.line_type_table);
+        return file_setting(name_line, s.plt7.line_type_table);
     case 129:
     case 130:
     case 131:
@@ -418,9 +427,9 @@ bool apply_setting(LibState& s, int32_t n, Text line) {
     case 139:
         return word_kept(l, s.systa.setting_139);
     case 140:
-        return word_kept(l, s.systa.geoid_file);
+        return file_setting(name_line, s.systa.geoid_file);
     case 141:
-        return word_kept(l, s.plt7.paper_table);
+        return file_setting(name_line, s.plt7.paper_table);
     case 142: // a yes/no setting, normalised like the others
         return yes_no(l, s.plt2.plot_area_fill);
     case 143:
@@ -430,7 +439,7 @@ bool apply_setting(LibState& s, int32_t n, Text line) {
     case 145:
         return word_kept(l, s.filt.filter_combination);
     case 146:
-        return word_kept(l, s.syst5.transformation_file);
+        return file_setting(name_line, s.syst5.transformation_file);
     case 147:
     case 148:
         return word_kept(l, s.fileform.file_form[static_cast<std::size_t>(n - 147)]);
@@ -449,11 +458,11 @@ bool apply_setting(LibState& s, int32_t n, Text line) {
         return word_kept(l, s.adm5.extensions[static_cast<std::size_t>(n - 150)]);
     case 160:
     case 161:
-        return word_kept(l, s.igr4.code_table_files[static_cast<std::size_t>(n - 159)]);
+        return file_setting(name_line, s.igr4.code_table_files[static_cast<std::size_t>(n - 159)]);
     case 162:
         return word_kept(l, s.sdp1.excluded_drive);
     case 163:
-        return folder_word(l, s.adm4.folders[12]);
+        return folder_setting(name_line, s.adm4.folders[12]);
     // Yes/no settings that the other rules took as they came: normalised, so that "YES" or
     // "ja" counts as yes and not silently as no.
     case 164:
@@ -481,8 +490,12 @@ bool apply_setting(LibState& s, int32_t n, Text line) {
         return word_kept(l, s.kvpc31.code_texts[static_cast<std::size_t>(n - 172)]);
     case 178:
         return real(l, s.kvpr31.setting_178);
-    case 179: // 0 or 1; another number is refused and reported
-        return integer(l, s.kvpl31.setting_179, 0, 1);
+    case 179: { // any whole number is taken; only 0 and 1 are stored
+        int32_t v = 0;
+        if (!integer(l, v)) return false;
+        if (v == 0 || v == 1) s.kvpl31.setting_179 = v;
+        return true;
+    }
     case 180:
         return real(l, s.kvp11r.min_start_distance);
     case 181:
@@ -496,7 +509,7 @@ bool apply_setting(LibState& s, int32_t n, Text line) {
     case 209:
         return digit(l, s.igr2.ig_text_placement, '1', '2');
     case 210:
-        return word_kept(l, s.kvp12c.dsfl_code_file);
+        return file_setting(name_line, s.kvp12c.dsfl_code_file);
     case 211:
         return word_kept(l, s.kvp12c.setting_211);
     case 212:
@@ -598,18 +611,21 @@ int32_t rpar_() {
         return 0;
     }
     for (;;) {
-        char line[80];
+        // Only 80 columns of a line count, but a name may run on: room for a full name after
+        // the number's columns.
+        char whole[kNameColumns + 8];
+        const Text line(whole, 80);
         int32_t number = 0, read_status = 0;
-        rdrec_(unit, line, number, read_status);
+        rdrec_(unit, whole, number, read_status);
         if (read_status == 2) break;
         if (read_status == 1) {
             s.siv1.settings_failed = 1;
             wrerr_(format_error, 2);
             break;
         }
-        if (trim_right(std::string_view(line, 80)).empty()) continue;
+        if (trim_right(line.view()).empty()) continue;
         if (number < 1 || number > 226) continue;
-        if (!apply_setting(s, number, line)) {
+        if (!apply_setting(s, number, line, whole)) {
             s.siv1.settings_failed = 1;
             report_refused(number, line);
         }
@@ -622,30 +638,44 @@ int32_t getpar_(CText folder) {
     LibState& s = lib();
     apply_defaults(s);
 
-    // A fixed-width folder's trailing blanks are not part of it; "/" is the separator.
-    const std::string base(trim_right(folder.view().substr(0, 255)));
-    s.adm3.admin_file_name.set(base + "/TOVR.ADM");
-    s.adm3.settings_file_name.set(base + "/TOVR.PAR");
-    s.adm4.save_file_name.set(base + "/TOVR.SAV");
-    s.adm4.log_file_name.set(base + "/TOVR.LOG");
+    // A fixed-width folder's trailing blanks are not part of it; "/" is the separator. An
+    // empty folder names no project: its files would be looked for, and made, at the root
+    // of the file system. Nothing is read or made then; the run has the defaults.
+    const std::string base(trim_right(folder.view()));
+    const bool no_project = base.find_first_not_of(' ') == std::string::npos;
+    // A name that does not fit is left blank rather than cut (a cut name is another file).
+    auto in_folder = [&](Fixed<255>& name, std::string_view file) {
+        const std::string full = base + "/" + std::string(file);
+        name.set(no_project || full.size() > 255 ? std::string() : full);
+    };
+    in_folder(s.adm3.admin_file_name, "TOVR.ADM");
+    in_folder(s.adm3.settings_file_name, "TOVR.PAR");
+    in_folder(s.adm4.save_file_name, "TOVR.SAV");
+    in_folder(s.adm4.log_file_name, "TOVR.LOG");
 
     getenvr_("KVPPAR", s.sdp1.parameter_folder);
     dattid_();
 
-    int32_t status = 1;
-    opfile_(s.adm1.admin_unit, s.adm3.admin_file_name, kOpenOld, status);
-    if (status == kNoSuchFile) {
-        wrerr_(" Fil med adm. oplysninger (TOVR.ADM) findes ikke", 2);
-        create_admin_file();
-    } else if (status == kOpened) {
-        s.adm2.admin_file_read = 1;
+    const bool usable = !no_project && !s.adm3.settings_file_name.trimmed().empty();
+    if (!usable) {
+        wrerr_(" Projektmappen kan ikke bruges: TOVR.PAR og TOVR.ADM er ikke l\xe6st", 2);
+        s.siv1.settings_failed = 1;
+    } else {
+        int32_t status = 1;
+        opfile_(s.adm1.admin_unit, s.adm3.admin_file_name, kOpenOld, status);
+        if (status == kNoSuchFile) {
+            wrerr_(" Fil med adm. oplysninger (TOVR.ADM) findes ikke", 2);
+            create_admin_file();
+        } else if (status == kOpened) {
+            s.adm2.admin_file_read = 1;
+        }
+        if (s.adm2.admin_file_read == 1) read_admin_file();
     }
-    if (s.adm2.admin_file_read == 1) read_admin_file();
 
     dkdoswin_(s.res1.program_title);
     s.adm3.job_origin.set(s.adm3.job_name_copy.view().substr(0, 12));
 
-    rpar_();
+    if (usable) rpar_();
 
     const auto n = static_cast<std::size_t>(std::clamp<int32_t>(s.kvc12.help_folder_length, 0, 255));
     s.adm4.help_file_name.set(std::string(s.kvc11.help_folder.view().substr(0, n)) + "LSYS.HLP");

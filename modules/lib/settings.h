@@ -14,7 +14,9 @@
 namespace kvp::modlib {
 
 // Loads the settings of the project whose parameter folder is `folder` (without a closing
-// separator; its trailing blanks are not part of it). Answers 0.
+// separator; its trailing blanks are not part of it). An empty folder, or one too long for
+// the file names, is refused: reported, nothing read or made, every setting at its default
+// and `settings_failed` 1. Answers 0.
 int32_t getpar_(CText folder);
 
 // Reads `settings_file_name` on `parameter_unit` into the settings blocks; `settings_failed`

@@ -1,5 +1,7 @@
 #include "modules/lib/state.h"
 
+#include "modules/lib/writers.h"
+
 namespace kvp::modlib {
 
 Text PointColumnLabels::operator()(int k) {
@@ -22,6 +24,7 @@ Text PointColumnLabels::operator()(int k) {
 LibState::LibState() {
     kvc11.help_folder.fill('\0'); // no routine sets it: zero bytes as at load
     apply_defaults(*this);
+    units.set_close_failure_report(&report_failed_close);
 }
 
 namespace {

@@ -217,7 +217,8 @@ struct Adm3 {
 };
 
 struct Adm4 {
-    std::array<Fixed<50>, 15> folders;
+    // Standard folders by file kind; as wide as a file name, so a long folder is never cut.
+    std::array<Fixed<255>, 15> folders;
     Fixed<255> help_file_name;
     Fixed<255> log_file_name;
     Fixed<255> editor_program;
@@ -315,13 +316,13 @@ struct Hlp2 {
 };
 
 struct Syst5 {
-    Fixed<60> transformation_file;
+    Fixed<255> transformation_file; // a file name: as wide as the others
 };
 
 struct Systa {
     Fixed<3> setting_138;
     Fixed<3> setting_139;
-    Fixed<60> geoid_file;
+    Fixed<255> geoid_file; // a file name: as wide as the others
 };
 
 struct Igr1 {

@@ -32,7 +32,8 @@ void wpkt_k_(int32_t unit, CText point_number, Text code, double first, double s
 // Text record "10". A blank code is replaced by `missing_text` in the caller's text.
 void wtext_(int32_t unit, Text code, double first, double second, double angle, double size,
             int32_t justification, CText text);
-// Comment records " 8", "90" and "91": two blanks and the first 76 characters of the text.
+// Comment records " 8", "90" and "91": two blanks and the first 76 characters of the text,
+// its control bytes (below 32) as blanks.
 void wkom_(int32_t unit, CText text);
 void wdfelt_(int32_t unit, CText text);
 void wnfelt_(int32_t unit, CText text);
@@ -84,6 +85,10 @@ void wvector_(int32_t unit, CText from_point, CText to_point, double c1, double 
 // Writes one line to the unit; a failure is reported once per file and flags the run.
 // Answers false when the line was not written.
 bool write_record(int32_t unit, std::string_view line);
+
+// The same report for a write failure that shows only when the unit at `path` is closed
+// (the file layer's close-failure report, set on every library state).
+void report_failed_close(int32_t unit, const std::string& path);
 
 // The closing count message of a module: the count right-aligned in 6 columns and the
 // module's words (" poster konverteret ..."), cut to 80; after a failed line write of the

@@ -33,10 +33,21 @@ void put_id(Line& line, int first, int last, std::string_view id) {
 }
 
 void write_comment(int32_t unit, std::string_view type, CText text) {
+    // Comments often copy a line of an input file: its control bytes (NUL, CR, ...) become
+    // blanks, so the catalogue stays a text file of one record per line.
+    std::string t = padded(text.view(), 80).substr(0, 76);
+    for (char& c : t)
+        if (static_cast<unsigned char>(c) < 32) c = ' ';
     Line line(80);
     line.put(1, 2, type);
-    line.put(5, 80, padded(text.view(), 80).substr(0, 76));
+    line.put(5, 80, t);
     write_record(unit, line.str());
+}
+
+void report_write_failure(int32_t unit, const std::string& path) {
+    std::string text = "NB: En fejl opstod under skrivning af et katalog: ";
+    text += path.empty() ? "enhed " + std::to_string(unit) : std::filesystem::path(path).filename().string();
+    wrerr_(text, 2);
 }
 
 } // namespace
@@ -45,15 +56,15 @@ bool write_record(int32_t unit, std::string_view line) {
     LibState& s = lib();
     if (s.units.write_line(unit, line)) return true;
     s.run.write_failed = 1;
-    if (s.units.first_write_failure(unit)) {
-        std::string text = "NB: En fejl opstod under skrivning af et katalog: ";
-        const std::string path = s.units.path(unit);
-        text +=
-            path.empty() ? "enhed " + std::to_string(unit) : std::filesystem::path(path).filename().string();
-        wrerr_(text, 2);
-    }
+    if (s.units.first_write_failure(unit)) report_write_failure(unit, s.units.path(unit));
     skrerr_();
     return false;
+}
+
+void report_failed_close(int32_t unit, const std::string& path) {
+    lib().run.write_failed = 1;
+    report_write_failure(unit, path);
+    skrerr_();
 }
 
 std::string count_message(int32_t count, std::string_view words) {

@@ -187,6 +187,19 @@ TEST_F(CodeDbTest, EmptyTableAndNumberFields) {
     close_db_();
 }
 
+// A table in a folder whose path is longer than 60 characters (the shell's project folders
+// often are) is opened by its whole name.
+TEST_F(CodeDbTest, ALongPathIsNotCut) {
+    const std::filesystem::path folder = dir / "Projekter 2024" / std::string(40, 'k') / "Kontroltabeller";
+    std::filesystem::create_directories(folder);
+    const std::string table = (folder / "dsfl.dbf").string();
+    ASSERT_GT(table.size(), 60u);
+    write_file(table, make_dbf({{"KEY", 'C', 6, 0}}, {{"ABC"}}));
+    ASSERT_EQ(open(table), 0);
+    EXPECT_EQ(seek("KEY", "ABC"), 1);
+    close_db_();
+}
+
 TEST_F(CodeDbTest, TablesTheBlocksCannotHoldAreRefused) {
     EXPECT_EQ(open(path("none.dbf")), 2);
     EXPECT_FALSE(std::filesystem::exists(path("none.dbf")));

@@ -46,7 +46,9 @@ TEST_F(FilesTest, StandardFolderByExtensionAndKind) {
         {"five characters", "X.GEO", 0, "/data/raw/X.GEO"},
         {"too short for an extension", "GEO", 6, "/data/raw/GEO"},
         {"later rule wins", "A.PKT", 2, "D:\\PKT\\A.PKT"},
-        {"lower case extension is no match", "data.pkt", 0, "data.pkt"},
+        {"extension in lower case", "data.pkt", 0, "D:\\PKT\\data.pkt"},
+        {"extension in mixed case", "Notes.Txt.Geo", 0, "/data/raw/Notes.Txt.Geo"},
+        {"parameter file in lower case", "tovr.par", 8, "tovr.par"},
         {"leading blanks", "   DATA.PKT", 0, "D:\\PKT\\   DATA.PKT"},
     };
     for (const NameCase& c : cases) {

@@ -184,6 +184,28 @@ TEST_F(SettingsTest, EmptyFolderCreatesTheFilesAndKeepsTheDefaults) {
     EXPECT_EQ(lib().adm2.admin_file_read, 1);
 }
 
+// No project folder names no files: none is looked for or made at the root of the file
+// system, and the run has the defaults.
+TEST_F(SettingsTest, AnEmptyFolderIsRefused) {
+    for (const std::string& folder : {std::string(), std::string(3, ' '), std::string(255, ' ')}) {
+        SCOPED_TRACE("'" + folder + "'");
+        log.errors.clear();
+        const bool were_there = std::filesystem::exists("/TOVR.PAR") || std::filesystem::exists("/TOVR.ADM");
+        getpar_(folder);
+        const bool made = !were_there && (std::filesystem::exists("/TOVR.PAR") || std::filesystem::exists("/TOVR.ADM"));
+        if (made) { // (a run before this was mended)
+            std::filesystem::remove("/TOVR.PAR");
+            std::filesystem::remove("/TOVR.ADM");
+        }
+        EXPECT_FALSE(made);
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_EQ(trim_right(log.errors[0]), " Projektmappen kan ikke bruges: TOVR.PAR og TOVR.ADM er ikke l\xe6st");
+        EXPECT_EQ(lib().siv1.settings_failed, 1);
+        EXPECT_EQ(snapshot(lib()), defaults());
+        EXPECT_TRUE(lib().adm3.settings_file_name.trimmed().empty());
+    }
+}
+
 TEST_F(SettingsTest, TheDemoProjectLoadsCleanly) {
     for (const char* name : {"tovr.par", "tovr.adm"})
         std::filesystem::copy_file(std::filesystem::path(KVP_DEMO_DIR) / name, dir / name);
@@ -265,7 +287,9 @@ TEST_F(SettingsTest, RulesOfTheSettings) {
              return std::to_string(s.siv3.screen_colours) + std::string(s.res7.screen_colour_sequence.view());
          },
          "2[1;37;44m ", 1},
-        {"setting 179 other than 0 or 1 is reported", "179 5\r\n",
+        {"setting 179 other than 0 or 1 is taken and not stored", "179 0\r\n179 5\r\n",
+         [](LibState& s) { return std::to_string(s.kvpl31.setting_179); }, "0", 0},
+        {"setting 179 that is no number", "179 x\r\n",
          [](LibState& s) { return std::to_string(s.kvpl31.setting_179); }, "1", 1},
         {"setting 179", "179 0\r\n", [](LibState& s) { return std::to_string(s.kvpl31.setting_179); }, "0",
          0},
@@ -297,12 +321,31 @@ TEST_F(SettingsTest, RulesOfTheSettings) {
              return std::to_string(s.kvc10.swap_axes) + std::string(s.kvc9.axis_convention.view());
          },
          "0NW", 0},
-        {"folders keep their case", "51 /Home/User/Proj/,x\r\n163 ./Dsfl/\r\n",
+        {"folders keep their case", "51 /Home/User/Proj/\r\n163 ./Dsfl/\r\n",
          [](LibState& s) {
              return std::string(s.adm4.folders[0].trimmed()) + "|" +
                     std::string(s.adm4.folders[12].trimmed());
          },
          "/Home/User/Proj/|./Dsfl/", 0},
+        {"a folder is its whole text", "51   /tmp/My Project/Data, 2024/  \r\n",
+         [](LibState& s) { return std::string(s.adm4.folders[0].trimmed()); }, "/tmp/My Project/Data, 2024/", 0},
+        {"a folder beyond the 80 columns", "58 /" + std::string(150, 'd') + "/Pkt Filer/\r\n",
+         [](LibState& s) { return std::string(s.adm4.folders[7].trimmed()); },
+         "/" + std::string(150, 'd') + "/Pkt Filer/", 0},
+        {"a folder too long for its field", "51 /a/\r\n51 /" + std::string(260, 'd') + "/\r\n",
+         [](LibState& s) { return std::string(s.adm4.folders[0].trimmed()); }, "/a/", 1},
+        {"file names are their whole text", "87 /home/u/Mine Tabeller/sdi.kod\r\n146 C:\\Kms Data\\t.res\r\n",
+         [](LibState& s) {
+             return std::string(s.igr4.code_table_files[0].trimmed()) + "|" +
+                    std::string(s.syst5.transformation_file.trimmed());
+         },
+         "/HOME/U/MINE TABELLER/SDI.KOD|C:\\KMS DATA\\T.RES", 0},
+        {"programs keep their case", "65 /opt/Mine Programmer/ed -w\r\n84 /usr/bin/Vis Kort\r\n",
+         [](LibState& s) {
+             return std::string(s.adm4.editor_program.trimmed()) + "|" +
+                    std::string(s.adm4.choice16_program.trimmed());
+         },
+         "/opt/Mine Programmer/ed -w|/usr/bin/Vis Kort", 0},
         {"other names are upper-cased", "87 sdi.kod\r\n",
          [](LibState& s) { return std::string(s.igr4.code_table_files[0].trimmed()); }, "SDI.KOD", 0},
         {"short header", "35 S1\r\n",

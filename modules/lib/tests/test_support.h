@@ -7,9 +7,11 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -217,6 +219,52 @@ inline ProgramResult run_captured(const std::string& program, const std::vector<
     close(pipefd[0]);
     posix_spawn_file_actions_destroy(&actions);
     return r;
+}
+
+// A small file system of its own (tmpfs) mounted at `at` for a test, unmounted when it goes:
+// a full disk on demand. Not mounted where the test may not mount (then skip the test).
+class SmallFilesystem {
+  public:
+    SmallFilesystem(const std::filesystem::path& at, std::size_t bytes) : at_(at) {
+        std::filesystem::create_directories(at_);
+        const std::string options = "size=" + std::to_string(bytes) + ",mode=0777";
+        mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+    }
+    ~SmallFilesystem() {
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+    SmallFilesystem(const SmallFilesystem&) = delete;
+    SmallFilesystem& operator=(const SmallFilesystem&) = delete;
+
+    bool mounted() const { return mounted_; }
+    const std::filesystem::path& path() const { return at_; }
+
+    // Fills it with a file of its own until about `free_bytes` (whole pages) are left.
+    void fill(std::size_t free_bytes) {
+        const std::string filler = (at_ / "filler").string();
+        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) return;
+        const std::string page(4096, 'f');
+        off_t size = 0;
+        while (::write(fd, page.data(), page.size()) == static_cast<ssize_t>(page.size()))
+            size += static_cast<off_t>(page.size());
+        const off_t keep = size - static_cast<off_t>((free_bytes + 4095) / 4096 * 4096);
+        (void)!::ftruncate(fd, keep < 0 ? 0 : keep);
+        ::close(fd);
+    }
+
+  private:
+    std::filesystem::path at_;
+    bool mounted_ = false;
+};
+
+// The names in a folder, sorted.
+inline std::vector<std::string> names_in(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 inline bool have_program(const std::string& path) {

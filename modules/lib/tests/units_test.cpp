@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "modules/lib/tests/test_support.h"
@@ -138,6 +139,142 @@ TEST_F(UnitsTest, NewFormEmptiesAnExistingFile) {
     ASSERT_TRUE(units().write_line(6, "x"));
     units().close(6);
     EXPECT_EQ(read_file(path("fresh.pkt")), "x\r\n");
+}
+
+
+using testing::names_in;
+
+class UnitFilesTest : public LibraryTest {
+  protected:
+    UnitTable& units() { return lib().units; }
+
+    std::vector<std::string> lines_of(const std::string& bytes) {
+        const std::string file = path("lines.txt");
+        write_file(file, bytes);
+        std::vector<std::string> lines;
+        EXPECT_EQ(units().open(9, file, UnitMode::Old), OpenResult::Opened);
+        std::string line;
+        while (units().read_line(9, line) == ReadStatus::Ok)
+            lines.push_back(line);
+        units().close(9);
+        return lines;
+    }
+
+    // The access mode of the descriptor the process holds on `file`, or -1 when it holds none.
+    static int access_mode_of_open(const std::string& file) {
+        for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code ec;
+            if (std::filesystem::read_symlink(e.path(), ec).string() != file) continue;
+            std::ifstream info("/proc/self/fdinfo/" + e.path().filename().string());
+            std::string key, value;
+            while (info >> key >> value)
+                if (key == "flags:") return static_cast<int>(std::stol(value, nullptr, 8)) & O_ACCMODE;
+        }
+        return -1;
+    }
+};
+
+TEST_F(UnitFilesTest, EveryLineEndEndsALine) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const std::string near_buffer_end(UnitTable::kBufferSize - 1, 'x'); // its CR ends a buffer
+    const Case cases[] = {
+        {"LF", "a\nb\n", {"a", "b"}},
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"CR alone", "a\rb\rc", {"a", "b", "c"}},
+        {"mixed", "a\rb\r\nc\nd", {"a", "b", "c", "d"}},
+        {"CR at the end", "a\r", {"a"}},
+        {"empty lines", "\r\r\n\n", {"", "", ""}},
+        {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
+        {"CR LF across two buffers", near_buffer_end + "\r\nz\r\n", {near_buffer_end, "z"}},
+        {"CR alone at a buffer's end", near_buffer_end + "\rz", {near_buffer_end, "z"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(lines_of(c.bytes), c.lines);
+    }
+    // Stepping back over a line ended by a lone CR.
+    write_file(path("cr.txt"), "one\rtwo\rthree\r");
+    ASSERT_EQ(units().open(9, path("cr.txt"), UnitMode::Old), OpenResult::Opened);
+    std::string line;
+    units().read_line(9, line);
+    units().read_line(9, line);
+    ASSERT_TRUE(units().backspace(9));
+    ASSERT_EQ(units().read_line(9, line), ReadStatus::Ok);
+    EXPECT_EQ(line, "two");
+    units().close(9);
+}
+
+TEST_F(UnitFilesTest, AFileWrittenFromItsStartReplacesTheOldOneWhenClosed) {
+    const std::string file = path("cat.pkt");
+    const std::string old = "an older catalogue\r\nof two lines\r\n";
+    for (const UnitMode mode : {UnitMode::OldOrNew, UnitMode::New, UnitMode::Old}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        write_file(file, old);
+        ::chmod(file.c_str(), 0640);
+        ASSERT_EQ(units().open(1, file, mode), OpenResult::Opened);
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_TRUE(units().write_line(1, "line " + std::to_string(i)));
+        EXPECT_EQ(read_file(file), old); // until it is closed
+        // Written beside it, a buffer at a time: the first line went out alone.
+        const std::vector<std::string> names = names_in(dir);
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(std::filesystem::file_size(dir / names[0]), 8u) << names[0];
+        units().close(1);
+        const std::vector<std::string> lines = read_lines(file);
+        ASSERT_EQ(lines.size(), 1000u); // nothing of the old file after them
+        EXPECT_EQ(lines[999], "line 999");
+        EXPECT_EQ(names_in(dir), std::vector<std::string>{"cat.pkt"});
+        struct stat st {};
+        ::stat(file.c_str(), &st);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+    }
+
+    // A file only read is left as it was, and no file is left beside it.
+    write_file(file, old);
+    ASSERT_EQ(units().open(1, file, UnitMode::OldOrNew), OpenResult::Opened);
+    std::string line;
+    ASSERT_EQ(units().read_line(1, line), ReadStatus::Ok);
+    units().close(1);
+    EXPECT_EQ(read_file(file), old);
+    EXPECT_EQ(names_in(dir), std::vector<std::string>{"cat.pkt"});
+
+    // Through a link, the file linked to is replaced and the link stays a link.
+    std::filesystem::create_directories(dir / "real");
+    write_file(path("real/target.pkt"), old);
+    std::filesystem::create_symlink(dir / "real/target.pkt", dir / "link.pkt");
+    ASSERT_EQ(units().open(1, path("link.pkt"), UnitMode::OldOrNew), OpenResult::Opened);
+    ASSERT_TRUE(units().write_line(1, "new"));
+    units().close(1);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.pkt"));
+    EXPECT_EQ(read_file(path("real/target.pkt")), "new\r\n");
+}
+
+TEST_F(UnitFilesTest, InputsAreOpenedReadOnlyAndOnlyRegularFiles) {
+    const std::string file = path("in.pkt");
+    write_file(file, "x\r\n");
+    for (const UnitMode mode : {UnitMode::Old, UnitMode::SharedRead, UnitMode::OldOrNew}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        ASSERT_EQ(units().open(2, file, mode), OpenResult::Opened);
+        EXPECT_EQ(access_mode_of_open(file), O_RDONLY);
+        units().close(2);
+    }
+
+    // A FIFO is refused at once, whichever way it is opened (an ordinary open would wait for a
+    // writer, and a read then wait for ever); so is a device read from.
+    const std::string fifo = path("raw.gsi");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const UnitMode mode : {UnitMode::Old, UnitMode::SharedRead, UnitMode::OldOrNew, UnitMode::New,
+                                UnitMode::Append, UnitMode::Bytes})
+        EXPECT_EQ(units().open(3, fifo, mode), OpenResult::Failed) << static_cast<int>(mode);
+    EXPECT_EQ(units().open(3, "/dev/zero", UnitMode::Old), OpenResult::Failed);
+    int32_t status = 6;
+    opfile_(3, fifo, kOpenOld, status);
+    EXPECT_EQ(status, kBadName);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo)); // and it is left as it is
 }
 
 } // namespace

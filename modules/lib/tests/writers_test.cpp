@@ -1,6 +1,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -198,7 +199,10 @@ TEST_F(WritersTest, GoldenLines) {
              .trimmed()},
         {"wkom_", [&] { wkom_(20, std::string(80, 'x')); },
          Golden(80).at(1, " 8").at(5, std::string(76, 'x')).full()},
+        {"wkom_ with control bytes", [&] { wkom_(20, std::string("a\0b\rc\nd\te\x1f\x1b[1m\x7f\xe6", 16)); },
+         Golden(80).at(1, " 8").at(5, "a b c d e  [1m\x7f\xe6").full()},
         {"wdfelt_", [&] { wdfelt_(20, "D-felt"); }, Golden(80).at(1, "90").at(5, "D-felt").full()},
+        {"wnfelt_ with a CR LF", [&] { wnfelt_(20, "N\r\n"); }, Golden(80).at(1, "91").at(5, "N").full()},
         {"wnfelt_", [&] { wnfelt_(20, "N-felt"); }, Golden(80).at(1, "91").at(5, "N-felt").full()},
         {"wfilhead_ 1", [&] { wfilhead_(20); },
          Golden(80)
@@ -424,6 +428,52 @@ TEST_F(WritersTest, NumberFieldFormatting) {
     EXPECT_EQ(format_int(-999, 3), "***");
     EXPECT_EQ(format_int(42, 6), "    42");
     EXPECT_EQ(format_rounded(-2.5, 3), " -3");
+}
+
+// |v| rounded to `decimals` decimals, halves up, worked out on the exact decimal expansion
+// of the double (printed with 60 more decimals) by hand: an independent rounding.
+std::string rounded_by_hand(double v, int decimals) {
+    char buf[200];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, decimals + 60);
+    std::string s(buf, r.ptr);
+    const std::size_t point = s.find('.');
+    const bool up = s[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
+    s.erase(point + 1 + static_cast<std::size_t>(decimals));
+    if (decimals == 0) s.erase(point);
+    if (up)
+        for (std::size_t i = s.size(); i-- > 0;) {
+            if (s[i] == '.') continue;
+            if (s[i] != '9') {
+                ++s[i];
+                break;
+            }
+            s[i] = '0';
+            if (i == 0) s.insert(0, "1");
+        }
+    if (decimals == 0) s += '.';
+    const bool zero = s.find_first_not_of("0.") == std::string::npos;
+    return (v < 0 && !zero ? "-" : "") + s;
+}
+
+TEST_F(WritersTest, RoundingAgreesWithTheExactDecimalExpansion) {
+    std::mt19937_64 rng(20240131);
+    std::vector<std::pair<double, int>> values;
+    for (int i = 0; i < 20000; ++i) {
+        const int d = static_cast<int>(rng() % 7);
+        const double magnitude = std::pow(10.0, static_cast<double>(rng() % 13) - 4.0);
+        values.push_back({(static_cast<double>(rng() % 2000001) / 1000000.0 - 1.0) * magnitude, d});
+    }
+    // Exact ties of d decimals: the odd multiples of 2^-(d+1), and their neighbours.
+    for (int d = 0; d <= 6; ++d)
+        for (int k = 0; k < 300; ++k) {
+            const double tie = std::ldexp(2.0 * static_cast<double>(rng() % 100000) + 1.0, -(d + 1));
+            for (const double v : {tie, -tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)})
+                values.push_back({v, d});
+        }
+    for (const auto& [v, d] : values) {
+        const std::string got = format_real(v, 30, d);
+        ASSERT_EQ(got.substr(got.find_first_not_of(' ')), rounded_by_hand(v, d)) << v << " with " << d;
+    }
 }
 
 // A host program (the shell sets the user's locale) with a decimal comma still gets "."

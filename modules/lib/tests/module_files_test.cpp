@@ -1,0 +1,199 @@
+// The module exports' files as the shell has them: bare names in a project folder whose path
+// holds blanks, and outputs on a full disk. Each export runs through kvprun, in a process of
+// its own, as the shell calls it.
+#include <sstream>
+
+#include "modules/lib/tests/test_support.h"
+
+namespace kvp::modlib {
+namespace {
+
+using testing::LibraryTest;
+using testing::names_in;
+using testing::ProgramResult;
+using testing::SmallFilesystem;
+
+ProgramResult run_kvprun(const std::vector<std::string>& args) {
+    return testing::run_captured(KVPRUN_PATH, args);
+}
+
+// `count` GSI-8 measurement lines and the labels that classify them.
+const char* const kLabels = "3 11 21 22 31 87\r\n";
+std::string raw_data(int count) {
+    std::string raw;
+    for (int i = 0; i < count; ++i) {
+        char line[96];
+        std::snprintf(line, sizeof line,
+                      "11%04d+%08d 21.324+%08d 22.324+09876543 31...0+%08d 87...0+00001500 \r\n", i % 10000,
+                      1000 + i, 1000 * i % 40000000, 12345 + i);
+        raw += line;
+    }
+    return raw;
+}
+
+// A point catalogue of `count` points.
+std::string catalogue(int count) {
+    std::string c;
+    for (int i = 0; i < count; ++i) {
+        char line[96];
+        std::snprintf(line, sizeof line, " 6 P%-10d K1        %12.3f  %12.3f  %12.3f\r\n", i, 512000.0 + i,
+                      6172000.0 + 0.5 * i, 12.0 + 0.01 * i);
+        c += line;
+    }
+    return c;
+}
+
+// A DXF drawing of `count` points.
+std::string drawing(int count) {
+    std::string d = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+    for (int i = 0; i < count; ++i)
+        d += "  0\r\nPOINT\r\n  8\r\nA\r\n 10\r\n" + std::to_string(1000 + i) + ".5\r\n 20\r\n" +
+             std::to_string(2000 + i) + ".25\r\n 30\r\n1.0\r\n";
+    return d + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+}
+
+class ModuleFilesTest : public LibraryTest {
+  protected:
+    void make_project(const std::filesystem::path& folder, const std::string& settings) {
+        std::filesystem::create_directories(folder);
+        write_file((folder / "tovr.par").string(), settings);
+        write_file((folder / "tovr.adm").string(), " 8  \r\n 8  \r\n 8  \r\n 8  \r\n 8  \r\n 8  TEST\r\n");
+    }
+};
+
+TEST_F(ModuleFilesTest, BareNamesStayInAProjectFolderWithBlanks) {
+    const std::filesystem::path project = dir / "Mit Projekt, 2024";
+    const std::filesystem::path points = project / "Pkt Filer";
+    const std::string p = project.string(), pts = points.string();
+    // The standard folder, and that of point catalogues (found by "data.pkt" in lower case).
+    make_project(project, " 51 " + p + "/  \r\n 58 " + pts + "/\r\n");
+    std::filesystem::create_directories(points);
+    write_file((project / "raw.gsi").string(), raw_data(3));
+    write_file((project / "std.lab").string(), kLabels);
+    write_file((points / "data.pkt").string(), catalogue(3));
+    std::filesystem::copy_file(std::filesystem::path(KVP_DEMO_DIR) / "SDI.KOD", project / "sdi.kod");
+
+    const ProgramResult in = run_kvprun({"kvpconv", "LEICA2KVP", "-1", "raw.gsi", "out.obs", "std.lab", p});
+    EXPECT_EQ(in.status, 0);
+    EXPECT_NE(in.out.find("MSG:      3 poster konverteret"), std::string::npos) << in.out;
+    const ProgramResult out = run_kvprun(
+        {"kvpdxf", "kvp2dxf", "1", "0", "0", "0", "data.pkt", "kort.dxf", "sdi.kod", p, "-", "-", "-"});
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.out.find("ERR:"), std::string::npos) << out.out;
+
+    EXPECT_EQ(names_in(dir), std::vector<std::string>{project.filename().string()}); // nothing beside it
+    const std::vector<std::string> details = read_lines((project / "out.obs").string());
+    ASSERT_EQ(details.size(), 6u); // two header lines, the raw-file comment, three measurements
+    EXPECT_EQ(details[5].substr(0, 15), " 4 1002        ");
+    const std::string dxf = read_file((project / "kort.dxf").string());
+    std::size_t entities = 0;
+    for (std::size_t at = dxf.find("\nPOINT\r"); at != std::string::npos; at = dxf.find("\nPOINT\r", at + 1))
+        ++entities;
+    EXPECT_EQ(entities, 3u);
+}
+
+// One call of an export writing `output`, with what it needs beside.
+struct FullDiskCase {
+    const char* name;
+    const char* library;
+    std::vector<std::string> args; // "OUT" stands for the output, "PRJ" for the project folder
+    std::string old_output;
+};
+
+TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
+    const std::filesystem::path project = dir / "project";
+    make_project(project, "");
+    const std::string p = project.string();
+    const std::string old_catalogue = " 8  an older catalogue\r\n" + catalogue(3);
+    const std::vector<FullDiskCase> cases = {
+        {"LEICA2KVP", "kvpconv", {"-1", p + "/raw.gsi", "OUT", p + "/std.lab", "PRJ"}, old_catalogue},
+        {"LEICA2KVP", "kvpconv", {"2000", p + "/raw.gsi", "OUT", p + "/std.lab", "PRJ"}, old_catalogue},
+        {"KVP2LEICA", "kvpconv", {"0", "PRJ", p + "/points.pkt", "OUT"}, "110001+00000001 \r\n"},
+        {"KVP2LEICA", "kvpconv", {"1", "PRJ", p + "/points.pkt", "OUT"}, "*110001+0000000000000001 \r\n"},
+        {"kvp2dxf", "kvpdxf", {"1", "0", "0", "1", p + "/points.pkt", "OUT", "-", "PRJ", "-", "-", "-"},
+         "  0\r\nSECTION\r\n  0\r\nEOF\r\n"},
+        {"dxf2kvp", "kvpdxf", {"1", "0", "0", p + "/points.dxf", "OUT", "PRJ"}, old_catalogue},
+    };
+    // Every export of the module libraries that writes a file is among the cases.
+    const ProgramResult list = run_kvprun({"--list"});
+    std::istringstream rows(list.out);
+    std::string row;
+    std::getline(rows, row); // the heading
+    while (std::getline(rows, row)) {
+        std::istringstream fields(row);
+        std::string name, library;
+        fields >> name >> library;
+        if (library.rfind("kvptestmod", 0) == 0) continue;
+        EXPECT_TRUE(std::any_of(cases.begin(), cases.end(), [&](const FullDiskCase& c) { return name == c.name; }))
+            << name << " has no full-disk case";
+    }
+
+    // The disk is full at the first line, in the middle of the output, or when the last
+    // buffer is written as the file is closed (the output then fits in one buffer).
+    const struct {
+        int records;
+        std::size_t free_bytes;
+    } rounds[] = {{2000, 0}, {2000, 40960}, {200, 4096}};
+    for (const auto& round : rounds) {
+        write_file((project / "raw.gsi").string(), raw_data(round.records));
+        write_file((project / "std.lab").string(), kLabels);
+        write_file((project / "points.pkt").string(), catalogue(round.records));
+        write_file((project / "points.dxf").string(), drawing(round.records));
+        for (const FullDiskCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + c.args[0] + ", " + std::to_string(round.records) +
+                         " records, bytes free: " + std::to_string(round.free_bytes));
+            SmallFilesystem disk(dir / "disk", 1 << 20);
+            if (!disk.mounted()) GTEST_SKIP() << "this test may not mount a file system";
+            const std::string output = (disk.path() / "out.file").string();
+            write_file(output, c.old_output);
+            disk.fill(round.free_bytes);
+            std::vector<std::string> args = {c.library, c.name};
+            for (const std::string& a : c.args)
+                args.push_back(a == "OUT" ? output : a == "PRJ" ? p : a);
+
+            const ProgramResult r = run_kvprun(args);
+            EXPECT_EQ(r.status, 0);
+            EXPECT_NE(r.out.find("ERR: NB: En fejl opstod under skrivning af et katalog: out.file"),
+                      std::string::npos)
+                << r.out;
+            EXPECT_NE(r.out.find("skrivefejl"), std::string::npos) << r.out; // the count says so
+            const std::string now = read_file(output);
+            EXPECT_TRUE(now == c.old_output) << "the old output changed: " << now.size() << " bytes now";
+            EXPECT_EQ(names_in(disk.path()), (std::vector<std::string>{"filler", "out.file"}));
+        }
+    }
+}
+
+TEST_F(ModuleFilesTest, RawLinesEndedByCrAloneAndControlBytesInThem) {
+    const std::filesystem::path project = dir / "project";
+    make_project(project, "");
+    const std::string p = project.string();
+    write_file((project / "std.lab").string(), kLabels);
+    // Three measurements and a line of no known kind with control bytes in it, each line
+    // ended by a CR alone.
+    std::string raw;
+    const std::string junk = std::string("junk\x01\x1b[0m\tend") + '\0' + "!";
+    for (const std::string& line : {raw_data(2), junk + "\r\n", raw_data(1)})
+        raw += line;
+    std::string cr_only;
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        if (!(raw[i] == '\n' && i > 0 && raw[i - 1] == '\r')) cr_only += raw[i];
+    write_file((project / "raw.gsi").string(), cr_only);
+
+    const ProgramResult r =
+        run_kvprun({"kvpconv", "LEICA2KVP", "-1", p + "/raw.gsi", p + "/out.obs", p + "/std.lab", p});
+    EXPECT_NE(r.out.find("MSG:      4 poster konverteret"), std::string::npos) << r.out;
+    const std::vector<std::string> lines = read_lines((project / "out.obs").string());
+    ASSERT_EQ(lines.size(), 8u); // the header, 2 measurements, 2 comments for the junk, 1 measurement
+    EXPECT_EQ(lines[3].substr(0, 15), " 4 1000        ");
+    EXPECT_EQ(lines[4].substr(0, 15), " 4 1001        ");
+    EXPECT_EQ(lines[6].substr(0, 24), " 8  junk  [0m end !     ");
+    EXPECT_EQ(lines[7].substr(0, 15), " 4 1000        ");
+    for (const std::string& line : lines)
+        EXPECT_EQ(std::count_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }),
+                  0)
+            << line;
+}
+
+} // namespace
+} // namespace kvp::modlib
