@@ -64,6 +64,8 @@ void TMavMainForm::loadSymbols() {
     }
     LogWrite(QStringLiteral("post svgSymbListFile"));
     LoadCodeEditorSymbols(s);
+    // The row editor offers the library's symbols for the library symbol kind.
+    codeEditorSymbols().libraryNames = d.symbolNames;
 }
 
 } // namespace kvp

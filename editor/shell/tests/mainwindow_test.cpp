@@ -4,6 +4,7 @@
 //
 // To write the demo catalogue and code table anew:
 //   KVP_WRITE_DEMO=<repo>/demo <build>/editor/shell/kvpeditorshell_mainwindow_test
+#include "common/dialogs/records/core/symbollists.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/app/mavstartup.h"
 
@@ -888,6 +889,7 @@ TEST_F(MainWindow, StartFilesAndOwnDialogsServeTheProcedures) {
     DrawingState& d = drawing();
     ASSERT_EQ(d.symbCount, 2);
     EXPECT_EQ(d.symbolNames, QStringList{"T"});
+    EXPECT_EQ(codeEditorSymbols().libraryNames, QStringList{"T"}); // offered by the code-row editor
     EXPECT_DOUBLE_EQ(d.symbHead->xp, 0.0); // the symbol starts at its first lone point
     EXPECT_TRUE(d.vectorFontLoaded);
     EXPECT_EQ(form.renderer.pictureSymbols, QStringList{QDir(folder).filePath(QStringLiteral("sym/hus.png"))});
