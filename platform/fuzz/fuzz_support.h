@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +76,14 @@ class Scratch {
     }
     std::filesystem::path folder_;
 };
+
+// A property of the reader that an input broke: the message, then abort, which the fuzzer
+// reports as a crash with the input that broke it.
+inline void expect(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "fuzz target property broken: %s\n", what);
+    std::abort();
+}
 
 // A text length as the exports take it.
 inline int32_t length(const std::string& s) {

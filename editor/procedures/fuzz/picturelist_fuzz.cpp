@@ -1,7 +1,8 @@
 // Fuzz target of the editor's picture list, tile index and raster header readers: the bytes
-// become a picture list whose pictures exist (the scratch folder holds "a.png", "b.tif" and
-// "world.jpg", the last one with its own position), a tile index that is searched, the
-// photo list, and an ASCII grid whose header is read.
+// become a picture list, a tile index that is searched, the photo list, and an ASCII grid
+// whose header is read. The list's pictures must exist to be read further: "@/" in the bytes
+// stands for the scratch folder, which holds "a.png", "b.tif" and "world.jpg" (the last one
+// comes with its own position).
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/picturelist.h"
@@ -11,7 +12,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <unistd.h>
+#include <string>
 
 using namespace kvp;
 
@@ -44,8 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         fuzz::quiet_and_isolated();
         for (const char* name : {"a.png", "b.tif", "world.jpg"})
             (void)fuzz::Scratch::file(name, "");
-        // Picture names in the list are relative to the current folder.
-        (void)::chdir(fuzz::Scratch::folder().c_str());
         static SlotPictures pictures;
         DrawingServices services;
         services.pictures = &pictures;
@@ -54,7 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }();
     (void)ready;
 
-    const QString list = fuzz::input_file("fuzz.lis", data, size);
+    std::string bytes(fuzz::bytes_of(data, size));
+    const std::string folder = fuzz::Scratch::folder().string() + "/";
+    for (std::size_t at = bytes.find("@/"); at != std::string::npos; at = bytes.find("@/", at + folder.size()))
+        bytes.replace(at, 2, folder);
+    const QString list = fuzz::qt_path(fuzz::Scratch::file("fuzz.lis", bytes));
     auto d = std::make_unique<DrawingState>();
     getPictlist(*d, list);
     for (int32_t i = 1; i <= d->pictureCount && i <= pictureSlotCount; ++i)
