@@ -1,19 +1,19 @@
 // Fuzz target of the readers of the project's files: the bytes become, by their first byte,
 // the settings file, the administration file, a filter file, a code table or a code database
 // table, which the library then loads and uses. Built with libFuzzer under Clang
-// (-DKVP_FUZZ_LIBFUZZER=ON); otherwise with the file driver of fuzz_driver.cpp.
+// (-DKVP_FUZZ_LIBFUZZER=ON); otherwise with the file driver of platform/fuzz/fuzz_driver.cpp.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
-#include "modules/fuzz/fuzz_support.h"
+#include "platform/fuzz/fuzz_support.h"
 #include "modules/lib/modlib.h"
 
 using namespace kvp::modlib;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    static const std::filesystem::path folder = kvp::fuzz::scratch_folder("modlib-fuzz-files-");
+    static const std::filesystem::path folder = kvp::fuzz::Scratch::folder() / "files";
     std::filesystem::create_directories(folder);
     const char* names[] = {"TOVR.PAR", "TOVR.ADM", "FILTER.FIL", "KODER.KOD", "TABEL.DBF"};
     const int which = data[0] % 5;

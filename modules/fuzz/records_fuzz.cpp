@@ -1,16 +1,16 @@
 // Fuzz target of the record line reader: the bytes become a file that is read line by line
 // and split by every record splitter. Built with libFuzzer under Clang
-// (-DKVP_FUZZ_LIBFUZZER=ON); otherwise with the file driver of fuzz_driver.cpp.
+// (-DKVP_FUZZ_LIBFUZZER=ON); otherwise with the file driver of platform/fuzz/fuzz_driver.cpp.
 #include <cstdint>
 #include <string>
 
-#include "modules/fuzz/fuzz_support.h"
+#include "platform/fuzz/fuzz_support.h"
 #include "modules/lib/modlib.h"
 
 using namespace kvp::modlib;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static const std::string file = kvp::fuzz::scratch_folder("modlib-fuzz-").string();
+    static const std::string file = (kvp::fuzz::Scratch::folder() / "records.txt").string();
     kvp::fuzz::write_file(file, kvp::fuzz::bytes_of(data, size));
     reset_library();
     lib().units.open(1, file, UnitMode::Old);

@@ -1,12 +1,12 @@
 // Fuzz target of the GSI raw-data reader: the bytes become a raw-data file that LEICA2KVP
 // converts with a labels file naming every label type, and then a catalogue that KVP2LEICA
 // writes back. Built with libFuzzer under Clang (-DKVP_FUZZ_LIBFUZZER=ON); otherwise with
-// the file driver of modules/fuzz/fuzz_driver.cpp.
+// the file driver of platform/fuzz/fuzz_driver.cpp.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
-#include "modules/fuzz/fuzz_support.h"
+#include "platform/fuzz/fuzz_support.h"
 #include "modules/kvpconv/exports.h"
 #include "modules/kvpdll/kvpdll.h"
 
@@ -14,7 +14,7 @@ using namespace kvp::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const std::string folder = [] {
-        const auto f = scratch_folder("kvpconv-fuzz-");
+        const auto f = Scratch::folder() / "gsi";
         std::filesystem::create_directories(f);
         const std::string labels =
             "2 11 84 85 86 88\n3 11 21 22 31 87\n4 11 21 22 31 51 58\n6 11 81 82 83\n"

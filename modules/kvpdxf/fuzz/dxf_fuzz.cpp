@@ -1,12 +1,12 @@
 // Fuzz target of the DXF reader and of the catalogue reading of the DXF writer: the bytes
 // become a DXF file that dxf2kvp converts, and a catalogue that kvp2dxf draws with a code
 // table. Built with libFuzzer under Clang (-DKVP_FUZZ_LIBFUZZER=ON); otherwise with the file
-// driver of modules/fuzz/fuzz_driver.cpp.
+// driver of platform/fuzz/fuzz_driver.cpp.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
-#include "modules/fuzz/fuzz_support.h"
+#include "platform/fuzz/fuzz_support.h"
 #include "modules/kvpdll/kvpdll.h"
 #include "modules/kvpdxf/exports.h"
 
@@ -14,7 +14,7 @@ using namespace kvp::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const std::string folder = [] {
-        const auto f = scratch_folder("kvpdxf-fuzz-");
+        const auto f = Scratch::folder() / "dxf";
         std::filesystem::create_directories(f);
         write_file(f / "tovr.par", "");
         write_file(f / "codes.tab", "100 -             0  3   1 0  1   0 -         2.50    2.50 Vej\n"
