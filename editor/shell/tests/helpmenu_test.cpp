@@ -1,7 +1,7 @@
 // The editor's Help menu: the home page and the support mail open the address of the
 // registry and say so in Danish while none is set; the drawing shortcuts read as Danish.
 #include "editor/shell/app/mavmainform.h"
-#include "editor/shell/app/mavstartup.h"
+#include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/suitestate.h"
 #include "common/dialogs/helplinks.h"
@@ -19,20 +19,7 @@
 #include <memory>
 
 namespace {
-class QtApp : public testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "kvpeditorshell_helpmenu_test";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<kvp::TMavApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-  private:
-    std::unique_ptr<kvp::TMavApplication> m_app;
-};
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new QtApp);
+testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::MavTestApp);
 
 // Takes the links the program hands to the desktop.
 class LinkCatcher : public QObject {

@@ -6,7 +6,7 @@
 //   KVP_WRITE_DEMO=<repo>/demo <build>/editor/shell/kvpeditorshell_mainwindow_test
 #include "common/dialogs/records/core/symbollists.h"
 #include "editor/shell/app/mavmainform.h"
-#include "editor/shell/app/mavstartup.h"
+#include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/cataloguelines.h"
 #include "common/data/codes.h"
@@ -54,20 +54,7 @@ namespace {
 // One QApplication for the executable.
 using kvp::TMavApplication;
 
-class QtApp : public testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "kvpeditorshell_mainwindow_test";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<TMavApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-  private:
-    std::unique_ptr<kvp::TMavApplication> m_app;
-};
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new QtApp);
+testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::MavTestApp);
 } // namespace
 
 namespace kvp {

@@ -2,7 +2,7 @@
 // the code picker of the code switches, the error window of a refused undo, "&Fortryd slet",
 // the keyboard help in the information window, and the Shift-drag pan of the map.
 #include "editor/shell/app/mavmainform.h"
-#include "editor/shell/app/mavstartup.h"
+#include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/codes.h"
 #include "common/dialogs/errorwindow.h"
@@ -30,20 +30,7 @@
 #include <memory>
 
 namespace {
-class QtApp : public testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "kvpeditorshell_mainwindowdialogs_test";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<kvp::TMavApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-  private:
-    std::unique_ptr<kvp::TMavApplication> m_app;
-};
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new QtApp);
+testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::MavTestApp);
 } // namespace
 
 namespace kvp {

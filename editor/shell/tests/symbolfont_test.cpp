@@ -1,7 +1,8 @@
 // The demo's trees, a font symbol of the default symbol font "Wingdings", as the editor's
 // window draws them: the glyph of the font file itself, not a letter of a substitute font.
 #include "editor/shell/app/mavmainform.h"
-#include "editor/shell/app/mavstartup.h"
+#include "editor/shell/tests/demoproject.h"
+#include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/codetable.h"
 #include "common/data/settingsfiles.h"
@@ -23,26 +24,11 @@
 #include <memory>
 
 namespace {
-class QtApp : public testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "kvpeditorshell_symbolfont_test";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<kvp::TMavApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-  private:
-    std::unique_ptr<kvp::TMavApplication> m_app;
-};
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new QtApp);
+testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::MavTestApp);
 } // namespace
 
 namespace kvp {
 namespace {
-
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 
 // The pixels near colour (within a third of its distance to the background) in the square
 // of side 2 * radius + 1 around centre, as a mask cut to its bounding box.
@@ -100,16 +86,9 @@ TEST(SymbolFont, DemoTreesDrawAsTheGlyphOfTheSymbolFont) {
         GTEST_SKIP() << "no Wingdings font in " << defaultSymbolFontFolder.toStdString() << " (fonts-wine)";
     platform::ScriptedPresenter presenter;
     platform::ScopedPresenter scoped{presenter};
-    resetSuite();
-    resetDrawing();
+    loadProject(demoFolder);
     SuiteTables& s = suite();
-    s.settingsFolder = demoFolder;
-    QDir::setCurrent(demoFolder);
-    int error = 0;
-    ReadTovrPar(error, s);
-    ReadTovrAdm(error, s);
-    read_mav_par_file(error, s);
-    ASSERT_TRUE(ReadCodeTable(s.tovrPar[87].value.trimmed(), s));
+    ASSERT_GT(s.codeCount, 0);
     const int tree = 4;
     ASSERT_EQ(s.codeTable[tree].symbType, 1);
     ASSERT_EQ(s.codeTable[tree].symb.trimmed().size(), 1);
