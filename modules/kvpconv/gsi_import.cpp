@@ -2,8 +2,6 @@
 // horizontal circle. Code blocks, levelling and additional-word lines are in their own units.
 #include "modules/kvpconv/gsi_import.h"
 
-#include <cstring>
-
 #include "modules/kvpconv/libcalls.h"
 
 namespace kvp::conv::gsi {
@@ -61,7 +59,7 @@ double word_value(ImportState& st, int32_t slot, int32_t kind) {
 }
 
 double indexed_value(ImportState& st, const char* index, int32_t kind) {
-    const int32_t slot = findwi_(st.words, st.line, CText(index, static_cast<int32_t>(std::strlen(index))));
+    const int32_t slot = find_word(st.ids, WordId(index));
     return slot ? word_value(st, slot, kind) : kMissing;
 }
 
@@ -268,8 +266,8 @@ void read_raw_data(ImportState& st) {
                    "data-fil, konverteringen er afbrudt",
                    1);
         if (rs != ReadStatus::Ok) return;
-        st.line = padded(raw, kLineWidth);
-        Text line(st.line);
+        Text line(st.line); // always a raw line's width
+        line.assign(raw);
         if (st.line[0] == '"') {
             st.line[0] = ' ';
             stgbln_(line);
