@@ -2,6 +2,8 @@
 // horizontal circle. Code blocks, levelling and additional-word lines are in their own units.
 #include "modules/kvpconv/gsi_import.h"
 
+#include <span>
+
 #include "modules/kvpconv/libcalls.h"
 
 namespace kvp::conv::gsi {
@@ -110,10 +112,11 @@ double full_circle() {
 }
 
 // The codes of the active list (list A when it is switched on, else list B); the current
-// code when the list is empty.
-std::vector<std::string> active_codes(const ImportState& st) {
+// code when the list is empty. A view of the state's own strings, so no line copies a list.
+std::span<const std::string> active_codes(const ImportState& st) {
     const std::vector<std::string>& list = st.list_a_on ? st.list_a : st.list_b;
-    return list.empty() ? std::vector<std::string>{st.current_code} : list;
+    return list.empty() ? std::span<const std::string>(&st.current_code, 1)
+                        : std::span<const std::string>(list);
 }
 
 bool remarks_2_to_4_missing(const ImportState& st) {

@@ -98,12 +98,14 @@ CText word_at(const WordFormat& f, CText line, int32_t slot) {
 
 WordId word_id(const WordFormat& f, CText line, int32_t slot) {
     const CText word = word_at(f, line, slot);
+    const auto column = [&word](int32_t c) { return c <= word.width() ? word.col(c) : ' '; };
+    // Three plain bytes, compared before they are stored.
+    const char first = column(1), second = column(2);
+    char third = column(3);
+    if (first == '0' && second == '0' && third == ' ') return WordId();
+    if (third == '.' || slot == 1) third = ' ';
     WordId id;
-    for (int32_t c = 1; c <= 3 && c <= word.width(); ++c)
-        id.c[c - 1] = word.col(c);
-    if (id == "00 ") return WordId();
-    if (id.c[2] == '.') id.c[2] = ' ';
-    if (slot == 1) id.c[2] = ' ';
+    id.c = {first, second, third};
     return id;
 }
 
