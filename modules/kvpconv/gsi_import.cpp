@@ -2,7 +2,7 @@
 // horizontal circle. Code blocks, levelling and additional-word lines are in their own units.
 #include "modules/kvpconv/gsi_import.h"
 
-#include <cstring>
+#include <span>
 
 #include "modules/kvpconv/libcalls.h"
 
@@ -61,7 +61,7 @@ double word_value(ImportState& st, int32_t slot, int32_t kind) {
 }
 
 double indexed_value(ImportState& st, const char* index, int32_t kind) {
-    const int32_t slot = findwi_(st.words, st.line, CText(index, static_cast<int32_t>(std::strlen(index))));
+    const int32_t slot = find_word(st.ids, WordId(index));
     return slot ? word_value(st, slot, kind) : kMissing;
 }
 
@@ -112,10 +112,11 @@ double full_circle() {
 }
 
 // The codes of the active list (list A when it is switched on, else list B); the current
-// code when the list is empty.
-std::vector<std::string> active_codes(const ImportState& st) {
+// code when the list is empty. A view of the state's own strings, so no line copies a list.
+std::span<const std::string> active_codes(const ImportState& st) {
     const std::vector<std::string>& list = st.list_a_on ? st.list_a : st.list_b;
-    return list.empty() ? std::vector<std::string>{st.current_code} : list;
+    return list.empty() ? std::span<const std::string>(&st.current_code, 1)
+                        : std::span<const std::string>(list);
 }
 
 bool remarks_2_to_4_missing(const ImportState& st) {
@@ -268,8 +269,8 @@ void read_raw_data(ImportState& st) {
                    "data-fil, konverteringen er afbrudt",
                    1);
         if (rs != ReadStatus::Ok) return;
-        st.line = padded(raw, kLineWidth);
-        Text line(st.line);
+        Text line(st.line); // always a raw line's width
+        line.assign(raw);
         if (st.line[0] == '"') {
             st.line[0] = ' ';
             stgbln_(line);

@@ -43,8 +43,8 @@ struct ImportState {
 
     WordFormat words;
     std::vector<Label> labels;
-    std::string line; // the current raw line, 255 characters
-    std::array<std::string, kWords> ids;
+    std::string line;    // the current raw line, 255 characters
+    WordIds ids;         // of the current line
     int32_t counter = 0; // lines that produced output or changed state
     bool end = false;    // the reading ends after this line (a failed write)
 

@@ -120,7 +120,7 @@ void levelling_line(ImportState& st) {
     last.text = missing_text(10);
     if (index_of(st, 4) == "52" && st.line[53] == '8') {
         last.text = padded(std::string_view(st.line).substr(58, 5), 10);
-    } else if (word_id(st.words, st.line, 4) == "390" && word_id(st.words, st.line, 5) == "391") {
+    } else if (st.ids[3] == "390" && st.ids[4] == "391") {
         int32_t a = -999, b = -999;
         rdiord_(st.words, word_at(st.words, st.line, 4), a);
         rdiord_(st.words, word_at(st.words, st.line, 5), b);
@@ -172,7 +172,7 @@ void additional_word_line(ImportState& st, int32_t type) {
         double* targets[4] = {&st.easting, &st.northing, &st.height, &extra.point_reals[0]};
         const char* ids[4] = {"81", "82", "83", "87"};
         for (int i = 0; i < 4; ++i)
-            if (findwi_(st.words, st.line, CText(ids[i], 2))) *targets[i] = indexed_value(st, ids[i], 1);
+            if (find_word(st.ids, WordId(ids[i]))) *targets[i] = indexed_value(st, ids[i], 1);
         break;
     }
     case 18:

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "modules/lib/modlib.h"
@@ -49,12 +50,31 @@ struct WordFormat {
 // The line from the first column of word `slot` on (the word readers' view of a word).
 CText word_at(const WordFormat& f, CText line, int32_t slot);
 
+// A word id: three characters, blank-padded, compared byte by byte.
+struct WordId {
+    std::array<char, 3> c{' ', ' ', ' '};
+
+    constexpr WordId() = default;
+    // `key` cut or blank-padded to three characters.
+    constexpr explicit WordId(std::string_view key) {
+        for (std::size_t i = 0; i < c.size(); ++i)
+            c[i] = i < key.size() ? key[i] : ' ';
+    }
+    std::string_view view() const { return {c.data(), c.size()}; }
+    friend bool operator==(const WordId&, const WordId&) = default;
+    friend bool operator==(const WordId& id, std::string_view s) { return id.view() == s; }
+};
+// The ids of a line's ten words, slot 1 first.
+using WordIds = std::array<WordId, kWords>;
+
 // The three-character id of word `slot`: "   " for an absent word ("00 "), a "." in the
 // third place becomes a blank, and in the first word the third place is always blank.
-std::string word_id(const WordFormat& f, CText line, int32_t slot);
+WordId word_id(const WordFormat& f, CText line, int32_t slot);
 // The ten word ids of a line.
-std::array<std::string, kWords> word_ids(const WordFormat& f, CText line);
+WordIds word_ids(const WordFormat& f, CText line);
 
+// The slot (1-10) of the last of `ids` that equals `key`; 0 when none does.
+int32_t find_word(const WordIds& ids, WordId key);
 // The slot (1-10) of the last word whose id equals `wanted` (2 or 3 characters, blank
 // padded); 0 when none does.
 int32_t findwi_(const WordFormat& f, CText line, CText wanted);
@@ -88,7 +108,7 @@ int32_t rdpktw_(WordFormat& f, CText line, Text point_number, Text remark1, doub
 // One entry of the labels file: a label type and ten word-index keys of three characters.
 struct Label {
     int32_t type = 0;
-    std::array<std::string, kWords> keys;
+    WordIds keys;
 };
 
 // Reads the labels file open on `unit` (lines of 80 characters) into `labels`: at most 50
@@ -96,6 +116,6 @@ struct Label {
 void load_labels(int32_t unit, std::vector<Label>& labels);
 // The label type of a line with these word ids: the type of the first entry whose ten keys
 // equal them position by position; 0 when none does.
-int32_t label_type(const std::vector<Label>& labels, const std::array<std::string, kWords>& ids);
+int32_t label_type(const std::vector<Label>& labels, const WordIds& ids);
 
 } // namespace kvp::conv::gsi

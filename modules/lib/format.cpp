@@ -2,8 +2,8 @@
 
 #include <bit>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace kvp::modlib {
@@ -44,8 +44,43 @@ bool exact_tie(double magnitude, int decimals) {
     return lowest_bit == -(decimals + 1);
 }
 
+// The common case of a record field, without the general printer: `magnitude` (finite, not
+// negative) times 10^decimals rounded to a whole number, halves up, worked out exactly on the
+// double's bits. False when that number might not fit 64 bits.
+bool rounded_scaled(double magnitude, int decimals, uint64_t& scaled) {
+    static constexpr uint64_t kPowers[] = {1,      10,      100,      1000,      10000,
+                                           100000, 1000000, 10000000, 100000000, 1000000000};
+    if (decimals > 9 || magnitude >= 1e9) return false; // then scaled < 10^18 < 2^63
+    scaled = 0;
+    if (magnitude == 0) return true;
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent); // magnitude = fraction * 2^exponent
+    const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    // magnitude = mantissa * 2^-shift, and shift > 0 since magnitude < 2^30.
+    const int shift = 53 - exponent;
+    const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * kPowers[decimals]; // < 2^83
+    if (shift > 100) return true; // below half a unit: zero
+    const unsigned __int128 one = 1;
+    const unsigned __int128 remainder = product & ((one << shift) - 1);
+    scaled = static_cast<uint64_t>(product >> shift) + (remainder >= (one << (shift - 1)) ? 1 : 0);
+    return true;
+}
+
 // |value| with `decimals` decimals, exact ties rounded away from zero.
 std::string magnitude_digits(double magnitude, int decimals) {
+    uint64_t scaled = 0;
+    if (rounded_scaled(magnitude, decimals, scaled)) {
+        // The digits of the whole number with the point `decimals` places from its end, and
+        // at least one digit before it (as the fixed notation has).
+        char buf[32];
+        const char* end = std::to_chars(buf, buf + sizeof buf, scaled).ptr;
+        const auto n = static_cast<std::size_t>(end - buf);
+        const auto d = static_cast<std::size_t>(decimals);
+        std::string digits(n <= d ? d + 1 - n : 0, '0');
+        digits.append(buf, n);
+        if (d > 0) digits.insert(digits.size() - d, 1, '.');
+        return digits;
+    }
     return fixed(exact_tie(magnitude, decimals) ? std::nextafter(magnitude, INFINITY) : magnitude, decimals);
 }
 

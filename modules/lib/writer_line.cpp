@@ -1,6 +1,8 @@
 #include "modules/lib/writer_line.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "modules/lib/messages.h"
 
@@ -32,9 +34,13 @@ bool is_blank(std::string_view s) {
 }
 
 void Line::put(int first, int last, std::string_view text) {
-    const int width = last - first + 1;
-    const std::string field = padded(text, static_cast<std::size_t>(width));
-    s_.replace(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(width), field);
+    // In place: the line keeps its width, so a field costs no allocation.
+    const auto at = static_cast<std::size_t>(first - 1);
+    const auto width = static_cast<std::size_t>(last - first + 1);
+    const std::size_t n = std::min(text.size(), width);
+    if (at + width > s_.size()) s_.resize(at + width, ' ');
+    std::memcpy(s_.data() + at, text.data(), n);
+    std::memset(s_.data() + at + n, ' ', width - n);
 }
 
 void Line::real(int first, int last, double v, int decimals, bool missing) {

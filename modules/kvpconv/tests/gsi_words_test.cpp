@@ -106,6 +106,44 @@ TEST_F(GsiWordsTest, WordIdsAndFinding) {
     EXPECT_NEAR(hz, 0.00002, 1e-12);
 }
 
+// Word ids taken from the line's own bytes: which characters make the id, and what counts as
+// an absent word.
+TEST_F(GsiWordsTest, WordIdsOfEachSlot) {
+    struct Case {
+        const char* raw;
+        int32_t slot;
+        const char* id;
+    } cases[] = {
+        {"110012+00000001 ", 1, "11 "},
+        {"11.012+00000001 ", 1, "11 "},
+        {"110001+00000001 00 ...+00000001 ", 2, "   "}, // absent
+        {"110001+00000001 00....+00000001 ", 2, "00 "}, // "00." is a word, not an absent one
+        {"110001+00000001 001..0+00000001 ", 2, "001"},
+        {"110001+00000001 58..16+00000340 ", 2, "58 "}, // the unit digit is not part of the id
+        {"110001+00000001 2", 2, "2  "},                // blanks after the line's end
+        {"110001+00000001 ", 3, "   "},
+        {"*110001+0000000000000001 331..8+0000000000000001 ", 2, "331"},
+        {"*110001+0000000000000001 331..8+0000000000000001 ", 3, "   "},
+    };
+    for (const Case& c : cases) {
+        const std::string l = line(c.raw);
+        EXPECT_EQ(std::string(word_id(f, l, c.slot).view()), c.id) << c.raw << " slot " << c.slot;
+        // The line as it was read, before it is padded to a raw line's width.
+        EXPECT_EQ(std::string(word_id(f, CText(std::string_view(c.raw)), c.slot).view()), c.id)
+            << c.raw << " slot " << c.slot;
+    }
+    // Keys of two or three characters, the last of two words with one id.
+    const std::string l = line("110001+00000001 87..10+00001500 87..20+00001600 21.324+00000001 ");
+    const WordIds ids = word_ids(f, l);
+    EXPECT_EQ(find_word(ids, WordId("87")), 3);
+    EXPECT_EQ(find_word(ids, WordId("87 ")), 3);
+    EXPECT_EQ(find_word(ids, WordId("21")), 4);
+    EXPECT_EQ(find_word(ids, WordId("11")), 1);
+    EXPECT_EQ(find_word(ids, WordId("8")), 0);
+    EXPECT_EQ(findwi_(f, l, "87 "), 3);
+    EXPECT_EQ(findwi_(f, l, "88"), 0);
+}
+
 TEST_F(GsiWordsTest, UnitDigitOutsideTheTableKeepsTheLastDivisor) {
     const std::string l = line("110001+00000001 21...2+12345678 22....+12345678 ");
     double a = 0, b = 0;

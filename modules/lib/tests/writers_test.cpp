@@ -470,6 +470,22 @@ TEST_F(WritersTest, RoundingAgreesWithTheExactDecimalExpansion) {
             for (const double v : {tie, -tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)})
                 values.push_back({v, d});
         }
+    // Round the short path's edges: up to 9 decimals and past them, magnitudes about 10^9 and
+    // values far below the last decimal.
+    for (int i = 0; i < 20000; ++i) {
+        const int d = static_cast<int>(rng() % 12);
+        const double magnitude = std::pow(10.0, static_cast<double>(rng() % 8) + 4.0);
+        values.push_back({(static_cast<double>(rng() % 2000001) / 1000000.0 - 1.0) * magnitude, d});
+    }
+    for (int d = 7; d <= 11; ++d)
+        for (int k = 0; k < 300; ++k) {
+            const double tie = std::ldexp(2.0 * static_cast<double>(rng() % 100000) + 1.0, -(d + 1));
+            for (const double v : {tie, -tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)})
+                values.push_back({v, d});
+        }
+    for (const double v : {999999999.99999, 999999999.5, 1e9, 1e9 - 0.5, 4.9e-324, 1e-30, -1e-200, 0.0})
+        for (int d = 0; d <= 11; ++d)
+            values.push_back({v, d});
     for (const auto& [v, d] : values) {
         const std::string got = format_real(v, 30, d);
         ASSERT_EQ(got.substr(got.find_first_not_of(' ')), rounded_by_hand(v, d)) << v << " with " << d;
