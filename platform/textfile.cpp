@@ -6,21 +6,49 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace kvp::platform {
+
+namespace {
+
+std::size_t findFrom(std::string_view bytes, char c, std::size_t from) {
+    const std::size_t at = from < bytes.size() ? bytes.find(c, from) : std::string_view::npos;
+    return at == std::string_view::npos ? bytes.size() : at;
+}
+
+} // namespace
+
+LineSplitter::LineSplitter(std::string_view bytes, bool final, std::size_t noLineEndBefore)
+    : m_bytes(bytes), m_final(final), m_lf(findFrom(bytes, '\n', noLineEndBefore)),
+      m_cr(findFrom(bytes, '\r', noLineEndBefore)) {}
+
+bool LineSplitter::next(std::string_view& line) {
+    const std::size_t size = m_bytes.size();
+    if (m_pos >= size) return false;
+    // Each search runs on from the previous find only once that has been passed.
+    if (m_lf < m_pos) m_lf = findFrom(m_bytes, '\n', m_pos);
+    if (m_cr < m_pos) m_cr = findFrom(m_bytes, '\r', m_pos);
+    const std::size_t end = std::min(m_lf, m_cr);
+    std::size_t next = end + 1;
+    if (end == size) {
+        if (!m_final) return false;
+        next = size;
+    } else if (m_bytes[end] == '\r') {
+        if (end + 1 == size && !m_final) return false;
+        if (end + 1 < size && m_bytes[end + 1] == '\n') next = end + 2;
+    }
+    line = m_bytes.substr(m_pos, end - m_pos);
+    m_pos = next;
+    return true;
+}
 
 QStringList splitTextLines(QByteArrayView bytes) {
     QStringList lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\n')
-            ++end;
-        qsizetype stop = end;
-        if (stop > start && bytes[stop - 1] == '\r')
-            --stop;
-        lines.append(decodeCp1252(bytes.sliced(start, stop - start)));
-        start = end + 1;
-    }
+    LineSplitter splitter(std::string_view(bytes.data(), std::size_t(bytes.size())));
+    std::string_view line;
+    while (splitter.next(line))
+        lines.append(decodeCp1252(QByteArrayView(line.data(), qsizetype(line.size()))));
     return lines;
 }
 

@@ -3,6 +3,7 @@
 #include "common/data/linefields.h"
 #include "common/data/suitestate.h"
 #include "common/data/textutil.h"
+#include "platform/textfile.h"
 
 #include <QHash>
 #include <QSet>
@@ -399,14 +400,10 @@ struct ReaderScratch {
 };
 
 template <typename Ch>
-bool parseCatalogueLine(Line<Ch> L, bool select, CatalogueLists& lists, CatalogueParseState& state, Axes axes,
-                        ReaderScratch& r) {
+bool parseRecordLine(Line<Ch> L, int pos, int32_t type, bool select, CatalogueLists& lists,
+                     CatalogueParseState& state, Axes axes, ReaderScratch& r) {
     PointFields& scratch = r.point;
     TextFields& textScratch = r.text;
-    ++state.linesRead;
-    int pos = 1;
-    int32_t type = 0;
-    if (!readType(L, pos, type)) return true;
     auto infoOf = [&lists]() { return lists.infoHead ? lists.infoSeqStart : nullptr; };
 
     switch (type) {
@@ -534,24 +531,32 @@ bool parseCatalogueLine(Line<Ch> L, bool select, CatalogueLists& lists, Catalogu
     return true;
 }
 
+template <typename Ch>
+bool parseCatalogueLine(Line<Ch> L, bool select, CatalogueLists& lists, CatalogueParseState& state, Axes axes,
+                        ReaderScratch& r) {
+    ++state.linesRead;
+    int pos = 1, st = 0;
+    int32_t type = 0;
+    readInt(L, type, pos, st);
+    if (st != fieldOk) {
+        if (st != fieldEnd) ++state.linesIgnored; // a blank line is no loss
+        return true;
+    }
+    const bool taken = parseRecordLine(L, pos, type, select, lists, state, axes, r);
+    if (taken) ++state.linesTaken;
+    return taken;
+}
+
 ReaderScratch& readerScratch() {
     thread_local ReaderScratch scratch;
     return scratch;
 }
 
-// Splits bytes into lines as the text files are split: LF ends a line, a CR before it (or at
-// the very end) is dropped, a last line without LF counts.
+// Splits bytes into lines as the text files are split (LF, CR LF or a lone CR).
 template <typename F> void forEachLine(std::string_view bytes, F&& f) {
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t nl = bytes.find('\n', start);
-        const std::size_t end = nl == std::string_view::npos ? bytes.size() : nl;
-        std::size_t e = end;
-        if (e > start && bytes[e - 1] == '\r') --e;
-        if (!f(bytes.substr(start, e - start))) return;
-        if (nl == std::string_view::npos) break;
-        start = nl + 1;
-    }
+    platform::LineSplitter lines(bytes);
+    for (std::string_view line; lines.next(line);)
+        if (!f(line)) return;
 }
 
 } // namespace
@@ -794,23 +799,21 @@ CatalogueReadResult ParseCatalogueText(std::string_view bytes, bool select, Cata
         return true;
     };
     const auto starts = [&bytes](std::string_view bom) { return bytes.substr(0, bom.size()) == bom; };
-    if (starts("\xEF\xBB\xBF")) {
-        forEachLine(bytes.substr(3), [&](std::string_view line) {
+    const auto utf8Lines = [&](std::string_view utf8) {
+        forEachLine(utf8, [&](std::string_view line) {
             const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
             return handle(QStringView(text));
         });
+    };
+    if (starts("\xEF\xBB\xBF")) {
+        utf8Lines(bytes.substr(3));
     } else if (starts("\xFF\xFE") || starts("\xFE\xFF")) {
+        // UTF-16 files come from other programs and are small: decoded whole, then split as
+        // UTF-8 (the line ends are the same characters).
         QStringDecoder decode(starts("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         const QString text = decode(QByteArrayView(bytes.data() + 2, qsizetype(bytes.size() - 2)));
-        QStringView rest(text);
-        while (!rest.isEmpty()) {
-            const qsizetype nl = rest.indexOf(u'\n');
-            QStringView line = nl < 0 ? rest : rest.left(nl);
-            if (line.endsWith(u'\r')) line.chop(1);
-            if (!handle(line)) break;
-            if (nl < 0) break;
-            rest = rest.mid(nl + 1);
-        }
+        const QByteArray utf8 = text.toUtf8();
+        utf8Lines(std::string_view(utf8.constData(), std::size_t(utf8.size())));
     } else {
         forEachLine(bytes, handle);
     }

@@ -166,6 +166,8 @@ void AppendPointRecordFull(QByteArray& out, const PointFields& f);
 // entry i was read; element 0 unused).
 struct CatalogueParseState {
     int64_t linesRead = 0;
+    int64_t linesTaken = 0;   // read as a record, info, header or view line
+    int64_t linesIgnored = 0; // not blank, but the first field is no record type
     QString lastBase1, lastBase2;
     bool viewLinesRead = false;
     std::array<view_type, 5> views{};
@@ -191,7 +193,7 @@ struct CatalogueReadResult {
     bool pointLimitReached = false; // reading stopped at maxPoints points
 };
 
-// Reads a whole catalogue file's bytes: Windows-1252 lines ended by LF or CR LF (a UTF-8 or
+// Reads a whole catalogue file's bytes: Windows-1252 lines ended by LF, CR LF or CR (a UTF-8 or
 // UTF-16 byte-order mark selects that encoding), until the end or until lists holds
 // maxPoints points.
 CatalogueReadResult ParseCatalogueText(std::string_view bytes, bool select, CatalogueLists& lists,

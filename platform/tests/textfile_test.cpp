@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace kvp::platform;
 
@@ -23,7 +25,7 @@ using kvp::test::writeBytes;
 
 } // namespace
 
-TEST(TextFile, SplitsLfAndCrLfLines) {
+TEST(TextFile, SplitsLfCrLfAndCrLines) {
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -36,7 +38,11 @@ TEST(TextFile, SplitsLfAndCrLfLines) {
         {"mixed, last line without newline", "a\r\nb\nc", {"a", "b", "c"}},
         {"empty lines kept", "\r\n\nx\r\n\r\n", {"", "", "x", ""}},
         {"cr only at the very end", "a\r\nb\r", {"a", "b"}},
-        {"cr inside a line kept", "a\rb\r\n", {"a\rb"}},
+        {"lone cr ends a line", "a\rb\r\n", {"a", "b"}},
+        {"cr only", "6 1 K 1 2\r6 2 K 3 4\r", {"6 1 K 1 2", "6 2 K 3 4"}},
+        {"cr only, empty lines", "\r\rx\r", {"", "", "x"}},
+        {"cr before cr lf", "a\r\r\nb", {"a", "", "b"}},
+        {"lf cr is two line ends", "a\n\rb", {"a", "", "b"}},
         {"windows-1252", "\xE6\xF8\xE5 \x80\r\n", {QStringLiteral("æøå €")}},
     };
     for (const Case& c : cases)
@@ -96,8 +102,9 @@ TEST(TextFile, FailuresAreReportedAndLeaveTheOldFile) {
 }
 
 TEST(TextFile, ArbitraryBytesSplitAndRewriteStably) {
-    // Whatever the bytes: one line per LF (plus an unterminated last one), no line holds
-    // a LF, and writing the lines and reading them again gives them back.
+    // Whatever the bytes: one line per line end (LF, CR LF or CR, plus an unterminated last
+    // one), no line holds a LF or CR, and writing the lines and reading them again gives
+    // them back.
     std::mt19937 rng(1252);
     std::uniform_int_distribution<int> byte(0, 255), pick(0, 3);
     for (int round = 0; round < 300; ++round) {
@@ -107,9 +114,45 @@ TEST(TextFile, ArbitraryBytesSplitAndRewriteStably) {
             in.append(p == 0 ? '\n' : p == 1 ? '\r' : static_cast<char>(byte(rng)));
         }
         const QStringList lines = splitTextLines(in);
-        EXPECT_EQ(lines.size(), in.count('\n') + (in.isEmpty() || in.endsWith('\n') ? 0 : 1));
+        QByteArray ends = in;
+        ends.replace("\r\n", "\n").replace('\r', '\n');
+        EXPECT_EQ(lines.size(), ends.count('\n') + (ends.isEmpty() || ends.endsWith('\n') ? 0 : 1));
         for (const QString& line : lines)
-            EXPECT_FALSE(line.contains(u'\n'));
+            EXPECT_FALSE(line.contains(u'\n') || line.contains(u'\r'));
         EXPECT_EQ(splitTextLines(joinTextLines(lines)), lines);
+    }
+}
+
+TEST(TextFile, BlockwiseSplittingGivesTheLinesOfTheWhole) {
+    // Bytes that arrive in blocks of any size, CR LF pairs torn apart included, give the same
+    // lines as the whole bytes at once.
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> pick(0, 5);
+    for (int round = 0; round < 200; ++round) {
+        std::string in;
+        for (int i = 0; i < 80; ++i) {
+            const int p = pick(rng);
+            in += p == 0 ? '\n' : p == 1 ? '\r' : char('a' + p);
+        }
+        std::vector<std::string> whole, blocks;
+        LineSplitter all(in);
+        for (std::string_view l; all.next(l);)
+            whole.emplace_back(l);
+
+        const std::size_t block = 1 + std::size_t(round % 9);
+        std::string buffer;
+        std::size_t carried = 0; // bytes of the buffer known to hold no line end
+        for (std::size_t at = 0;; at += block) {
+            const bool final = at >= in.size();
+            if (!final) buffer += in.substr(at, block);
+            LineSplitter part(buffer, final, carried);
+            for (std::string_view l; part.next(l);)
+                blocks.emplace_back(l);
+            if (final) break;
+            const std::string rest(part.rest());
+            carried = rest.size() - (!rest.empty() && rest.back() == '\r' ? 1 : 0);
+            buffer = rest;
+        }
+        EXPECT_EQ(blocks, whole) << "round " << round;
     }
 }

@@ -2,6 +2,7 @@
 #include "common/data/cataloguelists.h"
 #include "common/data/suitestate.h"
 #include "platform/cp1252.h"
+#include "platform/textfile.h"
 
 #include <gtest/gtest.h>
 
@@ -526,6 +527,39 @@ TEST_F(CatalogueLines, ACatalogueWritesBackByteIdenticalOnTheSecondSave) {
     }
 }
 
+TEST_F(CatalogueLines, EveryLineEndAndEncodingGivesTheSameDrawing) {
+    // The sample with its line ends as LF, CR LF and lone CR (older Mac programs), and in
+    // UTF-8 and UTF-16 with their byte-order marks, reads as the same drawing.
+    axes("EN");
+    const QByteArray crlf = sampleCatalogue();
+    Loaded reference = load(crlf);
+    ASSERT_EQ(reference.lists.pointCount, 11);
+    const QByteArray expected = FormatCatalogue(reference.lists, saveOptions(reference.state));
+    QByteArray lf = crlf, cr = crlf;
+    lf.replace("\r\n", "\n");
+    cr.replace("\r\n", "\n").replace('\n', '\r');
+    const QString text = platform::decodeCp1252(cr);
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : text)
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"lf", lf},
+        {"cr", cr},
+        {"cr, no end after the last line", cr.chopped(1)},
+        {"utf-8, cr", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"utf-16, cr", utf16},
+    };
+    for (const auto& c : cases) {
+        Loaded l = load(c.bytes);
+        EXPECT_EQ(l.result.rejected, 0) << c.name;
+        EXPECT_EQ(l.result.lines, reference.result.lines) << c.name;
+        EXPECT_EQ(FormatCatalogue(l.lists, saveOptions(l.state)), expected) << c.name;
+    }
+}
+
 TEST_F(CatalogueLines, ENAndNEGiveTheSameDrawing) {
     // A catalogue read under "EN", saved under "NE" and read back under "NE" is the same
     // drawing: the internal axes mean the same under both orders.
@@ -650,11 +684,8 @@ TEST_F(CatalogueLines, AnyBytesAreSafe) {
         CatalogueParseState state;
         if (!bytes.startsWith("\xEF\xBB\xBF") && !bytes.startsWith("\xFF\xFE") &&
             !bytes.startsWith("\xFE\xFF")) {
-            for (const QByteArray& raw : bytes.split('\n')) {
-                QByteArray l = raw;
-                if (l.endsWith('\r')) l.chop(1);
-                (void)ParseCatalogueLine(QStringView(platform::decodeCp1252(l)), false, lists, state);
-            }
+            for (const QString& l : platform::splitTextLines(bytes))
+                (void)ParseCatalogueLine(QStringView(l), false, lists, state);
             EXPECT_EQ(lists.pointCount, fromBytes.lists.pointCount);
             EXPECT_EQ(lists.textCount, fromBytes.lists.textCount);
             EXPECT_EQ(FormatCatalogue(lists, saveOptions(state)),
