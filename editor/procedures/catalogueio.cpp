@@ -42,81 +42,63 @@ bool isUnnamed(const QString& fileName) {
 constexpr qint64 readBlock = 1 << 20;
 constexpr int64_t progressEvery = 10000;
 
-struct LoadResult {
+struct FileRead {
     bool opened = false;
-    bool limitReached = false;
+    int64_t rejected = 0; // point and text lines that were rejected
 };
 
-// Reads a catalogue file line by line into d: Windows-1252 lines, or UTF-8 / UTF-16 after a
-// byte-order mark; LF or CR LF. Stops before a line once d holds maxPoints points.
-LoadResult readCatalogueFile(DrawingState& d, const QString& path, bool select, int64_t maxPoints,
-                             CatalogueParseState& state) {
-    LoadResult result;
+// Reads a catalogue file line by line into lists until stop() holds before a line: Windows-1252
+// lines, or UTF-8 / UTF-16 after a byte-order mark; LF, CR LF or CR. With progress, the status
+// bar shows the lines read every 10000 lines.
+template <typename Stop>
+FileRead readCatalogueFile(CatalogueLists& lists, const QString& path, bool select, CatalogueParseState& state,
+                           Stop&& stop, bool progress) {
+    FileRead result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return result;
     result.opened = true;
     ShellServices& shell = shellServices();
-    const auto progress = [&]() {
-        if (state.linesRead % progressEvery == 0)
-            shell.wr_status(QString::number(state.linesRead) + QStringLiteral(" læst ..."));
-    };
     const QByteArray start = file.peek(3);
     if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
         // UTF-16 (files of other programs, small): the shared reader decodes it whole.
         const QByteArray all = file.readAll();
-        const CatalogueReadResult r = ParseCatalogueText(
-            std::string_view(all.constData(), std::size_t(all.size())), select, d, state, maxPoints);
-        if (r.rejected > 0) d.loadErrors = true;
-        result.limitReached = r.pointLimitReached;
+        const CatalogueReadResult r =
+            ParseCatalogueText(std::string_view(all.constData(), std::size_t(all.size())), select, lists, state);
+        result.rejected = r.rejected;
         return result;
     }
     const bool utf8 = start.startsWith("\xEF\xBB\xBF");
     if (utf8) file.skip(3);
-    // One line; false when the point limit stops the reading.
+    // One line; false when reading stops.
     const auto line = [&](std::string_view bytes) {
-        if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
-        if (d.pointCount >= maxPoints) return false;
+        if (stop()) return false;
         bool accepted = true;
         if (utf8) {
             const QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-            accepted = ParseCatalogueLine(QStringView(text), select, d, state);
+            accepted = ParseCatalogueLine(QStringView(text), select, lists, state);
         } else {
-            accepted = ParseCatalogueLine(bytes, select, d, state);
+            accepted = ParseCatalogueLine(bytes, select, lists, state);
         }
-        if (!accepted) d.loadErrors = true;
-        progress();
+        if (!accepted) ++result.rejected;
+        if (progress && state.linesRead % progressEvery == 0)
+            shell.wr_status(QString::number(state.linesRead) + QStringLiteral(" læst ..."));
         return true;
     };
     QByteArray buffer;
-    qsizetype begin = 0;
-    bool stopped = false;
-    while (!stopped) {
+    std::size_t carried = 0; // leading bytes of buffer known to hold no line end
+    for (;;) {
         const QByteArray block = file.read(readBlock);
         const bool atEnd = block.isEmpty();
-        if (begin > 0) {
-            buffer.remove(0, begin);
-            begin = 0;
-        }
         buffer.append(block);
-        const char* data = buffer.constData();
-        const qsizetype size = buffer.size();
-        for (;;) {
-            const void* nl = std::memchr(data + begin, '\n', std::size_t(size - begin));
-            if (!nl) break;
-            const qsizetype end = static_cast<const char*>(nl) - data;
-            if (!line(std::string_view(data + begin, std::size_t(end - begin)))) {
-                stopped = true;
-                break;
-            }
-            begin = end + 1;
-        }
-        if (atEnd) {
-            if (!stopped && begin < size)
-                stopped = !line(std::string_view(data + begin, std::size_t(size - begin)));
-            break;
-        }
+        platform::LineSplitter lines(std::string_view(buffer.constData(), std::size_t(buffer.size())), atEnd,
+                                     carried);
+        for (std::string_view l; lines.next(l);)
+            if (!line(l)) return result;
+        if (atEnd) break;
+        const std::string_view rest = lines.rest();
+        carried = rest.size() - (!rest.empty() && rest.back() == '\r' ? 1 : 0);
+        buffer.remove(0, buffer.size() - qsizetype(rest.size()));
     }
-    result.limitReached = d.pointCount >= maxPoints;
     return result;
 }
 
@@ -213,15 +195,59 @@ QString unnamedDrawingName() {
     return QStringLiteral("uden_navn.pkt");
 }
 
+CatalogueCheck checkCatalogueFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return CatalogueCheck::NotFound;
+    if (!info.isFile()) return CatalogueCheck::CannotOpen;
+    // Read into a scratch list until the first line that reads: at once for a catalogue, the
+    // whole file only for one that holds none.
+    CatalogueLists scratch;
+    CatalogueParseState state;
+    const FileRead r = readCatalogueFile(
+        scratch, path, false, state, [&state] { return state.linesTaken > 0; }, false);
+    if (!r.opened) return CatalogueCheck::CannotOpen;
+    if (state.linesTaken == 0 && (state.linesIgnored > 0 || r.rejected > 0)) return CatalogueCheck::Unreadable;
+    return CatalogueCheck::Readable;
+}
+
+QString catalogueCheckMessage(CatalogueCheck check, const QString& path) {
+    switch (check) {
+    case CatalogueCheck::CannotOpen:
+        return platform::fileErrorMessage(platform::FileError::CannotOpen, path);
+    case CatalogueCheck::Unreadable:
+        return QStringLiteral("Der er fejl i punktfil");
+    case CatalogueCheck::Readable:
+    case CatalogueCheck::NotFound:
+        break;
+    }
+    return {};
+}
+
 QByteArray drawingCatalogueBytes(const DrawingState& d, int32_t method) {
     return FormatCatalogue(d, optionsFor(d, method));
 }
 
-void get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoints) {
+bool get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoints) {
     log(QStringLiteral("get_data"));
-    if (!QFileInfo(d.loadFileName).isFile()) return;
+    if (!QFileInfo::exists(d.loadFileName)) return false;
     ShellServices& shell = shellServices();
     DialogServices& dialogs = dialogServices();
+    // A file that cannot be read leaves the drawing as it was: emptied, it would take the
+    // file's name and the next save would write an empty catalogue over the user's file.
+    platform::ReadLinesResult listFile;
+    if (listKind == catalogueList) {
+        const CatalogueCheck check = checkCatalogueFile(d.loadFileName);
+        if (check != CatalogueCheck::Readable) {
+            dialogs.ShowError(catalogueCheckMessage(check, d.loadFileName));
+            return false;
+        }
+    } else if (listKind >= 1 && listKind <= 5) {
+        listFile = platform::readTextFile(d.loadFileName);
+        if (!listFile.ok()) {
+            dialogs.ShowError(platform::fileErrorMessage(listFile.error, d.loadFileName));
+            return false;
+        }
+    }
     d.loadingNow = true;
     d.loadErrors = false;
     if (!add) {
@@ -237,10 +263,12 @@ void get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoin
     bool limitReached = false;
     CatalogueParseState state;
     if (listKind == catalogueList) {
-        const LoadResult r = readCatalogueFile(d, d.loadFileName, add, maxPoints, state);
+        const FileRead r = readCatalogueFile(
+            d, d.loadFileName, add, state, [&d, maxPoints] { return d.pointCount >= maxPoints; }, true);
         if (!r.opened)
             dialogs.ShowError(platform::fileErrorMessage(platform::FileError::CannotOpen, d.loadFileName));
-        limitReached = r.limitReached;
+        if (r.rejected > 0) d.loadErrors = true;
+        limitReached = d.pointCount >= maxPoints;
         d.linesRead = state.linesRead;
         d.viewLinesRead = state.viewLinesRead;
         if (!add)
@@ -249,12 +277,10 @@ void get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoin
     } else if (listKind >= 1 && listKind <= 5) {
         log(QStringLiteral("get_data - get_file"));
         log(d.loadFileName);
-        const platform::ReadLinesResult file = platform::readTextFile(d.loadFileName);
-        if (!file.ok()) dialogs.ShowError(platform::fileErrorMessage(file.error, d.loadFileName));
-        if ((listKind == coordinateList || listKind == geographicList) && !file.lines.isEmpty()) {
+        if ((listKind == coordinateList || listKind == geographicList) && !listFile.lines.isEmpty()) {
             log(QStringLiteral("get_data - Hent"));
             qsizetype handled = 0;
-            for (const QString& line : file.lines) {
+            for (const QString& line : listFile.lines) {
                 if (d.pointCount >= maxPoints) {
                     limitReached = true;
                     break;
@@ -310,6 +336,7 @@ void get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoin
         dialogs.ShowError(
             QStringLiteral("Koordinatsystem er måske forkert - Ret evt. til UTM i Indstillinger"));
     d.loadingNow = false;
+    return true;
 }
 
 void Save_win(DrawingState& d, bool& saved, bool backup) {
@@ -440,6 +467,11 @@ bool openCatalogue(DrawingState& d) {
     dialog.options = 2;
     dialog.filterIndex = 1;
     if (!SelectSuiteFile(name, dialog)) return false;
+    // An unreadable file is reported and the drawing, its pictures included, stays.
+    if (const CatalogueCheck check = checkCatalogueFile(name); check != CatalogueCheck::Readable) {
+        dialogServices().ShowError(catalogueCheckMessage(check, name));
+        return false;
+    }
     d.loadFileName = name;
     freePictures(d, false);
     clearInfoLines(d);
