@@ -8,6 +8,9 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kvp::platform {
 
 namespace {
@@ -91,26 +94,69 @@ QString backupPathFor(const QString& path) {
     return folder + stem + QStringLiteral(".bak");
 }
 
+namespace {
+
+FileError copyForBackup(const QString& path, const QString& backupPath) {
+    QFile old(path);
+    if (!old.open(QIODevice::ReadOnly)) return FileError::CannotWrite;
+    QSaveFile backup(backupPath);
+    if (!backup.open(QIODevice::WriteOnly)) return FileError::CannotWrite;
+    for (;;) {
+        const QByteArray chunk = old.read(1 << 20);
+        if (chunk.isEmpty()) break;
+        if (backup.write(chunk) != chunk.size()) {
+            backup.cancelWriting();
+            return FileError::CannotWrite;
+        }
+    }
+    if (old.error() != QFileDevice::NoError) {
+        backup.cancelWriting();
+        return FileError::CannotWrite;
+    }
+    return backup.commit() ? FileError::None : FileError::CannotWrite;
+}
+
+} // namespace
+
+FileError backupFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return FileError::NotFound;
+    if (!info.isFile()) return FileError::CannotWrite;
+    const QString backupPath = backupPathFor(path);
+    if (QFileInfo(backupPath) == info) return FileError::None; // the file is its own backup
+    if (!info.isSymLink()) {
+        // A second name made beside the backup and moved over it, so that an older backup is
+        // replaced at once or not at all.
+        const QByteArray from = QFile::encodeName(path);
+        const QByteArray to = QFile::encodeName(backupPath);
+        const QByteArray link = to + ".kvp-link-" + QByteArray::number(qint64(::getpid()));
+        ::unlink(link.constData());
+        if (::link(from.constData(), link.constData()) == 0) {
+            if (::rename(link.constData(), to.constData()) == 0) return FileError::None;
+            ::unlink(link.constData());
+        }
+    }
+    return copyForBackup(path, backupPath);
+}
+
+FileError detachBackup(const QString& path) {
+    const QByteArray file = QFile::encodeName(path), backup = QFile::encodeName(backupPathFor(path));
+    struct stat a {}, b {};
+    if (::stat(file.constData(), &a) != 0 || ::stat(backup.constData(), &b) != 0) return FileError::None;
+    if (a.st_dev != b.st_dev || a.st_ino != b.st_ino || path == backupPathFor(path)) return FileError::None;
+    return copyForBackup(path, backupPathFor(path));
+}
+
 FileError writeFileAtomically(const QString& path, QByteArrayView bytes, const WriteOptions& options) {
-    if (options.backup && QFileInfo(path).isFile()) {
-        QFile old(path);
-        if (!old.open(QIODevice::ReadOnly))
-            return FileError::CannotWrite;
-        const QByteArray previous = old.readAll();
-        if (old.error() != QFileDevice::NoError)
-            return FileError::CannotWrite;
-        QSaveFile backup(backupPathFor(path));
-        if (!backup.open(QIODevice::WriteOnly) || backup.write(previous) != previous.size() || !backup.commit())
-            return FileError::CannotWrite;
-    }
+    if (options.backup && QFileInfo(path).isFile() && backupFile(path) != FileError::None)
+        return FileError::CannotWrite;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileError::CannotWrite;
-    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
-        file.cancelWriting();
-        return FileError::CannotWrite;
-    }
-    return file.commit() ? FileError::None : FileError::CannotWrite;
+    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes.data(), bytes.size()) == bytes.size();
+    if (!written) file.cancelWriting();
+    written = written && file.commit();
+    if (written) return FileError::None;
+    if (options.backup) detachBackup(path);
+    return FileError::CannotWrite;
 }
 
 FileError writeTextFile(const QString& path, const QStringList& lines, const WriteOptions& options) {

@@ -60,7 +60,8 @@ ReadLinesResult readTextFile(const QString& path);
 QByteArray joinTextLines(const QStringList& lines);
 
 struct WriteOptions {
-    // Copy the old file, when there is one, to backupPathFor(path) before rewriting it.
+    // Keep the old file, when there is one, as backupPathFor(path) (backupFile) first; a
+    // backup that cannot be made fails the write and leaves the file.
     bool backup = false;
 };
 
@@ -70,6 +71,18 @@ FileError writeTextFile(const QString& path, const QStringList& lines, const Wri
 
 // Writes raw bytes atomically (as writeTextFile).
 FileError writeFileAtomically(const QString& path, QByteArrayView bytes, const WriteOptions& options = {});
+
+// Keeps the present bytes of the file at path as backupPathFor(path), replacing an older
+// backup. Where the file system allows, the backup is a second name of the file rather than a
+// copy: the suite's writers never change a file in place but put a new one in its place, so
+// the old file stays whole under the backup's name (a catalogue of a million points is then
+// backed up at once). Otherwise, and for symbolic links, the bytes are copied. NotFound when
+// there is no file; CannotWrite when the backup cannot be made (an older one stays).
+FileError backupFile(const QString& path);
+// After a failed rewrite: when the backup is still a second name of the file itself, it
+// becomes a copy of its own, so that a later change made to the file in place (an append)
+// leaves the backup as it was.
+FileError detachBackup(const QString& path);
 
 // The file's name with its extension replaced by ".bak" ("tovr.par" -> "tovr.bak";
 // a name without extension gets ".bak" appended).

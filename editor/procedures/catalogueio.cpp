@@ -23,6 +23,7 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <fcntl.h>
 #include <string_view>
 
 namespace kvp {
@@ -155,8 +156,16 @@ bool writeCatalogueFile(const DrawingState& d, const QString& path, const Catalo
     if (!file.open(QIODevice::WriteOnly)) return false;
     log(QStringLiteral("Tekster"));
     log(QStringLiteral("Punkter"));
-    const bool written = WriteCatalogue(
-        d, options, [&file](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); });
+    // Each block is handed to the disk at once, so that the disk writes while the next blocks
+    // are formatted and the final flush of a large catalogue has little left to wait for.
+    off_t handed = 0;
+    const bool written = WriteCatalogue(d, options, [&file, &handed](const QByteArray& bytes) {
+        if (file.write(bytes) != bytes.size() || !file.flush()) return false;
+        const off_t end = off_t(file.pos());
+        if (file.handle() >= 0) ::sync_file_range(file.handle(), handed, end - handed, SYNC_FILE_RANGE_WRITE);
+        handed = end;
+        return true;
+    });
     if (!written) {
         file.cancelWriting();
         return false;
@@ -393,15 +402,15 @@ void Save_win(DrawingState& d, bool& saved, bool backup) {
         d.saveTarget = target;
         log(QStringLiteral("Save_win: backup_file"));
         if (backup && QFileInfo(target).isFile()) {
-            try {
-                CopyFileStream(target, platform::backupPathFor(target));
-            } catch (const FileCopyError& e) {
-                dialogs.ShowError(e.message());
+            if (platform::backupFile(target) != platform::FileError::None) {
+                const QString bak = platform::backupPathFor(target);
+                dialogs.ShowError(platform::fileErrorMessage(platform::FileError::CannotWrite, bak));
                 shell.wr_status(QStringLiteral(" "));
                 return;
             }
         }
         if (!writeCatalogueFile(d, target, options)) {
+            if (backup) platform::detachBackup(target);
             dialogs.ShowError(platform::fileErrorMessage(platform::FileError::CannotWrite, target));
             shell.wr_status(QStringLiteral(" "));
             return;

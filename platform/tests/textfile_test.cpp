@@ -73,6 +73,44 @@ TEST(TextFile, RewriteTruncatesAndKeepsBackup) {
     EXPECT_EQ(readBytes(dir.filePath("tovr.bak")), old);
 }
 
+TEST(TextFile, BackupKeepsTheOldBytesWhateverHappensToTheFileAfterwards) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("job.pkt"), bak = dir.filePath("job.bak");
+    const auto append = [](const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(bytes);
+    };
+    // Rewritten twice: the backup is always the version before, and a later change of the
+    // file in place does not reach it.
+    writeBytes(path, "v1\r\n");
+    ASSERT_EQ(writeTextFile(path, {"v2"}, WriteOptions{true}), FileError::None);
+    EXPECT_EQ(readBytes(bak), QByteArray("v1\r\n"));
+    ASSERT_EQ(writeTextFile(path, {"v3"}, WriteOptions{true}), FileError::None);
+    EXPECT_EQ(readBytes(bak), QByteArray("v2\r\n"));
+    append(path, "appended\r\n");
+    EXPECT_EQ(readBytes(bak), QByteArray("v2\r\n"));
+
+    // A rewrite that fails after the backup: the file stays, and an append to it afterwards
+    // leaves the backup as it was.
+    ASSERT_EQ(backupFile(path), FileError::None);
+    EXPECT_EQ(readBytes(bak), readBytes(path));
+    ASSERT_EQ(detachBackup(path), FileError::None);
+    append(path, "more\r\n");
+    EXPECT_EQ(readBytes(bak), QByteArray("v3\r\nappended\r\n"));
+
+    // A symbolic link: the backup holds the bytes, not a second link.
+    const QString real = dir.filePath("real.pkt"), linked = dir.filePath("linked.pkt");
+    writeBytes(real, "real\r\n");
+    ASSERT_TRUE(QFile::link(real, linked));
+    ASSERT_EQ(backupFile(linked), FileError::None);
+    writeBytes(real, "changed\r\n");
+    EXPECT_EQ(readBytes(dir.filePath("linked.bak")), QByteArray("real\r\n"));
+
+    EXPECT_EQ(backupFile(dir.filePath("none.pkt")), FileError::NotFound);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System).filter(".kvp-link"), QStringList());
+}
+
 TEST(TextFile, BackupNameReplacesTheExtension) {
     EXPECT_EQ(backupPathFor("/p/tovr.par"), "/p/tovr.bak");
     EXPECT_EQ(backupPathFor("/p/a.b.kod"), "/p/a.b.bak");
