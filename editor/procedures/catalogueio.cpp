@@ -22,7 +22,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 #include <fcntl.h>
 #include <string_view>
 
@@ -41,24 +43,22 @@ bool isUnnamed(const QString& fileName) {
 // --- Reading ------------------------------------------------------------------------------------
 
 constexpr qint64 readBlock = 1 << 20;
-constexpr int64_t progressEvery = 10000;
 
 struct FileRead {
     bool opened = false;
     int64_t rejected = 0; // point and text lines that were rejected
 };
 
-// Reads a catalogue file line by line into lists until stop() holds before a line: Windows-1252
-// lines, or UTF-8 / UTF-16 after a byte-order mark; LF, CR LF or CR. With progress, the status
-// bar shows the lines read every 10000 lines.
+// Reads a catalogue file line by line into lists until stop() holds before a line (the check of
+// a file before it is loaded): Windows-1252 lines, or UTF-8 / UTF-16 after a byte-order mark;
+// LF, CR LF or CR.
 template <typename Stop>
 FileRead readCatalogueFile(CatalogueLists& lists, const QString& path, bool select, CatalogueParseState& state,
-                           Stop&& stop, bool progress) {
+                           Stop&& stop) {
     FileRead result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return result;
     result.opened = true;
-    ShellServices& shell = shellServices();
     const QByteArray start = file.peek(3);
     if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
         // UTF-16 (files of other programs, small): the shared reader decodes it whole.
@@ -81,8 +81,6 @@ FileRead readCatalogueFile(CatalogueLists& lists, const QString& path, bool sele
             accepted = ParseCatalogueLine(bytes, select, lists, state);
         }
         if (!accepted) ++result.rejected;
-        if (progress && state.linesRead % progressEvery == 0)
-            shell.wr_status(QString::number(state.linesRead) + QStringLiteral(" læst ..."));
         return true;
     };
     QByteArray buffer;
@@ -99,6 +97,69 @@ FileRead readCatalogueFile(CatalogueLists& lists, const QString& path, bool sele
         const std::string_view rest = lines.rest();
         carried = rest.size() - (!rest.empty() && rest.back() == '\r' ? 1 : 0);
         buffer.remove(0, buffer.size() - qsizetype(rest.size()));
+    }
+    return result;
+}
+
+constexpr qint64 loadBlock = qint64(64) << 20;
+
+// The length of the whole lines at the start of buffer[0, size): up to the last line end, but
+// never between the CR and the LF of a CR LF (a CR at the very end waits for the next block).
+// from: the bytes before it hold no line end. 0 when there is no whole line yet.
+qsizetype wholeLines(const QByteArray& buffer, qsizetype from) {
+    for (qsizetype i = buffer.size() - 1; i >= from; --i) {
+        const char c = buffer[i];
+        if (c == '\n') return i + 1;
+        if (c == '\r' && i + 1 < buffer.size()) return i + 1;
+    }
+    return 0;
+}
+
+// The load of a catalogue file into lists: blocks of whole lines read by ParseCatalogueLines,
+// in parts on the machine's cores; the status bar shows the lines read after each block.
+FileRead loadCatalogueFile(CatalogueLists& lists, const QString& path, bool select, CatalogueParseState& state,
+                           int64_t maxPoints, bool& limitReached) {
+    FileRead result;
+    limitReached = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return result;
+    result.opened = true;
+    const QByteArray start = file.peek(3);
+    if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
+        const QByteArray all = file.readAll(); // UTF-16: files of other programs, small
+        const CatalogueReadResult r = ParseCatalogueText(std::string_view(all.constData(), std::size_t(all.size())),
+                                                         select, lists, state, maxPoints);
+        result.rejected = r.rejected;
+        limitReached = r.pointLimitReached;
+        return result;
+    }
+    const bool utf8 = start.startsWith("\xEF\xBB\xBF");
+    if (utf8) file.skip(3);
+    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    ShellServices& shell = shellServices();
+    QByteArray buffer;
+    qsizetype searched = 0; // bytes of buffer known to hold no whole line end
+    for (;;) {
+        const qsizetype held = buffer.size();
+        buffer.resize(held + loadBlock);
+        const qint64 got = file.read(buffer.data() + held, loadBlock);
+        buffer.resize(held + std::max<qint64>(got, 0));
+        const bool atEnd = got <= 0;
+        const qsizetype whole = atEnd ? buffer.size() : wholeLines(buffer, searched);
+        if (whole > 0) {
+            const CatalogueReadResult r =
+                ParseCatalogueLines(std::string_view(buffer.constData(), std::size_t(whole)), utf8, select, lists,
+                                    state, maxPoints, threads);
+            result.rejected += r.rejected;
+            shell.wr_status(QString::number(state.linesRead) + QStringLiteral(" læst ..."));
+            if (r.pointLimitReached) {
+                limitReached = true;
+                break;
+            }
+            buffer.remove(0, whole);
+        }
+        searched = std::max<qsizetype>(buffer.size() - 1, 0);
+        if (atEnd) break;
     }
     return result;
 }
@@ -212,8 +273,7 @@ CatalogueCheck checkCatalogueFile(const QString& path) {
     // whole file only for one that holds none.
     CatalogueLists scratch;
     CatalogueParseState state;
-    const FileRead r = readCatalogueFile(
-        scratch, path, false, state, [&state] { return state.linesTaken > 0; }, false);
+    const FileRead r = readCatalogueFile(scratch, path, false, state, [&state] { return state.linesTaken > 0; });
     if (!r.opened) return CatalogueCheck::CannotOpen;
     if (state.linesTaken == 0 && (state.linesIgnored > 0 || r.rejected > 0)) return CatalogueCheck::Unreadable;
     return CatalogueCheck::Readable;
@@ -272,12 +332,11 @@ bool get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoin
     bool limitReached = false;
     CatalogueParseState state;
     if (listKind == catalogueList) {
-        const FileRead r = readCatalogueFile(
-            d, d.loadFileName, add, state, [&d, maxPoints] { return d.pointCount >= maxPoints; }, true);
+        const FileRead r = loadCatalogueFile(d, d.loadFileName, add, state, maxPoints, limitReached);
         if (!r.opened)
             dialogs.ShowError(platform::fileErrorMessage(platform::FileError::CannotOpen, d.loadFileName));
         if (r.rejected > 0) d.loadErrors = true;
-        limitReached = d.pointCount >= maxPoints;
+        limitReached = limitReached || d.pointCount >= maxPoints;
         d.linesRead = state.linesRead;
         d.viewLinesRead = state.viewLinesRead;
         if (!add)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -696,6 +697,83 @@ TEST_F(CatalogueLines, AnyBytesAreSafe) {
         Loaded back = load(save1);
         EXPECT_EQ(back.result.rejected, 0) << "round " << round;
         EXPECT_EQ(FormatCatalogue(back.lists, saveOptions(back.state)), save1) << "round " << round;
+    }
+}
+
+// Everything a read leaves: every record with the index of its info line, the info lines with
+// their sequence starts, the relations, counters, extents and the parse state.
+std::string readState(const CatalogueLists& l, const CatalogueParseState& st, const CatalogueReadResult& r) {
+    std::vector<const infotype*> infos;
+    for (const infotype* i = l.infoHead; i; i = i->next)
+        infos.push_back(i);
+    const auto infoIndex = [&](const infotype* i) {
+        return i ? int(std::find(infos.begin(), infos.end(), i) - infos.begin()) : -1;
+    };
+    QString s;
+    for (const punkttype* p = l.pointHead; p; p = p->next) {
+        s += QString::asprintf("P %s %s %s %.3f %.3f %.3f %d %d %d|", qPrintable(p->pktnr), qPrintable(p->pkode),
+                               qPrintable(p->oprind), p->xp, p->yp, p->zp, infoIndex(p->info), int(p->orto),
+                               int(p->selected));
+        if (p->next) {
+            EXPECT_EQ(p->next->prev, p);
+        }
+    }
+    for (const txt_type* t = l.textHead; t; t = t->next)
+        s += QString::asprintf("T %s %s %d|", qPrintable(t->pkode), qPrintable(t->txt), infoIndex(t->info));
+    for (const infotype* i : infos)
+        s += QString::asprintf("I %s %d|", qPrintable(i->info), int(i->seqStart));
+    for (const ortotype* o = l.ortoHead; o; o = o->next)
+        s += QStringLiteral("O %1 %2 %3|").arg(o->pnr1, o->pnr2, o->pnr);
+    s += QString::asprintf("counts %d %d %d %d sel %d seq %d last %d ext %.3f %.3f %.3f %.3f %.3f %.3f|",
+                           l.pointCount, l.textCount, l.infoCount, l.ortoCount, l.selCount,
+                           infoIndex(l.infoSeqStart), int(l.lastWasInfo), l.extXmin, l.extXmax, l.extYmin,
+                           l.extYmax, l.extZmin, l.extZmax);
+    s += QString::asprintf("state %lld %lld %lld %s %s %d|", (long long)st.linesRead, (long long)st.linesTaken,
+                           (long long)st.linesIgnored, qPrintable(st.lastBase1), qPrintable(st.lastBase2),
+                           int(st.viewLinesRead));
+    for (int v = 1; v <= 4; ++v)
+        s += QString::asprintf("V%d %d %.3f %.3f|", v, int(st.viewRead[v]), st.views[v].xmin, st.views[v].ymax);
+    s += QString::asprintf("result %lld %lld %d", (long long)r.lines, (long long)r.rejected,
+                           int(r.pointLimitReached));
+    return s.toStdString();
+}
+
+TEST_F(CatalogueLines, LinesReadInPartsOnThreadsGiveTheDrawingOfReadingThemInOrder) {
+    // Random catalogues of every kind of line, read in parts as small as a line: info runs,
+    // base lines and view lines cross the parts' borders, and the point limit falls anywhere.
+    axes("EN");
+    const char* const kinds[] = {
+        "6,%d,K%d,%d.5,%d.25,1.5,GPS", " 6 %d K%d %d %d", " 8 kommentar %d %d %d %d", "90 ejer %d %d %d %d",
+        "10 T%d %d %d 0 100 1 tekst %d",  "51 B%d %d %d %d", "52 C%d %d %d %d", " 5 %d K%d %d %d",
+        " 8 V%d==> 1 2 3 4 %d %d %d", " 8 1==> hoved %d %d %d %d", "6,%d,K%d,x,%d %d", "Ord %d %d %d %d", "",
+    };
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    std::mt19937 rng(2024);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes;
+        const int lines = 1 + int(rng() % 120);
+        for (int i = 0; i < lines; ++i) {
+            const char* kind = kinds[rng() % (sizeof kinds / sizeof *kinds)];
+            const int a = int(rng() % 4) + 1;
+            bytes += QString::asprintf(kind, a, int(rng() % 3), 100 + i, 200 + i).toLatin1();
+            bytes += ends[rng() % 3];
+        }
+        if (rng() % 4 == 0) bytes.chop(1); // a last line without its end, or a torn CR LF
+        const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+        const bool select = rng() % 2;
+        const int64_t maxPoints = rng() % 3 == 0 ? int64_t(rng() % 40) : 10000000;
+        const bool withInfo = rng() % 2; // lists that already hold an info run
+        const auto read = [&](int threads, std::size_t partBytes) {
+            CatalogueLists l;
+            CatalogueParseState st;
+            if (withInfo) l.appendInfoLine(QStringLiteral(" 8 før"), 8);
+            const CatalogueReadResult r = ParseCatalogueLines(view, false, select, l, st, maxPoints, threads, partBytes);
+            return readState(l, st, r);
+        };
+        const std::string inOrder = read(1, 1 << 20);
+        for (const int threads : {2, 3, 8})
+            ASSERT_EQ(read(threads, 1 + rng() % 64), inOrder) << "round " << round << ", " << threads
+                                                              << " threads:\n" << bytes.toStdString();
     }
 }
 
