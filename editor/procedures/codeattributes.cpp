@@ -15,6 +15,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 
 namespace kvp {
 
@@ -150,17 +151,31 @@ namespace {
 template <typename Attributes> class AttributeCache {
   public:
     template <typename Lookup> const Attributes& of(const QString& code, Lookup&& lookup) {
+        // The catalogue reader gives equal codes one shared text: a text met lately is found
+        // by its address, without hashing.
+        for (const Recent& r : m_recent)
+            if (r.text && r.text == code.constData() && r.size == code.size()) return r.attributes;
         const auto it = m_known.constFind(code);
-        if (it != m_known.cend()) return *it;
-        m_last = lookup(code);
-        if (m_known.size() < maxCodes) m_known.insert(code, m_last);
-        return m_last;
+        Recent& r = m_recent[m_next++ % m_recent.size()];
+        r.attributes = it != m_known.cend() ? *it : lookup(code);
+        if (it == m_known.cend() && m_known.size() < maxCodes) m_known.insert(code, r.attributes);
+        r.code = code; // keeps the text alive while its address is compared
+        r.text = code.constData();
+        r.size = code.size();
+        return r.attributes;
     }
 
   private:
+    struct Recent {
+        QString code;
+        const QChar* text = nullptr;
+        qsizetype size = 0;
+        Attributes attributes;
+    };
     static constexpr qsizetype maxCodes = 4096;
     QHash<QString, Attributes> m_known;
-    Attributes m_last;
+    std::array<Recent, 8> m_recent;
+    std::size_t m_next = 0;
 };
 
 } // namespace
