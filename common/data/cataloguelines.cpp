@@ -1056,6 +1056,8 @@ class CatalogueWriter {
                 switchTo(t->info);
                 writeText(*t);
                 t = nextText(t->next);
+            } else if (!t && m_o.threads > 1 && simple(p)) {
+                writeSimplePoints(p);
             } else {
                 // An orthogonal point's own sequence goes before its base lines, where the
                 // reader gives it back to the point.
@@ -1130,6 +1132,61 @@ class CatalogueWriter {
         endLine();
     }
 
+    // A point that is written as its own line, with no info lines before it.
+    bool simple(const punkttype* p) const {
+        return !p->orto && (!m_o.infoLines || !p->info || p->info == m_current);
+    }
+
+    // The run of simple points from p on, formatted in slices on threads of their own and added
+    // in order: the bytes of writing them one by one. p moves past the run.
+    void writeSimplePoints(const punkttype*& p) {
+        constexpr std::size_t slicePoints = 8192;
+        const std::size_t cap = std::size_t(m_o.threads) * slicePoints * 4;
+        std::vector<const punkttype*> run;
+        run.reserve(std::min<std::size_t>(cap, std::size_t(m_lists.pointCount)));
+        while (p && run.size() < cap && simple(p)) {
+            run.push_back(p);
+            p = nextPoint(p->next);
+        }
+        const std::size_t slices = (run.size() + slicePoints - 1) / slicePoints;
+        std::vector<std::string> text(slices);
+        const auto format = [&](std::size_t first, std::size_t step) {
+            for (std::size_t k = first; k < slices; k += step) {
+                ByteSink sink(text[k]);
+                const std::size_t end = std::min(run.size(), (k + 1) * slicePoints);
+                for (std::size_t i = k * slicePoints; i < end; ++i) {
+                    putPoint(sink, *run[i]);
+                    sink.put("\r\n", 2);
+                }
+                text[k].resize(sink.size());
+            }
+        };
+        const std::size_t workers = std::min<std::size_t>(std::size_t(m_o.threads), slices);
+        std::vector<std::thread> threads;
+        for (std::size_t w = 1; w < workers; ++w)
+            threads.emplace_back(format, w, workers);
+        format(0, std::max<std::size_t>(workers, 1));
+        for (std::thread& th : threads)
+            th.join();
+        for (const std::string& part : text) {
+            m_out.append(part.data(), qsizetype(part.size()));
+            if (m_blocks && m_out.size() >= catalogueBlockSize && !flush()) return;
+        }
+    }
+
+    template <typename Sink> void putPoint(Sink& sink, const punkttype& p) const {
+        double y = 0, x = 0;
+        toYX(m_s.axes, p.xp, p.yp, y, x);
+        const double first = m_s.axes == Axes::NE ? x : y;
+        const double second = m_s.axes == Axes::NE ? y : x;
+        const PointLine line{p.pktnr, p.pkode, p.oprind, first,  second,     p.zp,   p.rval1,
+                             p.rval2, p.rval3, p.iRot,   p.grp,  p.photoIdx, p.rval4};
+        if (m_o.fullCommaForm)
+            putPointComma(sink, line, CommaForm::Full, m_s);
+        else
+            putPointFixed(sink, line, m_s);
+    }
+
     void writePoint(const punkttype& p) {
         if (p.orto) {
             const ortotype* r = relationOf(p);
@@ -1142,16 +1199,7 @@ class CatalogueWriter {
             endLine();
             return;
         }
-        double y = 0, x = 0, first = 0, second = 0;
-        toYX(m_s.axes, p.xp, p.yp, y, x);
-        first = m_s.axes == Axes::NE ? x : y;
-        second = m_s.axes == Axes::NE ? y : x;
-        const PointLine line{p.pktnr, p.pkode, p.oprind, first,  second,     p.zp,   p.rval1,
-                             p.rval2, p.rval3, p.iRot,   p.grp,  p.photoIdx, p.rval4};
-        if (m_o.fullCommaForm)
-            putPointComma(m_sink, line, CommaForm::Full, m_s);
-        else
-            putPointFixed(m_sink, line, m_s);
+        putPoint(m_sink, p);
         endLine();
     }
 

@@ -222,6 +222,8 @@ struct CatalogueWriteOptions {
     bool selectedOnly = false;
     bool fullCommaForm = false; // points in the comma form "FULDT" instead of the fixed form
     bool orthoPoints = true;    // write type-5 points with their base lines
+    // Threads that format long runs of points (the bytes are the same for any number).
+    int threads = 1;
 };
 
 // The catalogue writer. Lines are Windows-1252 with CR LF: header lines, view lines, then the

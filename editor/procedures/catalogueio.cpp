@@ -191,6 +191,7 @@ void emptyDrawing(DrawingState& d) {
 // for the clipboard (5).
 CatalogueWriteOptions optionsFor(const DrawingState& d, int32_t method) {
     CatalogueWriteOptions o;
+    o.threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
     o.viewLines = d.saveViewLines;
     for (int i = 1; i <= 4; ++i)
         o.views[std::size_t(i)] = d.viewTable[std::size_t(i)];

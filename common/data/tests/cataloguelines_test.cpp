@@ -485,6 +485,48 @@ QByteArray sampleCatalogue() {
     return cp1252(text);
 }
 
+TEST_F(CatalogueLines, PointsFormattedOnThreadsGiveTheSameBytes) {
+    // Long runs of points between info lines, orthogonal points, texts and deleted or
+    // unselected points: any number of threads writes the bytes of one.
+    for (const char* order : {"EN", "NE"}) {
+        axes(order);
+        CatalogueLists lists;
+        CatalogueParseState state;
+        std::mt19937 rng(5);
+        for (int i = 0; i < 60000; ++i) {
+            const unsigned r = rng() % 20000;
+            QString line = QStringLiteral("6,%1,K%2,%3.125,%4.5,%5").arg(i).arg(i % 7).arg(512000 + i).arg(6123000 + i).arg(i % 90);
+            if (r < 3) line = QStringLiteral(" 8 afsnit %1").arg(i);
+            else if (r < 5) line = QStringLiteral("51 %1\r\n52 %2").arg(i - 1).arg(i - 2);
+            else if (r < 7) line = QStringLiteral(" 5 O%1 K 1.5 2.5").arg(i);
+            else if (r < 8) line = QStringLiteral("10 T %1 %2 0 100 1 tekst").arg(512000 + i).arg(6123000 + i);
+            for (const QString& l : line.split(QStringLiteral("\r\n")))
+                ASSERT_TRUE(ParseCatalogueLine(QStringView(l), i % 3 == 0, lists, state));
+        }
+        int n = 0;
+        for (punkttype* p = lists.pointHead; p; p = p->next, ++n)
+            if (n % 1000 == 7) p->slettet = 1;
+        for (const bool selectedOnly : {false, true})
+            for (const bool comma : {false, true}) {
+                CatalogueWriteOptions o = saveOptions(state);
+                o.selectedOnly = selectedOnly;
+                o.fullCommaForm = comma;
+                const QByteArray one = FormatCatalogue(lists, o);
+                ASSERT_GT(one.count('\n'), 10000);
+                for (const int threads : {2, 5, 8}) {
+                    o.threads = threads;
+                    QByteArray streamed;
+                    EXPECT_TRUE(WriteCatalogue(lists, o, [&](const QByteArray& b) {
+                        streamed += b;
+                        return true;
+                    }));
+                    EXPECT_EQ(streamed, one) << order << " " << threads << " threads";
+                    EXPECT_EQ(FormatCatalogue(lists, o), one);
+                }
+            }
+    }
+}
+
 TEST_F(CatalogueLines, ACatalogueWritesBackByteIdenticalOnTheSecondSave) {
     for (const char* order : {"EN", "NE", "NW"}) {
         axes(order);
