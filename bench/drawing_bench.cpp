@@ -1,9 +1,12 @@
 // Opening and saving a drawing's catalogue the way the editor does, through get_data and
-// Save_win: points per second each way, and the resident memory a loaded point takes. The
-// catalogue is generated (1 and 10 million points, as surveys give them: consecutive numbers,
-// a handful of codes, one origin, millimetre coordinates, heights, some extra values) into the
-// temporary folder. Run a Release build on one core, e.g.
-//   taskset -c 2 ./drawing_bench --benchmark_counters_tabular=true
+// Save_win: points per second each way in wall-clock time, and the resident memory a loaded
+// point takes. The catalogue is generated (1 and 10 million points, as surveys give them:
+// consecutive numbers, a handful of codes, one origin, millimetre coordinates, heights, some
+// extra values) into the temporary folder. The load is timed in this process (warm: its heap
+// has held a drawing before) and in a fresh process that this program starts for each
+// iteration (./drawing_bench --load-once <file> loads the file once and prints the load's
+// wall-clock seconds). Run a Release build, e.g.
+//   ./drawing_bench --benchmark_counters_tabular=true
 // The save writes the backup copy of the previous file first, as Save does.
 #include "bench/surveypoints.h"
 #include "common/data/codetable.h"
@@ -19,10 +22,18 @@
 #include <QString>
 
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -103,6 +114,10 @@ void ensureCatalogue(int64_t n) {
     malloc_trim(0);
 }
 
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_LoadCatalogue(benchmark::State& state) {
     const int64_t n = state.range(0);
     ensureCatalogue(n);
@@ -129,7 +144,83 @@ void BM_LoadCatalogue(benchmark::State& state) {
         benchmark::Counter(double(state.iterations()) * double(n), benchmark::Counter::kIsRate);
     state.counters["RSS B/point"] = perPoint;
     state.counters["file B/point"] = double(QFileInfo(file).size()) / double(n);
-    removeFiles(file);
+}
+
+// The child's side: loads file once into a fresh drawing and prints the load's wall-clock
+// seconds and the points read.
+int loadOnce(const char* path) {
+    setUpProject();
+    DrawingState& d = drawing();
+    d.loadFileName = QString::fromLocal8Bit(path);
+    const auto start = std::chrono::steady_clock::now();
+    get_data(d, false, catalogueList, true);
+    const double seconds = secondsSince(start);
+    std::printf("%.6f %lld\n", seconds, static_cast<long long>(d.pointCount));
+    std::fflush(stdout);
+    // The drawing goes with the process, as when the program ends.
+    std::_Exit(0);
+}
+
+struct ChildLoad {
+    double loadSeconds = 0;    // get_data in the child
+    double processSeconds = 0; // from the start of the child to its end
+    long long points = 0;
+};
+
+// Runs this program with --load-once in a new process (an argument list, no shell).
+std::optional<ChildLoad> loadInChild(const QString& file) {
+    int out[2];
+    if (pipe(out) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const QByteArray path = file.toLocal8Bit();
+    std::string self = "/proc/self/exe", flag = "--load-once";
+    char* argv[] = {self.data(), flag.data(), const_cast<char*>(path.constData()), nullptr};
+    pid_t pid = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return std::nullopt;
+    }
+    std::string text;
+    char buf[256];
+    for (ssize_t got; (got = read(out[0], buf, sizeof buf)) > 0;)
+        text.append(buf, std::size_t(got));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ChildLoad r;
+    r.processSeconds = secondsSince(start);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        std::sscanf(text.c_str(), "%lf %lld", &r.loadSeconds, &r.points) != 2)
+        return std::nullopt;
+    return r;
+}
+
+// The load in a process that has never held a drawing, as when the editor starts on the file:
+// the iteration time is the child's get_data; "process s" is the child from start to end.
+void BM_LoadCatalogueFreshProcess(benchmark::State& state) {
+    const int64_t n = state.range(0);
+    ensureCatalogue(n);
+    const QString file = catalogueFile(n);
+    double process = 0;
+    for (auto _ : state) {
+        const std::optional<ChildLoad> r = loadInChild(file);
+        if (!r || r->points != n) {
+            state.SkipWithError("the child process did not load every point");
+            break;
+        }
+        state.SetIterationTime(r->loadSeconds);
+        process += r->processSeconds;
+    }
+    state.counters["points/s"] =
+        benchmark::Counter(double(state.iterations()) * double(n), benchmark::Counter::kIsRate);
+    state.counters["process s"] = process / double(std::max<int64_t>(state.iterations(), 1));
 }
 
 // range(1): 1 with the backup copy of the previous file, as Save makes it; 0 without.
@@ -172,11 +263,27 @@ void BM_SaveCatalogue(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_LoadCatalogue)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+// Wall-clock times throughout: the load and the save wait for the disk as the user does.
+BENCHMARK(BM_LoadCatalogue)->Arg(1000000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCatalogueFreshProcess)->Arg(1000000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveCatalogue)
     ->Args({1000000, 1})
     ->Args({1000000, 0})
     ->Iterations(3)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadCatalogue)->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveCatalogue)->Args({10000000, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCatalogue)->Arg(10000000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCatalogueFreshProcess)->Arg(10000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveCatalogue)->Args({10000000, 1})->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--load-once") == 0) return loadOnce(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The generated catalogues are removed once every benchmark that reads them has run.
+    for (const int64_t n : {int64_t(1000000), int64_t(10000000)})
+        removeFiles(catalogueFile(n));
+    return 0;
+}

@@ -3,12 +3,16 @@
 #include "common/data/linefields.h"
 #include "common/data/suitestate.h"
 #include "common/data/textutil.h"
+#include "platform/textfile.h"
 
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <limits>
+#include <thread>
+#include <vector>
 #include <memory>
 #include <utility>
 
@@ -399,14 +403,10 @@ struct ReaderScratch {
 };
 
 template <typename Ch>
-bool parseCatalogueLine(Line<Ch> L, bool select, CatalogueLists& lists, CatalogueParseState& state, Axes axes,
-                        ReaderScratch& r) {
+bool parseRecordLine(Line<Ch> L, int pos, int32_t type, bool select, CatalogueLists& lists,
+                     CatalogueParseState& state, Axes axes, ReaderScratch& r) {
     PointFields& scratch = r.point;
     TextFields& textScratch = r.text;
-    ++state.linesRead;
-    int pos = 1;
-    int32_t type = 0;
-    if (!readType(L, pos, type)) return true;
     auto infoOf = [&lists]() { return lists.infoHead ? lists.infoSeqStart : nullptr; };
 
     switch (type) {
@@ -534,24 +534,32 @@ bool parseCatalogueLine(Line<Ch> L, bool select, CatalogueLists& lists, Catalogu
     return true;
 }
 
+template <typename Ch>
+bool parseCatalogueLine(Line<Ch> L, bool select, CatalogueLists& lists, CatalogueParseState& state, Axes axes,
+                        ReaderScratch& r) {
+    ++state.linesRead;
+    int pos = 1, st = 0;
+    int32_t type = 0;
+    readInt(L, type, pos, st);
+    if (st != fieldOk) {
+        if (st != fieldEnd) ++state.linesIgnored; // a blank line is no loss
+        return true;
+    }
+    const bool taken = parseRecordLine(L, pos, type, select, lists, state, axes, r);
+    if (taken) ++state.linesTaken;
+    return taken;
+}
+
 ReaderScratch& readerScratch() {
     thread_local ReaderScratch scratch;
     return scratch;
 }
 
-// Splits bytes into lines as the text files are split: LF ends a line, a CR before it (or at
-// the very end) is dropped, a last line without LF counts.
+// Splits bytes into lines as the text files are split (LF, CR LF or a lone CR).
 template <typename F> void forEachLine(std::string_view bytes, F&& f) {
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t nl = bytes.find('\n', start);
-        const std::size_t end = nl == std::string_view::npos ? bytes.size() : nl;
-        std::size_t e = end;
-        if (e > start && bytes[e - 1] == '\r') --e;
-        if (!f(bytes.substr(start, e - start))) return;
-        if (nl == std::string_view::npos) break;
-        start = nl + 1;
-    }
+    platform::LineSplitter lines(bytes);
+    for (std::string_view line; lines.next(line);)
+        if (!f(line)) return;
 }
 
 } // namespace
@@ -782,40 +790,230 @@ bool ParseCatalogueLine(std::string_view cp1252Line, bool select, CatalogueLists
     return parseCatalogueLine(lineOf(cp1252Line), select, lists, state, axesOf(suite()), readerScratch());
 }
 
-CatalogueReadResult ParseCatalogueText(std::string_view bytes, bool select, CatalogueLists& lists,
-                                       CatalogueParseState& state, int64_t maxPoints) {
-    CatalogueReadResult result;
+namespace {
+
+// Reads the lines of bytes (whole lines: Windows-1252, or UTF-8) one after another into lists;
+// false when it stopped before a line because lists held maxPoints points.
+bool parseLinesInOrder(std::string_view bytes, bool utf8, bool select, CatalogueLists& lists,
+                       CatalogueParseState& state, int64_t maxPoints, CatalogueReadResult& result) {
     ReaderScratch& r = readerScratch();
     const Axes axes = axesOf(suite());
-    auto handle = [&](auto line) {
+    platform::LineSplitter lines(bytes);
+    for (std::string_view line; lines.next(line);) {
         if (lists.pointCount >= maxPoints) return false;
         ++result.lines;
-        if (!parseCatalogueLine(lineOf(line), select, lists, state, axes, r)) ++result.rejected;
-        return true;
-    };
-    const auto starts = [&bytes](std::string_view bom) { return bytes.substr(0, bom.size()) == bom; };
-    if (starts("\xEF\xBB\xBF")) {
-        forEachLine(bytes.substr(3), [&](std::string_view line) {
+        bool accepted = true;
+        if (utf8) {
             const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
-            return handle(QStringView(text));
-        });
-    } else if (starts("\xFF\xFE") || starts("\xFE\xFF")) {
+            accepted = parseCatalogueLine(lineOf(QStringView(text)), select, lists, state, axes, r);
+        } else {
+            accepted = parseCatalogueLine(lineOf(line), select, lists, state, axes, r);
+        }
+        if (!accepted) ++result.rejected;
+    }
+    return true;
+}
+
+// A base point number that no reader gives (they upper-case a..z): a type-5 point read before
+// the part's first 51 or 52 line takes the base point of the parts before.
+const QString& unsetBase() {
+    static const QString unset = QStringLiteral("\x01unset");
+    return unset;
+}
+
+// One part of the lines, read on its own thread into lists of its own, from a state that
+// marks what it takes from the parts before it.
+struct PartRead {
+    std::string_view bytes;
+    CatalogueLists lists;
+    CatalogueParseState state;
+    CatalogueReadResult result;
+    int32_t pointsBeforeInfo = 0, textsBeforeInfo = 0; // records before the part's first info line
+    bool cleared = false; // a record line ended a run of info lines (lastWasInfo became false)
+
+    void run(bool utf8, bool select, Axes axes) {
+        ReaderScratch& r = readerScratch();
+        lists.lastWasInfo = true; // so that a first info line that continues a run is seen
+        state.lastBase1 = state.lastBase2 = unsetBase();
+        platform::LineSplitter lines(bytes);
+        for (std::string_view line; lines.next(line);) {
+            const bool noInfo = lists.infoCount == 0;
+            if (noInfo) pointsBeforeInfo = lists.pointCount, textsBeforeInfo = lists.textCount;
+            ++result.lines;
+            bool accepted = true;
+            if (utf8) {
+                const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
+                accepted = parseCatalogueLine(lineOf(QStringView(text)), select, lists, state, axes, r);
+            } else {
+                accepted = parseCatalogueLine(lineOf(line), select, lists, state, axes, r);
+            }
+            if (!accepted) ++result.rejected;
+            cleared = cleared || !lists.lastWasInfo;
+        }
+        if (lists.infoCount == 0) pointsBeforeInfo = lists.pointCount, textsBeforeInfo = lists.textCount;
+    }
+};
+
+// Gives the records of a part the info sequence and base points they have in the whole, and
+// moves them to the end of lists.
+void appendPart(PartRead& part, CatalogueLists& lists, CatalogueParseState& state) {
+    CatalogueLists& w = part.lists;
+    infotype* const before = lists.infoHead ? lists.infoSeqStart : nullptr; // in force at the start
+    // The sequence of records after the part's first info line that found none of the part's:
+    // the part's first line continues the run in force, or starts a sequence of its own.
+    infotype* after = nullptr;
+    if (infotype* first = w.infoHead) {
+        if (first->seqStart)
+            after = first;
+        else if (lists.lastWasInfo && before)
+            after = before;
+        else
+            after = first, first->seqStart = true;
+    }
+    int32_t i = 0;
+    for (punkttype* p = w.pointHead; p; p = p->next, ++i) {
+        if (i < part.pointsBeforeInfo) {
+            if (!p->info) p->info = before;
+        } else if (!p->info) {
+            p->info = after;
+        } else {
+            break; // from here on the part's own sequences
+        }
+    }
+    i = 0;
+    for (txt_type* t = w.textHead; t; t = t->next, ++i) {
+        if (i < part.textsBeforeInfo) {
+            if (!t->info) t->info = before;
+        } else if (!t->info) {
+            t->info = after;
+        } else {
+            break;
+        }
+    }
+    for (ortotype* o = w.ortoHead; o; o = o->next) {
+        const bool b1 = o->pnr1 == unsetBase(), b2 = o->pnr2 == unsetBase();
+        if (!b1 && !b2) break;
+        if (b1) o->pnr1 = state.lastBase1;
+        if (b2) o->pnr2 = state.lastBase2;
+    }
+    // The state after the part.
+    if (w.infoHead) lists.infoSeqStart = w.infoSeqStart ? w.infoSeqStart : after;
+    if (w.infoCount > 0 || part.cleared) lists.lastWasInfo = w.lastWasInfo;
+    if (part.state.lastBase1 != unsetBase()) state.lastBase1 = part.state.lastBase1;
+    if (part.state.lastBase2 != unsetBase()) state.lastBase2 = part.state.lastBase2;
+    for (std::size_t v = 1; v < state.views.size(); ++v)
+        if (part.state.viewRead[v]) state.views[v] = part.state.views[v], state.viewRead[v] = true;
+    state.viewLinesRead = state.viewLinesRead || part.state.viewLinesRead;
+    state.linesRead += part.state.linesRead;
+    state.linesTaken += part.state.linesTaken;
+    state.linesIgnored += part.state.linesIgnored;
+    lists.extXmin = std::min(lists.extXmin, w.extXmin), lists.extXmax = std::max(lists.extXmax, w.extXmax);
+    lists.extYmin = std::min(lists.extYmin, w.extYmin), lists.extYmax = std::max(lists.extYmax, w.extYmax);
+    lists.extZmin = std::min(lists.extZmin, w.extZmin), lists.extZmax = std::max(lists.extZmax, w.extZmax);
+    lists.selCount += w.selCount;
+
+    // The records themselves.
+    if (w.pointHead) {
+        w.pointHead->prev = lists.pointTail;
+        (lists.pointTail ? lists.pointTail->next : lists.pointHead) = w.pointHead;
+        lists.pointTail = w.pointTail;
+        lists.pointCount += w.pointCount;
+    }
+    if (w.textHead) {
+        (lists.textTail ? lists.textTail->next : lists.textHead) = w.textHead;
+        lists.textTail = w.textTail;
+        lists.textCount += w.textCount;
+    }
+    if (w.infoHead) {
+        (lists.infoTail ? lists.infoTail->next : lists.infoHead) = w.infoHead;
+        lists.infoTail = w.infoTail;
+        lists.infoCount += w.infoCount;
+    }
+    if (w.ortoHead) {
+        (lists.ortoTail ? lists.ortoTail->next : lists.ortoHead) = w.ortoHead;
+        lists.ortoTail = w.ortoTail;
+        lists.ortoCount += w.ortoCount;
+    }
+    w.pointHead = w.pointTail = nullptr;
+    w.textHead = w.textTail = nullptr;
+    w.infoHead = w.infoTail = w.infoSeqStart = nullptr;
+    w.ortoHead = w.ortoTail = nullptr;
+    w.pointCount = w.textCount = w.infoCount = w.ortoCount = w.selCount = 0;
+}
+
+// The start of the line at or after at.
+std::size_t lineStartFrom(std::string_view bytes, std::size_t at) {
+    while (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r')
+        ++at;
+    if (at < bytes.size() && bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
+    return std::min(at + 1, bytes.size());
+}
+
+} // namespace
+
+CatalogueReadResult ParseCatalogueLines(std::string_view bytes, bool utf8, bool select, CatalogueLists& lists,
+                                        CatalogueParseState& state, int64_t maxPoints, int threads,
+                                        std::size_t minPartBytes) {
+    CatalogueReadResult result;
+    const std::size_t parts = std::clamp<std::size_t>(bytes.size() / std::max<std::size_t>(minPartBytes, 1), 1,
+                                                      std::size_t(std::max(threads, 1)));
+    if (parts == 1) {
+        result.pointLimitReached = !parseLinesInOrder(bytes, utf8, select, lists, state, maxPoints, result);
+        return result;
+    }
+    // The first part is read into lists on this thread, the others on threads of their own.
+    std::vector<std::unique_ptr<PartRead>> rest;
+    std::size_t from = lineStartFrom(bytes, bytes.size() / parts - 1);
+    const std::string_view first = bytes.substr(0, from);
+    for (std::size_t k = 1; k < parts && from < bytes.size(); ++k) {
+        const std::size_t to = k + 1 == parts ? bytes.size() : lineStartFrom(bytes, bytes.size() * (k + 1) / parts - 1);
+        if (to <= from) continue;
+        rest.push_back(std::make_unique<PartRead>());
+        rest.back()->bytes = bytes.substr(from, to - from);
+        from = to;
+    }
+    const Axes axes = axesOf(suite());
+    std::vector<std::thread> workers;
+    workers.reserve(rest.size());
+    for (const auto& part : rest)
+        workers.emplace_back([&part, utf8, select, axes] { part->run(utf8, select, axes); });
+    bool complete = parseLinesInOrder(first, utf8, select, lists, state, maxPoints, result);
+    for (std::thread& t : workers)
+        t.join();
+    for (std::size_t k = 0; k < rest.size() && complete; ++k) {
+        PartRead* part = rest[k].get();
+        if (lists.pointCount + int64_t(part->lists.pointCount) >= maxPoints) {
+            // The limit falls in this part: read it again in order, up to the limit. Parts after
+            // it are not read at all.
+            complete = parseLinesInOrder(part->bytes, utf8, select, lists, state, maxPoints, result) &&
+                       k + 1 == rest.size();
+            break;
+        }
+        result.lines += part->result.lines;
+        result.rejected += part->result.rejected;
+        appendPart(*part, lists, state);
+    }
+    // Reaching the limit with the last line is no stop: nothing was left unread.
+    result.pointLimitReached = !complete;
+    return result;
+}
+
+CatalogueReadResult ParseCatalogueText(std::string_view bytes, bool select, CatalogueLists& lists,
+                                       CatalogueParseState& state, int64_t maxPoints) {
+    const auto starts = [&bytes](std::string_view bom) { return bytes.substr(0, bom.size()) == bom; };
+    const int threads = 1;
+    if (starts("\xEF\xBB\xBF"))
+        return ParseCatalogueLines(bytes.substr(3), true, select, lists, state, maxPoints, threads);
+    if (starts("\xFF\xFE") || starts("\xFE\xFF")) {
+        // UTF-16 files come from other programs and are small: decoded whole, then split as
+        // UTF-8 (the line ends are the same characters).
         QStringDecoder decode(starts("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         const QString text = decode(QByteArrayView(bytes.data() + 2, qsizetype(bytes.size() - 2)));
-        QStringView rest(text);
-        while (!rest.isEmpty()) {
-            const qsizetype nl = rest.indexOf(u'\n');
-            QStringView line = nl < 0 ? rest : rest.left(nl);
-            if (line.endsWith(u'\r')) line.chop(1);
-            if (!handle(line)) break;
-            if (nl < 0) break;
-            rest = rest.mid(nl + 1);
-        }
-    } else {
-        forEachLine(bytes, handle);
+        const QByteArray utf8 = text.toUtf8();
+        return ParseCatalogueLines(std::string_view(utf8.constData(), std::size_t(utf8.size())), true, select,
+                                   lists, state, maxPoints, threads);
     }
-    result.pointLimitReached = lists.pointCount >= maxPoints;
-    return result;
+    return ParseCatalogueLines(bytes, false, select, lists, state, maxPoints, threads);
 }
 
 // ---- Catalogue writer ----------------------------------------------------------------------------
@@ -858,6 +1056,8 @@ class CatalogueWriter {
                 switchTo(t->info);
                 writeText(*t);
                 t = nextText(t->next);
+            } else if (!t && m_o.threads > 1 && simple(p)) {
+                writeSimplePoints(p);
             } else {
                 // An orthogonal point's own sequence goes before its base lines, where the
                 // reader gives it back to the point.
@@ -932,6 +1132,61 @@ class CatalogueWriter {
         endLine();
     }
 
+    // A point that is written as its own line, with no info lines before it.
+    bool simple(const punkttype* p) const {
+        return !p->orto && (!m_o.infoLines || !p->info || p->info == m_current);
+    }
+
+    // The run of simple points from p on, formatted in slices on threads of their own and added
+    // in order: the bytes of writing them one by one. p moves past the run.
+    void writeSimplePoints(const punkttype*& p) {
+        constexpr std::size_t slicePoints = 8192;
+        const std::size_t cap = std::size_t(m_o.threads) * slicePoints * 4;
+        std::vector<const punkttype*> run;
+        run.reserve(std::min<std::size_t>(cap, std::size_t(m_lists.pointCount)));
+        while (p && run.size() < cap && simple(p)) {
+            run.push_back(p);
+            p = nextPoint(p->next);
+        }
+        const std::size_t slices = (run.size() + slicePoints - 1) / slicePoints;
+        std::vector<std::string> text(slices);
+        const auto format = [&](std::size_t first, std::size_t step) {
+            for (std::size_t k = first; k < slices; k += step) {
+                ByteSink sink(text[k]);
+                const std::size_t end = std::min(run.size(), (k + 1) * slicePoints);
+                for (std::size_t i = k * slicePoints; i < end; ++i) {
+                    putPoint(sink, *run[i]);
+                    sink.put("\r\n", 2);
+                }
+                text[k].resize(sink.size());
+            }
+        };
+        const std::size_t workers = std::min<std::size_t>(std::size_t(m_o.threads), slices);
+        std::vector<std::thread> threads;
+        for (std::size_t w = 1; w < workers; ++w)
+            threads.emplace_back(format, w, workers);
+        format(0, std::max<std::size_t>(workers, 1));
+        for (std::thread& th : threads)
+            th.join();
+        for (const std::string& part : text) {
+            m_out.append(part.data(), qsizetype(part.size()));
+            if (m_blocks && m_out.size() >= catalogueBlockSize && !flush()) return;
+        }
+    }
+
+    template <typename Sink> void putPoint(Sink& sink, const punkttype& p) const {
+        double y = 0, x = 0;
+        toYX(m_s.axes, p.xp, p.yp, y, x);
+        const double first = m_s.axes == Axes::NE ? x : y;
+        const double second = m_s.axes == Axes::NE ? y : x;
+        const PointLine line{p.pktnr, p.pkode, p.oprind, first,  second,     p.zp,   p.rval1,
+                             p.rval2, p.rval3, p.iRot,   p.grp,  p.photoIdx, p.rval4};
+        if (m_o.fullCommaForm)
+            putPointComma(sink, line, CommaForm::Full, m_s);
+        else
+            putPointFixed(sink, line, m_s);
+    }
+
     void writePoint(const punkttype& p) {
         if (p.orto) {
             const ortotype* r = relationOf(p);
@@ -944,16 +1199,7 @@ class CatalogueWriter {
             endLine();
             return;
         }
-        double y = 0, x = 0, first = 0, second = 0;
-        toYX(m_s.axes, p.xp, p.yp, y, x);
-        first = m_s.axes == Axes::NE ? x : y;
-        second = m_s.axes == Axes::NE ? y : x;
-        const PointLine line{p.pktnr, p.pkode, p.oprind, first,  second,     p.zp,   p.rval1,
-                             p.rval2, p.rval3, p.iRot,   p.grp,  p.photoIdx, p.rval4};
-        if (m_o.fullCommaForm)
-            putPointComma(m_sink, line, CommaForm::Full, m_s);
-        else
-            putPointFixed(m_sink, line, m_s);
+        putPoint(m_sink, p);
         endLine();
     }
 

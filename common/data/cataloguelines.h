@@ -40,6 +40,7 @@
 #include <QTime>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -166,6 +167,8 @@ void AppendPointRecordFull(QByteArray& out, const PointFields& f);
 // entry i was read; element 0 unused).
 struct CatalogueParseState {
     int64_t linesRead = 0;
+    int64_t linesTaken = 0;   // read as a record, info, header or view line
+    int64_t linesIgnored = 0; // not blank, but the first field is no record type
     QString lastBase1, lastBase2;
     bool viewLinesRead = false;
     std::array<view_type, 5> views{};
@@ -188,10 +191,20 @@ bool ParseCatalogueLine(std::string_view cp1252Line, bool select, CatalogueLists
 struct CatalogueReadResult {
     int64_t lines = 0;              // lines handed to ParseCatalogueLine
     int64_t rejected = 0;           // point and text lines rejected
-    bool pointLimitReached = false; // reading stopped at maxPoints points
+    bool pointLimitReached = false; // reading stopped before a line at maxPoints points
 };
 
-// Reads a whole catalogue file's bytes: Windows-1252 lines ended by LF or CR LF (a UTF-8 or
+// Reads whole lines (Windows-1252 bytes, or UTF-8 with utf8; LF, CR LF or CR; the last line
+// may lack its end) into lists exactly as ParseCatalogueLine reads them one after another,
+// until the end or until lists holds maxPoints points. Large inputs are shared out in parts
+// over up to threads threads (each part read into lists of its own, then given the info
+// sequence, base points and views in force before it and appended in order); the result,
+// state and lists are those of reading the lines in order. A part holds at least minPartBytes.
+CatalogueReadResult ParseCatalogueLines(std::string_view bytes, bool utf8, bool select, CatalogueLists& lists,
+                                        CatalogueParseState& state, int64_t maxPoints, int threads,
+                                        std::size_t minPartBytes = std::size_t(1) << 20);
+
+// Reads a whole catalogue file's bytes: Windows-1252 lines ended by LF, CR LF or CR (a UTF-8 or
 // UTF-16 byte-order mark selects that encoding), until the end or until lists holds
 // maxPoints points.
 CatalogueReadResult ParseCatalogueText(std::string_view bytes, bool select, CatalogueLists& lists,
@@ -209,6 +222,8 @@ struct CatalogueWriteOptions {
     bool selectedOnly = false;
     bool fullCommaForm = false; // points in the comma form "FULDT" instead of the fixed form
     bool orthoPoints = true;    // write type-5 points with their base lines
+    // Threads that format long runs of points (the bytes are the same for any number).
+    int threads = 1;
 };
 
 // The catalogue writer. Lines are Windows-1252 with CR LF: header lines, view lines, then the

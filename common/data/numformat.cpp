@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace kvp {
 
@@ -20,6 +21,21 @@ QString fixedText(double x, int decimals) {
     // Largest case: sign, 309 integer digits of DBL_MAX, point, 18 decimals.
     char buf[352];
     const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+    return QString::fromLatin1(buf, r.ptr - buf);
+}
+
+// The shortest fixed text of x that reads back as x, with at least minDecimals decimals.
+template <typename T> QString exactText(T x, int minDecimals) {
+    // Largest case: sign, 309 integer digits, or a point and 330 decimals of a tiny value.
+    char buf[512];
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed);
+    if (r.ec != std::errc()) return QString::number(double(x), 'g', 17);
+    const std::string_view text(buf, std::size_t(r.ptr - buf));
+    const std::size_t point = text.find('.');
+    const int decimals = point == std::string_view::npos ? 0 : int(text.size() - point - 1);
+    const int wanted = std::clamp(minDecimals, 0, maxDecimals);
+    if (decimals < wanted && std::isfinite(x)) // more digits than the shortest still read back
+        r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, wanted);
     return QString::fromLatin1(buf, r.ptr - buf);
 }
 
@@ -83,6 +99,14 @@ QString FormatRealTrim(int width, int decimals, double x) {
 QString IntOrDash(int32_t n) {
     if (IsUndefInt(n)) return QStringLiteral("-");
     return QString::number(n);
+}
+
+QString FormatRealExact(double x, int minDecimals) {
+    return exactText(x, minDecimals);
+}
+
+QString FormatFloatExact(float x, int minDecimals) {
+    return exactText(x, minDecimals);
 }
 
 } // namespace kvp

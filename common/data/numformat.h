@@ -39,4 +39,12 @@ QString FormatRealTrim(int width, int decimals, double x);
 // n in decimal; "-" when undefined.
 QString IntOrDash(int32_t n);
 
+// x in fixed notation with at least minDecimals decimals, and more where it takes them to read
+// back as the same double (575000.03125 with 3 decimals is "575000.03125", not "575000.031").
+// For files whose readers need the value itself: never dashes, and no blanks.
+QString FormatRealExact(double x, int minDecimals);
+// The same for a 4-byte real: the digits that read back as the same float (0.000005f with 3
+// decimals is "0.000005", 0.0625f "0.0625", 2.0f "2.000").
+QString FormatFloatExact(float x, int minDecimals);
+
 } // namespace kvp

@@ -177,6 +177,56 @@ std::optional<QString> Seal(const QString& plain) {
     return platform::protectSecret(plain);
 }
 
+// A text that the plain field reader would not give back as it is: it holds the separator, or
+// starts with the quote that marks a quoted field.
+bool NeedsQuotes(const QString& t) {
+    return t.contains(u';') || t.trimmed().startsWith(u'"');
+}
+
+// "text" with its quotes doubled.
+QString Quoted(const QString& t) {
+    QString q = t;
+    q.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+// One field from pos (1-based), trimmed: a field that starts with a quote runs to the quote
+// that closes it (a doubled quote inside is one quote, ";" inside is text); anything else, and
+// a quote that is never closed, is read as the plain field reader reads it (up to the next ";",
+// runs of ";" skipped). status fieldEnd when nothing was left.
+void ReadServiceField(const QString& line, QString& value, int& pos, int& status) {
+    qsizetype p = std::max(pos, 1) - 1;
+    while (p < line.size() && (line[p] == u';' || line[p] == u' ' || line[p] == u'\t'))
+        ++p;
+    if (p < line.size() && line[p] == u'"') {
+        QString text;
+        for (qsizetype q = p + 1; q < line.size(); ++q) {
+            if (line[q] != u'"') {
+                text += line[q];
+                continue;
+            }
+            if (q + 1 < line.size() && line[q + 1] == u'"') {
+                text += u'"';
+                ++q;
+                continue;
+            }
+            // Closed: the field ends at the next ";". Anything but blanks between the two is a
+            // field of an older list that merely began with a quote: read as it stands.
+            qsizetype end = q + 1;
+            while (end < line.size() && (line[end] == u' ' || line[end] == u'\t'))
+                ++end;
+            if (end < line.size() && line[end] != u';') break;
+            value = text;
+            pos = int(end + 1);
+            status = fieldOk;
+            return;
+        }
+    }
+    status = fieldRawMode;
+    ReadSemicolonField(line, value, pos, status);
+    value = value.trimmed();
+}
+
 template <typename T> int ParseLine(const QString& line, const std::vector<FieldDef<T>>& fields, T& e) {
     e = T{};
     int pos = 1;
@@ -184,10 +234,9 @@ template <typename T> int ParseLine(const QString& line, const std::vector<Field
     for (const FieldDef<T>& f : fields) {
         QString value;
         if (!atEnd) {
-            int status = fieldRawMode;
-            ReadSemicolonField(line, value, pos, status);
+            int status = 0;
+            ReadServiceField(line, value, pos, status);
             atEnd = status == fieldEnd;
-            value = value.trimmed();
         }
         switch (f.kind) {
         case Kind::Text:
@@ -216,8 +265,26 @@ template <typename T> int ParseLine(const QString& line, const std::vector<Field
     return 0;
 }
 
+// The decimals of a service's box: its own values whole, and at least 7 decimals for a box in
+// degrees (about a centimetre), 3 for one in metres; never fewer digits than read back, whatever
+// the project's coordinate decimals.
+template <typename T> int BoxDecimals(const T& e, const std::vector<FieldDef<T>>& fields) {
+    bool degrees = true, any = false;
+    for (const FieldDef<T>& f : fields)
+        if (f.kind == Kind::Real && !IsUndef(e.*f.real)) {
+            any = true;
+            degrees = degrees && std::fabs(e.*f.real) <= 360;
+        }
+    return any && degrees ? 7 : 3;
+}
+
+QString FormatBoxValue(double v, int decimals) {
+    return IsUndef(v) ? FormatCoord(v).trimmed() : FormatRealExact(v, decimals);
+}
+
 template <typename T> std::optional<QString> FormatLine(const T& e, const std::vector<FieldDef<T>>& fields) {
     QString line;
+    const int boxDecimals = BoxDecimals(e, fields);
     for (const FieldDef<T>& f : fields) {
         switch (f.kind) {
         case Kind::Text:
@@ -230,14 +297,18 @@ template <typename T> std::optional<QString> FormatLine(const T& e, const std::v
                 if (!sealed) return std::nullopt;
                 t = *sealed;
             }
-            line += (t.trimmed().isEmpty() ? QStringLiteral(" ") : t) + QStringLiteral("; ");
+            if (t.trimmed().isEmpty())
+                t = QStringLiteral(" ");
+            else if (NeedsQuotes(t))
+                t = Quoted(t);
+            line += t + QStringLiteral("; ");
             break;
         }
         case Kind::Flag:
             line += (e.*f.flag ? QStringLiteral("1") : QStringLiteral("0")) + u';';
             break;
         case Kind::Real:
-            line += FormatCoord(e.*f.real).trimmed() + u';';
+            line += FormatBoxValue(e.*f.real, boxDecimals) + u';';
             break;
         case Kind::Integer:
             line += QString::number(e.*f.integer) + u';';

@@ -3,11 +3,14 @@
 // mavwcs.par (coverage services), one service a line, fields separated by ";".
 //
 // Text fields are written followed by "; " (an empty text as one blank, since the reader
-// skips runs of ";" with nothing between them), numeric fields followed by a bare ";". Flags
-// are "1"/"0" (read with TextIsYes), reals are written with FormatCoord trimmed (dashes:
-// undefined) and read with "." whatever the locale. Fields are read in raw mode (case kept)
-// and trimmed; fields missing at the end of a line read as empty texts, false flags and
-// zero numbers (so an older line without queryable and infoFormat reads false and 0).
+// skips runs of ";" with nothing between them; a text holding ";" or starting with a double
+// quote in double quotes, its quotes doubled, so that it reads back as one field), numeric
+// fields followed by a bare ";". Flags are "1"/"0" (read with TextIsYes). The reals of a
+// service's box are written whole (FormatRealExact), with at least 7 decimals for a box in
+// degrees and 3 for one in metres, dashes when undefined, and read with "." whatever the
+// locale. Fields are read in raw mode (case kept) and trimmed; fields missing at the end of a
+// line read as empty texts, false flags and zero numbers (so an older line without queryable
+// and infoFormat reads false and 0).
 //
 // Passwords are stored sealed with the user's key (platform/secretstore.h); a stored value
 // that does not unseal (a plain value of an older list, or one sealed with another key) is

@@ -1,6 +1,7 @@
 #include "common/geometry/terrain_grid.h"
 
 #include "common/data/crsnames.h"
+#include "common/data/numformat.h"
 #include "common/data/suitestate.h"
 #include "common/data/undef.h"
 #include "common/geometry/gdal_support.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -477,6 +479,26 @@ void AppendNumber(QByteArray& out, double v, int decimals) {
         out.append(QByteArray::number(v, 'g', 17));
 }
 
+// Whether the ASCII reader takes the size and placement of g from header, exactly.
+bool HeaderReadsBack(const QByteArray& header, const TGrd& g) {
+    static std::atomic<unsigned> serial{0};
+    const std::string name = "/vsimem/kvp_grid_header_" + std::to_string(++serial) + ".asc";
+    VsiFile f(VSIFileFromMemBuffer(name.c_str(),
+                                   reinterpret_cast<GByte*>(const_cast<char*>(header.constData())),
+                                   static_cast<vsi_l_offset>(header.size()), FALSE));
+    if (!f) return false;
+    ChunkReader in(f.get());
+    AsciiHeader h;
+    // Without its values the header reads as that of a file that ends early: all else is checked.
+    const GridStatus read = ReadAsciiHeader(in, header.size(), h);
+    const bool ok = (read == GridStatus::Ok || read == GridStatus::Truncated) && h.hasNull && h.width == g.width &&
+                    h.height == g.height && h.originX == g.originX && h.originY == g.OriginY &&
+                    static_cast<float>(h.cellsize) == g.cellsize;
+    f.reset();
+    VSIUnlink(name.c_str());
+    return ok;
+}
+
 int CoordDecimals() {
     const SuiteTables& s = suite();
     return s.coordSystem == QLatin1String("GEO") ? s.geoDecimals : s.coordDecimals;
@@ -681,28 +703,32 @@ GridStatus Close(gdal::Dataset& ds) {
 
 GridStatus TGrd::savefile(const QString& filename) const {
     if (!HasRows(*this)) return GridStatus::WriteFailed;
-    QSaveFile file(filename);
-    if (!file.open(QIODevice::WriteOnly)) return GridStatus::WriteFailed;
     const int cd = CoordDecimals();
     const int hd = suite().heightDecimals;
     QByteArray text;
     const auto key = [&text](const char* k) { text.append(QByteArray(k).leftJustified(13, ' ')); };
+    // The corner and the cell size with the project's decimals, and more where the grid's own
+    // values need them: rounded, they would move or stretch the grid (0.0625, or geographic
+    // cells of 0.000005 degrees).
     key("ncols");
     text.append(QByteArray::number(width)).append("\r\n");
     key("nrows");
     text.append(QByteArray::number(height)).append("\r\n");
     key("xllcorner");
-    AppendNumber(text, originX, cd);
-    text.append("\r\n");
+    text.append(FormatRealExact(originX, cd).toLatin1()).append("\r\n");
     key("yllcorner");
-    AppendNumber(text, OriginY, cd);
-    text.append("\r\n");
+    text.append(FormatRealExact(OriginY, cd).toLatin1()).append("\r\n");
     key("cellsize");
-    AppendNumber(text, cellsize, cd);
-    text.append("\r\n");
+    text.append(FormatFloatExact(cellsize, cd).toLatin1()).append("\r\n");
     key("nodata_value");
     AppendNumber(text, gridNoData, hd);
     text.append("\r\n");
+    if (!HeaderReadsBack(text, *this)) {
+        Log(QStringLiteral("savefile: the grid's header would not read back: ") + filename);
+        return GridStatus::BadHeader;
+    }
+    QSaveFile file(filename);
+    if (!file.open(QIODevice::WriteOnly)) return GridStatus::WriteFailed;
     for (int r = height - 1; r >= 0; --r) {
         const std::vector<float>& row = pts[static_cast<std::size_t>(r)];
         for (int c = 0; c < width; ++c) {

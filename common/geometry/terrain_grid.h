@@ -84,8 +84,11 @@ class TGrd {
     bool IsNoData(float v) const;
 
     // ESRI ASCII grid: header, then the rows from the northernmost, heights with the project's
-    // height decimals as plain numbers. CR LF line ends; the old file is replaced only when the
-    // whole grid has been written.
+    // height decimals as plain numbers. The corner and cell size have the project's coordinate
+    // decimals and more where they need them to read back the same. CR LF line ends; the old
+    // file is replaced only when the whole grid has been written. BadHeader (nothing written)
+    // when the header would not read back as this grid's (a cell size that is not positive, a
+    // corner that is not a number).
     GridStatus savefile(const QString& filename) const;
     // Writes the heights into band 1 of an existing GeoTIFF of the same size.
     GridStatus saveTiffFile(const QString& filename) const;

@@ -22,7 +22,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
+#include <fcntl.h>
 #include <string_view>
 
 namespace kvp {
@@ -40,83 +43,124 @@ bool isUnnamed(const QString& fileName) {
 // --- Reading ------------------------------------------------------------------------------------
 
 constexpr qint64 readBlock = 1 << 20;
-constexpr int64_t progressEvery = 10000;
 
-struct LoadResult {
+struct FileRead {
     bool opened = false;
-    bool limitReached = false;
+    int64_t rejected = 0; // point and text lines that were rejected
 };
 
-// Reads a catalogue file line by line into d: Windows-1252 lines, or UTF-8 / UTF-16 after a
-// byte-order mark; LF or CR LF. Stops before a line once d holds maxPoints points.
-LoadResult readCatalogueFile(DrawingState& d, const QString& path, bool select, int64_t maxPoints,
-                             CatalogueParseState& state) {
-    LoadResult result;
+// Reads a catalogue file line by line into lists until stop() holds before a line (the check of
+// a file before it is loaded): Windows-1252 lines, or UTF-8 / UTF-16 after a byte-order mark;
+// LF, CR LF or CR.
+template <typename Stop>
+FileRead readCatalogueFile(CatalogueLists& lists, const QString& path, bool select, CatalogueParseState& state,
+                           Stop&& stop) {
+    FileRead result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return result;
     result.opened = true;
-    ShellServices& shell = shellServices();
-    const auto progress = [&]() {
-        if (state.linesRead % progressEvery == 0)
-            shell.wr_status(QString::number(state.linesRead) + QStringLiteral(" læst ..."));
-    };
     const QByteArray start = file.peek(3);
     if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
         // UTF-16 (files of other programs, small): the shared reader decodes it whole.
         const QByteArray all = file.readAll();
-        const CatalogueReadResult r = ParseCatalogueText(
-            std::string_view(all.constData(), std::size_t(all.size())), select, d, state, maxPoints);
-        if (r.rejected > 0) d.loadErrors = true;
-        result.limitReached = r.pointLimitReached;
+        const CatalogueReadResult r =
+            ParseCatalogueText(std::string_view(all.constData(), std::size_t(all.size())), select, lists, state);
+        result.rejected = r.rejected;
         return result;
     }
     const bool utf8 = start.startsWith("\xEF\xBB\xBF");
     if (utf8) file.skip(3);
-    // One line; false when the point limit stops the reading.
+    // One line; false when reading stops.
     const auto line = [&](std::string_view bytes) {
-        if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
-        if (d.pointCount >= maxPoints) return false;
+        if (stop()) return false;
         bool accepted = true;
         if (utf8) {
             const QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-            accepted = ParseCatalogueLine(QStringView(text), select, d, state);
+            accepted = ParseCatalogueLine(QStringView(text), select, lists, state);
         } else {
-            accepted = ParseCatalogueLine(bytes, select, d, state);
+            accepted = ParseCatalogueLine(bytes, select, lists, state);
         }
-        if (!accepted) d.loadErrors = true;
-        progress();
+        if (!accepted) ++result.rejected;
         return true;
     };
     QByteArray buffer;
-    qsizetype begin = 0;
-    bool stopped = false;
-    while (!stopped) {
+    std::size_t carried = 0; // leading bytes of buffer known to hold no line end
+    for (;;) {
         const QByteArray block = file.read(readBlock);
         const bool atEnd = block.isEmpty();
-        if (begin > 0) {
-            buffer.remove(0, begin);
-            begin = 0;
-        }
         buffer.append(block);
-        const char* data = buffer.constData();
-        const qsizetype size = buffer.size();
-        for (;;) {
-            const void* nl = std::memchr(data + begin, '\n', std::size_t(size - begin));
-            if (!nl) break;
-            const qsizetype end = static_cast<const char*>(nl) - data;
-            if (!line(std::string_view(data + begin, std::size_t(end - begin)))) {
-                stopped = true;
+        platform::LineSplitter lines(std::string_view(buffer.constData(), std::size_t(buffer.size())), atEnd,
+                                     carried);
+        for (std::string_view l; lines.next(l);)
+            if (!line(l)) return result;
+        if (atEnd) break;
+        const std::string_view rest = lines.rest();
+        carried = rest.size() - (!rest.empty() && rest.back() == '\r' ? 1 : 0);
+        buffer.remove(0, buffer.size() - qsizetype(rest.size()));
+    }
+    return result;
+}
+
+constexpr qint64 loadBlock = qint64(64) << 20;
+
+// The length of the whole lines at the start of buffer[0, size): up to the last line end, but
+// never between the CR and the LF of a CR LF (a CR at the very end waits for the next block).
+// from: the bytes before it hold no line end. 0 when there is no whole line yet.
+qsizetype wholeLines(const QByteArray& buffer, qsizetype from) {
+    for (qsizetype i = buffer.size() - 1; i >= from; --i) {
+        const char c = buffer[i];
+        if (c == '\n') return i + 1;
+        if (c == '\r' && i + 1 < buffer.size()) return i + 1;
+    }
+    return 0;
+}
+
+// The load of a catalogue file into lists: blocks of whole lines read by ParseCatalogueLines,
+// in parts on the machine's cores; the status bar shows the lines read after each block.
+FileRead loadCatalogueFile(CatalogueLists& lists, const QString& path, bool select, CatalogueParseState& state,
+                           int64_t maxPoints, bool& limitReached) {
+    FileRead result;
+    limitReached = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return result;
+    result.opened = true;
+    const QByteArray start = file.peek(3);
+    if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
+        const QByteArray all = file.readAll(); // UTF-16: files of other programs, small
+        const CatalogueReadResult r = ParseCatalogueText(std::string_view(all.constData(), std::size_t(all.size())),
+                                                         select, lists, state, maxPoints);
+        result.rejected = r.rejected;
+        limitReached = r.pointLimitReached;
+        return result;
+    }
+    const bool utf8 = start.startsWith("\xEF\xBB\xBF");
+    if (utf8) file.skip(3);
+    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    ShellServices& shell = shellServices();
+    QByteArray buffer;
+    qsizetype searched = 0; // bytes of buffer known to hold no whole line end
+    for (;;) {
+        const qsizetype held = buffer.size();
+        buffer.resize(held + loadBlock);
+        const qint64 got = file.read(buffer.data() + held, loadBlock);
+        buffer.resize(held + std::max<qint64>(got, 0));
+        const bool atEnd = got <= 0;
+        const qsizetype whole = atEnd ? buffer.size() : wholeLines(buffer, searched);
+        if (whole > 0) {
+            const CatalogueReadResult r =
+                ParseCatalogueLines(std::string_view(buffer.constData(), std::size_t(whole)), utf8, select, lists,
+                                    state, maxPoints, threads);
+            result.rejected += r.rejected;
+            shell.wr_status(QString::number(state.linesRead) + QStringLiteral(" læst ..."));
+            if (r.pointLimitReached) {
+                limitReached = true;
                 break;
             }
-            begin = end + 1;
+            buffer.remove(0, whole);
         }
-        if (atEnd) {
-            if (!stopped && begin < size)
-                stopped = !line(std::string_view(data + begin, std::size_t(size - begin)));
-            break;
-        }
+        searched = std::max<qsizetype>(buffer.size() - 1, 0);
+        if (atEnd) break;
     }
-    result.limitReached = d.pointCount >= maxPoints;
     return result;
 }
 
@@ -147,6 +191,7 @@ void emptyDrawing(DrawingState& d) {
 // for the clipboard (5).
 CatalogueWriteOptions optionsFor(const DrawingState& d, int32_t method) {
     CatalogueWriteOptions o;
+    o.threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
     o.viewLines = d.saveViewLines;
     for (int i = 1; i <= 4; ++i)
         o.views[std::size_t(i)] = d.viewTable[std::size_t(i)];
@@ -173,8 +218,16 @@ bool writeCatalogueFile(const DrawingState& d, const QString& path, const Catalo
     if (!file.open(QIODevice::WriteOnly)) return false;
     log(QStringLiteral("Tekster"));
     log(QStringLiteral("Punkter"));
-    const bool written = WriteCatalogue(
-        d, options, [&file](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); });
+    // Each block is handed to the disk at once, so that the disk writes while the next blocks
+    // are formatted and the final flush of a large catalogue has little left to wait for.
+    off_t handed = 0;
+    const bool written = WriteCatalogue(d, options, [&file, &handed](const QByteArray& bytes) {
+        if (file.write(bytes) != bytes.size() || !file.flush()) return false;
+        const off_t end = off_t(file.pos());
+        if (file.handle() >= 0) ::sync_file_range(file.handle(), handed, end - handed, SYNC_FILE_RANGE_WRITE);
+        handed = end;
+        return true;
+    });
     if (!written) {
         file.cancelWriting();
         return false;
@@ -213,15 +266,58 @@ QString unnamedDrawingName() {
     return QStringLiteral("uden_navn.pkt");
 }
 
+CatalogueCheck checkCatalogueFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return CatalogueCheck::NotFound;
+    if (!info.isFile()) return CatalogueCheck::CannotOpen;
+    // Read into a scratch list until the first line that reads: at once for a catalogue, the
+    // whole file only for one that holds none.
+    CatalogueLists scratch;
+    CatalogueParseState state;
+    const FileRead r = readCatalogueFile(scratch, path, false, state, [&state] { return state.linesTaken > 0; });
+    if (!r.opened) return CatalogueCheck::CannotOpen;
+    if (state.linesTaken == 0 && (state.linesIgnored > 0 || r.rejected > 0)) return CatalogueCheck::Unreadable;
+    return CatalogueCheck::Readable;
+}
+
+QString catalogueCheckMessage(CatalogueCheck check, const QString& path) {
+    switch (check) {
+    case CatalogueCheck::CannotOpen:
+        return platform::fileErrorMessage(platform::FileError::CannotOpen, path);
+    case CatalogueCheck::Unreadable:
+        return QStringLiteral("Der er fejl i punktfil");
+    case CatalogueCheck::Readable:
+    case CatalogueCheck::NotFound:
+        break;
+    }
+    return {};
+}
+
 QByteArray drawingCatalogueBytes(const DrawingState& d, int32_t method) {
     return FormatCatalogue(d, optionsFor(d, method));
 }
 
-void get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoints) {
+bool get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoints) {
     log(QStringLiteral("get_data"));
-    if (!QFileInfo(d.loadFileName).isFile()) return;
+    if (!QFileInfo::exists(d.loadFileName)) return false;
     ShellServices& shell = shellServices();
     DialogServices& dialogs = dialogServices();
+    // A file that cannot be read leaves the drawing as it was: emptied, it would take the
+    // file's name and the next save would write an empty catalogue over the user's file.
+    platform::ReadLinesResult listFile;
+    if (listKind == catalogueList) {
+        const CatalogueCheck check = checkCatalogueFile(d.loadFileName);
+        if (check != CatalogueCheck::Readable) {
+            dialogs.ShowError(catalogueCheckMessage(check, d.loadFileName));
+            return false;
+        }
+    } else if (listKind >= 1 && listKind <= 5) {
+        listFile = platform::readTextFile(d.loadFileName);
+        if (!listFile.ok()) {
+            dialogs.ShowError(platform::fileErrorMessage(listFile.error, d.loadFileName));
+            return false;
+        }
+    }
     d.loadingNow = true;
     d.loadErrors = false;
     if (!add) {
@@ -237,10 +333,11 @@ void get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoin
     bool limitReached = false;
     CatalogueParseState state;
     if (listKind == catalogueList) {
-        const LoadResult r = readCatalogueFile(d, d.loadFileName, add, maxPoints, state);
+        const FileRead r = loadCatalogueFile(d, d.loadFileName, add, state, maxPoints, limitReached);
         if (!r.opened)
             dialogs.ShowError(platform::fileErrorMessage(platform::FileError::CannotOpen, d.loadFileName));
-        limitReached = r.limitReached;
+        if (r.rejected > 0) d.loadErrors = true;
+        limitReached = limitReached || d.pointCount >= maxPoints;
         d.linesRead = state.linesRead;
         d.viewLinesRead = state.viewLinesRead;
         if (!add)
@@ -249,12 +346,10 @@ void get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoin
     } else if (listKind >= 1 && listKind <= 5) {
         log(QStringLiteral("get_data - get_file"));
         log(d.loadFileName);
-        const platform::ReadLinesResult file = platform::readTextFile(d.loadFileName);
-        if (!file.ok()) dialogs.ShowError(platform::fileErrorMessage(file.error, d.loadFileName));
-        if ((listKind == coordinateList || listKind == geographicList) && !file.lines.isEmpty()) {
+        if ((listKind == coordinateList || listKind == geographicList) && !listFile.lines.isEmpty()) {
             log(QStringLiteral("get_data - Hent"));
             qsizetype handled = 0;
-            for (const QString& line : file.lines) {
+            for (const QString& line : listFile.lines) {
                 if (d.pointCount >= maxPoints) {
                     limitReached = true;
                     break;
@@ -310,6 +405,7 @@ void get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoin
         dialogs.ShowError(
             QStringLiteral("Koordinatsystem er måske forkert - Ret evt. til UTM i Indstillinger"));
     d.loadingNow = false;
+    return true;
 }
 
 void Save_win(DrawingState& d, bool& saved, bool backup) {
@@ -366,15 +462,15 @@ void Save_win(DrawingState& d, bool& saved, bool backup) {
         d.saveTarget = target;
         log(QStringLiteral("Save_win: backup_file"));
         if (backup && QFileInfo(target).isFile()) {
-            try {
-                CopyFileStream(target, platform::backupPathFor(target));
-            } catch (const FileCopyError& e) {
-                dialogs.ShowError(e.message());
+            if (platform::backupFile(target) != platform::FileError::None) {
+                const QString bak = platform::backupPathFor(target);
+                dialogs.ShowError(platform::fileErrorMessage(platform::FileError::CannotWrite, bak));
                 shell.wr_status(QStringLiteral(" "));
                 return;
             }
         }
         if (!writeCatalogueFile(d, target, options)) {
+            if (backup) platform::detachBackup(target);
             dialogs.ShowError(platform::fileErrorMessage(platform::FileError::CannotWrite, target));
             shell.wr_status(QStringLiteral(" "));
             return;
@@ -440,6 +536,11 @@ bool openCatalogue(DrawingState& d) {
     dialog.options = 2;
     dialog.filterIndex = 1;
     if (!SelectSuiteFile(name, dialog)) return false;
+    // An unreadable file is reported and the drawing, its pictures included, stays.
+    if (const CatalogueCheck check = checkCatalogueFile(name); check != CatalogueCheck::Readable) {
+        dialogServices().ShowError(catalogueCheckMessage(check, name));
+        return false;
+    }
     d.loadFileName = name;
     freePictures(d, false);
     clearInfoLines(d);

@@ -40,13 +40,29 @@ inline constexpr int catalogueList = 0;
 inline constexpr int coordinateList = 4;
 inline constexpr int geographicList = 5;
 
+// What a catalogue file is before it is loaded.
+enum class CatalogueCheck {
+    Readable,   // a line of it reads (or it holds only blank lines: an empty drawing)
+    NotFound,   // there is no such file
+    CannotOpen, // it cannot be opened (or is no file)
+    Unreadable, // it has lines, and none reads as a record, info, header or view line
+};
+// Reads the file only as far as its first line that reads (all of it when none does).
+CatalogueCheck checkCatalogueFile(const QString& path);
+// The error for a check: "Filen <path> kan ikke åbnes !", "Der er fejl i punktfil", or empty
+// (Readable, NotFound).
+QString catalogueCheckMessage(CatalogueCheck check, const QString& path);
+
 // Reads loadFileName into the drawing: kind 0 a catalogue, 4 and 5 plain coordinate lines
 // (geographic for 5), 1..3 nothing. Without add the drawing is emptied first and the file
 // becomes the drawing's (views from its view lines, or with fit from the data); with add the
 // new records are the selection. Reading stops when the drawing holds maxPoints points
 // ("Der er indlæst max. antal punkter (<maxPoints>)"); what was read stays. Rejected lines
-// are skipped and reported once ("Der er fejl i data ..."). A missing file does nothing.
-void get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoints = maxCataloguePoints);
+// are skipped, the rest of the file is read, and they are reported once ("Der er fejl i
+// data ..."; loadErrors). False when nothing was loaded and the drawing is as it was: a
+// missing file (no message), or one that cannot be opened or of which no line reads
+// (catalogueCheckMessage is shown).
+bool get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoints = maxCataloguePoints);
 
 // Saves by saveMethod; saved tells whether something was written. backup: copy the old file
 // to "<name>.bak" first (methods 0..3). A cancelled dialog saves nothing (an unnamed drawing
@@ -60,7 +76,8 @@ void Save_win(DrawingState& d, bool& saved, bool backup);
 bool askSaveChanges(DrawingState& d);
 
 // The Open command: askSaveChanges, the open dialog "Indlæs", get_data, the picture list and
-// the photo list beside the catalogue. False when nothing was opened.
+// the photo list beside the catalogue. False when nothing was opened (a file that cannot be
+// read is reported and the drawing kept).
 bool openCatalogue(DrawingState& d);
 // The New command: askSaveChanges, then an empty drawing named "uden_navn.pkt". False when
 // askSaveChanges ended the command.

@@ -15,6 +15,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 
 namespace kvp {
 
@@ -72,8 +73,9 @@ TextCodeAttributes getTextCodeAttributes(const QString& code) {
     return a;
 }
 
-void applyPointCodeAttributes(punkttype& p) {
-    const PointCodeAttributes a = getPointCodeAttributes(p.pkode);
+namespace {
+
+void assignPointAttributes(punkttype& p, const PointCodeAttributes& a) {
     p.pcolor = a.pcolor;
     p.pStyle = a.pStyle;
     p.pwidth = a.pwidth;
@@ -82,13 +84,22 @@ void applyPointCodeAttributes(punkttype& p) {
     p.codeTableIdx = a.codeTableIdx;
 }
 
-void applyTextCodeAttributes(txt_type& t) {
-    TextCodeAttributes a = getTextCodeAttributes(t.pkode);
+void assignTextAttributes(txt_type& t, const TextCodeAttributes& a) {
     t.pcolor = a.pcolor;
     t.vis = a.vis;
     t.codeTableIdx = a.codeTableIdx;
     t.textboks = a.textboks;
-    t.font = std::move(a.font);
+    t.font = a.font;
+}
+
+} // namespace
+
+void applyPointCodeAttributes(punkttype& p) {
+    assignPointAttributes(p, getPointCodeAttributes(p.pkode));
+}
+
+void applyTextCodeAttributes(txt_type& t) {
+    assignTextAttributes(t, getTextCodeAttributes(t.pkode));
 }
 
 QString defaultFontName() {
@@ -133,36 +144,49 @@ void warnCurrentCode(const DrawingState& d, const QString& code) {
                           QStringLiteral(") vises ikke i denne skala !"));
 }
 
+namespace {
+
+// The attributes of each code met, looked up once per load rather than per record. Bounded, so
+// that a drawing of all different codes does not hold a second copy of them.
+template <typename Attributes> class AttributeCache {
+  public:
+    template <typename Lookup> const Attributes& of(const QString& code, Lookup&& lookup) {
+        // The catalogue reader gives equal codes one shared text: a text met lately is found
+        // by its address, without hashing.
+        for (const Recent& r : m_recent)
+            if (r.text && r.text == code.constData() && r.size == code.size()) return r.attributes;
+        const auto it = m_known.constFind(code);
+        Recent& r = m_recent[m_next++ % m_recent.size()];
+        r.attributes = it != m_known.cend() ? *it : lookup(code);
+        if (it == m_known.cend() && m_known.size() < maxCodes) m_known.insert(code, r.attributes);
+        r.code = code; // keeps the text alive while its address is compared
+        r.text = code.constData();
+        r.size = code.size();
+        return r.attributes;
+    }
+
+  private:
+    struct Recent {
+        QString code;
+        const QChar* text = nullptr;
+        qsizetype size = 0;
+        Attributes attributes;
+    };
+    static constexpr qsizetype maxCodes = 4096;
+    QHash<QString, Attributes> m_known;
+    std::array<Recent, 8> m_recent;
+    std::size_t m_next = 0;
+};
+
+} // namespace
+
 void refreshCodeAttributes(DrawingState& d) {
-    const txt_type* lastText = nullptr;
-    for (txt_type* t = d.textHead; t; t = t->next) {
-        if (t->slettet != 0) continue;
-        if (lastText && lastText->pkode == t->pkode) {
-            t->pcolor = lastText->pcolor;
-            t->vis = lastText->vis;
-            t->font = lastText->font;
-            t->textboks = lastText->textboks;
-            t->codeTableIdx = lastText->codeTableIdx;
-        } else {
-            applyTextCodeAttributes(*t);
-        }
-        lastText = t;
-    }
-    const punkttype* lastPoint = nullptr;
-    for (punkttype* p = d.pointHead; p; p = p->next) {
-        if (p->slettet != 0) continue;
-        if (lastPoint && lastPoint->pkode == p->pkode) {
-            p->pcolor = lastPoint->pcolor;
-            p->vis = lastPoint->vis;
-            p->pStyle = lastPoint->pStyle;
-            p->pwidth = lastPoint->pwidth;
-            p->gkod = lastPoint->gkod;
-            p->codeTableIdx = lastPoint->codeTableIdx;
-        } else {
-            applyPointCodeAttributes(*p);
-        }
-        lastPoint = p;
-    }
+    AttributeCache<TextCodeAttributes> texts;
+    for (txt_type* t = d.textHead; t; t = t->next)
+        if (t->slettet == 0) assignTextAttributes(*t, texts.of(t->pkode, getTextCodeAttributes));
+    AttributeCache<PointCodeAttributes> points;
+    for (punkttype* p = d.pointHead; p; p = p->next)
+        if (p->slettet == 0) assignPointAttributes(*p, points.of(p->pkode, getPointCodeAttributes));
 }
 
 void showCode(DrawingState& d, const QString& baseCode, bool on) {

@@ -47,8 +47,7 @@ bool codeShownAtScale(const DrawingState& d, const QString& code);
 // The warnings before a drawing command, each in the error window: a command under way, the
 // code switched off, the code not shown at this scale.
 void warnCurrentCode(const DrawingState& d, const QString& code);
-// Attributes of every text and point that is not deleted, looked up once per run of equal
-// codes.
+// Attributes of every text and point that is not deleted, looked up once per code.
 void refreshCodeAttributes(DrawingState& d);
 // Switches the row of base code and every record that carries it (not deleted) on or off;
 // those records lose their selection.

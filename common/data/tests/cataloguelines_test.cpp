@@ -2,9 +2,11 @@
 #include "common/data/cataloguelists.h"
 #include "common/data/suitestate.h"
 #include "platform/cp1252.h"
+#include "platform/textfile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -483,6 +485,48 @@ QByteArray sampleCatalogue() {
     return cp1252(text);
 }
 
+TEST_F(CatalogueLines, PointsFormattedOnThreadsGiveTheSameBytes) {
+    // Long runs of points between info lines, orthogonal points, texts and deleted or
+    // unselected points: any number of threads writes the bytes of one.
+    for (const char* order : {"EN", "NE"}) {
+        axes(order);
+        CatalogueLists lists;
+        CatalogueParseState state;
+        std::mt19937 rng(5);
+        for (int i = 0; i < 60000; ++i) {
+            const unsigned r = rng() % 20000;
+            QString line = QStringLiteral("6,%1,K%2,%3.125,%4.5,%5").arg(i).arg(i % 7).arg(512000 + i).arg(6123000 + i).arg(i % 90);
+            if (r < 3) line = QStringLiteral(" 8 afsnit %1").arg(i);
+            else if (r < 5) line = QStringLiteral("51 %1\r\n52 %2").arg(i - 1).arg(i - 2);
+            else if (r < 7) line = QStringLiteral(" 5 O%1 K 1.5 2.5").arg(i);
+            else if (r < 8) line = QStringLiteral("10 T %1 %2 0 100 1 tekst").arg(512000 + i).arg(6123000 + i);
+            for (const QString& l : line.split(QStringLiteral("\r\n")))
+                ASSERT_TRUE(ParseCatalogueLine(QStringView(l), i % 3 == 0, lists, state));
+        }
+        int n = 0;
+        for (punkttype* p = lists.pointHead; p; p = p->next, ++n)
+            if (n % 1000 == 7) p->slettet = 1;
+        for (const bool selectedOnly : {false, true})
+            for (const bool comma : {false, true}) {
+                CatalogueWriteOptions o = saveOptions(state);
+                o.selectedOnly = selectedOnly;
+                o.fullCommaForm = comma;
+                const QByteArray one = FormatCatalogue(lists, o);
+                ASSERT_GT(one.count('\n'), 10000);
+                for (const int threads : {2, 5, 8}) {
+                    o.threads = threads;
+                    QByteArray streamed;
+                    EXPECT_TRUE(WriteCatalogue(lists, o, [&](const QByteArray& b) {
+                        streamed += b;
+                        return true;
+                    }));
+                    EXPECT_EQ(streamed, one) << order << " " << threads << " threads";
+                    EXPECT_EQ(FormatCatalogue(lists, o), one);
+                }
+            }
+    }
+}
+
 TEST_F(CatalogueLines, ACatalogueWritesBackByteIdenticalOnTheSecondSave) {
     for (const char* order : {"EN", "NE", "NW"}) {
         axes(order);
@@ -523,6 +567,39 @@ TEST_F(CatalogueLines, ACatalogueWritesBackByteIdenticalOnTheSecondSave) {
             EXPECT_NEAR(second.state.views[i].ymax, first.state.views[i].ymax, 1e-9)
                 << order << " view " << i;
         }
+    }
+}
+
+TEST_F(CatalogueLines, EveryLineEndAndEncodingGivesTheSameDrawing) {
+    // The sample with its line ends as LF, CR LF and lone CR (older Mac programs), and in
+    // UTF-8 and UTF-16 with their byte-order marks, reads as the same drawing.
+    axes("EN");
+    const QByteArray crlf = sampleCatalogue();
+    Loaded reference = load(crlf);
+    ASSERT_EQ(reference.lists.pointCount, 11);
+    const QByteArray expected = FormatCatalogue(reference.lists, saveOptions(reference.state));
+    QByteArray lf = crlf, cr = crlf;
+    lf.replace("\r\n", "\n");
+    cr.replace("\r\n", "\n").replace('\n', '\r');
+    const QString text = platform::decodeCp1252(cr);
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : text)
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"lf", lf},
+        {"cr", cr},
+        {"cr, no end after the last line", cr.chopped(1)},
+        {"utf-8, cr", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"utf-16, cr", utf16},
+    };
+    for (const auto& c : cases) {
+        Loaded l = load(c.bytes);
+        EXPECT_EQ(l.result.rejected, 0) << c.name;
+        EXPECT_EQ(l.result.lines, reference.result.lines) << c.name;
+        EXPECT_EQ(FormatCatalogue(l.lists, saveOptions(l.state)), expected) << c.name;
     }
 }
 
@@ -650,11 +727,8 @@ TEST_F(CatalogueLines, AnyBytesAreSafe) {
         CatalogueParseState state;
         if (!bytes.startsWith("\xEF\xBB\xBF") && !bytes.startsWith("\xFF\xFE") &&
             !bytes.startsWith("\xFE\xFF")) {
-            for (const QByteArray& raw : bytes.split('\n')) {
-                QByteArray l = raw;
-                if (l.endsWith('\r')) l.chop(1);
-                (void)ParseCatalogueLine(QStringView(platform::decodeCp1252(l)), false, lists, state);
-            }
+            for (const QString& l : platform::splitTextLines(bytes))
+                (void)ParseCatalogueLine(QStringView(l), false, lists, state);
             EXPECT_EQ(lists.pointCount, fromBytes.lists.pointCount);
             EXPECT_EQ(lists.textCount, fromBytes.lists.textCount);
             EXPECT_EQ(FormatCatalogue(lists, saveOptions(state)),
@@ -665,6 +739,83 @@ TEST_F(CatalogueLines, AnyBytesAreSafe) {
         Loaded back = load(save1);
         EXPECT_EQ(back.result.rejected, 0) << "round " << round;
         EXPECT_EQ(FormatCatalogue(back.lists, saveOptions(back.state)), save1) << "round " << round;
+    }
+}
+
+// Everything a read leaves: every record with the index of its info line, the info lines with
+// their sequence starts, the relations, counters, extents and the parse state.
+std::string readState(const CatalogueLists& l, const CatalogueParseState& st, const CatalogueReadResult& r) {
+    std::vector<const infotype*> infos;
+    for (const infotype* i = l.infoHead; i; i = i->next)
+        infos.push_back(i);
+    const auto infoIndex = [&](const infotype* i) {
+        return i ? int(std::find(infos.begin(), infos.end(), i) - infos.begin()) : -1;
+    };
+    QString s;
+    for (const punkttype* p = l.pointHead; p; p = p->next) {
+        s += QString::asprintf("P %s %s %s %.3f %.3f %.3f %d %d %d|", qPrintable(p->pktnr), qPrintable(p->pkode),
+                               qPrintable(p->oprind), p->xp, p->yp, p->zp, infoIndex(p->info), int(p->orto),
+                               int(p->selected));
+        if (p->next) {
+            EXPECT_EQ(p->next->prev, p);
+        }
+    }
+    for (const txt_type* t = l.textHead; t; t = t->next)
+        s += QString::asprintf("T %s %s %d|", qPrintable(t->pkode), qPrintable(t->txt), infoIndex(t->info));
+    for (const infotype* i : infos)
+        s += QString::asprintf("I %s %d|", qPrintable(i->info), int(i->seqStart));
+    for (const ortotype* o = l.ortoHead; o; o = o->next)
+        s += QStringLiteral("O %1 %2 %3|").arg(o->pnr1, o->pnr2, o->pnr);
+    s += QString::asprintf("counts %d %d %d %d sel %d seq %d last %d ext %.3f %.3f %.3f %.3f %.3f %.3f|",
+                           l.pointCount, l.textCount, l.infoCount, l.ortoCount, l.selCount,
+                           infoIndex(l.infoSeqStart), int(l.lastWasInfo), l.extXmin, l.extXmax, l.extYmin,
+                           l.extYmax, l.extZmin, l.extZmax);
+    s += QString::asprintf("state %lld %lld %lld %s %s %d|", (long long)st.linesRead, (long long)st.linesTaken,
+                           (long long)st.linesIgnored, qPrintable(st.lastBase1), qPrintable(st.lastBase2),
+                           int(st.viewLinesRead));
+    for (int v = 1; v <= 4; ++v)
+        s += QString::asprintf("V%d %d %.3f %.3f|", v, int(st.viewRead[v]), st.views[v].xmin, st.views[v].ymax);
+    s += QString::asprintf("result %lld %lld %d", (long long)r.lines, (long long)r.rejected,
+                           int(r.pointLimitReached));
+    return s.toStdString();
+}
+
+TEST_F(CatalogueLines, LinesReadInPartsOnThreadsGiveTheDrawingOfReadingThemInOrder) {
+    // Random catalogues of every kind of line, read in parts as small as a line: info runs,
+    // base lines and view lines cross the parts' borders, and the point limit falls anywhere.
+    axes("EN");
+    const char* const kinds[] = {
+        "6,%d,K%d,%d.5,%d.25,1.5,GPS", " 6 %d K%d %d %d", " 8 kommentar %d %d %d %d", "90 ejer %d %d %d %d",
+        "10 T%d %d %d 0 100 1 tekst %d",  "51 B%d %d %d %d", "52 C%d %d %d %d", " 5 %d K%d %d %d",
+        " 8 V%d==> 1 2 3 4 %d %d %d", " 8 1==> hoved %d %d %d %d", "6,%d,K%d,x,%d %d", "Ord %d %d %d %d", "",
+    };
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    std::mt19937 rng(2024);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes;
+        const int lines = 1 + int(rng() % 120);
+        for (int i = 0; i < lines; ++i) {
+            const char* kind = kinds[rng() % (sizeof kinds / sizeof *kinds)];
+            const int a = int(rng() % 4) + 1;
+            bytes += QString::asprintf(kind, a, int(rng() % 3), 100 + i, 200 + i).toLatin1();
+            bytes += ends[rng() % 3];
+        }
+        if (rng() % 4 == 0) bytes.chop(1); // a last line without its end, or a torn CR LF
+        const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+        const bool select = rng() % 2;
+        const int64_t maxPoints = rng() % 3 == 0 ? int64_t(rng() % 40) : 10000000;
+        const bool withInfo = rng() % 2; // lists that already hold an info run
+        const auto read = [&](int threads, std::size_t partBytes) {
+            CatalogueLists l;
+            CatalogueParseState st;
+            if (withInfo) l.appendInfoLine(QStringLiteral(" 8 før"), 8);
+            const CatalogueReadResult r = ParseCatalogueLines(view, false, select, l, st, maxPoints, threads, partBytes);
+            return readState(l, st, r);
+        };
+        const std::string inOrder = read(1, 1 << 20);
+        for (const int threads : {2, 3, 8})
+            ASSERT_EQ(read(threads, 1 + rng() % 64), inOrder) << "round " << round << ", " << threads
+                                                              << " threads:\n" << bytes.toStdString();
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <random>
 #include <string>
 
 namespace kvp {
@@ -116,6 +117,41 @@ TEST_F(NumFormat, FormatThenReadCloses) {
 }
 
 // Neither the C locale nor Qt's default locale changes the decimal mark.
+TEST_F(NumFormat, ExactFormsReadBackAsTheSameValue) {
+    const struct {
+        double value;
+        int minDecimals;
+        const char* expected;
+    } doubles[] = {
+        {575000.03125, 3, "575000.03125"}, {0.0625, 3, "0.0625"},     {512000, 3, "512000.000"},
+        {8.0725, 3, "8.0725"},             {55.123456789, 3, "55.123456789"}, {-0.5, 0, "-0.5"},
+        {1e-7, 2, "0.0000001"},            {-999.999, 3, "-999.999"},  {12, 0, "12"},
+    };
+    for (const auto& c : doubles)
+        EXPECT_EQ(FormatRealExact(c.value, c.minDecimals), QString::fromLatin1(c.expected)) << c.expected;
+    const struct {
+        float value;
+        int minDecimals;
+        const char* expected;
+    } floats[] = {
+        {0.000005f, 3, "0.000005"}, {0.0625f, 3, "0.0625"}, {2.0f, 3, "2.000"}, {0.4f, 2, "0.40"}, {0.1f, 0, "0.1"},
+    };
+    for (const auto& c : floats)
+        EXPECT_EQ(FormatFloatExact(c.value, c.minDecimals), QString::fromLatin1(c.expected)) << c.expected;
+
+    // Any finite value reads back exactly, with whatever least decimals.
+    std::mt19937_64 rng(42);
+    for (int i = 0; i < 20000; ++i) {
+        const double d = std::ldexp(double(rng() >> 11), int(rng() % 120) - 100) * (rng() % 2 ? 1 : -1);
+        const int decimals = int(rng() % 10);
+        const QString t = FormatRealExact(d, decimals);
+        EXPECT_EQ(t.toDouble(), d) << t.toStdString();
+        EXPECT_GE(t.size() - t.indexOf(u'.') - 1, t.contains(u'.') ? decimals : 0);
+        const float f = float(d);
+        EXPECT_EQ(FormatFloatExact(f, decimals).toFloat(), f) << FormatFloatExact(f, decimals).toStdString();
+    }
+}
+
 TEST_F(NumFormat, DecimalMarkIgnoresTheLocale) {
     const std::string oldC = std::setlocale(LC_NUMERIC, nullptr);
     const QLocale oldQt;

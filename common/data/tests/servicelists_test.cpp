@@ -288,6 +288,54 @@ TEST_F(ServiceLists, RoundTripOfAllThreeLists) {
     EXPECT_EQ(empty.CellSize, QStringLiteral("0.40"));
 }
 
+TEST_F(ServiceLists, SeparatorsInTextsAndBoxDecimalsReadBack) {
+    suite().coordDecimals = 1; // the project's decimals play no part in a service's box
+    const struct {
+        const char* name;
+        const char* text;
+        double minx, miny, maxx, maxy;
+    } cases[] = {
+        {"separator in a text", "Kort; nord", 440000.0005, 6049000.5, 900000.125, 6404000.25},
+        {"quotes in a text", "\"Ortofoto\" 2020; \"ny\"", 8.0725123, 54.5598765, 15.1972345, 57.7523456},
+        {"only a separator", ";", -180, -90, 180, 90},
+        {"degrees with many digits", "Grænse", 8.123456789012, 54.98765432109, 12.5, 57.0000001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WMS_Type w = sampleWms();
+        w.Navn = QString::fromUtf8(c.text);
+        w.Layers = QString::fromUtf8(c.text);
+        w.Styles = QString::fromUtf8(c.text);
+        w.minx = c.minx, w.miny = c.miny, w.maxx = c.maxx, w.maxy = c.maxy;
+        WCS_Type v;
+        v.Navn = QString::fromUtf8(c.text);
+        v.minx = c.minx, v.miny = c.miny, v.maxx = c.maxx, v.maxy = c.maxy;
+        const std::optional<QString> wl = FormatWmsLine(w), vl = FormatWcsLine(v);
+        ASSERT_TRUE(wl && vl);
+        WMS_Type wr;
+        WCS_Type vr;
+        ASSERT_EQ(ParseWmsLine(*wl, wr), 0) << wl->toStdString();
+        ASSERT_EQ(ParseWcsLine(*vl, vr), 0) << vl->toStdString();
+        expectSameWms(w, wr);
+        EXPECT_EQ(vr.Navn, v.Navn);
+        for (const auto& [a, b] : {std::pair{wr.minx, c.minx}, {wr.miny, c.miny}, {wr.maxx, c.maxx},
+                                   {wr.maxy, c.maxy}, {vr.minx, c.minx}, {vr.maxy, c.maxy}})
+            EXPECT_EQ(a, b);
+    }
+    // A box in degrees keeps at least 7 decimals, one in metres 3.
+    WMS_Type w = sampleWms();
+    w.minx = 8, w.miny = 54.5, w.maxx = 15, w.maxy = 58;
+    EXPECT_TRUE(FormatWmsLine(w)->contains(QStringLiteral("8.0000000;54.5000000;15.0000000;58.0000000;")));
+    w.minx = 440000, w.miny = 6049000, w.maxx = 900000, w.maxy = 6404000;
+    EXPECT_TRUE(FormatWmsLine(w)->contains(QStringLiteral("440000.000;6049000.000;900000.000;6404000.000;")));
+
+    // An older list's name that only begins with a quote reads as it stands.
+    WMS_Type r;
+    ASSERT_EQ(ParseWmsLine(QStringLiteral("\"Ortofoto\" 2020; http://x; EPSG:25832"), r), 0);
+    EXPECT_EQ(r.Navn, QStringLiteral("\"Ortofoto\" 2020"));
+    EXPECT_EQ(r.URL, QStringLiteral("http://x"));
+}
+
 TEST_F(ServiceLists, ForeignSealedPasswordIsKeptAsItStands) {
     // Sealed with another key (another user, another machine): it does not unseal here, reads
     // as stored and is written back unchanged, never sealed twice.

@@ -384,7 +384,7 @@ TEST_F(TovrFiles, AnyBytesGiveAStatusAndReadableOnesRoundTrip) {
             bytes += QByteArray(pick(3), ' ') + QByteArray::number(pick(300) - 10) + QByteArray(1 + pick(2), ' ');
             for (int i = pick(300); i > 0; --i) {
                 const char c = static_cast<char>(pick(256));
-                bytes += c == '\n' ? ' ' : c;
+                bytes += c == '\n' || c == '\r' ? ' ' : c; // no line end inside a line
             }
             bytes += pick(2) ? "\r\n" : "\n";
         }

@@ -372,6 +372,71 @@ TEST_F(TerrainGrid, SavedGridsAreReadByGdal) {
     }
 }
 
+// Corners and cell sizes that the project's decimals cannot hold (binary fractions, geographic
+// cells) are written whole: the grid reads back identical, and gdalinfo places it the same.
+TEST_F(TerrainGrid, SavedHeaderKeepsTheGridsOwnPlacement) {
+    const struct {
+        const char* name;
+        double x0, y0;
+        float cell;
+        const char* system;
+    } cases[] = {
+        {"binary fractions", 575000.03125, 6224000.0078125, 0.0625f, "UTM"},
+        {"geographic cells", 9.1234567, 56.000005, 0.000005f, "GEO"},
+        {"whole metres", 512000, 6200000, 2, "UTM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        suite().coordSystem = QString::fromLatin1(c.system);
+        TGrd g;
+        g.CreateBase(7, 5, c.x0, c.y0, c.cell, 0);
+        for (int r = 0; r < 5; ++r)
+            for (int col = 0; col < 7; ++col)
+                g.pts[r][col] = static_cast<float>(Plane(col, r));
+        const QString asc = Path(QStringLiteral("placed.asc"));
+        ASSERT_EQ(g.savefile(asc), GridStatus::Ok);
+        TGrd back;
+        ASSERT_EQ(back.Loadfromfile(asc), GridStatus::Ok);
+        EXPECT_EQ(back.originX, c.x0);
+        EXPECT_EQ(back.OriginY, c.y0);
+        EXPECT_EQ(back.cellsize, c.cell);
+        for (int r = 0; r < 5; ++r)
+            for (int col = 0; col < 7; ++col)
+                EXPECT_FLOAT_EQ(back.pts[r][col], g.pts[r][col]);
+
+        const auto info = GdalInfoStats(asc);
+        if (!info) GTEST_SKIP() << "gdalinfo is not installed";
+        EXPECT_EQ(info->width, 7);
+        EXPECT_EQ(info->height, 5);
+        EXPECT_EQ(info->originX, c.x0);
+        EXPECT_NEAR(info->cellX, c.cell, std::fabs(c.cell) * 1e-7);
+        EXPECT_NEAR(info->top - 5 * info->cellX, c.y0, 1e-9 * std::fabs(c.y0));
+    }
+}
+
+// A header that the reader would refuse is not written: the old file stays.
+TEST_F(TerrainGrid, AHeaderThatWouldNotReadBackIsNotSaved) {
+    const QString asc = Write(QStringLiteral("old.asc"), "old grid\r\n");
+    const struct {
+        const char* name;
+        double x0;
+        float cell;
+    } cases[] = {
+        {"zero cell size", 0, 0},
+        {"negative cell size", 0, -1},
+        {"corner not a number", std::nan(""), 1},
+        {"infinite corner", INFINITY, 1},
+    };
+    for (const auto& c : cases) {
+        TGrd g;
+        g.CreateBase(3, 3, c.x0, 0, c.cell, 1);
+        EXPECT_EQ(g.savefile(asc), GridStatus::BadHeader) << c.name;
+        QFile f(asc);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("old grid\r\n")) << c.name;
+    }
+}
+
 TEST_F(TerrainGrid, NewTiffCarriesTheProjectReferenceSystem) {
     struct Case {
         const char* system;

@@ -6,6 +6,7 @@
 #include "editor/procedures/selectionedit.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "platform/textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -432,6 +433,100 @@ TEST_F(CatalogueIoTest, OrthogonalPointWithoutBasePointsIsDropped) {
     const QByteArray bytes = drawingCatalogueBytes(d, saveToDrawingFile);
     EXPECT_FALSE(bytes.contains(" 5 1003"));
     EXPECT_FALSE(bytes.contains("51 1001"));
+}
+
+TEST_F(CatalogueIoTest, LoneCrLineEndsLoadAsCrLfDo) {
+    // The sample with CR alone (files of older Mac programs) gives the same drawing.
+    const QString crlf = path("crlf.pkt"), cr = path("cr.pkt");
+    write(crlf, sample);
+    write(cr, QByteArray(sample).replace("\r\n", "\r"));
+    const Snapshot expected = loaded(crlf);
+    ASSERT_EQ(expected.points.size(), 3);
+    EXPECT_EQ(loaded(cr), expected);
+    EXPECT_FALSE(d.loadErrors);
+
+    // Across the reader's blocks of 1 MiB: a long info line puts a CR LF astride the first
+    // block's end, and CR-only point lines follow over several blocks.
+    const int count = 150000;
+    QByteArray big = " 8 " + QByteArray((1 << 20) - 4, 'x') + "\r\n";
+    for (int i = 0; i < count; ++i)
+        big += "6," + QByteArray::number(i) + ",K,1,2\r";
+    const QString file = path("stor.pkt");
+    write(file, big);
+    resetDrawing();
+    load(file);
+    EXPECT_EQ(d.pointCount, count);
+    EXPECT_EQ(d.linesRead, count + 1);
+    EXPECT_EQ(d.infoCount, 1);
+    EXPECT_EQ(d.infoHead->info.size(), (1 << 20) - 1);
+    EXPECT_EQ(points().back()->pktnr, QString::number(count - 1));
+}
+
+TEST_F(CatalogueIoTest, AFileOfWhichNoLineReadsIsReportedAndTheDrawingKept) {
+    const QString job = path("job.pkt");
+    write(job, sample);
+    load(job);
+    d.drawingChanged = true;
+    const Snapshot before = snapshot(d);
+
+    const QString folder = path("mappe.pkt");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("mappe.pkt")));
+    const struct {
+        const char* name;
+        QByteArray bytes; // empty: the folder
+        const char* error;
+    } cases[] = {
+        {"words", "Punktliste\r\nNr;Kode;Y;X\r\n1001;K1;512345.678;6123456.789\r\n", "Der er fejl i punktfil"},
+        {"binary", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\xD8", 18), "Der er fejl i punktfil"},
+        {"only rejected point lines", "6,1,K,x,1\r\n 6 2 K\r\n\r\n", "Der er fejl i punktfil"},
+        {"utf-16 words", QByteArray("\xFF\xFEN\0r\0\r\0\n\0", 10), "Der er fejl i punktfil"},
+        {"a folder", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString file = folder;
+        QString error = platform::fileErrorMessage(platform::FileError::CannotOpen, folder);
+        if (!c.bytes.isEmpty()) {
+            file = path("ulæselig.pkt");
+            write(file, c.bytes);
+            error = QString::fromUtf8(c.error);
+        }
+        fake.errors.clear();
+        d.loadFileName = file;
+        EXPECT_FALSE(get_data(d, false, catalogueList, true));
+        EXPECT_EQ(fake.errors, QStringList{error});
+        EXPECT_EQ(snapshot(d), before);
+        EXPECT_EQ(d.drawingFileName, job);
+        EXPECT_TRUE(d.drawingChanged);
+        // The Open command says the same and opens nothing.
+        fake.errors.clear();
+        presenter.answerFiles(FileChoice{{file}, 1});
+        cmd.confirmAnswers = {confirmNo};
+        EXPECT_FALSE(openCatalogue(d));
+        EXPECT_EQ(fake.errors, QStringList{error});
+        EXPECT_EQ(snapshot(d), before);
+        EXPECT_EQ(d.drawingFileName, job);
+        if (!c.bytes.isEmpty()) {
+            EXPECT_EQ(read(file), c.bytes);
+        }
+    }
+    // Saving now writes the drawing to its own file, never over the unreadable one.
+    ASSERT_TRUE(save(saveToDrawingFile));
+    EXPECT_EQ(loaded(job), before);
+
+    // Blank lines only, and lines of which one reads, are no error.
+    const QString blank = path("tom.pkt"), one = path("en.pkt");
+    write(blank, "\r\n  \r\n\t\r\n");
+    write(one, "Punktliste\r\n6,1,K,1,2\r\n");
+    fake.errors.clear();
+    d.loadFileName = blank;
+    EXPECT_TRUE(get_data(d, false, catalogueList, true));
+    EXPECT_EQ(d.pointCount, 0);
+    EXPECT_EQ(d.drawingFileName, blank);
+    d.loadFileName = one;
+    EXPECT_TRUE(get_data(d, false, catalogueList, true));
+    EXPECT_EQ(numbers(), QStringList{"1"});
+    EXPECT_TRUE(fake.errors.isEmpty());
 }
 
 TEST_F(CatalogueIoTest, ByteOrderMarks) {

@@ -48,15 +48,20 @@ bool TMavMainForm::askSaveChanges(int32_t saveMethod) {
     return kvp::askSaveChanges(d);
 }
 
-void TMavMainForm::readCatalogue(const QString& file) {
+bool TMavMainForm::readCatalogue(const QString& file) {
     DrawingState& d = drawing();
+    // A file that cannot be read is reported and the drawing stays with its pictures and name.
+    if (const CatalogueCheck check = checkCatalogueFile(file); check != CatalogueCheck::Readable) {
+        ShowError(catalogueCheckMessage(check, file), false);
+        return false;
+    }
     clearReferences();
     takeCanvasSize();
     freePictures(d, false);
     clearInfoLines(d);
     d.loadFileName = file;
     d.fileTimeStamp = QFileInfo(file).lastModified();
-    get_data(d, false, catalogueList, true);
+    if (!get_data(d, false, catalogueList, true)) return false;
     // The snapshots belong to the drawing that was replaced.
     freeAllUndoLevels(d);
     bool exists = false;
@@ -67,6 +72,7 @@ void TMavMainForm::readCatalogue(const QString& file) {
     if (recent) recent->AddFile(file);
     if (d.pointCount > 5000) d.cellsOutdated = true;
     updateCaption();
+    return true;
 }
 
 void TMavMainForm::kvpplot(const QString& startFile) {
@@ -118,7 +124,9 @@ void TMavMainForm::loadDroppedOrRecent(const QString& file, bool dropped) {
         }
     }
     if (!askSaveChanges(saveBeforeReplace)) return; // the drawing is kept
-    readCatalogue(file);
+    const bool loaded = readCatalogue(file);
+    // Lines of a dropped catalogue that could not be read were skipped, the rest is loaded.
+    if (loaded && dropped && drawing().loadErrors) ShowError(QStringLiteral("Der er fejl i punktfil"), false);
     plotpunkter(0);
 }
 

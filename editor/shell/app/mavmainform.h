@@ -114,8 +114,9 @@ class TMavMainForm : public QMainWindow,
     // The print frame sizes from the paper-format table (tovr.par entry 141) when it exists.
     void readPaperFormats();
     // Replaces the drawing by a catalogue (get_data), with the picture and photo lists beside
-    // it; the undo snapshots of the old drawing are freed.
-    void readCatalogue(const QString& file);
+    // it; the undo snapshots of the old drawing are freed. A file that cannot be opened or of
+    // which no line reads is reported and changes nothing: false.
+    bool readCatalogue(const QString& file);
     // The procedures' save question with the given save method (catalogueio.h); false when
     // the calling command must be abandoned (cancelled, or yes and the save did not happen).
     bool askSaveChanges(int32_t saveMethod);
