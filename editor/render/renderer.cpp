@@ -84,7 +84,20 @@ RenderSettings RenderSettings::fromMav(const MavSettings& m) {
     if (!m.text[29].trimmed().isEmpty()) r.symbolFont = m.text[29].trimmed();
     if (!m.text[30].trimmed().isEmpty()) r.labelFont = m.text[30].trimmed();
     r.labelBackground = r.backgroundColour;
+    if (r.defaultFillStyle < 5 || r.defaultFillStyle > 8) r.brushStyle = brushOfFillStyle(r.defaultFillStyle);
     return r;
+}
+
+void RenderSettings::storeInMav(MavSettings& m) const {
+    const std::pair<int, bool> flags[] = {{1, ktolk},        {2, ftolk},         {5, showGrid},
+                                          {14, splineOn},    {15, showSymbols},  {16, showTexts},
+                                          {17, smallPunkt},  {37, lineTypesOn},  {39, lineWidthsOn},
+                                          {40, scaleVisibilityOn}};
+    for (const auto& [k, on] : flags)
+        m.flag[std::size_t(k)] = on;
+    m.text[3] = labelMode;
+    m.real[6] = gridInterval;
+    m.number[36] = defaultFillStyle;
 }
 
 Qt::BrushStyle brushOfFillStyle(int style) {
@@ -666,7 +679,7 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
         // Style 0 takes the drawing's default, of which only the transparent and empty
         // styles (5 to 9) change the solid fill.
         const int fill = fillStyle != 0 ? fillStyle : (settings.defaultFillStyle >= 5 ? settings.defaultFillStyle : 1);
-        Qt::BrushStyle brush = brushOfFillStyle(fill);
+        Qt::BrushStyle brush = fillStyle == 0 ? settings.brushStyle : brushOfFillStyle(fill);
         switch (fill) {
         case 5:
             transparency = 20;

@@ -83,8 +83,13 @@ struct RenderSettings {
     // Code of the triangle mesh (the drawing's importFaces over importVertices); the mesh is
     // drawn only when the code is in the code table, shown and inside its scale range.
     QString meshCode;
+    // The brush of areas whose code has fill style 0, as the default-fill menu last set it
+    // (its transparent entries keep the brush).
+    Qt::BrushStyle brushStyle = Qt::SolidPattern;
 
     static RenderSettings fromMav(const MavSettings& mav);
+    // The settings that the display menus change, written back into their mav.par entries.
+    void storeInMav(MavSettings& mav) const;
 };
 
 // The colour of a point's marker or symbol: a colour number (ColorOfIndex), or a direct RGB

@@ -198,6 +198,7 @@ void TMavMainForm::applyDisplaySettings() {
 
 void TMavMainForm::Object1Click() {
     if (machine.checkDrawing()) return;
+    storeDisplaySettings(); // the dialog starts from the settings in use
     TMAVParamForm form(suite(), this);
     form.setWindowTitle(QStringLiteral("Mav Indstillinger"));
     form.CheckBox16->setChecked(renderer.settings.codePriorityOn);

@@ -120,6 +120,8 @@ void TMavMainForm::buildMenus() {
     Fremhv1 = shows(view, "Fr&emhæv");
     Billeder1 = shows(view, "&Billeder");
     Viskryds2 = shows(view, "&Vis net");
+    Baggrund1 = later(view, "&Farver - Cursor", "Vælg farver på baggrund, kvadrat-net mv. ");
+    Koteinterval1 = later(view, "&Kote-interval", "Vælg punkter i kote-interval");
     visSelectedAction = view->addAction(QStringLiteral("&Vis"), this, [this] {
         mavKeys.vis_selected = !mavKeys.vis_selected;
         applyMavKeys();
@@ -146,7 +148,7 @@ void TMavMainForm::buildMenus() {
     QMenu* net = menuBar()->addMenu(QStringLiteral("&Net menu"));
     Viskryds1 = shows(net, "&Vis net");
     Netlinjer1 = shows(net, "&Net-linjer");
-    later(net, "&Tal");
+    Tal1 = shows(net, "&Tal");
     Snaptilnet1 = shows(net, "&Snap til net");
     net->addSeparator();
     for (int i = 0; i < 10; ++i) {
@@ -367,6 +369,7 @@ void TMavMainForm::updateChecks() {
         {Viskryds1, r.showGrid},
         {Viskryds2, r.showGrid},
         {Netlinjer1, r.gridLines},
+        {Tal1, r.gridNumbers},
         {Billeder1, r.showPictures},
         {Snaptilnet1, gridSnap},
         {ToolButton23, gridSnap},
