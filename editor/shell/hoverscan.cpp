@@ -5,6 +5,8 @@
 #include "common/geometry/plane_geometry.h"
 #include "editor/procedures/viewtransform.h"
 
+#include <QRect>
+
 namespace kvp {
 
 namespace {
@@ -34,8 +36,30 @@ void HoverScan::clear() {
     labelText.clear();
     entries.clear();
     autoSnapPoint = nullptr;
-    scanPosition = nullptr;
+    scanPosition = 0;
     listed = 0;
+    candidates.clear();
+    candidatesValid = false;
+}
+
+bool HoverScan::CandidateKey::operator==(const CandidateKey& o) const {
+    return head == o.head && tail == o.tail && count == o.count && view.xmin == o.view.xmin &&
+           view.ymin == o.view.ymin && view.xmax == o.view.xmax && view.ymax == o.view.ymax &&
+           view.rot == o.view.rot && viewIdx == o.viewIdx && width == o.width && height == o.height &&
+           origin == o.origin && useBlocks == o.useBlocks && viewBlock == o.viewBlock && tolerance == o.tolerance;
+}
+
+void HoverScan::makeCandidates(const DrawingState& d, const HoverContext& c, const CandidateKey& key) {
+    candidates.clear();
+    const int t = key.tolerance;
+    const QRect reach(-t, -t, int(d.canvasWidth) + 2 * t + 1, int(d.canvasHeight) + 2 * t + 1);
+    for (punkttype* p = d.pointHead; p; p = p->next) {
+        if (c.useBlocks && !cellsMatch(p->bloknr, c.viewBlock)) continue;
+        if (!p->vis || !p->scaleOK) continue;
+        if (reach.contains(worldToScreen(d, p->xp, p->yp))) candidates.push_back(p);
+    }
+    candidateKey = key;
+    candidatesValid = true;
 }
 
 HoverTick HoverScan::tick(const DrawingState& d, const HoverContext& c) {
@@ -46,7 +70,7 @@ HoverTick HoverScan::tick(const DrawingState& d, const HoverContext& c) {
         return t;
     }
     if (Tag == 0) {
-        scanPosition = d.pointHead;
+        scanPosition = 0;
         t.newScan = true;
         t.scaleTextToPanel1 = c.state == 100;
         labelText.clear();
@@ -58,13 +82,20 @@ HoverTick HoverScan::tick(const DrawingState& d, const HoverContext& c) {
             t.popup = CanvasPopup::None;
     }
     const int tol = d.pickTolerance;
+    const bool onCanvas = c.mouseX >= 0 && c.mouseY >= 0 && c.mouseX < d.canvasWidth && c.mouseY < d.canvasHeight;
+    if (onCanvas) {
+        CandidateKey key{d.pointHead, d.pointTail, d.pointCount, currentView(d), d.viewIdx, d.canvasWidth,
+                         d.canvasHeight, d.canvasOrigin, c.useBlocks, c.viewBlock, tol};
+        if (!candidatesValid || !(key == candidateKey)) makeCandidates(d, c, key);
+    }
     const bool hoverPopup = restingOrRecordEdit(c.state) || c.state == 778 || c.state == 901;
     const bool autoSnapping = c.autoSnap && (c.state == 2 || c.state == 201);
-    for (punkttype* p = scanPosition; p; p = p->next) {
-        if (c.useBlocks && !cellsMatch(p->bloknr, c.viewBlock)) continue;
-        if (!p->vis || !p->scaleOK) continue;
+    // One point of the scan; false when the tick ends at it.
+    const auto visit = [&](punkttype* p) {
+        if (c.useBlocks && !cellsMatch(p->bloknr, c.viewBlock)) return true;
+        if (!p->vis || !p->scaleOK) return true;
         const QPoint s = worldToScreen(d, p->xp, p->yp);
-        if (!PointInBox(s.x(), s.y(), c.mouseX - tol, c.mouseY - tol, c.mouseX + tol, c.mouseY + tol)) continue;
+        if (!PointInBox(s.x(), s.y(), c.mouseX - tol, c.mouseY - tol, c.mouseX + tol, c.mouseY + tol)) return true;
         t.found = true;
         t.labelTopLeft = QPoint(s.x() + 15, c.canvasTop + s.y() - 10);
         const QString line = p->pktnr.trimmed() + u',' + p->pkode.trimmed();
@@ -86,18 +117,30 @@ HoverTick HoverScan::tick(const DrawingState& d, const HoverContext& c) {
         if (restingOrRecordEdit(c.state)) t.cursorSlot = 20;
         if (snapCode(*p) && c.snapToPoints && c.state != 100) t.cursorSlot = 21;
         t.snapCursorShown = true;
-        if (autoSnapping) {
-            t.panel2 = snapReadout(*p);
-            autoSnapPoint = p;
-            scanPosition = p->next;
-            t.movePointerTo = s + QPoint(1, 1);
-            Tag = 0;
-            return t;
-        }
+        if (!autoSnapping) return true;
+        t.panel2 = snapReadout(*p);
+        autoSnapPoint = p;
+        t.movePointerTo = s + QPoint(1, 1);
+        Tag = 0;
+        return false;
+    };
+    if (onCanvas) {
+        for (std::size_t i = scanPosition; i < candidates.size(); ++i)
+            if (!visit(candidates[i])) {
+                scanPosition = i + 1;
+                return t;
+            }
+    } else {
+        std::size_t i = 0;
+        for (punkttype* p = d.pointHead; p; p = p->next, ++i)
+            if (i >= scanPosition && !visit(p)) {
+                scanPosition = i + 1;
+                return t;
+            }
     }
     if (Tag == 0) autoSnapPoint = nullptr;
     Tag = 0;
-    scanPosition = nullptr;
+    scanPosition = 0;
     t.stopTimer = true;
     return t;
 }

@@ -56,6 +56,9 @@ class HoverScan {
 
     // Every record reference dropped: the lists were replaced (undo, open, drop, "Ny").
     void clear();
+    // The candidates are made anew at the next tick (after a redraw: the view, the points'
+    // scale flags or their blocks may have changed).
+    void invalidate() { candidatesValid = false; }
 
     int Tag = 0;                        // 1 while the label shows points of this scan
     QString labelText;                  // lines "<number>,<code>" joined by LF CR
@@ -63,8 +66,30 @@ class HoverScan {
     punkttype* autoSnapPoint = nullptr; // the point automatic snapping moved the pointer to
 
   private:
-    punkttype* scanPosition = nullptr;
-    int listed = 0; // lines of points in the label (10 once "Flere ...." is added)
+    // The points that can lie under a mouse on the canvas (shown, at scale, in the view's
+    // block, their screen position within the pick tolerance of the canvas), in list order,
+    // so that a tick need not walk a large drawing. Made again whenever what they were made
+    // from differs: the list's ends and count, the view, the canvas, the block or the
+    // tolerance; a mouse off the canvas walks the whole list.
+    struct CandidateKey {
+        const punkttype *head = nullptr, *tail = nullptr;
+        int32_t count = -1;
+        view_type view;
+        int32_t viewIdx = 0;
+        double width = 0, height = 0;
+        QPoint origin;
+        bool useBlocks = false;
+        int32_t viewBlock = 0;
+        int tolerance = 0;
+        bool operator==(const CandidateKey& o) const;
+    };
+    void makeCandidates(const DrawingState& d, const HoverContext& c, const CandidateKey& key);
+    std::vector<punkttype*> candidates;
+    CandidateKey candidateKey;
+    bool candidatesValid = false;
+
+    std::size_t scanPosition = 0; // where the next tick goes on (an index into its sequence)
+    int listed = 0;               // lines of points in the label (10 once "Flere ...." is added)
 };
 
 } // namespace kvp

@@ -52,6 +52,7 @@ void TMavMainForm::restartHoverTimer() {
 void TMavMainForm::timersBeforeRedraw() {
     Timer1->stop();
     HoverTimerAllowed = false;
+    hover.invalidate(); // scale flags and blocks are made anew
 }
 
 void TMavMainForm::timersAfterRedraw() {

@@ -151,5 +151,32 @@ TEST_F(Hover, AutoSnapWhileDrawingCarriesThePointer) {
     EXPECT_EQ(scan.autoSnapPoint, nullptr);
 }
 
+// Ticks between redraws reuse what the scan gathered; a new point, a changed view, a mouse off
+// the canvas and a redraw (invalidate) are all seen at once.
+TEST_F(Hover, FollowsNewPointsViewsAndRedraws) {
+    point("1", "100.0", 50, 50);
+    const auto foundAt = [&](double x, double y, QPoint offset = {}) {
+        return scan.tick(d, at(worldToScreen(d, x, y) + offset)).found;
+    };
+    EXPECT_TRUE(foundAt(50, 50));
+    EXPECT_FALSE(foundAt(20, 20));
+    point("2", "100.0", 20, 20);
+    EXPECT_TRUE(foundAt(20, 20));
+    view(10, 10, 60, 60, 100, 100); // a closer view, no redraw
+    EXPECT_TRUE(foundAt(20, 20));
+    EXPECT_EQ(scan.labelText, QStringLiteral("2,100.0"));
+    d.pointTail->scaleOK = false;
+    EXPECT_FALSE(foundAt(20, 20));
+    d.pointTail->scaleOK = true; // as a redraw at another scale leaves it
+    scan.invalidate();
+    EXPECT_TRUE(foundAt(20, 20));
+    // Off the canvas the whole list is walked: a point beyond the left edge, the mouse too.
+    point("3", "100.0", 61, 30);
+    const QPoint beyond = worldToScreen(d, 61, 30);
+    ASSERT_LT(beyond.x(), 0);
+    EXPECT_TRUE(scan.tick(d, at(beyond + QPoint(1, 0))).found);
+    EXPECT_EQ(scan.labelText, QStringLiteral("3,100.0"));
+}
+
 } // namespace
 } // namespace kvp
