@@ -2,7 +2,8 @@
 // HoverTimerAllowed) runs one hover scan (hoverscan.h) and shows its result: the hover label,
 // the point and snap cursors, the hover pop-up, and with automatic snapping the pointer moved
 // onto the point. Timer2 (200 ms, from creation on) ends a record edit (state 9999), keeps the
-// canvas cursor, and watches the open catalogue for changes made by other programs.
+// canvas cursor, redraws after a resize, and watches the open catalogue for changes made by
+// other programs.
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/render/renderer.h"
@@ -118,6 +119,10 @@ void TMavMainForm::Timer2Timer() {
         return;
     }
     if (!machine.SnapCursorShown) machine.setCursor();
+    if (formResized) {
+        formResized = false;
+        plotpunkter(0);
+    }
     DrawingState& d = drawing();
     if (catalogueChangedOnDisk(d.drawingFileName, d.fileTimeStamp)) {
         // Busy while the message is open, so the next tick does not tell it again.

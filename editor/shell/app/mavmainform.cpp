@@ -47,7 +47,7 @@ MapCanvas::MapCanvas(QWidget* parent) : QWidget(parent) {
 
 void MapCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (Bitmap.isNull() || !panOffset.isNull()) p.fillRect(rect(), Qt::black);
+    if (Bitmap.isNull() || !panOffset.isNull() || Bitmap.size() != size()) p.fillRect(rect(), Qt::black);
     if (!Bitmap.isNull()) p.drawImage(panOffset, Bitmap);
     if (!drawBitmap.isNull()) p.drawImage(panOffset, drawBitmap);
 }
@@ -95,8 +95,9 @@ TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(draw
     connect(Image1, &MapCanvas::mouseDown, this, &TMavMainForm::Image1MouseDown);
     connect(Image1, &MapCanvas::mouseMove, this, &TMavMainForm::Image1MouseMove);
     connect(Image1, &MapCanvas::mouseUp, this, &TMavMainForm::Image1MouseUp);
+    // A resize is redrawn by the next Timer2 tick, once for a whole drag of the border.
     connect(Image1, &MapCanvas::resized, this, [this] {
-        if (!machine.RedrawBusy && machine.State != 999) plotpunkter(0);
+        if (!AppClosing && !machine.RedrawBusy && machine.State != 999) formResized = true;
     });
     drop = new TDragFilesTrg(this);
     drop->setTarget(Image1);

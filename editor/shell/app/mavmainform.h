@@ -326,6 +326,7 @@ class TMavMainForm : public QMainWindow,
     QLabel* Label1 = nullptr; // the hover label on the canvas
     HoverScan hover;
     bool HoverTimerAllowed = false; // mouse moves restart Timer1 (off while a redraw runs)
+    bool formResized = false;       // the canvas changed size: Timer2 redraws
     void Timer1Timer();
     void Timer2Timer();
     void restartHoverTimer();

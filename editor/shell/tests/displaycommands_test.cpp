@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QToolButton>
 #include <QTest>
 
 #include <memory>
@@ -162,6 +163,32 @@ TEST_F(Display, SwitchesAndTheAreaFillHint) {
     EXPECT_DOUBLE_EQ(drawing().crossInterval, 500);
     EXPECT_TRUE(form.gridSpacingActions[5]->isChecked());
     EXPECT_EQ(form.gridSpacingActions[5]->text(), QStringLiteral("500"));
+
+    // "Ingen" of the point-text button: no labels, and the button says so.
+    r.labelMode = QStringLiteral("P");
+    form.updateChecks();
+    ASSERT_TRUE(form.labelModeActions[5]->isEnabled());
+    form.labelModeActions[5]->trigger();
+    EXPECT_EQ(r.labelMode, QStringLiteral("I"));
+    EXPECT_EQ(form.ToolButton30->text(), QStringLiteral("Ingen"));
+    EXPECT_FALSE(form.labelModeActions[0]->isEnabled()); // the labels themselves come later
+
+    // "&Kote-interval" selects by height, and waits while a command runs.
+    ASSERT_TRUE(form.Koteinterval1->isEnabled());
+    presenter.answerText(QStringLiteral("40")).answerText(QStringLiteral("42.5"));
+    form.Koteinterval1->trigger();
+    int selected = 0, between = 0;
+    for (const punkttype* p = drawing().pointHead; p; p = p->next) {
+        selected += p->selected;
+        between += p->vis && p->zp > 40 && p->zp < 42.5;
+    }
+    EXPECT_GT(between, 0);
+    EXPECT_EQ(selected, between);
+    form.machine.CommandRunning = true;
+    presenter.clear();
+    form.Koteinterval1->trigger();
+    EXPECT_EQ(presenter.shown().size(), 1); // "Afbryd først ..." and no question
+    form.machine.CommandRunning = false;
 
     const QString hint = QStringLiteral("Slå også linier til for at vise flader");
     const auto hints = [&] { return errors().count(hint); };

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -123,6 +124,28 @@ TEST_F(Timers, HoverLabelOverTwelvePointsAndMovesWithoutRedraw) {
     EXPECT_NE(form.Image1->Bitmap.cacheKey(), drawn); // a redraw would have shown
 }
 
+// With "&Snap auto" while drawing, resting near a point carries the pointer onto it and panel
+// 2 tells the point.
+TEST_F(Timers, AutoSnapCarriesThePointerOntoThePoint) {
+    loadProject(demoFolder);
+    TMavMainForm form;
+    form.resize(800, 600);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.kvpplot(demoFolder + QStringLiteral("/demo.pkt"));
+    form.mavKeys.autoSnap = true;
+    form.machine.setState(2, 1);
+    const punkttype* p = drawing().pointHead;
+    const QPoint at = worldToScreen(drawing(), p->xp, p->yp);
+    moveMouse(form, at + QPoint(2, -2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.panelText(2).startsWith(u'['); }, 2000));
+    EXPECT_TRUE(form.panelText(2).startsWith(QStringLiteral("[") + p->pktnr.trimmed() + QStringLiteral("] [") +
+                                             p->pkode.trimmed() + QStringLiteral("] [")));
+    EXPECT_EQ(form.hover.autoSnapPoint, p);
+    EXPECT_EQ(QCursor::pos(), form.Image1->mapToGlobal(at + QPoint(1, 1)));
+    form.machine.InfoState();
+}
+
 // Undo, "Ny" and a dropped catalogue replace the lists: the hover entries, the snap target
 // and the label go with them, so no tick or pop-up reaches a freed point.
 TEST_F(Timers, ReplacedListsDropTheHoverReferences) {
@@ -160,6 +183,25 @@ TEST_F(Timers, ReplacedListsDropTheHoverReferences) {
         form.Timer1Timer(); // a tick after the replacement scans the new lists
     }
     drawing().drawingChanged = false;
+}
+
+// A resize is redrawn once by the next tick of Timer2, not at each size on the way.
+TEST_F(Timers, AResizeIsRedrawnByTheNextTick) {
+    loadProject(demoFolder);
+    TMavMainForm form;
+    form.resize(800, 600);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.kvpplot(demoFolder + QStringLiteral("/demo.pkt"));
+    const QSize before = form.Image1->Bitmap.size();
+    ASSERT_EQ(before, form.Image1->size());
+    for (int w = 700; w >= 500; w -= 50)
+        form.resize(w, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(form.Image1->Bitmap.size(), before);
+    EXPECT_TRUE(form.formResized);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Image1->Bitmap.size() == form.Image1->size(); }, 2000));
+    EXPECT_FALSE(form.formResized);
 }
 
 // A catalogue rewritten by another program is told once per change; the editor's own save and
