@@ -2,7 +2,7 @@
 // The generated drawings of the editor's benchmarks: a code table of a line, an area, a dashed
 // line, a symbol point and a text code, and about n points on a square site of side
 // sqrt(n) * 4 m (runs of 10 line vertices, areas of 6 vertices, dashed lines of 4, lone symbol
-// points, and one text per 100 points), viewed whole in view 1.
+// points, and one text per 100 points), viewed whole in view 1 with the 10 m grid shown.
 #include "common/data/codetable.h"
 #include "common/data/suitestate.h"
 #include "editor/procedures/drawingstate.h"
@@ -74,6 +74,8 @@ inline void generate(DrawingState& d, int n) {
     }
     d.viewTable[1] = view_type{0, 0, side, side, 0};
     d.viewIdx = 1;
+    d.crossVisible = true; // a grid of 10 m, as a new mav.par gives
+    d.crossInterval = 10;
 }
 
 } // namespace bench

@@ -38,7 +38,7 @@ class Grid : public ::testing::Test {
         resetSuite();
         d.viewIdx = 1;
         d.crossVisible = true;
-        r.settings.showGrid = true;
+        d.crossVisible = true;
         r.settings.gridColour = 15; // white on the black background
     }
     // A square view of side metres onto a square image of pixels.
@@ -65,7 +65,7 @@ class Grid : public ::testing::Test {
 // Interval 10 m at 0.9 and at 1 pixel per metre, with lines and with crosses (the view is
 // under ten intervals across, so the sub-grid dots are due too): 9 pixels draw nothing.
 TEST_F(Grid, NineOrFewerPixelsOfSpacingDrawNothing) {
-    r.settings.gridInterval = 10;
+    d.crossInterval = 10;
     struct Case {
         double pixelsPerMetre;
         bool drawn;
@@ -82,7 +82,7 @@ TEST_F(Grid, NineOrFewerPixelsOfSpacingDrawNothing) {
 // Lines every 10 m over -50..50 m at one pixel per metre: the lines x = 0 and y = 0 are three
 // pixels wide, the others one.
 TEST_F(Grid, ZeroLinesAreThreePixelsWide) {
-    r.settings.gridInterval = 10;
+    d.crossInterval = 10;
     r.settings.gridLines = true;
     view(-50, 100, 100);
     r.plotpunkter(image);
@@ -108,7 +108,7 @@ TEST_F(Grid, ZeroLinesAreThreePixelsWide) {
 // Numbers at the edges (in their own colour, neither the grid's white nor the black map) in a
 // straight view; a view turned by 30 degrees keeps the lines but has none.
 TEST_F(Grid, ATurnedViewHasNoNumbers) {
-    r.settings.gridInterval = 100; // 100 pixels: a tenth of it is between 6 pixels and half the canvas
+    d.crossInterval = 100; // 100 pixels: a tenth of it is between 6 pixels and half the canvas
     r.settings.gridLines = true;
     r.settings.gridNumbers = true;
     const auto numbered = [&] {

@@ -191,9 +191,7 @@ void TMavMainForm::applyDisplaySettings() {
     r.codePriorityOn = kept.codePriorityOn;
     r.labelSelectedOnly = kept.labelSelectedOnly;
     r.meshCode = kept.meshCode;
-    DrawingState& d = drawing();
-    d.crossInterval = r.gridInterval;
-    d.crossVisible = r.showGrid;
+    RenderSettings::gridFromMav(suite().mav, drawing());
 }
 
 void TMavMainForm::Object1Click() {

@@ -123,16 +123,16 @@ void TMavMainForm::Snaptilnet1Click() {
 void TMavMainForm::setGridSpacing(int entry) {
     const double spacing = gridSpacingValue(entry);
     drawing().crossInterval = spacing;
-    renderer.settings.gridInterval = spacing;
     updateChecks();
     plotpunkter(0);
 }
 
 void TMavMainForm::storeDisplaySettings() {
     const DrawingState& d = drawing();
-    renderer.settings.showGrid = d.crossVisible;
-    renderer.settings.gridInterval = d.crossInterval;
-    renderer.settings.storeInMav(suite().mav);
+    MavSettings& mav = suite().mav;
+    renderer.settings.storeInMav(mav);
+    mav.flag[5] = d.crossVisible;
+    mav.real[6] = d.crossInterval;
 }
 
 } // namespace kvp

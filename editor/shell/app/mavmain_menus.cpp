@@ -334,7 +334,6 @@ void TMavMainForm::openCanvasPopup(QMenu* menu, QPoint globalPosition) {
 }
 
 void TMavMainForm::setCrossMenuChecked(bool checked) {
-    renderer.settings.showGrid = checked;
     if (Viskryds1) Viskryds1->setChecked(checked);
     if (Viskryds2) Viskryds2->setChecked(checked);
 }
@@ -366,8 +365,8 @@ void TMavMainForm::updateChecks() {
         {Snapvedflyt1, machine.snapOnMove},
         {SnapZ1, machine.snapHeight},
         {Retvinkells1, machine.rightAngleLock},
-        {Viskryds1, r.showGrid},
-        {Viskryds2, r.showGrid},
+        {Viskryds1, d.crossVisible},
+        {Viskryds2, d.crossVisible},
         {Netlinjer1, r.gridLines},
         {Tal1, r.gridNumbers},
         {Billeder1, r.showPictures},
@@ -385,7 +384,7 @@ void TMavMainForm::updateChecks() {
     checkOnly(pointSizeActions, r.cloudPixelSize - 1);
     checkOnly(lineWidthActions, r.lineWidthUnit - 1);
     checkOnly(fillStyleActions, r.defaultFillStyle - 1);
-    const int spacing = gridSpacingEntry(r.gridInterval);
+    const int spacing = gridSpacingEntry(d.crossInterval);
     checkOnly(gridSpacingActions, spacing);
     checkOnly(gridSpacingButtonActions, spacing);
     // Another letter leaves the entries and the caption as they are.

@@ -266,7 +266,7 @@ class TMavMainForm : public QMainWindow,
     void showKShape(const QString& number, int column, int row) override { showKShape(1, number, column, row); }
     void hideKShape() override;
     bool select_line(DrawingState&, double&, double&, double&, punkttype*&, bool) override { return false; }
-    // Both "&Vis net" entries, and the grid switch itself.
+    // Both "&Vis net" entries' check marks (the grid switch is the drawing's crossVisible).
     void setCrossMenuChecked(bool checked) override;
     bool abortRequested() override { return false; }
 
