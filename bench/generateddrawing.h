@@ -25,7 +25,8 @@ inline void setUpCodeTable() {
         r.vis = true;
         return r;
     };
-    table_type line = row("1100"), area = row("1200"), dashed = row("1300"), tree = row("1500"), text = row("1600");
+    table_type line = row("1100"), area = row("1200"), dashed = row("1300"), tree = row("1500"),
+               text = row("1600");
     line.lineColor1 = 3, line.lineWidth1 = 2;
     area.shapeFillColor = 14, area.shapeLineColor = 1, area.shapeLineWidth = 1, area.shapeFillStyle = 1;
     dashed.lineColor1 = 4, dashed.lineStyle1 = 1;
@@ -44,20 +45,25 @@ inline void generate(DrawingState& d, int n) {
     const double side = std::sqrt(double(n)) * 4;
     std::uniform_real_distribution<double> pos(0, side), step(-6, 6);
     int made = 0, runs = 0;
-    const auto point = [&](int row, int gkod, double x, double y) { appendCodedPoint(d, row, gkod, x, y, ++made); };
+    const auto point = [&](int row, int gkod, double x, double y) {
+        appendCodedPoint(d, row, gkod, x, y, ++made);
+    };
     while (made < n) {
         const int kind = runs++ % 4;
         double x = pos(rng), y = pos(rng);
         if (kind == 0) {
-            for (int i = 0; i < 10; ++i) point(1, i == 9 ? 9 : 1, x += step(rng), y += step(rng));
+            for (int i = 0; i < 10; ++i)
+                point(1, i == 9 ? 9 : 1, x += step(rng), y += step(rng));
         } else if (kind == 1) {
             const double r = 5;
             for (int i = 0; i < 6; ++i)
                 point(2, i == 5 ? 8 : 1, x + r * std::cos(i * 1.04), y + r * std::sin(i * 1.04));
         } else if (kind == 2) {
-            for (int i = 0; i < 4; ++i) point(3, i == 3 ? 9 : 1, x += step(rng), y += step(rng));
+            for (int i = 0; i < 4; ++i)
+                point(3, i == 3 ? 9 : 1, x += step(rng), y += step(rng));
         } else {
-            for (int i = 0; i < 5; ++i) point(4, 0, x + step(rng), y + step(rng));
+            for (int i = 0; i < 5; ++i)
+                point(4, 0, x + step(rng), y + step(rng));
         }
         if (made % 100 < 10) {
             auto t = std::make_unique<txt_type>();

@@ -87,10 +87,22 @@ void BM_SnapSearch(benchmark::State& state) {
     state.counters["found"] = found ? 1 : 0;
 }
 
-BENCHMARK(BM_HoverScan)->Args({1000000, 200})->Args({1000000, 1000})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HoverScan)
+    ->Args({1000000, 200})
+    ->Args({1000000, 1000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_HoverScanNoBlocks)->Args({1000000, 200})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_HoverScanFirstAfterRedraw)->Args({1000000, 200})->Args({1000000, 1000})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SnapSearch)->Args({1000000, 200})->Args({1000000, 1000})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HoverScanFirstAfterRedraw)
+    ->Args({1000000, 200})
+    ->Args({1000000, 1000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SnapSearch)
+    ->Args({1000000, 200})
+    ->Args({1000000, 1000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

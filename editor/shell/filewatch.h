@@ -6,8 +6,9 @@
 
 namespace kvp {
 
-inline const QString fileChangedMessage = QStringLiteral(
-    "Filen blev ændret af et andet program!\r\nGenindlæs evt. filen, hvis aktuelle rettelser ikke ønskes gemt.");
+inline const QString fileChangedMessage =
+    QStringLiteral("Filen blev ændret af et andet program!\r\nGenindlæs evt. filen, hvis aktuelle rettelser "
+                   "ikke ønskes gemt.");
 
 // True when the file's modification time differs from age (age then takes the new time); never
 // for the unnamed drawing ("uden_navn.pkt"). A file that went away counts as one change.

@@ -25,8 +25,9 @@ QString snapReadout(const punkttype& p) {
     double a = p.xp, b = p.yp;
     toUserAxes(a, b);
     return QStringLiteral("[") + p.pktnr.trimmed() + QStringLiteral("] [") + p.pkode.trimmed() +
-           QStringLiteral("] [") + FormatCoord(b).trimmed() + QStringLiteral(" , ") + FormatCoord(a).trimmed() +
-           QStringLiteral(" , ") + FormatReal12(p.zp).trimmed() + QStringLiteral("]");
+           QStringLiteral("] [") + FormatCoord(b).trimmed() + QStringLiteral(" , ") +
+           FormatCoord(a).trimmed() + QStringLiteral(" , ") + FormatReal12(p.zp).trimmed() +
+           QStringLiteral("]");
 }
 
 } // namespace
@@ -46,7 +47,8 @@ bool HoverScan::CandidateKey::operator==(const CandidateKey& o) const {
     return head == o.head && tail == o.tail && count == o.count && view.xmin == o.view.xmin &&
            view.ymin == o.view.ymin && view.xmax == o.view.xmax && view.ymax == o.view.ymax &&
            view.rot == o.view.rot && viewIdx == o.viewIdx && width == o.width && height == o.height &&
-           origin == o.origin && useBlocks == o.useBlocks && viewBlock == o.viewBlock && tolerance == o.tolerance;
+           origin == o.origin && useBlocks == o.useBlocks && viewBlock == o.viewBlock &&
+           tolerance == o.tolerance;
 }
 
 void HoverScan::makeCandidates(const DrawingState& d, const HoverContext& c, const CandidateKey& key) {
@@ -82,10 +84,12 @@ HoverTick HoverScan::tick(const DrawingState& d, const HoverContext& c) {
             t.popup = CanvasPopup::None;
     }
     const int tol = d.pickTolerance;
-    const bool onCanvas = c.mouseX >= 0 && c.mouseY >= 0 && c.mouseX < d.canvasWidth && c.mouseY < d.canvasHeight;
+    const bool onCanvas =
+        c.mouseX >= 0 && c.mouseY >= 0 && c.mouseX < d.canvasWidth && c.mouseY < d.canvasHeight;
     if (onCanvas) {
-        CandidateKey key{d.pointHead, d.pointTail, d.pointCount, currentView(d), d.viewIdx, d.canvasWidth,
-                         d.canvasHeight, d.canvasOrigin, c.useBlocks, c.viewBlock, tol};
+        CandidateKey key{
+            d.pointHead,    d.pointTail,    d.pointCount, currentView(d), d.viewIdx, d.canvasWidth,
+            d.canvasHeight, d.canvasOrigin, c.useBlocks,  c.viewBlock,    tol};
         if (!candidatesValid || !(key == candidateKey)) makeCandidates(d, c, key);
     }
     const bool hoverPopup = restingOrRecordEdit(c.state) || c.state == 778 || c.state == 901;
@@ -95,7 +99,8 @@ HoverTick HoverScan::tick(const DrawingState& d, const HoverContext& c) {
         if (c.useBlocks && !cellsMatch(p->bloknr, c.viewBlock)) return true;
         if (!p->vis || !p->scaleOK) return true;
         const QPoint s = worldToScreen(d, p->xp, p->yp);
-        if (!PointInBox(s.x(), s.y(), c.mouseX - tol, c.mouseY - tol, c.mouseX + tol, c.mouseY + tol)) return true;
+        if (!PointInBox(s.x(), s.y(), c.mouseX - tol, c.mouseY - tol, c.mouseX + tol, c.mouseY + tol))
+            return true;
         t.found = true;
         t.labelTopLeft = QPoint(s.x() + 15, c.canvasTop + s.y() - 10);
         const QString line = p->pktnr.trimmed() + u',' + p->pkode.trimmed();

@@ -17,7 +17,7 @@
 
 namespace kvp {
 
-inline constexpr int hoverListMax = 9;                  // points behind the label's lines
+inline constexpr int hoverListMax = 9; // points behind the label's lines
 inline const QString hoverMoreLine = QStringLiteral("Flere ....");
 
 // What the scan reads besides the drawing.
@@ -37,13 +37,13 @@ struct HoverContext {
 // points found set.
 struct HoverTick {
     bool stopTimer = false;
-    bool newScan = false;          // hide the label, setCursor (slot 3 in 100/9999), clear text
+    bool newScan = false; // hide the label, setCursor (slot 3 in 100/9999), clear text
     bool scaleTextToPanel1 = false;
     std::optional<CanvasPopup> popup;
-    int cursorSlot = 0;            // 0: unchanged
+    int cursorSlot = 0; // 0: unchanged
     bool showLabel = false;
-    QPoint labelTopLeft;           // canvas pixels, when a point was found
-    QString panel2;                // empty: unchanged
+    QPoint labelTopLeft;                 // canvas pixels, when a point was found
+    QString panel2;                      // empty: unchanged
     std::optional<QPoint> movePointerTo; // canvas pixel
     bool found = false;
     bool snapCursorShown = false; // SnapCursorShown after the tick

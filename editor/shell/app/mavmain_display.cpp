@@ -3,10 +3,10 @@
 // snapping to the grid and the grid spacing). Each display command changes one setting of the
 // redraw, sets the check marks and redraws; the settings go back into mav.par when it is saved.
 #include "common/dialogs/errorwindow.h"
+#include "editor/procedures/commandservices.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/gridspacings.h"
 #include "editor/procedures/selection.h"
-#include "editor/procedures/commandservices.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/windowrules.h"
 
@@ -48,7 +48,8 @@ void TMavMainForm::connectDisplayCommands() {
     connectAction(Fladeudfyldning1, [this] {
         RenderSettings& r = renderer.settings;
         r.ftolk = !r.ftolk;
-        if (r.ftolk && !r.ktolk) commandServices().info_win(QStringLiteral("Slå også linier til for at vise flader"));
+        if (r.ftolk && !r.ktolk)
+            commandServices().info_win(QStringLiteral("Slå også linier til for at vise flader"));
         updateChecks();
         plotpunkter(0);
     });

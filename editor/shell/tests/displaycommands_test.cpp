@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -129,11 +129,11 @@ TEST_F(Display, SwitchesAndTheAreaFillHint) {
     form.kvpplot(demoFolder + QStringLiteral("/demo.pkt"));
     RenderSettings& r = form.renderer.settings;
     const std::pair<QAction*, bool*> switches[] = {
-        {form.Linjerflader1, &r.ktolk},      {form.Symboler1, &r.showSymbols},
-        {form.Tekster1, &r.showTexts},       {form.Linjetyper1, &r.lineTypesOn},
+        {form.Linjerflader1, &r.ktolk},        {form.Symboler1, &r.showSymbols},
+        {form.Tekster1, &r.showTexts},         {form.Linjetyper1, &r.lineTypesOn},
         {form.Linjebredder1, &r.lineWidthsOn}, {form.Spline1, &r.splineOn},
-        {form.Farver1, &r.coloursOn},        {form.Visafhskala1, &r.scaleVisibilityOn},
-        {form.Fremhv1, &r.textOutlinesOn},   {form.Netlinjer1, &r.gridLines},
+        {form.Farver1, &r.coloursOn},          {form.Visafhskala1, &r.scaleVisibilityOn},
+        {form.Fremhv1, &r.textOutlinesOn},     {form.Netlinjer1, &r.gridLines},
         {form.Tal1, &r.gridNumbers},
     };
     for (const auto& [action, setting] : switches) {

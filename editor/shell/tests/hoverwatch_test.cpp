@@ -59,7 +59,8 @@ class Timers : public ::testing::Test {
         QStringList out;
         for (const auto& s : presenter.shown())
             if (s.text.startsWith(QStringLiteral("Filen blev ændret af et andet program!\n")) &&
-                s.text.endsWith(QStringLiteral("Genindlæs evt. filen, hvis aktuelle rettelser ikke ønskes gemt.")))
+                s.text.endsWith(
+                    QStringLiteral("Genindlæs evt. filen, hvis aktuelle rettelser ikke ønskes gemt.")))
                 out << s.text;
         return out;
     }
@@ -139,8 +140,9 @@ TEST_F(Timers, AutoSnapCarriesThePointerOntoThePoint) {
     const QPoint at = worldToScreen(drawing(), p->xp, p->yp);
     moveMouse(form, at + QPoint(2, -2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.panelText(2).startsWith(u'['); }, 2000));
-    EXPECT_TRUE(form.panelText(2).startsWith(QStringLiteral("[") + p->pktnr.trimmed() + QStringLiteral("] [") +
-                                             p->pkode.trimmed() + QStringLiteral("] [")));
+    EXPECT_TRUE(form.panelText(2).startsWith(QStringLiteral("[") + p->pktnr.trimmed() +
+                                             QStringLiteral("] [") + p->pkode.trimmed() +
+                                             QStringLiteral("] [")));
     EXPECT_EQ(form.hover.autoSnapPoint, p);
     EXPECT_EQ(QCursor::pos(), form.Image1->mapToGlobal(at + QPoint(1, 1)));
     form.machine.InfoState();
@@ -217,7 +219,8 @@ TEST_F(Timers, TheOpenCatalogueIsWatched) {
     const auto touch = [&](int seconds) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(drawing().fileTimeStamp.addSecs(seconds), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(
+            f.setFileTime(drawing().fileTimeStamp.addSecs(seconds), QFileDevice::FileModificationTime));
     };
     QTest::qWait(450);
     EXPECT_TRUE(infoTexts().isEmpty());
