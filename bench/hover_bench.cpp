@@ -79,12 +79,12 @@ void BM_SnapSearch(benchmark::State& state) {
     d.snapToPoints = d.snapToLines = true;
     const QPoint e(-30000, -30000); // beyond the site: nothing near
     const QPointF w = screenToWorld(d, e.x(), e.y());
-    bool found = false;
+    int snapped = 0;
     for (auto _ : state) {
-        found = snapPosition(d, e.x(), e.y(), w.x(), w.y()).found;
-        benchmark::DoNotOptimize(found);
+        snapped = snapPosition(d, e.x(), e.y(), w.x(), w.y()).found ? 1 : 0;
+        benchmark::DoNotOptimize(snapped);
     }
-    state.counters["found"] = found ? 1 : 0;
+    state.counters["snapped"] = snapped;
 }
 
 BENCHMARK(BM_HoverScan)
