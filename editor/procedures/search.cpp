@@ -139,38 +139,28 @@ punkttype unlinkedCopy(const punkttype& p) {
 
 namespace {
 
-bool snapToPointsAtCursor(DrawingState& d, int32_t column, int32_t row, SnapResult& r) {
-    DialogServices& dialogs = dialogServices();
-    d.objectCounter = 0;
-    int32_t previous = 9;
-    for (punkttype* p = d.pointHead; p; p = p->next) {
-        if (!((!d.cellFilter || cellsMatch(d.cursorCell, p->bloknr)) && shown(*p) && snapActive(*p)))
-            continue;
-        if (endsObject(previous)) ++d.objectCounter;
-        previous = p->gkod;
-        const QPoint s = worldToScreen(d, p->xp, p->yp);
-        if (!inPickBox(d, s, column, row)) continue;
-        SnapPointOptions o{d.snap3D, d.snapOffset, d.snapOffsetN, d.snapOffsetE, d.snapOffsetZ};
-        if (!dialogs.acceptSnapPkt(p->pktnr, p->pkode, p->zp, s.x(), s.y(), o)) continue;
-        d.snap3D = o.snap3D;
-        d.snapOffset = o.snapOffset;
-        d.snapOffsetN = o.snapOffsetN;
-        d.snapOffsetE = o.snapOffsetE;
-        d.snapOffsetZ = o.snapOffsetZ;
-        r.x = p->xp;
-        r.y = p->yp;
-        if (d.snap3D) r.z = p->zp;
-        if (d.snapOffset) {
-            // xp is the negated easting under both "NE" and "EN".
-            r.x += negatedEasting() ? -d.snapOffsetE : d.snapOffsetE;
-            r.y += d.snapOffsetN;
-            if (d.snap3D && !IsUndef(r.z)) r.z += d.snapOffsetZ;
-        }
-        r.point = p;
-        r.pointFound = r.found = true;
-        return true;
+// Offers point p (at screen position s) in the "Snap Punkt" dialog; true when accepted, r then
+// filled.
+bool offerPoint(DrawingState& d, punkttype* p, QPoint s, SnapResult& r) {
+    SnapPointOptions o{d.snap3D, d.snapOffset, d.snapOffsetN, d.snapOffsetE, d.snapOffsetZ};
+    if (!dialogServices().acceptSnapPkt(p->pktnr, p->pkode, p->zp, s.x(), s.y(), o)) return false;
+    d.snap3D = o.snap3D;
+    d.snapOffset = o.snapOffset;
+    d.snapOffsetN = o.snapOffsetN;
+    d.snapOffsetE = o.snapOffsetE;
+    d.snapOffsetZ = o.snapOffsetZ;
+    r.x = p->xp;
+    r.y = p->yp;
+    if (d.snap3D) r.z = p->zp;
+    if (d.snapOffset) {
+        // xp is the negated easting under both "NE" and "EN".
+        r.x += negatedEasting() ? -d.snapOffsetE : d.snapOffsetE;
+        r.y += d.snapOffsetN;
+        if (d.snap3D && !IsUndef(r.z)) r.z += d.snapOffsetZ;
     }
-    return false;
+    r.point = p;
+    r.pointFound = r.found = true;
+    return true;
 }
 
 // Offers segment a-b (hit at the foot fx, fy); true when accepted, r then filled.
@@ -223,15 +213,23 @@ SnapResult snapPosition(DrawingState& d, int32_t column, int32_t row, double x, 
     d.snapOffset = false;
     d.snapPerp = false;
     if (!d.snapToPoints && !d.snapToLines) return r;
-    if (d.snapToPoints && snapToPointsAtCursor(d, column, row, r)) return r;
-    if (!d.snapToLines) return r;
 
-    d.snapInsert = false;
+    // One walk over the list (a large drawing makes the walk the cost): points under the cursor
+    // are offered as they come, segments under it are kept and offered after the walk when no
+    // point was taken, in list order, each with the object count at its place.
+    struct SegmentHit {
+        punkttype *a, *b;
+        bool closing;
+        double fx, fy;
+        QPoint s;
+        int32_t objects;
+    };
+    std::vector<SegmentHit> segments;
     d.objectCounter = 0;
     punkttype* prev = nullptr;
     punkttype* first = nullptr;
     int32_t previousDigit = 9;
-    bool lastWasDeclinedHit = false;
+    bool lastCandidateHit = false;
     for (punkttype* c = d.pointHead; c; c = c->next) {
         if (!((!d.cellFilter || cellsMatch(d.cursorCell, c->bloknr)) && shown(*c) && snapActive(*c)))
             continue;
@@ -239,35 +237,51 @@ SnapResult snapPosition(DrawingState& d, int32_t column, int32_t row, double x, 
             ++d.objectCounter;
             first = c;
         }
-        lastWasDeclinedHit = false;
-        // The segment from the previous candidate, and, when that is not hit, the closing
-        // side of an area (not of a circle: 8 after 3).
-        bool hit = false;
-        if (prev && prev->gkod == 1 && c->gkod != 0 && prev->bloknr == c->bloknr) {
-            double fx = 0, fy = 0;
-            if (footOnSegment(*prev, *c, x, y, fx, fy)) {
-                const QPoint s = worldToScreen(d, fx, fy);
-                if (inPickBox(d, s, column, row)) {
-                    hit = true;
-                    if (offerSegment(d, prev, c, false, fx, fy, s, r)) return r;
-                    lastWasDeclinedHit = true;
-                }
-            }
+        lastCandidateHit = false;
+        if (d.snapToPoints) {
+            const QPoint s = worldToScreen(d, c->xp, c->yp);
+            if (inPickBox(d, s, column, row) && offerPoint(d, c, s, r)) return r;
         }
-        if (!hit && c->gkod == 8 && prev && prev->gkod != 3 && first && first->bloknr == c->bloknr) {
-            double fx = 0, fy = 0;
-            if (footOnSegment(*c, *first, x, y, fx, fy)) {
-                const QPoint s = worldToScreen(d, fx, fy);
-                if (inPickBox(d, s, column, row)) {
-                    if (offerSegment(d, c, first, true, fx, fy, s, r)) return r;
-                    lastWasDeclinedHit = true;
+        if (d.snapToLines) {
+            // The segment from the previous candidate, and, when that is not hit, the closing
+            // side of an area (not of a circle: 8 after 3).
+            bool hit = false;
+            if (prev && prev->gkod == 1 && c->gkod != 0 && prev->bloknr == c->bloknr) {
+                double fx = 0, fy = 0;
+                if (footOnSegment(*prev, *c, x, y, fx, fy)) {
+                    const QPoint s = worldToScreen(d, fx, fy);
+                    if (inPickBox(d, s, column, row)) {
+                        hit = true;
+                        segments.push_back({prev, c, false, fx, fy, s, d.objectCounter});
+                    }
                 }
             }
+            if (!hit && c->gkod == 8 && prev && prev->gkod != 3 && first && first->bloknr == c->bloknr) {
+                double fx = 0, fy = 0;
+                if (footOnSegment(*c, *first, x, y, fx, fy)) {
+                    const QPoint s = worldToScreen(d, fx, fy);
+                    if (inPickBox(d, s, column, row)) {
+                        hit = true;
+                        segments.push_back({c, first, true, fx, fy, s, d.objectCounter});
+                    }
+                }
+            }
+            lastCandidateHit = hit;
         }
         previousDigit = c->gkod;
         prev = c;
     }
-    if (!lastWasDeclinedHit) {
+    if (!d.snapToLines) return r;
+
+    d.snapInsert = false;
+    const int32_t objects = d.objectCounter;
+    for (const SegmentHit& h : segments) {
+        d.objectCounter = h.objects;
+        if (offerSegment(d, h.a, h.b, h.closing, h.fx, h.fy, h.s, r)) return r;
+    }
+    d.objectCounter = objects;
+    // A segment under the last candidate that was declined leaves the line selection out.
+    if (!lastCandidateHit) {
         double sx = x, sy = y, sz = undefReal;
         punkttype* point = nullptr;
         if (shellServices().select_line(d, sx, sy, sz, point, true)) {

@@ -58,8 +58,6 @@ RenderSettings RenderSettings::fromMav(const MavSettings& m) {
     r.ktolk = mavFlag(m, 1);
     r.ftolk = mavFlag(m, 2);
     r.labelMode = m.text[3].trimmed().isEmpty() ? QStringLiteral("I") : m.text[3].trimmed().toUpper();
-    r.showGrid = mavFlag(m, 5);
-    if (m.real[6] > 0) r.gridInterval = m.real[6];
     r.gridColour = mavInt(m, 25);
     r.backgroundColour = m.backgroundColour();
     r.splineOn = mavFlag(m, 14);
@@ -84,7 +82,23 @@ RenderSettings RenderSettings::fromMav(const MavSettings& m) {
     if (!m.text[29].trimmed().isEmpty()) r.symbolFont = m.text[29].trimmed();
     if (!m.text[30].trimmed().isEmpty()) r.labelFont = m.text[30].trimmed();
     r.labelBackground = r.backgroundColour;
+    if (r.defaultFillStyle < 5 || r.defaultFillStyle > 8) r.brushStyle = brushOfFillStyle(r.defaultFillStyle);
     return r;
+}
+
+void RenderSettings::storeInMav(MavSettings& m) const {
+    const std::pair<int, bool> flags[] = {{1, ktolk},          {2, ftolk},          {14, splineOn},
+                                          {15, showSymbols},   {16, showTexts},     {17, smallPunkt},
+                                          {37, lineTypesOn},   {39, lineWidthsOn},  {40, scaleVisibilityOn}};
+    for (const auto& [k, on] : flags)
+        m.flag[std::size_t(k)] = on;
+    m.text[3] = labelMode;
+    m.number[36] = defaultFillStyle;
+}
+
+void RenderSettings::gridFromMav(const MavSettings& m, DrawingState& d) {
+    d.crossVisible = mavFlag(m, 5);
+    d.crossInterval = m.real[6] > 0 ? m.real[6] : 10;
 }
 
 Qt::BrushStyle brushOfFillStyle(int style) {
@@ -311,7 +325,7 @@ RenderResult Renderer::run(QPainter& painter, QImage* image, const QRect& area, 
     LogWrite(QStringLiteral("Plot valgte slut"));
     drawPlotFrame(painter, type);
 
-    if (settings.showGrid) koordkryds(painter);
+    if (d.crossVisible) koordkryds(painter);
     LogWrite(QStringLiteral("Plotpunkter koordkryds"));
 
     // Blocks are fresh now; they are used from the next redraw on when the drawing is large.
@@ -666,7 +680,7 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
         // Style 0 takes the drawing's default, of which only the transparent and empty
         // styles (5 to 9) change the solid fill.
         const int fill = fillStyle != 0 ? fillStyle : (settings.defaultFillStyle >= 5 ? settings.defaultFillStyle : 1);
-        Qt::BrushStyle brush = brushOfFillStyle(fill);
+        Qt::BrushStyle brush = fillStyle == 0 ? settings.brushStyle : brushOfFillStyle(fill);
         switch (fill) {
         case 5:
             transparency = 20;
@@ -1220,7 +1234,7 @@ void Renderer::drawLabels(QPainter& painter) {
 
 bool Renderer::initkryds(double& pixelSpacing) const {
     const view_type& v = currentView(d);
-    const double I = settings.gridInterval;
+    const double I = d.crossInterval;
     pixelSpacing =
         std::abs(worldToScreen(d, v.xmin + I, v.ymin + I).x() - worldToScreen(d, v.xmin, v.ymin).x());
     return I > 0 && pixelSpacing >= 10;
@@ -1246,7 +1260,7 @@ void Renderer::koordkryds(QPainter& painter) {
             out.push_back(x);
         return out;
     };
-    const double I = settings.gridInterval;
+    const double I = d.crossInterval;
     const std::vector<double> xs = nodes(cx, I), ys = nodes(cy, I);
     const bool negated = s.axisOrder == QLatin1String("NE") || s.axisOrder == QLatin1String("EN");
     const bool numbers = settings.gridNumbers && std::lround(v.rot) == 0 && spacing / 10 >= 6 &&

@@ -35,8 +35,7 @@ struct RenderSettings {
     bool ktolk = true;                                // 1: lines, areas and symbols by the code table
     bool ftolk = true;                                // 2: areas filled
     QString labelMode = QStringLiteral("I");          // 3: "P", "K", "O", "Z", "L", "I" (none)
-    bool showGrid = true;                             // 5
-    double gridInterval = 10;                         // 6: metres
+    // 5 and 6, the grid shown and its interval: the drawing state's crossVisible, crossInterval.
     int gridColour = 0;                               // 25: colour number
     bool gridLines = false;                           // "&Net-linjer": lines instead of crosses at the nodes
     bool gridNumbers = false;                         // "&Tal": coordinate numbers at the edges
@@ -83,8 +82,15 @@ struct RenderSettings {
     // Code of the triangle mesh (the drawing's importFaces over importVertices); the mesh is
     // drawn only when the code is in the code table, shown and inside its scale range.
     QString meshCode;
+    // The brush of areas whose code has fill style 0, as the default-fill menu last set it
+    // (its transparent entries keep the brush).
+    Qt::BrushStyle brushStyle = Qt::SolidPattern;
 
     static RenderSettings fromMav(const MavSettings& mav);
+    // The settings that the display menus change, written back into their mav.par entries.
+    void storeInMav(MavSettings& mav) const;
+    // The grid of mav.par (entries 5 and 6; an interval of 0 or less keeps 10) into the drawing.
+    static void gridFromMav(const MavSettings& mav, DrawingState& d);
 };
 
 // The colour of a point's marker or symbol: a colour number (ColorOfIndex), or a direct RGB
@@ -206,7 +212,8 @@ class Renderer {
     // when a symbol (not only a marker) was drawn.
     bool plot_symb(QPainter& painter, int tableIdx, int rotation, int x, int y, PointColour colour,
                    bool selected, double worldX, double worldY);
-    // The grid's interval in screen pixels; false when it is below 10 pixels (no grid).
+    // The grid's interval (d.crossInterval) in screen pixels; false when it is below 10 pixels
+    // (no grid).
     bool initkryds(double& pixelSpacing) const;
     // The circle through three screen points, or with arc the arc from p1 through p2 to p3
     // (a straight line p1-p3 when the radius is half the canvas width or more), with the
@@ -219,7 +226,7 @@ class Renderer {
     // penMode (an inverting mode draws it away again). Gives whether anything was drawn.
     bool draw_objekt(QPainter& painter, punkttype* first, int xOffset, int yOffset, double rotation,
                      QPainter::CompositionMode penMode = QPainter::CompositionMode_SourceOver);
-    // The coordinate grid over the view: lines or node crosses of gridInterval, sub-grid dots
+    // The coordinate grid over the view: lines or node crosses of d.crossInterval, sub-grid dots
     // of a tenth of it when the view is less than ten intervals across.
     void koordkryds(QPainter& painter);
     // The background pictures of one pass (pass 1: those not on top, 0: those on top) of

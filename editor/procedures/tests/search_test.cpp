@@ -117,6 +117,44 @@ TEST_F(Search, LineSnapGivesTheFootWithInterpolatedHeight) {
     EXPECT_EQ(fake.selectLineCalls, 0);
 }
 
+// A point under the cursor is offered before any line, even one earlier in the list; when
+// the points are declined the lines follow in list order, each with its own object count.
+TEST_F(Search, PointsBeforeLinesWhereverTheyStandInTheList) {
+    d.snapToLines = true;
+    point("1", "100.1", 40, 50);
+    point("2", "100.9", 60, 50); // object 1, under the cursor
+    point("3", "100.0", 45, 50.3); // object 2, a lone point under the cursor
+    point("4", "100.1", 44, 49);
+    point("5", "100.9", 46, 52); // object 3, crossing under the cursor
+    const QPoint s = screen(45, 50.3);
+    struct Case {
+        std::deque<bool> points, lines;
+        QStringList pointOffers, lineOffers;
+        const char* taken;
+        int objects;
+    } cases[] = {
+        {{true}, {}, {"3"}, {}, "3", 2},
+        {{false}, {true}, {"3"}, {"1-2"}, "1", 1},
+        {{false}, {false, true}, {"3"}, {"1-2", "4-5"}, "4", 3},
+        {{false}, {false, false}, {"3"}, {"1-2", "4-5"}, nullptr, 3},
+    };
+    for (const Case& c : cases) {
+        fake.snapPointOffers.clear();
+        fake.snapLineOffers.clear();
+        fake.snapPointAnswers = c.points;
+        fake.snapLineAnswers = c.lines;
+        const SnapResult r = snapPosition(d, s.x(), s.y(), 45, 50.3);
+        EXPECT_EQ(fake.snapPointOffers, c.pointOffers);
+        EXPECT_EQ(fake.snapLineOffers, c.lineOffers);
+        EXPECT_EQ(r.found, c.taken != nullptr);
+        if (c.taken) {
+            ASSERT_NE(r.point, nullptr);
+            EXPECT_EQ(r.point->pktnr, QString::fromLatin1(c.taken));
+        }
+        EXPECT_EQ(d.objectCounter, c.objects) << (c.taken ? c.taken : "none");
+    }
+}
+
 TEST_F(Search, TheClosingSideOfAnAreaSnapsButNotThatOfACircle) {
     d.snapToLines = true;
     point("1", "100.1", 40, 40);

@@ -91,7 +91,7 @@ class Layers : public ::testing::Test {
     QColor at(int column, int row) const { return image.pixelColor(column, row); }
     Renderer renderer() {
         Renderer r(d);
-        r.settings.showGrid = false;
+        d.crossVisible = false;
         return r;
     }
 

@@ -62,7 +62,7 @@ class Redraw : public ::testing::Test {
 TEST_F(Redraw, EmptyDrawingClearsToTheBackground) {
     image.fill(Qt::red);
     Renderer r(d);
-    r.settings.showGrid = false; // the grid has its own test
+    d.crossVisible = false; // the grid has its own test
     const RenderResult res = r.plotpunkter(image);
     EXPECT_EQ(at(50, 50), QColor(Qt::black));
     EXPECT_EQ(res.visiblePoints, 0);
@@ -77,7 +77,7 @@ TEST_F(Redraw, LinesAndAreasByTheCodeTable) {
     add(2, 1, 10, 70);
     add(2, 8, 30, 70);
     Renderer r(d);
-    r.settings.showGrid = false; // the grid has its own test
+    d.crossVisible = false; // the grid has its own test
     const RenderResult res = r.plotpunkter(image);
     EXPECT_EQ(res.objectsDrawn, 2);
     EXPECT_EQ(at(25, 50), QColor(255, 0, 0));
@@ -94,7 +94,7 @@ TEST_F(Redraw, ALineEndsWhereItsCodeChanges) {
     add(3, 1, 40, 50);
     add(3, 9, 10, 50);
     Renderer r(d);
-    r.settings.showGrid = false; // the grid has its own test
+    d.crossVisible = false; // the grid has its own test
     r.plotpunkter(image);
     EXPECT_EQ(at(25, 50), QColor(255, 0, 0));
     EXPECT_EQ(at(50, 50), QColor(Qt::black)) << "no segment joins the two codes";
@@ -114,7 +114,7 @@ TEST_F(Redraw, ScaleRangeIsStrict) {
         suite().codeTable[1].minScale = c.min;
         suite().codeTable[1].maxScale = c.max;
         Renderer r(d);
-        r.settings.showGrid = false; // the grid has its own test
+        d.crossVisible = false; // the grid has its own test
         r.plotpunkter(image);
         EXPECT_EQ(at(25, 50) == QColor(255, 0, 0), c.drawn) << c.min << " " << c.max;
     }
@@ -122,7 +122,7 @@ TEST_F(Redraw, ScaleRangeIsStrict) {
 
 TEST_F(Redraw, TransparentAreaBlendsEveryRowOfItsBoxTheTopOneToo) {
     Renderer r(d);
-    r.settings.showGrid = false; // the grid has its own test
+    d.crossVisible = false; // the grid has its own test
     r.screenPolyline = {QPoint(10, 10), QPoint(30, 10), QPoint(30, 30), QPoint(10, 30), QPoint(10, 10)};
     struct Case {
         int transparency;
@@ -145,7 +145,7 @@ TEST_F(Redraw, TransparentAreaBlendsEveryRowOfItsBoxTheTopOneToo) {
 
 TEST_F(Redraw, SplineCurvesOnlyItsOwnSegmentAndThreeArcVerticesCloseACircle) {
     Renderer r(d);
-    r.settings.showGrid = false; // the grid has its own test
+    d.crossVisible = false; // the grid has its own test
     r.setupForTests();
     r.objectBuffer = {{1, 90, 50, 0}, {2, 70, 50, 0}, {1, 50, 60, 0}, {9, 30, 60, 0}};
     r.hasSplineVertex = true;
@@ -185,7 +185,7 @@ TEST_F(Redraw, PicturesLieInTheirRectangleUnderOrOverTheDrawing) {
                                    y < 2 ? (x < 2 ? Qt::red : Qt::blue) : (x < 2 ? Qt::green : Qt::white));
     Picture_type* q = picture(view_type{20, 20, 60, 60, 0}, quarters); // columns and rows 40..80
     Renderer r(d);
-    r.settings.showGrid = false;
+    d.crossVisible = false;
     r.plotpunkter(image);
     EXPECT_EQ(at(45, 45), QColor(Qt::red));
     EXPECT_EQ(at(75, 45), QColor(Qt::blue));
@@ -298,7 +298,7 @@ TEST_F(Redraw, PointColoursFromTheSpareValues) {
         for (punkttype* p = d.pointHead; p; p = p->next)
             p->rval1 = c.r, p->rval2 = c.g, p->rval3 = c.b;
         Renderer r(d);
-        r.settings.showGrid = false;
+        d.crossVisible = false;
         r.settings.pointColoursOn = c.on;
         r.settings.highlightSelected = c.highlight;
         r.plotpunkter(image);
@@ -474,11 +474,11 @@ namespace {
 // arm, and no grid when its interval is under 10 pixels.
 TEST_F(Redraw, GridLinesCrossesAndTooFineAGrid) {
     Renderer r(d);
-    r.settings.showGrid = false; // the grid has its own test
-    r.settings.showGrid = true;
+    d.crossVisible = false; // the grid has its own test
+    d.crossVisible = true;
     r.settings.gridColour = 15; // white on the black background
     r.settings.gridLines = true;
-    r.settings.gridInterval = 10;
+    d.crossInterval = 10;
     r.plotpunkter(image);
     const QColor white(Qt::white), black(Qt::black);
     EXPECT_EQ(at(50, 25), white); // world x 50
@@ -492,7 +492,7 @@ TEST_F(Redraw, GridLinesCrossesAndTooFineAGrid) {
     EXPECT_EQ(at(50, 45), black); // beyond the arm
     EXPECT_EQ(at(55, 55), black);
 
-    r.settings.gridInterval = 5; // 5 pixels
+    d.crossInterval = 5; // 5 pixels
     r.plotpunkter(image);
     EXPECT_EQ(at(50, 50), black);
 }

@@ -191,13 +191,12 @@ void TMavMainForm::applyDisplaySettings() {
     r.codePriorityOn = kept.codePriorityOn;
     r.labelSelectedOnly = kept.labelSelectedOnly;
     r.meshCode = kept.meshCode;
-    DrawingState& d = drawing();
-    d.crossInterval = r.gridInterval;
-    d.crossVisible = r.showGrid;
+    RenderSettings::gridFromMav(suite().mav, drawing());
 }
 
 void TMavMainForm::Object1Click() {
     if (machine.checkDrawing()) return;
+    storeDisplaySettings(); // the dialog starts from the settings in use
     TMAVParamForm form(suite(), this);
     form.setWindowTitle(QStringLiteral("Mav Indstillinger"));
     form.CheckBox16->setChecked(renderer.settings.codePriorityOn);

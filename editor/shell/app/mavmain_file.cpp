@@ -40,6 +40,7 @@ void TMavMainForm::clearReferences() {
     d.auxPicked = nullptr;
     freePointBuffer(d);
     machine.PointsTaken = 0;
+    clearHoverReferences();
 }
 
 bool TMavMainForm::askSaveChanges(int32_t saveMethod) {
@@ -228,6 +229,7 @@ void TMavMainForm::closeEvent(QCloseEvent* event) {
     d.clear();
     freeAllUndoLevels(d);
     SuiteTables& s = suite();
+    storeDisplaySettings();
     SaveMavPar(s);
     SaveTovrPar(s);
     SaveTovrAdm(s);

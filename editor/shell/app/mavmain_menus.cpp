@@ -120,6 +120,8 @@ void TMavMainForm::buildMenus() {
     Fremhv1 = shows(view, "Fr&emhæv");
     Billeder1 = shows(view, "&Billeder");
     Viskryds2 = shows(view, "&Vis net");
+    Baggrund1 = later(view, "&Farver - Cursor", "Vælg farver på baggrund, kvadrat-net mv. ");
+    Koteinterval1 = later(view, "&Kote-interval", "Vælg punkter i kote-interval");
     visSelectedAction = view->addAction(QStringLiteral("&Vis"), this, [this] {
         mavKeys.vis_selected = !mavKeys.vis_selected;
         applyMavKeys();
@@ -146,7 +148,7 @@ void TMavMainForm::buildMenus() {
     QMenu* net = menuBar()->addMenu(QStringLiteral("&Net menu"));
     Viskryds1 = shows(net, "&Vis net");
     Netlinjer1 = shows(net, "&Net-linjer");
-    later(net, "&Tal");
+    Tal1 = shows(net, "&Tal");
     Snaptilnet1 = shows(net, "&Snap til net");
     net->addSeparator();
     for (int i = 0; i < 10; ++i) {
@@ -332,7 +334,6 @@ void TMavMainForm::openCanvasPopup(QMenu* menu, QPoint globalPosition) {
 }
 
 void TMavMainForm::setCrossMenuChecked(bool checked) {
-    renderer.settings.showGrid = checked;
     if (Viskryds1) Viskryds1->setChecked(checked);
     if (Viskryds2) Viskryds2->setChecked(checked);
 }
@@ -364,9 +365,10 @@ void TMavMainForm::updateChecks() {
         {Snapvedflyt1, machine.snapOnMove},
         {SnapZ1, machine.snapHeight},
         {Retvinkells1, machine.rightAngleLock},
-        {Viskryds1, r.showGrid},
-        {Viskryds2, r.showGrid},
+        {Viskryds1, d.crossVisible},
+        {Viskryds2, d.crossVisible},
         {Netlinjer1, r.gridLines},
+        {Tal1, r.gridNumbers},
         {Billeder1, r.showPictures},
         {Snaptilnet1, gridSnap},
         {ToolButton23, gridSnap},
@@ -382,7 +384,7 @@ void TMavMainForm::updateChecks() {
     checkOnly(pointSizeActions, r.cloudPixelSize - 1);
     checkOnly(lineWidthActions, r.lineWidthUnit - 1);
     checkOnly(fillStyleActions, r.defaultFillStyle - 1);
-    const int spacing = gridSpacingEntry(r.gridInterval);
+    const int spacing = gridSpacingEntry(d.crossInterval);
     checkOnly(gridSpacingActions, spacing);
     checkOnly(gridSpacingButtonActions, spacing);
     // Another letter leaves the entries and the caption as they are.

@@ -33,6 +33,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolBar>
 
 namespace kvp {
@@ -46,7 +47,7 @@ MapCanvas::MapCanvas(QWidget* parent) : QWidget(parent) {
 
 void MapCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (Bitmap.isNull() || !panOffset.isNull()) p.fillRect(rect(), Qt::black);
+    if (Bitmap.isNull() || !panOffset.isNull() || Bitmap.size() != size()) p.fillRect(rect(), Qt::black);
     if (!Bitmap.isNull()) p.drawImage(panOffset, Bitmap);
     if (!drawBitmap.isNull()) p.drawImage(panOffset, drawBitmap);
 }
@@ -87,13 +88,16 @@ TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(draw
     createOwnDialogs();
     buildMenus();
     buildPopupMenus();
+    createTimers();
+    connectDisplayCommands();
     if (const QScreen* s = screen()) largeToolBar = useLargeToolBar(s->logicalDotsPerInch());
     if (largeToolBar) applyLargeToolBar();
     connect(Image1, &MapCanvas::mouseDown, this, &TMavMainForm::Image1MouseDown);
     connect(Image1, &MapCanvas::mouseMove, this, &TMavMainForm::Image1MouseMove);
     connect(Image1, &MapCanvas::mouseUp, this, &TMavMainForm::Image1MouseUp);
+    // A resize is redrawn by the next Timer2 tick, once for a whole drag of the border.
     connect(Image1, &MapCanvas::resized, this, [this] {
-        if (!machine.RedrawBusy && machine.State != 999) plotpunkter(0);
+        if (!AppClosing && !machine.RedrawBusy && machine.State != 999) formResized = true;
     });
     drop = new TDragFilesTrg(this);
     drop->setTarget(Image1);
@@ -113,6 +117,7 @@ TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(draw
     machine.wr_err(suite().settingsFolder);
     // The form sees keys before the focused control.
     qApp->installEventFilter(this);
+    Timer2->start();
 }
 
 void TMavMainForm::applyLargeToolBar() {
@@ -170,6 +175,7 @@ void TMavMainForm::copyUndoData(DrawingState& d, const QString& label) {
 void TMavMainForm::plotpunkter(int mode) {
     if (machine.RedrawBusy) return;
     machine.RedrawBusy = true;
+    timersBeforeRedraw();
     const QSize size = Image1->size().expandedTo(QSize(1, 1));
     if (Image1->Bitmap.size() != size) Image1->Bitmap = QImage(size, QImage::Format_RGB32);
     Image1->drawBitmap = QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -184,6 +190,7 @@ void TMavMainForm::plotpunkter(int mode) {
     setPanel(1, r.scaleText);
     setPanel(0, machine.FunctionText);
     machine.RedrawBusy = false;
+    timersAfterRedraw();
     followMarkers();
     if (mode != 3) Image1->update();
 }
@@ -319,6 +326,7 @@ void TMavMainForm::Image1MouseMove(QMouseEvent* event) {
         Image1->panOffset = pos - panStart;
         Image1->update();
     }
+    restartHoverTimer();
 }
 
 void TMavMainForm::Image1MouseUp(QMouseEvent* event) {

@@ -6,6 +6,7 @@
 #include "editor/procedures/drawingservices.h"
 #include "editor/render/renderer.h"
 #include "editor/shell/commandmachine.h"
+#include "editor/shell/hoverscan.h"
 #include "editor/shell/infopick.h"
 #include "editor/shell/menulayout.h"
 #include "editor/shell/mavkeys.h"
@@ -20,6 +21,7 @@
 #include <memory>
 
 class QAction;
+class QTimer;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -265,7 +267,7 @@ class TMavMainForm : public QMainWindow,
     void showKShape(const QString& number, int column, int row) override { showKShape(1, number, column, row); }
     void hideKShape() override;
     bool select_line(DrawingState&, double&, double&, double&, punkttype*&, bool) override { return false; }
-    // Both "&Vis net" entries, and the grid switch itself.
+    // Both "&Vis net" entries' check marks (the grid switch is the drawing's crossVisible).
     void setCrossMenuChecked(bool checked) override;
     bool abortRequested() override { return false; }
 
@@ -318,6 +320,41 @@ class TMavMainForm : public QMainWindow,
     bool panActive = false; // a Shift-drag pan is in progress
     QPoint panStart;        // where it grabbed the map (canvas pixels)
 
+
+    // --- Timers: hover labels, snap cursor and file watch -----------------------------------
+    QTimer* Timer1 = nullptr; // 100 ms: one hover scan per tick, started by mouse moves
+    QTimer* Timer2 = nullptr; // 200 ms: record-edit end, canvas cursor, catalogue watch
+    QLabel* Label1 = nullptr; // the hover label on the canvas
+    HoverScan hover;
+    bool HoverTimerAllowed = false; // mouse moves restart Timer1 (off while a redraw runs)
+    bool formResized = false;       // the canvas changed size: Timer2 redraws
+    void Timer1Timer();
+    void Timer2Timer();
+    void restartHoverTimer();
+    // The hover entries, the snap target and the label dropped: the lists were replaced.
+    void clearHoverReferences();
+
+    // --- Display options and the coordinate grid ---------------------------------------------
+    QAction* Tal1 = nullptr;          // "&Tal": grid numbers
+    QAction* Koteinterval1 = nullptr; // "&Kote-interval"
+    QAction* Baggrund1 = nullptr;     // "&Farver - Cursor"
+    // The menu entries of the display and grid settings connected to their commands.
+    void connectDisplayCommands();
+    // "&Vis net" (both entries): the grid on or off.
+    void Koordinatkryds1Click();
+    void Netlinjer1Click();
+    void Tal1Click();
+    // "&Snap til net" and the tool button "Snap net"; switched on over a grid wider than ten
+    // views: "Net-størrelse er større end kort-størrelse." (still on).
+    void Snaptilnet1Click();
+    // Grid spacing entry 0..9 (0.01 .. 50000 map units).
+    void setGridSpacing(int entry);
+    // Fill-style entry 0..8 ("&Solid" .. "&Ingen udfyldning").
+    void setDefaultFillStyle(int entry);
+    // A display switch of the "Vis" menu flipped, then the check marks and a full redraw.
+    void toggleDisplay(bool RenderSettings::*setting);
+    // The display settings in use written into the mav.par image (suite().mav).
+    void storeDisplaySettings();
   protected:
     void closeEvent(QCloseEvent* event) override;
     // Status tips (the long part of a hint) go to panel 2 (DisplayHint).
@@ -326,6 +363,11 @@ class TMavMainForm : public QMainWindow,
 
   private:
     void buildMenus();
+    void createTimers();
+    void styleHoverLabel();
+    void timersBeforeRedraw();
+    void timersAfterRedraw();
+    QColor hoverFontColour;
     void createOwnDialogs();
     void buildResultMenu(QMenu* menu);
     void buildPopupMenus();

@@ -947,8 +947,10 @@ TEST_F(MainWindow, SettingsAndJobDataDialogs) {
     // The editor's own settings: afterwards the display settings of mav.par are in force and
     // the switches outside it are kept.
     form.renderer.settings.lineAntiAliasing = true;
-    suite().mav.flag[15] = false; // no symbols
-    onNextModal([&](QWidget* modal) { title = modal->windowTitle(); });
+    onNextModal([&](QWidget* modal) {
+        title = modal->windowTitle();
+        suite().mav.flag[15] = false; // no symbols, as the dialog writes it
+    });
     form.Object1Click();
     EXPECT_EQ(title, QStringLiteral("Mav Indstillinger"));
     EXPECT_FALSE(form.renderer.settings.showSymbols);
