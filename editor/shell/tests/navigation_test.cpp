@@ -21,6 +21,8 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QLabel>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -347,6 +349,86 @@ TEST_F(Navigation, PixelReadOutIsTheScreenshotsColour) {
         EXPECT_EQ(QStringLiteral("srgb(") + rgb + u')', colour) << readout.toStdString();
     }
     mouse(QEvent::MouseButtonRelease, QPoint(320, 260), Qt::LeftButton, Qt::NoButton);
+}
+
+// The four views keep their own windows; a view is drawn into its snapshot, which the
+// preview shows while its button is hovered (with "&Mini Vinduer").
+TEST_F(Navigation, ViewsKeepTheirWindowsAndPreviews) {
+    const view_type first = window();
+    EXPECT_FALSE(form->ViewSnapshots[1].isNull());
+    EXPECT_TRUE(form->ViewSnapshots[2].isNull());
+    form->selectView(2);
+    EXPECT_EQ(drawing().viewIdx, 2);
+    EXPECT_TRUE(form->viewButtons[2]->isChecked());
+    EXPECT_FALSE(form->viewButtons[1]->isChecked());
+    EXPECT_FALSE(form->ViewSnapshots[2].isNull());
+    EXPECT_TRUE(form->ViewSnapshots[3].isNull()); // never drawn
+    moveTo(QPoint(200, 200));
+    QTest::keyClick(form.get(), Qt::Key_PageDown);
+    EXPECT_LT(width(), first.xmax - first.xmin);
+    form->selectView(1);
+    EXPECT_DOUBLE_EQ(window().xmin, first.xmin);
+    EXPECT_DOUBLE_EQ(window().xmax, first.xmax);
+
+    form->mavKeys.miniViews = true;
+    QWidget* button = form->findChild<QToolBar*>()->widgetForAction(form->viewButtons[2]);
+    ASSERT_NE(button, nullptr);
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(button, &enter);
+    ASSERT_TRUE(form->WinSelectF->isVisible());
+    EXPECT_EQ(form->WinSelectF->width(), 400);
+    EXPECT_EQ(form->WinSelectF->height(), std::lround(400.0 * form->Image1->height() / form->Image1->width()));
+    const QPixmap shown = static_cast<QLabel*>(form->WinSelectF)->pixmap();
+    EXPECT_EQ(shown.size(), form->ViewSnapshots[2].size());
+    QApplication::sendEvent(button, &leave);
+    EXPECT_FALSE(form->WinSelectF->isVisible());
+}
+
+// "&Første", "&Næste", "F&orrige" centre on the selected points in turn and say so at the ends.
+TEST_F(Navigation, SteppingThroughTheSelection) {
+    punkttype* a = drawing().pointHead;
+    punkttype* b = a->next->next->next;
+    a->selected = b->selected = true;
+    drawing().selCount = 2;
+    const auto centre = [] { return QPointF((window().xmin + window().xmax) / 2, (window().ymin + window().ymax) / 2); };
+    form->N1valgte1Click();
+    EXPECT_NEAR(centre().x(), a->xp, 1e-6);
+    form->Nste1Click();
+    EXPECT_NEAR(centre().x(), b->xp, 1e-6);
+    presenter.clear();
+    form->Nste1Click();
+    ASSERT_FALSE(presenter.shown().isEmpty());
+    EXPECT_EQ(presenter.shown().back().text, QStringLiteral("Sidst valgte punkt !"));
+    EXPECT_EQ(form->selectedIndex, 2);
+    EXPECT_NEAR(centre().x(), b->xp, 1e-6);
+    form->Sidste1Click();
+    EXPECT_NEAR(centre().x(), a->xp, 1e-6);
+    presenter.clear();
+    form->Sidste1Click();
+    ASSERT_FALSE(presenter.shown().isEmpty());
+    EXPECT_EQ(presenter.shown().back().text, QStringLiteral("Først valgte punkt !"));
+    EXPECT_EQ(form->selectedIndex, 1);
+}
+
+// F6 starts the zoom window; "Vindue &Størrelse" gives the canvas the typed size, asking
+// again for a size of 0; "&Punktstørrelse" sets the point size and its check mark.
+TEST_F(Navigation, WindowSizeAndPointSize) {
+    QTest::keyClick(form.get(), Qt::Key_F6);
+    EXPECT_EQ(form->machine.State, 1);
+    EXPECT_EQ(form->machine.SubState, 1);
+    form->machine.InfoState();
+
+    presenter.answerText(QStringLiteral("0")).answerText(QStringLiteral("600")).answerText(QStringLiteral("-1"))
+        .answerText(QStringLiteral("350"));
+    form->VindueStrrelse1Click();
+    QTest::qWait(50);
+    EXPECT_EQ(form->Image1->size(), QSize(600, 350));
+
+    form->N112Click(4);
+    EXPECT_EQ(form->renderer.settings.cloudPixelSize, 4);
+    EXPECT_TRUE(form->pointSizeActions[3]->isChecked());
+    EXPECT_FALSE(form->pointSizeActions[1]->isChecked());
+    EXPECT_TRUE(form->pointSizeActions[3]->isEnabled());
 }
 
 } // namespace
