@@ -2,7 +2,9 @@
 // benchmark, each as its command does it: the new window (wheel zoom about the centre, Page
 // Down and Page Up by two about a pointer off the middle, the release of a pan drag of
 // 100 x 50 pixels) followed by the full redraw into a 1920 x 1080 canvas. Windows 200 m,
-// 500 m and 1 km across in the middle of the 4 km site; each step starts from that window.
+// 500 m and 1 km across (first argument), centred in the middle of the 4 km site, where the
+// redraw's blocks leave nothing out, or at 30 % of it, inside one block of the second level
+// (second argument: the centre in percent of the site); each step starts from that window.
 #include "bench/generateddrawing.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
@@ -14,7 +16,6 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include <functional>
 
 namespace {
 
@@ -28,7 +29,8 @@ void navigate(benchmark::State& state, Step step) {
     bench::generate(d, 1000000);
     d.cellsOutdated = true; // as a load of a large drawing leaves it
     const double side = d.viewTable[1].xmax, across = double(state.range(0));
-    const view_type start{side / 2 - across / 2, side / 2 - across / 2, side / 2 + across / 2, side / 2 + across / 2, 0};
+    const double c = side * double(state.range(1)) / 100;
+    const view_type start{c - across / 2, c - across / 2, c + across / 2, c + across / 2, 0};
     QImage image(1920, 1080, QImage::Format_RGB32);
     const QPoint pointer(700, 400), grab(960, 540), release(1060, 590);
     Renderer first(d);
@@ -65,7 +67,12 @@ void BM_PageDown(benchmark::State& state) { navigate(state, Step::PageDown); }
 void BM_PageUp(benchmark::State& state) { navigate(state, Step::PageUp); }
 void BM_PanRelease(benchmark::State& state) { navigate(state, Step::PanRelease); }
 
-#define KVP_NAV_BENCH(name) BENCHMARK(name)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()
+#define KVP_NAV_BENCH(name)                                                                          \
+    BENCHMARK(name)                                                                                  \
+        ->ArgsProduct({{200, 500, 1000}, {50, 30}})                                                  \
+        ->ArgNames({"across_m", "centre_pct"})                                                       \
+        ->Unit(benchmark::kMillisecond)                                                              \
+        ->UseRealTime()
 KVP_NAV_BENCH(BM_WheelZoomIn);
 KVP_NAV_BENCH(BM_WheelZoomOut);
 KVP_NAV_BENCH(BM_PageDown);

@@ -179,40 +179,49 @@ TEST_F(Navigation, ZoomWindowByDragOrClick) {
     EXPECT_EQ(form->machine.State, 100);
 }
 
-// "Panorér": what lay under the grab point lies under the release point; a release at the
-// grab point changes nothing. "Forrige vindue" twice goes back one step.
+// "Panorér" and the Shift-drag of any state: what lay under the grab point lies under the
+// release point, the window moved by the drag in map units; a release at the grab point
+// changes nothing. "Forrige vindue" twice goes back one step.
 TEST_F(Navigation, PanDragAndPreviousWindow) {
-    form->PanButtonClick();
-    EXPECT_EQ(form->machine.State, 4);
-    const view_type start = window();
-    const QPoint grab(400, 300), release = grab + QPoint(100, 50);
-    const QPointF under = screenToWorld(drawing(), grab.x(), grab.y());
-    mouse(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
-    moveTo(release, Qt::LeftButton);
-    EXPECT_EQ(form->Image1->panOffset, QPoint(100, 50));
-    mouse(QEvent::MouseButtonRelease, release, Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(form->Image1->panOffset, QPoint());
-    const QPoint now = worldToScreen(drawing(), under.x(), under.y());
-    EXPECT_NEAR(now.x(), release.x(), 1);
-    EXPECT_NEAR(now.y(), release.y(), 1);
-    const double perPixel = width() / drawing().canvasWidth;
-    EXPECT_NEAR(window().xmin - start.xmin, 100 * perPixel, 1e-6);
-    EXPECT_NEAR(window().ymin - start.ymin, 50 * perPixel, 1e-6);
-    EXPECT_EQ(form->machine.ClickStep, 1);
+    for (const bool shift : {false, true}) {
+        SCOPED_TRACE(shift ? "Shift-drag" : "Panorér");
+        const Qt::KeyboardModifiers held = shift ? Qt::ShiftModifier : Qt::NoModifier;
+        if (!shift) form->PanButtonClick();
+        const int state = form->machine.State;
+        EXPECT_EQ(state, shift ? 100 : 4);
+        const view_type start = window();
+        const QPoint grab(400, 300), release = grab + QPoint(100, 50);
+        const QPointF under = screenToWorld(drawing(), grab.x(), grab.y());
+        mouse(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton, held);
+        mouse(QEvent::MouseMove, release, Qt::NoButton, Qt::LeftButton, held);
+        EXPECT_EQ(form->Image1->panOffset, QPoint(100, 50));
+        mouse(QEvent::MouseButtonRelease, release, Qt::LeftButton, Qt::NoButton, held);
+        EXPECT_EQ(form->Image1->panOffset, QPoint());
+        const QPoint now = worldToScreen(drawing(), under.x(), under.y());
+        EXPECT_NEAR(now.x(), release.x(), 1);
+        EXPECT_NEAR(now.y(), release.y(), 1);
+        const double perPixel = width() / drawing().canvasWidth;
+        EXPECT_NEAR(window().xmin - start.xmin, 100 * perPixel, 1e-6);
+        EXPECT_NEAR(window().ymin - start.ymin, 50 * perPixel, 1e-6);
 
-    const view_type panned = window();
-    click(grab);
-    EXPECT_DOUBLE_EQ(window().xmin, panned.xmin);
-    EXPECT_DOUBLE_EQ(window().ymin, panned.ymin);
-    EXPECT_EQ(form->machine.ClickStep, 1);
-    EXPECT_EQ(form->machine.State, 4); // the pan stays for the next drag
+        const view_type panned = window();
+        mouse(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton, held);
+        mouse(QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton, held);
+        EXPECT_DOUBLE_EQ(window().xmin, panned.xmin);
+        EXPECT_DOUBLE_EQ(window().ymin, panned.ymin);
+        EXPECT_EQ(form->machine.State, state); // the pan stays for the next drag
+        if (!shift) {
+            EXPECT_EQ(form->machine.ClickStep, 1);
+        }
 
-    form->ToolButton20Click();
-    EXPECT_DOUBLE_EQ(window().xmin, start.xmin);
-    form->ToolButton20Click();
-    EXPECT_DOUBLE_EQ(window().xmin, start.xmin);
-    form->ToolButton21Click();
-    EXPECT_DOUBLE_EQ(window().xmin, panned.xmin);
+        form->ToolButton20Click();
+        EXPECT_DOUBLE_EQ(window().xmin, start.xmin);
+        form->ToolButton20Click();
+        EXPECT_DOUBLE_EQ(window().xmin, start.xmin);
+        form->ToolButton21Click();
+        EXPECT_DOUBLE_EQ(window().xmin, panned.xmin);
+        form->machine.InfoState();
+    }
 }
 
 // A typed scale 1:500 is the scale of the redraw; 0, a negative scale and a text that is no
