@@ -240,6 +240,7 @@ void TMavMainForm::InfoButton1Click() {
 
 void TMavMainForm::OpdaterButtonClick() {
     plotpunkter(0);
+    reanchorRubberBand();
 }
 
 void TMavMainForm::Afbryd1Click() {
