@@ -4,6 +4,7 @@
 // the mouse feedback of those commands on the canvas's overlay, and the status bar's
 // coordinate read-out. The arithmetic is in viewnavigation.h and coordreadout.h.
 #include "common/data/codes.h"
+#include "common/data/colours.h"
 #include "common/data/numformat.h"
 #include "common/data/projectfolder.h"
 #include "common/data/suitestate.h"
@@ -23,6 +24,8 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QColor>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -92,6 +95,13 @@ void TMavMainForm::setupNavigation() {
     preview->setScaledContents(true);
     preview->hide();
     WinSelectF = preview;
+    for (QWidget** line : {&crossLineH, &crossLineV}) {
+        auto* w = new QWidget(Image1);
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w->setAutoFillBackground(true);
+        w->hide();
+        *line = w;
+    }
 }
 
 void TMavMainForm::buildViewMenu(QMenu* view) {
@@ -586,6 +596,29 @@ void TMavMainForm::drawPickRectangle(QPoint lastEnd) {
 }
 
 void TMavMainForm::navigationMouseMove(QPoint pos, Qt::MouseButtons buttons) {
+    if (machine.CrosshairCursor) {
+        if (gridSnapOn()) pos = gridNode(pos);
+        // The lines in the background's opposite colour, so that they show on any map.
+        const int32_t background = PaletteColor(renderer.settings.backgroundColour);
+        const QColor line = background == noColour
+                                ? QColor(Qt::white)
+                                : QColor(255 - (background & 0xff), 255 - ((background >> 8) & 0xff),
+                                         255 - ((background >> 16) & 0xff));
+        for (QWidget* w : {crossLineH, crossLineV}) {
+            QPalette palette = w->palette();
+            palette.setColor(QPalette::Window, line);
+            w->setPalette(palette);
+        }
+        crossLineH->setGeometry(0, pos.y(), Image1->width(), 1);
+        crossLineV->setGeometry(pos.x(), 0, 1, Image1->height());
+        crossLineH->show();
+        crossLineV->show();
+        Image1->setCursor(Qt::BlankCursor);
+    } else if (crossLineH->isVisible()) {
+        crossLineH->hide();
+        crossLineV->hide();
+        machine.setCursor();
+    }
     if (machine.State == 1 && machine.ClickStep == 2 && machine.SubState != 15) {
         QPoint pointer = pos;
         if ((machine.SubState == 5 || machine.SubState == 7) && gridSnapOn()) pointer = gridNode(pointer);

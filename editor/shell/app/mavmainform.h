@@ -372,6 +372,8 @@ class TMavMainForm : public QMainWindow,
     std::array<QAction*, 5> viewButtons{}; // "Udsnit 1".."Udsnit 4" (index 1..4)
     std::array<QAction*, 5> viewMenuEntries{};
     QWidget* WinSelectF = nullptr; // the preview of a view while its button is hovered
+    // The crosshair's two line shapes across the canvas (while CrosshairCursor is set).
+    QWidget *crossLineH = nullptr, *crossLineV = nullptr;
     QAction *zoomInButton = nullptr, *zoomOutButton = nullptr, *panButton = nullptr, *infoButton = nullptr;
 
   protected:

@@ -440,5 +440,29 @@ TEST_F(Navigation, WindowSizeAndPointSize) {
     EXPECT_TRUE(form->pointSizeActions[3]->isEnabled());
 }
 
+// With the crosshair on, two lines cross the canvas at the pointer and the cursor is hidden;
+// switched off, the next move takes them away.
+TEST_F(Navigation, CrosshairFollowsThePointer) {
+    form->machine.CrosshairCursor = true;
+    moveTo(QPoint(123, 77));
+    const QImage shown = form->Image1->grab().toImage();
+    const QColor background = form->Image1->Bitmap.pixelColor(1, 1); // an empty corner of the map
+    const QColor opposite(255 - background.red(), 255 - background.green(), 255 - background.blue());
+    int onBackground = 0;
+    for (const QPoint at : {QPoint(5, 77), QPoint(form->Image1->width() - 5, 77), QPoint(123, 3),
+                            QPoint(123, form->Image1->height() - 3)}) {
+        if (form->Image1->Bitmap.pixelColor(at) != background) continue;
+        ++onBackground;
+        EXPECT_EQ(shown.pixelColor(at), opposite) << at.x() << "," << at.y();
+    }
+    EXPECT_GT(onBackground, 1);
+    EXPECT_EQ(form->Image1->cursor().shape(), Qt::BlankCursor);
+    form->machine.CrosshairCursor = false;
+    moveTo(QPoint(200, 100));
+    const QImage after = form->Image1->grab().toImage();
+    EXPECT_EQ(after.pixelColor(5, 77), form->Image1->Bitmap.pixelColor(5, 77));
+    EXPECT_NE(form->Image1->cursor().shape(), Qt::BlankCursor);
+}
+
 } // namespace
 } // namespace kvp
