@@ -24,7 +24,6 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPalette>
 #include <QColor>
 #include <QPainter>
 #include <QScreen>
@@ -95,13 +94,6 @@ void TMavMainForm::setupNavigation() {
     preview->setScaledContents(true);
     preview->hide();
     WinSelectF = preview;
-    for (QWidget** line : {&crossLineH, &crossLineV}) {
-        auto* w = new QWidget(Image1);
-        w->setAttribute(Qt::WA_TransparentForMouseEvents);
-        w->setAutoFillBackground(true);
-        w->hide();
-        *line = w;
-    }
 }
 
 void TMavMainForm::buildViewMenu(QMenu* view) {
@@ -595,30 +587,36 @@ void TMavMainForm::drawPickRectangle(QPoint lastEnd) {
     Image1->update();
 }
 
-void TMavMainForm::navigationMouseMove(QPoint pos, Qt::MouseButtons buttons) {
-    if (machine.CrosshairCursor) {
-        if (gridSnapOn()) pos = gridNode(pos);
-        // The lines in the background's opposite colour, so that they show on any map.
+void TMavMainForm::drawCrosshair(bool show, QPoint at) {
+    QImage& overlay = Image1->drawBitmap;
+    if (overlay.isNull()) return;
+    QPainter p(&overlay);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (crossShown) {
+        p.fillRect(QRect(0, crossAt.y(), overlay.width(), 1), Qt::transparent);
+        p.fillRect(QRect(crossAt.x(), 0, 1, overlay.height()), Qt::transparent);
+    }
+    crossShown = show;
+    crossAt = at;
+    if (show) {
+        // The background's opposite colour, so that the lines show on any map.
         const int32_t background = PaletteColor(renderer.settings.backgroundColour);
         const QColor line = background == noColour
                                 ? QColor(Qt::white)
                                 : QColor(255 - (background & 0xff), 255 - ((background >> 8) & 0xff),
                                          255 - ((background >> 16) & 0xff));
-        for (QWidget* w : {crossLineH, crossLineV}) {
-            QPalette palette = w->palette();
-            palette.setColor(QPalette::Window, line);
-            w->setPalette(palette);
-        }
-        crossLineH->setGeometry(0, pos.y(), Image1->width(), 1);
-        crossLineV->setGeometry(pos.x(), 0, 1, Image1->height());
-        crossLineH->show();
-        crossLineV->show();
-        Image1->setCursor(Qt::BlankCursor);
-    } else if (crossLineH->isVisible()) {
-        crossLineH->hide();
-        crossLineV->hide();
-        machine.setCursor();
+        p.fillRect(QRect(0, at.y(), overlay.width(), 1), line);
+        p.fillRect(QRect(at.x(), 0, 1, overlay.height()), line);
     }
+    p.end();
+    Image1->update();
+}
+
+void TMavMainForm::navigationMouseMove(QPoint pos, Qt::MouseButtons buttons) {
+    // The old crosshair goes first and the new one is drawn last, over the command's figure.
+    const bool hadCrosshair = crossShown;
+    if (crossShown) drawCrosshair(false, pos);
+    if (machine.CrosshairCursor && gridSnapOn()) pos = gridNode(pos);
     if (machine.State == 1 && machine.ClickStep == 2 && machine.SubState != 15) {
         QPoint pointer = pos;
         if ((machine.SubState == 5 || machine.SubState == 7) && gridSnapOn()) pointer = gridNode(pointer);
@@ -629,6 +627,12 @@ void TMavMainForm::navigationMouseMove(QPoint pos, Qt::MouseButtons buttons) {
     } else if (machine.State == 4 && machine.SubState == 1 && machine.ClickStep == 2 && (buttons & Qt::LeftButton)) {
         Image1->panOffset = pos - dragStart;
         Image1->update();
+    }
+    if (machine.CrosshairCursor) {
+        drawCrosshair(true, pos);
+        Image1->setCursor(Qt::BlankCursor);
+    } else if (hadCrosshair) {
+        machine.setCursor();
     }
     const bool autoSnapPause = mavKeys.autoSnap && (machine.State == 2 || machine.State == 201);
     if (machine.State != 999 && !autoSnapPause) showCoordinateReadout(pos.x(), pos.y());

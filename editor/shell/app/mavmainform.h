@@ -372,8 +372,9 @@ class TMavMainForm : public QMainWindow,
     std::array<QAction*, 5> viewButtons{}; // "Udsnit 1".."Udsnit 4" (index 1..4)
     std::array<QAction*, 5> viewMenuEntries{};
     QWidget* WinSelectF = nullptr; // the preview of a view while its button is hovered
-    // The crosshair's two line shapes across the canvas (while CrosshairCursor is set).
-    QWidget *crossLineH = nullptr, *crossLineV = nullptr;
+    // Where the crosshair's two lines cross the canvas's overlay (while CrosshairCursor is set).
+    QPoint crossAt;
+    bool crossShown = false;
     QAction *zoomInButton = nullptr, *zoomOutButton = nullptr, *panButton = nullptr, *infoButton = nullptr;
 
   protected:
@@ -412,6 +413,7 @@ class TMavMainForm : public QMainWindow,
     void windowPickSecond(QPoint pos);
     void zoomWindowRelease(QPoint pos);
     void drawPickRectangle(QPoint lastEnd);
+    void drawCrosshair(bool show, QPoint at);
     void showNewWindow();
     void reanchorRubberBand();
     void putNavigationButtonsDown(QAction* down);

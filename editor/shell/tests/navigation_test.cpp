@@ -440,8 +440,9 @@ TEST_F(Navigation, WindowSizeAndPointSize) {
     EXPECT_TRUE(form->pointSizeActions[3]->isEnabled());
 }
 
-// With the crosshair on, two lines cross the canvas at the pointer and the cursor is hidden;
-// switched off, the next move takes them away.
+// With the crosshair on, two lines cross the canvas at the pointer, on the overlay over the
+// zoom rectangle, and the cursor is hidden; a move takes the old lines away, and so does the
+// first move after it is switched off.
 TEST_F(Navigation, CrosshairFollowsThePointer) {
     form->machine.CrosshairCursor = true;
     moveTo(QPoint(123, 77));
@@ -457,6 +458,19 @@ TEST_F(Navigation, CrosshairFollowsThePointer) {
     }
     EXPECT_GT(onBackground, 1);
     EXPECT_EQ(form->Image1->cursor().shape(), Qt::BlankCursor);
+    const qint64 key = form->Image1->Bitmap.cacheKey();
+    form->VindueButtonClick();
+    mouse(QEvent::MouseButtonPress, QPoint(50, 40), Qt::LeftButton, Qt::LeftButton);
+    moveTo(QPoint(300, 200), Qt::LeftButton);
+    moveTo(QPoint(250, 150), Qt::LeftButton);
+    EXPECT_EQ(form->Image1->Bitmap.cacheKey(), key); // the overlay only
+    const QImage moved = form->Image1->grab().toImage();
+    EXPECT_EQ(moved.pixelColor(100, 150), opposite) << "the new line over the rectangle";
+    EXPECT_EQ(moved.pixelColor(100, 200), form->Image1->Bitmap.pixelColor(100, 200)) << "the old line is gone";
+    EXPECT_NE(moved.pixelColor(100, 77), opposite) << "the first line is gone";
+    EXPECT_NE(moved.pixelColor(100, 77), form->Image1->Bitmap.pixelColor(100, 77)) << "the rectangle is whole";
+    mouse(QEvent::MouseButtonRelease, QPoint(250, 150), Qt::LeftButton, Qt::NoButton);
+    form->machine.InfoState();
     form->machine.CrosshairCursor = false;
     moveTo(QPoint(200, 100));
     const QImage after = form->Image1->grab().toImage();
