@@ -10,6 +10,7 @@ KVP_PACKAGES=(
   desktop-file-utils poppler-utils
   qt6-translations-l10n fonts-wine
   xvfb x11-utils
+  imagemagick
 )
 
 kvp_install_packages() {

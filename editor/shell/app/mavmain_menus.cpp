@@ -89,8 +89,7 @@ void TMavMainForm::buildMenus() {
     hinted(view->addAction(QStringLiteral("&Opdatér"), this, &TMavMainForm::OpdaterButtonClick),
            "Gentegn data");
     view->addAction(QStringLiteral("&Tilpas"), this, &TMavMainForm::Tilpas1Click);
-    for (const char* t : {"Zoom ind", "Zoom ud", "Panorér", "Vindue Center"})
-        later(view, t);
+    buildViewMenu(view);
     view->addSeparator();
     Linjerflader1 = shows(view, "&Linjer/flader", "Vis linje/flade-objekter");
     Fladeudfyldning1 = shows(view, "&Fladeudfyldning", "Vis Fladeudfyldning");
@@ -161,6 +160,8 @@ void TMavMainForm::buildMenus() {
     for (const char* t : {"&Punkt", "&Linje", "Linjeføl&ge", "&Spline", "&Flade", "&Cirkel", "&Bue"})
         later(draw, t);
     draw->addSeparator();
+    draw->addAction(QStringLiteral("B&oks (2 pkt)"), this, &TMavMainForm::Boks1Click);
+    draw->addSeparator();
     undoSwitch = draw->addAction(QStringLiteral("Undo til/fra"), this, &TMavMainForm::Undotilfra1Click);
     undoSwitch->setCheckable(true);
 
@@ -218,6 +219,8 @@ void TMavMainForm::buildMenus() {
            "Opdatér vindue");
     toolBar->addAction(resultButton);
     toolBar->addSeparator();
+    buildViewToolButtons();
+    toolBar->addSeparator();
     const auto snapButton = [this](const char* text, const char* hint) {
         QAction* a = hinted(toolBar->addAction(QString::fromUtf8(text)), hint);
         a->setCheckable(true);
@@ -259,13 +262,7 @@ void TMavMainForm::buildPopupMenus() {
     later(PopupMenu1, "Redigér");
     later(PopupMenu1, "Vælg objekt");
     PopupMenu1->addSeparator();
-    later(PopupMenu1, "Zoom ind");
-    later(PopupMenu1, "Zoom ud");
-    PopupMenu1->addAction(QStringLiteral("Tilpas"), this, &TMavMainForm::Tilpas1Click);
-    later(PopupMenu1, "Vindue Center");
-    later(PopupMenu1, "Vindue Center - Indtast");
-    later(PopupMenu1, "Panorér");
-    PopupMenu1->addAction(QStringLiteral("Opdatér"), this, &TMavMainForm::OpdaterButtonClick);
+    addNavigationPopupEntries(PopupMenu1, false);
     PopupMenu1->addSeparator();
     later(PopupMenu1, "Vis menu'er");
     QAction* full = PopupMenu1->addAction(QStringLiteral("Fuld skærm"), this, &TMavMainForm::Fuldskrm1Click);
@@ -281,12 +278,7 @@ void TMavMainForm::buildPopupMenus() {
     drawingPopupActions[3] = later(PopupMenu2, "Cirkelbue");
     drawingPopupActions[0] = later(PopupMenu2, "&Slet sidste");
     PopupMenu2->addSeparator();
-    later(PopupMenu2, "&Zoom ind");
-    later(PopupMenu2, "Zoom &ud");
-    PopupMenu2->addAction(QStringLiteral("&Tilpas"), this, &TMavMainForm::Tilpas1Click);
-    later(PopupMenu2, "&Vindue Center");
-    later(PopupMenu2, "Vindue &Center - Indtast");
-    PopupMenu2->addAction(QStringLiteral("&Opdatér"), this, &TMavMainForm::OpdaterButtonClick);
+    addNavigationPopupEntries(PopupMenu2, true);
     connect(PopupMenu2, &QMenu::aboutToShow, this, &TMavMainForm::PopupMenu2Popup);
 
     PopupMenu3 = new QMenu(this);

@@ -90,6 +90,7 @@ TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(draw
     buildPopupMenus();
     createTimers();
     connectDisplayCommands();
+    setupNavigation();
     if (const QScreen* s = screen()) largeToolBar = useLargeToolBar(s->logicalDotsPerInch());
     if (largeToolBar) applyLargeToolBar();
     connect(Image1, &MapCanvas::mouseDown, this, &TMavMainForm::Image1MouseDown);
@@ -191,6 +192,7 @@ void TMavMainForm::plotpunkter(int mode) {
     setPanel(0, machine.FunctionText);
     machine.RedrawBusy = false;
     timersAfterRedraw();
+    if (mode == 0) takeViewSnapshot();
     followMarkers();
     if (mode != 3) Image1->update();
 }
@@ -245,6 +247,7 @@ void TMavMainForm::InfoButton1Click() {
 
 void TMavMainForm::OpdaterButtonClick() {
     plotpunkter(0);
+    reanchorRubberBand();
 }
 
 void TMavMainForm::Afbryd1Click() {
@@ -277,7 +280,10 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
         return;
     }
     if (left) {
-        if (machine.State == 100) InfoClick(pos);
+        if (machine.State == 100)
+            InfoClick(pos);
+        else
+            navigationMouseDown(pos);
         return;
     }
     switch (machine.rightClick()) {
@@ -298,10 +304,9 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
         plotpunkter(0);
         break;
     case RightClick::RedrawOrInfo:
-        if (machine.SubState == 1)
-            machine.InfoState();
-        else
-            plotpunkter(0);
+        // The picked rectangle is drawn away; the command ends in every sub-state.
+        if (machine.SubState != 1) plotpunkter(0);
+        machine.InfoState();
         break;
     case RightClick::ObjectPending:
         // Without a point the command ends; with points the drawing menu finishes the object.
@@ -325,7 +330,9 @@ void TMavMainForm::Image1MouseMove(QMouseEvent* event) {
     if (panActive && (event->modifiers() & Qt::ShiftModifier)) {
         Image1->panOffset = pos - panStart;
         Image1->update();
+        return;
     }
+    navigationMouseMove(pos, event->buttons());
     restartHoverTimer();
 }
 
@@ -333,7 +340,10 @@ void TMavMainForm::Image1MouseUp(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     machine.MouseX = pos.x();
     machine.MouseY = pos.y();
-    if (!panActive) return;
+    if (!panActive) {
+        navigationMouseUp(pos);
+        return;
+    }
     panActive = false;
     Image1->panOffset = QPoint();
     machine.setCursor();
@@ -357,6 +367,7 @@ bool TMavMainForm::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (FormKeyDown(key->key(), key->modifiers())) return true;
     }
+    if (navigationFilter(watched, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -375,8 +386,17 @@ bool TMavMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         panViewByKey(drawing(), panKeyCode(k), panShiftState(m));
         plotpunkter(0);
         return true;
-    // Zoom window, distance, draw points, zoom in and out and the typed entries of the drawing
-    // pop-up: their commands are not part of this window yet.
+    case KeyAction::ZoomWindow:
+        VindueButtonClick();
+        return true;
+    case KeyAction::ZoomIn:
+        Zoomind2Click();
+        return true;
+    case KeyAction::ZoomOut:
+        Zoomud2Click();
+        return true;
+    // Distance, draw points and the typed entries of the drawing pop-up: their commands are
+    // not part of this window yet.
     default: return false;
     }
 }

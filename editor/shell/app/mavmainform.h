@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPointF>
 #include <QMainWindow>
 #include <QString>
 #include <QWidget>
@@ -25,6 +26,7 @@ class QTimer;
 class QMenu;
 class QToolBar;
 class QToolButton;
+class QWheelEvent;
 
 namespace kvp {
 
@@ -355,11 +357,70 @@ class TMavMainForm : public QMainWindow,
     void toggleDisplay(bool RenderSettings::*setting);
     // The display settings in use written into the mav.par image (suite().mav).
     void storeDisplaySettings();
+    // --- View navigation, window picks, mouse tracking and the status bar -----------------
+    // Zoom window (state 1/1: a drag or a click), zoom-out state 933, pan state 4/1.
+    void VindueButtonClick();
+    void ZoomUdButtonClick();
+    void PanButtonClick();
+    // Zoom in or out by two about the pointer (MouseX, MouseY), centre on it.
+    void Zoomind2Click();
+    void Zoomud2Click();
+    void Vindue3Click();
+    // The window scaled by factor about its centre (the wheel: 0.4 in, 0.6 out).
+    void zoomInOut(double factor);
+    void Tilpasvalgte1Click();
+    // "Zoom &skala": a typed scale; a text that is no whole number above 0 changes nothing.
+    void ZoomSkale1Click();
+    void Opdatr1Click();
+    // "Forrige vindue", "Næste Vindue": one step back and forward.
+    void ToolButton20Click();
+    void ToolButton21Click();
+    // Views 1..4 ("Udsnit 1".."Udsnit 4", Ctrl+1..Ctrl+4).
+    void selectView(int view);
+    // Stepping through the selected points: first, next, previous.
+    void N1valgte1Click();
+    void Nste1Click();
+    void Sidste1Click();
+    // Turning the view by a typed angle, or by two points (state 1/15).
+    void Rotationudsnit1Click();
+    void Udpeg2punkter1Click();
+    // "B&oks (2 pkt)" (state 1/5) and "Vis koordinater" (state 1/11).
+    void Boks1Click();
+    void VisKoordinater1Click();
+    // "Vindue &Størrelse": the canvas size in pixels (a size of 0 or below is asked again).
+    void VindueStrrelse1Click();
+    // "&Punktstørrelse" > "&1".."&6".
+    void N112Click(int size);
+    // Moves the mouse pointer to canvas pixel (x, y).
+    void ImageGotoXY(int x, int y);
+    // The read-out of panel 2 for the pointer at canvas pixel (x, y).
+    void showCoordinateReadout(int x, int y);
+    // Double click on the status bar: the scale line; over panel 2 the read-out choice.
+    void StatusBar1DblClick();
+    int coordDisplayMode = 0; // ReadoutMode
+    // The height the read-out shows (the active height; undefined until it is set).
+    double readoutHeight = undefReal;
+    int statusMouseX = 0; // the last mouse position over the status bar
+    void releaseNavigationButtons() override;
+    QPoint dragStart, dragEnd;          // canvas pixels of a drag or two-click pick
+    QPoint lastPick, rubberEnd;         // the rubber figure's start and its end as drawn
+    QPointF windowCorner1, windowCorner2; // the picked corners in map coordinates
+    int selectedIndex = 1;
+    std::array<QImage, 5> ViewSnapshots; // views 1..4 as last drawn
+    std::array<QAction*, 5> viewButtons{}; // "Udsnit 1".."Udsnit 4" (index 1..4)
+    std::array<QAction*, 5> viewMenuEntries{};
+    QWidget* WinSelectF = nullptr; // the preview of a view while its button is hovered
+    // Where the crosshair's two lines cross the canvas's overlay (while CrosshairCursor is set).
+    QPoint crossAt;
+    bool crossShown = false;
+    QAction *zoomInButton = nullptr, *zoomOutButton = nullptr, *panButton = nullptr, *infoButton = nullptr;
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     // Status tips (the long part of a hint) go to panel 2 (DisplayHint).
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     void buildMenus();
@@ -383,6 +444,28 @@ class TMavMainForm : public QMainWindow,
     void Image1MouseMove(QMouseEvent* event);
     void Image1MouseUp(QMouseEvent* event);
     void clearReferences();
+    // View navigation (mavmain_view.cpp).
+    void setupNavigation();
+    void buildViewMenu(QMenu* menu);
+    void buildViewToolButtons();
+    void addNavigationPopupEntries(QMenu* popup, bool accelerated);
+    bool navigationMouseDown(QPoint pos);
+    void navigationMouseMove(QPoint pos, Qt::MouseButtons buttons);
+    void navigationMouseUp(QPoint pos);
+    void windowPickDown(QPoint pos);
+    void windowPickSecond(QPoint pos);
+    void zoomWindowRelease(QPoint pos);
+    void drawPickRectangle(QPoint lastEnd);
+    void drawCrosshair(bool show, QPoint at);
+    void showNewWindow();
+    void reanchorRubberBand();
+    void putNavigationButtonsDown(QAction* down);
+    void takeViewSnapshot();
+    void showViewPreview(int view, QWidget* button);
+    QSize canvasPixels() const;
+    QRgb canvasPixel(int x, int y) const;
+    bool navigationFilter(QObject* watched, QEvent* event);
+    int statusPanelAt(int x) const;
     void takeCanvasSize();
     bool isPictureFile(const QString& file) const;
     void openDroppedPicture(const QString& file);
