@@ -6,6 +6,7 @@
 #include "common/data/suitestate.h"
 #include "platform/fuzz/qt_fuzz_support.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -16,6 +17,14 @@
 using namespace kvp;
 
 namespace {
+
+// The line with its control characters as \xNN, for the report.
+QByteArray shown(const QString& line) {
+    QByteArray out;
+    for (const QChar c : line)
+        out += c.unicode() < 32 ? QByteArray("\\x") + QByteArray::number(c.unicode(), 16) : QString(c).toUtf8();
+    return out;
+}
 
 template <typename Entry>
 void expectRoundTrip(const QString& line, int (*parse)(const QString&, Entry&),
@@ -29,8 +38,8 @@ void expectRoundTrip(const QString& line, int (*parse)(const QString&, Entry&),
     fuzz::expect(parse(*written, again) == 0, "a line written does not read");
     const std::optional<QString> rewritten = format(again);
     if (rewritten == written) return;
-    std::fprintf(stderr, "read:    %s\nwritten: %s\nagain:   %s\n", qPrintable(line), qPrintable(*written),
-                 qPrintable(rewritten.value_or(QStringLiteral("<none>"))));
+    std::fprintf(stderr, "read:    %s\nwritten: %s\nagain:   %s\n", shown(line).constData(), shown(*written).constData(),
+                 shown(rewritten.value_or(QStringLiteral("<none>"))).constData());
     fuzz::expect(false, "an entry written and read again writes otherwise");
 }
 
