@@ -195,8 +195,12 @@ QString Quoted(const QString& t) {
 // a quote that is never closed, is read as the plain field reader reads it (up to the next ";",
 // runs of ";" skipped). status fieldEnd when nothing was left.
 void ReadServiceField(const QString& line, QString& value, int& pos, int& status) {
+    // The separators the plain reader skips, then the field's own leading blanks (a blank
+    // between two separators is an empty field, not the way to the next one).
     qsizetype p = std::max(pos, 1) - 1;
-    while (p < line.size() && (line[p] == u';' || line[p] == u' ' || line[p] == u'\t'))
+    while (p < line.size() && line[p] == u';')
+        ++p;
+    while (p < line.size() && (line[p] == u' ' || line[p] == u'\t'))
         ++p;
     if (p < line.size() && line[p] == u'"') {
         QString text;
@@ -216,7 +220,7 @@ void ReadServiceField(const QString& line, QString& value, int& pos, int& status
             while (end < line.size() && (line[end] == u' ' || line[end] == u'\t'))
                 ++end;
             if (end < line.size() && line[end] != u';') break;
-            value = text;
+            value = text.trimmed(); // as a plain field: blanks inside the quotes do not last
             pos = int(end + 1);
             status = fieldOk;
             return;

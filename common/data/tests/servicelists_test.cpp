@@ -334,6 +334,21 @@ TEST_F(ServiceLists, SeparatorsInTextsAndBoxDecimalsReadBack) {
     ASSERT_EQ(ParseWmsLine(QStringLiteral("\"Ortofoto\" 2020; http://x; EPSG:25832"), r), 0);
     EXPECT_EQ(r.Navn, QStringLiteral("\"Ortofoto\" 2020"));
     EXPECT_EQ(r.URL, QStringLiteral("http://x"));
+
+    // An empty text before a quoted one stays empty, and the quoted text stays in its field.
+    w = sampleWms();
+    w.RefSys.clear();
+    w.ServiceName = QStringLiteral("W;MS");
+    w.imageType.clear();
+    w.minScale = QStringLiteral("\"1000\"");
+    ASSERT_EQ(ParseWmsLine(*FormatWmsLine(w), r), 0) << FormatWmsLine(w)->toStdString();
+    expectSameWms(w, r);
+
+    // Blanks inside the quotes are trimmed as those of a plain field, so that the text reads
+    // the same again once written (where it needs no quotes).
+    ASSERT_EQ(ParseWmsLine(QStringLiteral("\" Ortofoto ; 2020 \"; \" nord \"; EPSG:25832"), r), 0);
+    EXPECT_EQ(r.Navn, QStringLiteral("Ortofoto ; 2020"));
+    EXPECT_EQ(r.URL, QStringLiteral("nord"));
 }
 
 TEST_F(ServiceLists, ForeignSealedPasswordIsKeptAsItStands) {
