@@ -2,6 +2,7 @@
 
 #include "editor/dialogs/functionwindow.h"
 #include "editor/dialogs/resultlog.h"
+#include "editor/dialogs/sketchtoolwindow.h"
 #include "editor/procedures/commandservices.h"
 #include "editor/shell/app/canvascursors.h"
 
@@ -89,6 +90,7 @@ TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(draw
     buildPopupMenus();
     if (const QScreen* s = screen()) largeToolBar = useLargeToolBar(s->logicalDotsPerInch());
     if (largeToolBar) applyLargeToolBar();
+    createToolWindows();
     connect(Image1, &MapCanvas::mouseDown, this, &TMavMainForm::Image1MouseDown);
     connect(Image1, &MapCanvas::mouseMove, this, &TMavMainForm::Image1MouseMove);
     connect(Image1, &MapCanvas::mouseUp, this, &TMavMainForm::Image1MouseUp);
@@ -271,6 +273,7 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
     }
     if (left) {
         if (machine.State == 100) InfoClick(pos);
+        if (machine.State == 1006) pickActiveHeight(pos);
         return;
     }
     switch (machine.rightClick()) {
@@ -375,15 +378,3 @@ bool TMavMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 
 } // namespace kvp
 
-namespace kvp {
-
-void TMavMainForm::restoreToolWindowLayout() {
-    menuLayout = RestoreMenusReg();
-}
-
-void TMavMainForm::saveToolWindowLayout() {
-    // No tool window exists yet: every flag keeps the value it was read with.
-    SaveMenusReg(menuLayout, [](int) { return std::optional<bool>(); });
-}
-
-} // namespace kvp
