@@ -29,6 +29,12 @@ QString TKoteFrm::settingText() const {
 }
 
 void TKoteFrm::takeText(const QString& text) {
+    // An emptied field is no height until something is typed: refusing it would put "-"
+    // before the next digits and turn them into a negative height.
+    if (text.trimmed().isEmpty()) {
+        m_height = undefReal;
+        return;
+    }
     if (const std::optional<double> h = activeHeightOfText(text)) {
         m_height = *h;
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // "Kote": the active height, which new points and snapped positions get when they have none
-// of their own, shown and typed while working on the map. "-" is no height; a text that is
-// not a number is refused ("Fejl i numerisk input !") and leaves no height. "Peg i kort"
+// of their own, shown and typed while working on the map. "-" (or an emptied field) is no
+// height; a text that is not a number is refused ("Fejl i numerisk input !") and leaves no
+// height. "Peg i kort"
 // lets the next map click give the height; "Sæt til mangler" clears it.
 #include "editor/dialogs/onefieldwindow.h"
 

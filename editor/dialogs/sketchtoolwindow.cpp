@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QMouseEvent>
 #include <QSpinBox>
-#include <QToolBar>
 #include <QToolButton>
 
 namespace kvp {
@@ -16,13 +15,13 @@ TskiterparTFrm::TskiterparTFrm(SketchPen& pen, bool largeScreen, QWidget* owner)
     sizeEdit->setSingleStep(5);
     sizeEdit->setValue(100);
     sizeEdit->setToolTip(QStringLiteral("Størrelse"));
-    ToolBar1->addWidget(sizeEdit);
+    addToToolBar(sizeEdit);
     colourSquare = new QFrame(ToolBar1);
     colourSquare->setToolTip(QStringLiteral("Farve"));
     colourSquare->setFrameShape(QFrame::Box);
     colourSquare->setAutoFillBackground(true);
     colourSquare->installEventFilter(this);
-    ToolBar1->addWidget(colourSquare);
+    addToToolBar(colourSquare);
     gemButton = addButton(QStringLiteral("Gem som billede"), QStringLiteral("GemSkitsesomBillede"), QStringLiteral("Gem"));
     const int side = largeScreen ? 50 : 24;
     colourSquare->setFixedSize(side, side);

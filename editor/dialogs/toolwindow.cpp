@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
-#include <QToolBar>
+#include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -70,10 +70,12 @@ ToolWindow::ToolWindow(int number, QWidget* owner) : QWidget(owner, Qt::Tool), m
         setWindowTitle(QString::fromUtf8(info->caption));
         setObjectName(QString::fromUtf8(info->formName));
     }
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setMovable(false);
-    const int picture = largePictures(number) ? 32 : 24;
-    ToolBar1->setIconSize(QSize(picture, picture));
+    ToolBar1 = new QWidget(this);
+    m_row = new QHBoxLayout(ToolBar1);
+    m_row->setContentsMargins(0, 0, 0, 0);
+    m_row->setSpacing(0);
+    m_row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_picture = largePictures(number) ? 32 : 24;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
@@ -86,6 +88,7 @@ ToolWindow::ToolWindow(int number, QWidget* owner) : QWidget(owner, Qt::Tool), m
             wmsMenu = new QMenu(wms);
             wms->setMenu(wmsMenu);
             wms->setPopupMode(QToolButton::MenuButtonPopup);
+            wms->setFixedWidth(wms->width() + 14); // room for the drop-down arrow
             connect(wmsMenu, &QMenu::aboutToShow, this, &ToolWindow::rebuildWmsMenu);
         }
     }
@@ -93,7 +96,9 @@ ToolWindow::ToolWindow(int number, QWidget* owner) : QWidget(owner, Qt::Tool), m
 
 QToolButton* ToolWindow::addButton(const QString& hint, const QString& command, const QString& textCaption) {
     auto* b = new QToolButton(ToolBar1);
-    const int picture = ToolBar1->iconSize().width();
+    const int picture = m_picture;
+    b->setAutoRaise(true);
+    b->setIconSize(QSize(picture, picture));
     b->setToolTip(hint);
     b->setStatusTip(hint);
     if (textCaption.isEmpty()) {
@@ -108,7 +113,7 @@ QToolButton* ToolWindow::addButton(const QString& hint, const QString& command, 
     }
     b->setProperty(commandProperty, command);
     b->setEnabled(false);
-    ToolBar1->addWidget(b);
+    m_row->addWidget(b);
     m_buttons.push_back(b);
     return b;
 }
@@ -124,6 +129,10 @@ void ToolWindow::connectCommands(const ToolCommandLookup& lookup) {
     }
 }
 
+void ToolWindow::addToToolBar(QWidget* control) {
+    m_row->addWidget(control);
+}
+
 QToolButton* ToolWindow::button(const QString& hint) const {
     for (QToolButton* b : m_buttons)
         if (b->toolTip() == hint) return b;
@@ -133,6 +142,9 @@ QToolButton* ToolWindow::button(const QString& hint) const {
 void ToolWindow::sizeToButtons(int controlsWidth) {
     ensurePolished();
     const QSize first = m_buttons.empty() ? QSize(24, 24) : m_buttons.front()->size();
+    if (controlsWidth == 0 && toolWidthRule(m_number) == ToolWidthRule::ClientControlsPlus15)
+        for (const QToolButton* b : m_buttons)
+            controlsWidth += b->width();
     // The border's share of the window size, from the window system (none offscreen).
     const QSize frame = frameGeometry().size() - geometry().size();
     setFixedSize(toolWindowClientSize(m_number, int(m_buttons.size()), first, controlsWidth, frame));

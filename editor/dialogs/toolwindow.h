@@ -14,7 +14,7 @@
 #include <vector>
 
 class QMenu;
-class QToolBar;
+class QHBoxLayout;
 class QToolButton;
 
 namespace kvp {
@@ -46,7 +46,8 @@ class ToolWindow : public QWidget {
     // The window's subkey of the editor's window placements.
     QString positionKey() const;
 
-    QToolBar* ToolBar1;
+    // The window's tool bar: its buttons side by side, no gaps, filling the window.
+    QWidget* ToolBar1;
     // The WMS button's drop-down ("WEB" window): rebuilt from these each time it opens.
     std::function<QStringList()> wmsServiceNames;
     std::function<void(int index)> WMSUpdateOne; // null: the items stay disabled
@@ -63,8 +64,13 @@ class ToolWindow : public QWidget {
     // A picture button (textCaption: a text button with that caption) for command.
     QToolButton* addButton(const QString& hint, const QString& command, const QString& textCaption = QString());
 
+    // Adds a control to the tool bar after the buttons there are.
+    void addToToolBar(QWidget* control);
+
   private:
     int m_number;
+    int m_picture = 24; // picture size of the buttons
+    QHBoxLayout* m_row = nullptr;
     std::vector<QToolButton*> m_buttons;
 };
 
