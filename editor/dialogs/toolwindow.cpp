@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kvp {
 
 namespace {
@@ -158,18 +160,23 @@ QString ToolWindow::positionKey() const {
 void ToolWindow::restorePosition(platform::Registry& registry) {
     const auto left = registry.readInteger(positionKey(), QStringLiteral("Left"));
     const auto top = registry.readInteger(positionKey(), QStringLiteral("Top"));
-    if (left && top) move(*left, *top);
+    // Put in place when first shown: only then is the border known, which the frame's
+    // corner includes.
+    if (left && top) m_storedPosition = QPoint(*left, *top);
 }
 
 void ToolWindow::savePosition(platform::Registry& registry) const {
-    const QPoint p = frameGeometry().topLeft();
+    const QPoint p = isVisible() || !m_storedPosition ? frameGeometry().topLeft() : *m_storedPosition;
     registry.writeInteger(positionKey(), QStringLiteral("Left"), p.x());
     registry.writeInteger(positionKey(), QStringLiteral("Top"), p.y());
 }
 
 void ToolWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) keepOnDesktop(*this);
+    if (!event->spontaneous()) {
+        if (m_storedPosition) move(*std::exchange(m_storedPosition, std::nullopt));
+        keepOnDesktop(*this);
+    }
     emit shownChanged(true);
 }
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -39,8 +40,8 @@ class ToolWindow : public QWidget {
     // Sizes the window by its width rule from its buttons (controlsWidth: the summed widths
     // of the sketch window's controls).
     void sizeToButtons(int controlsWidth = 0);
-    // The stored position (Left, Top under the window's subkey of the editor's window
-    // placements), when there is one; the frame's top-left corner is moved there.
+    // The stored position (Left, Top of the frame under the window's subkey of the editor's
+    // window placements), when there is one; taken when the window is next shown.
     void restorePosition(platform::Registry& registry = platform::Registry::user());
     void savePosition(platform::Registry& registry = platform::Registry::user()) const;
     // The window's subkey of the editor's window placements.
@@ -70,6 +71,7 @@ class ToolWindow : public QWidget {
   private:
     int m_number;
     int m_picture = 24; // picture size of the buttons
+    std::optional<QPoint> m_storedPosition;
     QHBoxLayout* m_row = nullptr;
     std::vector<QToolButton*> m_buttons;
 };

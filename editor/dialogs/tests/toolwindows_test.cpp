@@ -88,18 +88,22 @@ TEST_F(ToolWindows, SizeFromTheButtons) {
 
 TEST_F(ToolWindows, PositionIsKeptAndBroughtBackOntoTheScreen) {
     const QRect primary = QGuiApplication::primaryScreen()->geometry();
+    QPoint corner;
     {
         ToolWindow w(1, &owner);
         w.sizeToButtons();
+        w.show();
         w.move(120, 140);
         w.savePosition();
+        corner = w.frameGeometry().topLeft();
     }
     ToolWindow again(1, &owner);
     again.sizeToButtons();
     again.restorePosition();
     again.show();
     QApplication::processEvents();
-    EXPECT_EQ(again.frameGeometry().topLeft(), QPoint(120, 140));
+    EXPECT_EQ(again.frameGeometry().topLeft(), corner);
+    EXPECT_EQ(corner, QPoint(120, 140));
 
     // A position on a second monitor that is no longer there.
     ToolWindow far(13, &owner);

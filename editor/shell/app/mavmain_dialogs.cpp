@@ -18,6 +18,7 @@
 #include "editor/dialogs/snappointdialog.h"
 #include "editor/shell/floatingrules.h"
 #include "editor/dialogs/texteditdialog.h"
+#include "editor/dialogs/toolwindow.h"
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
@@ -211,7 +212,11 @@ void TMavMainForm::Object1Click() {
     form.setWindowTitle(QStringLiteral("Mav Indstillinger"));
     form.CheckBox16->setChecked(renderer.settings.codePriorityOn);
     form.CheckBox21->setChecked(pointColoursOn);
-    form.resetMenus = [this] { ResetMenusReg(menuLayout); };
+    form.resetMenus = [this] {
+        for (const auto& [n, w] : toolWindowForms)
+            if (w) w->hide();
+        ResetMenusReg(menuLayout);
+    };
     if (form.exec() == QDialog::Accepted) {
         renderer.settings.codePriorityOn = form.CheckBox16->isChecked();
         pointColoursOn = form.CheckBox21->isChecked();
