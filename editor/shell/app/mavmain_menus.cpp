@@ -191,6 +191,7 @@ void TMavMainForm::buildMenus() {
     buildToolWindowMenu(view);
     par->addSeparator();
     buildActiveValueEntries(par);
+    buildSmallDialogEntries(edit, view);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {

@@ -3,6 +3,12 @@
 // beside the map, and the active-height and symbol-rotation windows.
 #include "editor/dialogs/acceptpointdialog.h"
 #include "editor/dialogs/activeheightwindow.h"
+#include "editor/dialogs/findpointwindow.h"
+#include "editor/dialogs/magnifierwindow.h"
+#include "editor/dialogs/pointlabeldialog.h"
+#include "editor/dialogs/selectionmethodwindow.h"
+#include "editor/dialogs/textparameterdialog.h"
+#include "editor/dialogs/textwindow.h"
 #include "editor/dialogs/sketchtoolwindow.h"
 #include "editor/dialogs/symbolrotationwindow.h"
 #include "editor/dialogs/toolwindow.h"
@@ -25,7 +31,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+
+#include <cmath>
 
 namespace kvp {
 
@@ -57,6 +66,15 @@ void TMavMainForm::createToolWindows() {
     KoteFrm->onFieldFocus = [this](bool focused) { swapClipboardShortcuts(focused); };
     symbRotFrm = new TsymbRotFrm(drawing().activeRotation, this);
     symbRotFrm->onFieldFocus = [this](bool focused) { swapClipboardShortcuts(focused); };
+    zoomF = new TzoomF(Image1, this);
+    findForm = new TFindForm(drawing(), this);
+    findForm->onShown = [this] {
+        machine.setState(9999, 0);
+        QTimer::singleShot(200, this, &TMavMainForm::finishRecordEdit);
+    };
+    findForm->onClose = [this] { hideKShape(); };
+    selectionMethodForm = new TudvalgMetodeF(selectOverlap, selectInside, this);
+    txtForm = new TTxtForm(this);
 }
 
 void TMavMainForm::buildToolWindowMenu(QMenu* view) {
@@ -89,7 +107,74 @@ std::function<void()> TMavMainForm::toolCommand(const QString& name) {
     // The commands of this window that the tool windows start; the others are not built.
     if (name == QLatin1String("BitBtn1Click")) return [this] { Tilpas1Click(); };
     if (name == QLatin1String("OpdaterButtonClick")) return [this] { OpdaterButtonClick(); };
+    if (name == QLatin1String("Findpunkt1Click")) return [this] { Findpunkt1Click(); };
+    if (name == QLatin1String("Findnste1Click")) return [this] { Findnste1Click(); };
     return {};
+}
+
+void TMavMainForm::buildSmallDialogEntries(QMenu* edit, QMenu* view) {
+    QAction* find = edit->addAction(QStringLiteral("Find &punkt"), this, &TMavMainForm::Findpunkt1Click);
+    find->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    find->setStatusTip(QStringLiteral("Søg efter punkt-nummer"));
+    QAction* next = edit->addAction(QStringLiteral("Find &næste"), this, &TMavMainForm::Findnste1Click);
+    next->setShortcut(QKeySequence(Qt::Key_F3));
+    view->addAction(QStringLiteral("&Punkt Tekster"), this, &TMavMainForm::Punkttekster1Click)
+        ->setStatusTip(QStringLiteral("Vælg punkt tekster samt skrift-type"));
+    QMenu* text = menuBar()->addMenu(QStringLiteral("&Tekst"));
+    text->addAction(QStringLiteral("&Tekst attrib."), this, &TMavMainForm::Tekstattrib1Click)
+        ->setStatusTip(QStringLiteral("Sæt tekst-attributter"));
+}
+
+void TMavMainForm::Tekstattrib1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    double angle = d.curTextRot;
+    if (angle > 360) angle -= 360;
+    const TextAttributes current{int(std::lround(angle)), d.curTextSize, int(d.curTextJust), d.curLineSpacing};
+    if (const std::optional<TextAttributes> chosen = askTextAttributes(current, this)) {
+        d.curTextRot = chosen->angle;
+        d.curTextSize = chosen->size;
+        d.curTextJust = uint16_t(chosen->justification);
+        d.curLineSpacing = chosen->lineSpacing;
+    }
+}
+
+void TMavMainForm::Punkttekster1Click() {
+    RenderSettings& r = renderer.settings;
+    PointLabelSettings current;
+    current.mode = r.labelMode;
+    current.rotation = r.labelAngle;
+    current.selectedOnly = r.labelSelectedOnly;
+    current.font = QFont(r.labelFont, r.labelFontSize);
+    TPkttextF dialog(current, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const PointLabelSettings chosen = dialog.settings();
+    r.labelMode = chosen.mode;
+    if (!IsUndef(chosen.rotation)) r.labelAngle = chosen.rotation;
+    r.labelSelectedOnly = chosen.selectedOnly;
+    r.labelFont = chosen.font.family();
+    if (chosen.font.pointSize() > 0) r.labelFontSize = chosen.font.pointSize();
+    updateChecks();
+    plotpunkter(0);
+}
+
+void TMavMainForm::Findpunkt1Click() {
+    DrawingState& d = drawing();
+    machine.FunctionText = QStringLiteral("Find Punkt");
+    machine.wr_status(machine.FunctionText);
+    d.pointCursor = d.pointHead;
+    d.searchText.clear();
+    findForm->Edit1->clear();
+    findForm->show();
+    findForm->raise();
+    findForm->activateWindow();
+}
+
+void TMavMainForm::Findnste1Click() {
+    machine.FunctionText = QStringLiteral("Find Punkt");
+    machine.wr_status(machine.FunctionText);
+    findPointNumber(drawing());
+    plotpunkter(0);
 }
 
 void TMavMainForm::restoreToolWindowLayout() {

@@ -33,6 +33,10 @@ class TRecentFileList2;
 class ToolWindow;
 class TKoteFrm;
 class TsymbRotFrm;
+class TzoomF;
+class TFindForm;
+class TudvalgMetodeF;
+class TTxtForm;
 struct SketchPen;
 class ResultLog;
 class TFunktionF;
@@ -283,9 +287,24 @@ class TMavMainForm : public QMainWindow,
     void swapClipboardShortcuts(bool fieldFocused);
     QAction* copyAction = nullptr;  // "&Kopiér"
     QAction* pasteAction = nullptr; // "&Sæt ind" (null until it is built)
+    // The small input windows kept from start: the magnifier ("Zoom vindue" shows it), the
+    // point search, the window-selection method (with its two flags) and the server answers.
+    TzoomF* zoomF = nullptr;
+    TFindForm* findForm = nullptr;
+    TudvalgMetodeF* selectionMethodForm = nullptr;
+    bool selectOverlap = true, selectInside = true; // the selection method's flags
+    TTxtForm* txtForm = nullptr;
+    // "&Tekst attrib.": the active text angle, size, justification and line spacing.
+    void Tekstattrib1Click();
+    // "&Punkt Tekster": the point-label kind, rotation, selected-only switch and font.
+    void Punkttekster1Click();
+    // "Find &punkt" (Ctrl+F), "Find &næste" (F3).
+    void Findpunkt1Click();
+    void Findnste1Click();
     void createToolWindows();
     void buildToolWindowMenu(QMenu* view);
     void buildActiveValueEntries(QMenu* par);
+    void buildSmallDialogEntries(QMenu* edit, QMenu* view);
     // With KeepMenuPlacements, after every resize and move of the main window.
     void rearrangeToolWindows();
 
