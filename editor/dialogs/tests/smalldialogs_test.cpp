@@ -2,6 +2,8 @@
 // "Tekst Parametre", "Udvælg-metode", "Punkt-tekster", "Vælg kode", "Dimensionering",
 // "WMS Info", "Zoom", "Find Punkt"), with a screenshot of each.
 #include "editor/dialogs/codechoicedialog.h"
+#include "editor/dialogs/colourdialog.h"
+#include "editor/render/renderer.h"
 #include "editor/dialogs/coordinatedialog.h"
 #include "editor/dialogs/dimensiondialog.h"
 #include "editor/dialogs/findpointwindow.h"
@@ -26,6 +28,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTextBrowser>
+#include <QToolButton>
 
 namespace kvp::test {
 namespace {
@@ -300,6 +303,56 @@ TEST_F(SmallDialogs, FindPointListsTheShownPointsAndCentresOnTheChosen) {
     EXPECT_EQ(d.searchText, QStringLiteral("A7"));
     EXPECT_TRUE(services.markerShown);
     EXPECT_EQ(services.markerNumber.trimmed(), QStringLiteral("A7"));
+}
+
+} // namespace
+} // namespace kvp::test
+
+namespace kvp::test {
+namespace {
+
+TEST_F(SmallDialogs, ColoursAndCursor) {
+    bool crossHair = false;
+    ColourCursorSettings in;
+    in.background = 15;
+    in.grid = 3;
+    in.highlight = 255; // the default, above the field's range of 0..100
+    in.transparentText = true;
+    in.textBackground = 7;
+    in.snapDistance = 4;
+    TcolorFrm f(in, crossHair);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Farver & Cursor"));
+    EXPECT_EQ(f.textBackgroundEdit->value(), 15); // transparent: the background's number
+    EXPECT_FALSE(f.textBackgroundEdit->isEnabled());
+    EXPECT_TRUE(f.transparentBox->isChecked());
+    EXPECT_EQ(f.backgroundSample->toolTip(), QStringLiteral("Vælg farve"));
+    const QString shot = saveScreenshot(&f, QStringLiteral("farver_cursor"));
+    // The grid sample shows colour number 3 of the palette.
+    const QImage picture(shot);
+    const QColor three = colourOfIndex(3);
+    EXPECT_GT(countPixels(picture, rectIn(f.gridSample, &f), [&](const QColor& c) { return c == three; }), 50);
+    // "Trådkors" acts at once, even when the dialog is then cancelled.
+    f.crossHairBox->setChecked(true);
+    EXPECT_TRUE(crossHair);
+    // Clearing "Transparent tekst" frees the text background; a sample sets its number.
+    f.transparentBox->setChecked(false);
+    EXPECT_TRUE(f.textBackgroundEdit->isEnabled());
+    f.chooseColour = [](int) { return std::optional(9); };
+    f.textBackgroundSample->click();
+    EXPECT_EQ(f.textBackgroundEdit->value(), 9);
+    f.chooseColour = [](int) { return std::optional(2); };
+    f.gridSample->click();
+    ColourCursorSettings out = f.settings();
+    EXPECT_EQ(out.grid, 2);
+    EXPECT_EQ(out.textBackground, 9);
+    EXPECT_FALSE(out.transparentText);
+    EXPECT_EQ(out.highlight, 255); // kept, not cut to 100
+    EXPECT_EQ(out.snapDistance, 4);
+    // Ticking it again copies the background's number: transparent once more.
+    f.transparentBox->setChecked(true);
+    out = f.settings();
+    EXPECT_EQ(out.textBackground, 15);
+    EXPECT_TRUE(out.transparentText);
 }
 
 } // namespace

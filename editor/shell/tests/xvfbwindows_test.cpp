@@ -12,6 +12,7 @@
 #include "editor/dialogs/acceptpointdialog.h"
 #include "editor/dialogs/activeheightwindow.h"
 #include "editor/dialogs/codechoicedialog.h"
+#include "editor/dialogs/colourdialog.h"
 #include "editor/dialogs/coordinatedialog.h"
 #include "editor/dialogs/dimensiondialog.h"
 #include "editor/dialogs/findpointwindow.h"
@@ -242,6 +243,9 @@ TEST_F(XvfbChild, EachWindowShowsItsCaptionAndControls) {
     checkWindow(&labels, QStringLiteral("Punkt-tekster"), QStringLiteral("punkt_tekster"));
     TSelKodeFrm code({QStringLiteral("1000"), QStringLiteral("2000")}, QStringLiteral("2000"));
     checkWindow(&code, QStringLiteral("Vælg kode"), QStringLiteral("vaelg_kode"));
+    bool crossHair = false;
+    TcolorFrm colours(ColourCursorSettings(), crossHair);
+    checkWindow(&colours, QStringLiteral("Farver & Cursor"), QStringLiteral("farver_cursor"));
     TdimenF dimension;
     checkWindow(&dimension, QStringLiteral("Dimensionering"), QStringLiteral("dimensionering"));
     checkWindow(form->txtForm, QStringLiteral("WMS Info"), QStringLiteral("wms_info"));
