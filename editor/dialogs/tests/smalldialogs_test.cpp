@@ -2,6 +2,7 @@
 // "Tekst Parametre", "Udvælg-metode", "Punkt-tekster", "Vælg kode", "Dimensionering",
 // "WMS Info", "Zoom", "Find Punkt"), with a screenshot of each.
 #include "editor/dialogs/codechoicedialog.h"
+#include "editor/dialogs/codetabledialog.h"
 #include "editor/dialogs/colourdialog.h"
 #include "editor/render/renderer.h"
 #include "editor/dialogs/coordinatedialog.h"
@@ -14,6 +15,7 @@
 #include "editor/dialogs/textparameterdialog.h"
 #include "editor/dialogs/textwindow.h"
 
+#include "common/data/listfiles.h"
 #include "common/data/suitestate.h"
 #include "common/data/tovrfiles.h"
 #include "common/data/undef.h"
@@ -27,6 +29,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -353,6 +356,48 @@ TEST_F(SmallDialogs, ColoursAndCursor) {
     out = f.settings();
     EXPECT_EQ(out.textBackground, 15);
     EXPECT_TRUE(out.transparentText);
+}
+
+} // namespace
+} // namespace kvp::test
+
+namespace kvp::test {
+namespace {
+
+TEST_F(SmallDialogs, CodeTablesShowTheFileRead) {
+    resetSuiteLists();
+    QTemporaryDir dir;
+    const QString conversion = dir.path() + "/konv.txt", info = dir.path() + "/info.txt";
+    const auto write = [](const QString& name, const QByteArray& bytes) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(conversion, "1000 1100\r\n2000 2200\r\n");
+    write(info, "4000  Tr\xe6, l\xf8v  \r\n"); // Windows-1252
+    TedtConCodesF convert;
+    EXPECT_EQ(convert.windowTitle(), QStringLiteral("Konvertér koder"));
+    EXPECT_EQ(convert.StringGrid1->horizontalHeaderItem(0)->text(), QStringLiteral("Gl."));
+    EXPECT_EQ(convert.StringGrid1->rowCount(), 20);
+    EXPECT_FALSE(convert.saveButton->isVisible());
+    EXPECT_TRUE(convert.readTable(conversion));
+    EXPECT_EQ(convert.StringGrid1->item(1, 0)->text(), QStringLiteral("2000"));
+    EXPECT_EQ(convert.StringGrid1->item(1, 1)->text(), QStringLiteral("2200"));
+    saveScreenshot(&convert, QStringLiteral("konverter_koder"));
+    // "&Åbn" asks with its own caption; a cancelled choice changes nothing.
+    script.answerFiles(std::nullopt);
+    EXPECT_FALSE(convert.openTable());
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.shown().front().caption, QStringLiteral("Åbn Kode-konverteringstabel"));
+    EXPECT_EQ(convert.StringGrid1->item(0, 1)->text(), QStringLiteral("1100"));
+
+    TedtCodeInfoF codeInfo;
+    EXPECT_EQ(codeInfo.windowTitle(), QStringLiteral("Info for koder"));
+    EXPECT_EQ(codeInfo.StringGrid1->horizontalHeaderItem(1)->text(), QStringLiteral("Info"));
+    EXPECT_TRUE(codeInfo.readTable(info));
+    EXPECT_EQ(codeInfo.StringGrid1->item(0, 0)->text(), QStringLiteral("4000"));
+    EXPECT_EQ(codeInfo.StringGrid1->item(0, 1)->text(), QString::fromUtf8("Træ, løv"));
+    resetSuiteLists();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "editor/dialogs/acceptpointdialog.h"
 #include "editor/dialogs/activeheightwindow.h"
 #include "editor/dialogs/codechoicedialog.h"
+#include "editor/dialogs/codetabledialog.h"
 #include "editor/dialogs/colourdialog.h"
 #include "editor/dialogs/coordinatedialog.h"
 #include "editor/dialogs/dimensiondialog.h"
@@ -246,6 +247,10 @@ TEST_F(XvfbChild, EachWindowShowsItsCaptionAndControls) {
     bool crossHair = false;
     TcolorFrm colours(ColourCursorSettings(), crossHair);
     checkWindow(&colours, QStringLiteral("Farver & Cursor"), QStringLiteral("farver_cursor"));
+    TedtConCodesF convert;
+    checkWindow(&convert, QStringLiteral("Konvertér koder"), QStringLiteral("konverter_koder"));
+    TedtCodeInfoF codeInfo;
+    checkWindow(&codeInfo, QStringLiteral("Info for koder"), QStringLiteral("info_for_koder"));
     TdimenF dimension;
     checkWindow(&dimension, QStringLiteral("Dimensionering"), QStringLiteral("dimensionering"));
     checkWindow(form->txtForm, QStringLiteral("WMS Info"), QStringLiteral("wms_info"));
