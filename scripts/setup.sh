@@ -10,7 +10,8 @@ KVP_PACKAGES=(
   desktop-file-utils poppler-utils
   qt6-translations-l10n fonts-wine
   xvfb x11-utils
-  imagemagick
+  # Window checks under Xvfb: screenshots and the clipboard.
+  xauth imagemagick xclip
 )
 
 kvp_install_packages() {

@@ -2,6 +2,8 @@
 // window manager): the window's caption exactly, with no program name added to it.
 #include <gtest/gtest.h>
 
+#include "platform/tests/xserver.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,34 +18,7 @@
 
 namespace {
 
-// An X server of the test's own, on the display number it picks.
-class XServer {
-  public:
-    XServer() {
-        m_server.setProgram(QStandardPaths::findExecutable(QStringLiteral("Xvfb")));
-        m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                               QStringLiteral("1600x1200x24")});
-        m_server.start();
-        if (!m_server.waitForStarted(5000)) return;
-        QElapsedTimer t;
-        t.start();
-        while (!m_server.canReadLine() && t.elapsed() < 10000)
-            m_server.waitForReadyRead(200);
-        const QByteArray number = m_server.readLine().trimmed();
-        if (!number.isEmpty()) m_display = QStringLiteral(":") + QString::fromLatin1(number);
-    }
-    ~XServer() {
-        m_server.terminate();
-        if (!m_server.waitForFinished(3000)) m_server.kill();
-        m_server.waitForFinished(1000);
-    }
-    QString display() const { return m_display; }
-
-  private:
-    QProcess m_server;
-    QString m_display;
-};
+using kvp::test::XServer;
 
 // The names of the top-level windows on display ("xwininfo -root -children").
 QStringList topLevelNames(const QString& display) {

@@ -80,6 +80,7 @@ struct SnapPointOptions {
     bool snap3D = false;
     bool snapOffset = false;
     double snapOffsetN = 0, snapOffsetE = 0, snapOffsetZ = 0; // metres
+    bool samePointNumber = false; // a point made at the snapped point takes its number
 };
 
 // The options of the "Snap Linie" dialog, preset by the caller and stored back on OK.
@@ -89,6 +90,8 @@ struct SnapLineOptions {
     double snapPerpDist = 0;  // metres
     double snapLineAngle = 0; // degrees
     bool questionOnly = false;
+    bool snapAngle = false; // the placed symbol or text takes snapLineAngle
+    bool angleMode = false; // a text is placed: offer the angle and the sideways distance
 };
 
 class DialogServices {

@@ -177,6 +177,12 @@ struct DrawingState : CatalogueLists {
     bool snapPerp = false;
     double snapPerpDist = 0;  // metres
     double snapLineAngle = 0; // degrees
+    // Accept dialogs and the active-height and rotation windows.
+    bool snapSamePktnr = false;     // a point made at a snapped point takes its number
+    bool snapAngle = false;         // the placed symbol or text takes snapLineAngle
+    bool snapLineAngleMode = false; // request of the text placement: the angle options
+    double activeHeight = undefReal; // height of new points without one (metres)
+    int32_t activeRotation = 0;      // symbol rotation of new points
     txt_type* textCursor = nullptr;
     punkttype* pointCursor = nullptr;
     QString searchText;

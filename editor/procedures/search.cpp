@@ -111,7 +111,8 @@ void redrawCentredOn(DrawingState& d, double x, double y) {
 
 // The "Snap Linie" dialog's options from the drawing's snap settings, and back after OK.
 SnapLineOptions snapLineOptionsOf(const DrawingState& d, bool questionOnly) {
-    return {d.snapInsert, d.snapMidpoint, d.snap3D, d.snapPerp, d.snapPerpDist, d.snapLineAngle, questionOnly};
+    return {d.snapInsert,    d.snapMidpoint,   d.snap3D,   d.snapPerp,           d.snapPerpDist,
+            d.snapLineAngle, questionOnly,     d.snapAngle, d.snapLineAngleMode};
 }
 
 void storeSnapLineOptions(DrawingState& d, const SnapLineOptions& o) {
@@ -121,6 +122,14 @@ void storeSnapLineOptions(DrawingState& d, const SnapLineOptions& o) {
     d.snapPerp = o.snapPerp;
     d.snapPerpDist = o.snapPerpDist;
     d.snapLineAngle = o.snapLineAngle;
+    d.snapAngle = o.snapAngle;
+}
+
+// What the dialog changes whatever its answer: the rotate button turns the angle at once, and
+// the angle request of the text placement lasts for one dialog.
+void keepSnapLineRequest(DrawingState& d, const SnapLineOptions& o) {
+    d.snapLineAngle = o.snapLineAngle;
+    d.snapLineAngleMode = false;
 }
 
 punkttype* appendAuxCopy(DrawingState& d, const punkttype& src) {
@@ -142,13 +151,14 @@ namespace {
 // Offers point p (at screen position s) in the "Snap Punkt" dialog; true when accepted, r then
 // filled.
 bool offerPoint(DrawingState& d, punkttype* p, QPoint s, SnapResult& r) {
-    SnapPointOptions o{d.snap3D, d.snapOffset, d.snapOffsetN, d.snapOffsetE, d.snapOffsetZ};
+    SnapPointOptions o{d.snap3D, d.snapOffset, d.snapOffsetN, d.snapOffsetE, d.snapOffsetZ, d.snapSamePktnr};
     if (!dialogServices().acceptSnapPkt(p->pktnr, p->pkode, p->zp, s.x(), s.y(), o)) return false;
     d.snap3D = o.snap3D;
     d.snapOffset = o.snapOffset;
     d.snapOffsetN = o.snapOffsetN;
     d.snapOffsetE = o.snapOffsetE;
     d.snapOffsetZ = o.snapOffsetZ;
+    d.snapSamePktnr = o.samePointNumber;
     r.x = p->xp;
     r.y = p->yp;
     if (d.snap3D) r.z = p->zp;
@@ -169,7 +179,9 @@ bool offerSegment(DrawingState& d, punkttype* a, punkttype* b, bool closing, dou
     d.snapLineAngle = readingAngle(*a, *b);
     d.snapPerpDist = 0;
     SnapLineOptions o = snapLineOptionsOf(d, false);
-    if (!dialogServices().acceptSnapLin(a->pktnr, b->pktnr, s.x(), s.y(), o)) return false;
+    const bool accepted = dialogServices().acceptSnapLin(a->pktnr, b->pktnr, s.x(), s.y(), o);
+    keepSnapLineRequest(d, o);
+    if (!accepted) return false;
     storeSnapLineOptions(d, o);
     if (d.snapMidpoint) {
         r.x = (a->xp + b->xp) / 2;
@@ -609,7 +621,9 @@ LineGapResult snapLineGap(DrawingState& d, double x, double y, const QString& pl
         const QPoint s = worldToScreen(d, fx, fy);
         if (!inPickBox(d, s, d.mouseX, d.mouseY)) continue;
         SnapLineOptions o = snapLineOptionsOf(d, question);
-        if (!dialogServices().acceptSnapLin(p->pktnr, c->pktnr, s.x(), s.y(), o)) continue;
+        const bool accepted = dialogServices().acceptSnapLin(p->pktnr, c->pktnr, s.x(), s.y(), o);
+        keepSnapLineRequest(d, o);
+        if (!accepted) continue;
         if (!question) storeSnapLineOptions(d, o);
         if (d.snapMidpoint) {
             r.x = (p->xp + c->xp) / 2;

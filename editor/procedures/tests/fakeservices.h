@@ -34,6 +34,8 @@ class FakeServices final : public ShellServices,
     // Applied to the dialog options when a snap dialog answers OK.
     std::function<void(SnapPointOptions&)> onSnapPoint;
     std::function<void(SnapLineOptions&)> onSnapLine;
+    // Applied to the "Snap Linie" options whatever the answer (its rotate button).
+    std::function<void(SnapLineOptions&)> onSnapLineShown;
     // select_line: the answer, and the position it gives.
     bool selectLineFound = false;
     double selectLineX = 0, selectLineY = 0;
@@ -110,6 +112,7 @@ class FakeServices final : public ShellServices,
     bool acceptSnapLin(const QString& first, const QString& second, int, int, SnapLineOptions& o) override {
         snapLineOffers << first + QLatin1Char('-') + second;
         snapLineOptionsShown << o;
+        if (onSnapLineShown) onSnapLineShown(o);
         const bool ok = take(snapLineAnswers);
         if (ok && onSnapLine) onSnapLine(o);
         return ok;

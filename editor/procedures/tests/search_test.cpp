@@ -155,6 +155,39 @@ TEST_F(Search, PointsBeforeLinesWhereverTheyStandInTheList) {
     }
 }
 
+TEST_F(Search, SnapDialogsKeepTheirRequestsAndSettings) {
+    d.snapToLines = true;
+    point("1", "100.1", 40, 50);
+    point("2", "100.9", 60, 50);
+    const QPoint s = screen(45, 50.3);
+    // A declined line keeps the angle the rotate button turned, and the text placement's
+    // angle request lasts for that one dialog.
+    d.snapLineAngleMode = true;
+    fake.snapLineAnswers = {false};
+    fake.onSnapLineShown = [](SnapLineOptions& o) {
+        EXPECT_TRUE(o.angleMode);
+        o.snapLineAngle = 270;
+    };
+    EXPECT_FALSE(snapPosition(d, s.x(), s.y(), 45, 50.3).found);
+    EXPECT_EQ(d.snapLineAngle, 270);
+    EXPECT_FALSE(d.snapLineAngleMode);
+    // An accepted line stores the angle switch; an accepted point the number switch.
+    fake.onSnapLineShown = {};
+    fake.snapLineAnswers = {true};
+    fake.onSnapLine = [](SnapLineOptions& o) { o.snapAngle = true; };
+    ASSERT_TRUE(snapPosition(d, s.x(), s.y(), 45, 50.3).found);
+    EXPECT_TRUE(d.snapAngle);
+    d.snapToLines = false;
+    fake.snapPointAnswers = {true};
+    fake.onSnapPoint = [](SnapPointOptions& o) {
+        EXPECT_FALSE(o.samePointNumber);
+        o.samePointNumber = true;
+    };
+    const QPoint p = screen(40, 50);
+    ASSERT_TRUE(snapPosition(d, p.x(), p.y(), 40, 50).pointFound);
+    EXPECT_TRUE(d.snapSamePktnr);
+}
+
 TEST_F(Search, TheClosingSideOfAnAreaSnapsButNotThatOfACircle) {
     d.snapToLines = true;
     point("1", "100.1", 40, 40);

@@ -14,7 +14,11 @@
 #include "editor/dialogs/mavparamform.h"
 #include "editor/dialogs/pointeditdialog.h"
 #include "editor/dialogs/resultlog.h"
+#include "editor/dialogs/snaplinedialog.h"
+#include "editor/dialogs/snappointdialog.h"
+#include "editor/shell/floatingrules.h"
 #include "editor/dialogs/texteditdialog.h"
+#include "editor/dialogs/toolwindow.h"
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
@@ -74,7 +78,7 @@ class MavRecordEditors final : public InfoPickEditors {
 // The result log's writes go to the window's log; the rest to the headless stand-in.
 class MavDialogServices final : public DialogServices {
   public:
-    explicit MavDialogServices(ResultLog& log) : log(log), base(headlessDialogServices()) {}
+    MavDialogServices(TMavMainForm& form, ResultLog& log) : form(form), log(log), base(headlessDialogServices()) {}
     bool accept_win(const QString& message) override { return askAccept(message); }
     bool accept_2(const QString& info1, const QString& info2, const QString& message) override {
         return askAccept(info1, info2, message);
@@ -86,11 +90,16 @@ class MavDialogServices final : public DialogServices {
     }
     bool acceptSnapPkt(const QString& number, const QString& code, double height, int column, int row,
                        SnapPointOptions& options) override {
-        return base.acceptSnapPkt(number, code, height, column, row, options);
+        const bool accepted = kvp::acceptSnapPkt(number, code, height, column, row, options, form.acceptHost());
+        // The snap-point dialog's height switch is the check mark of "Snap &Z".
+        if (accepted && form.SnapZ1) form.SnapZ1->setChecked(options.snap3D);
+        return accepted;
     }
     bool acceptSnapLin(const QString& first, const QString& second, int column, int row,
                        SnapLineOptions& options) override {
-        return base.acceptSnapLin(first, second, column, row, options);
+        const CommandMachine& m = form.machine;
+        return kvp::acceptSnapLin(first, second, column, row, snapLineAngleCase(m.State, m.SubState, m.new_type),
+                                  options, form.acceptHost());
     }
     void writeResultHeading(const QString& name) override { log.writeResultHeading(name); }
     void writeResultLine(const QString& text, int newPage) override { log.writeResultLine(text, newPage); }
@@ -100,6 +109,7 @@ class MavDialogServices final : public DialogServices {
     }
 
   private:
+    TMavMainForm& form;
     ResultLog& log;
     DialogServices& base;
 };
@@ -133,7 +143,7 @@ void TMavMainForm::createOwnDialogs() {
     resultLog = std::make_unique<ResultLog>();
     recordEditors = std::make_unique<MavRecordEditors>(*this);
     setInfoEditors(recordEditors.get());
-    dialogServicesImpl = std::make_unique<MavDialogServices>(*resultLog);
+    dialogServicesImpl = std::make_unique<MavDialogServices>(*this, *resultLog);
     commandServicesImpl = std::make_unique<MavCommandServices>(*this);
     setCommandServices(commandServicesImpl.get());
     functionWindow = new TFunktionF(this);
@@ -201,7 +211,11 @@ void TMavMainForm::Object1Click() {
     form.setWindowTitle(QStringLiteral("Mav Indstillinger"));
     form.CheckBox16->setChecked(renderer.settings.codePriorityOn);
     form.CheckBox21->setChecked(pointColoursOn);
-    form.resetMenus = [this] { ResetMenusReg(menuLayout); };
+    form.resetMenus = [this] {
+        for (const auto& [n, w] : toolWindowForms)
+            if (w) w->hide();
+        ResetMenusReg(menuLayout);
+    };
     if (form.exec() == QDialog::Accepted) {
         renderer.settings.codePriorityOn = form.CheckBox16->isChecked();
         pointColoursOn = form.CheckBox21->isChecked();

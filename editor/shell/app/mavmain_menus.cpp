@@ -82,6 +82,7 @@ void TMavMainForm::buildMenus() {
            "Gendan slettede data");
     QAction* copy = edit->addAction(QStringLiteral("&Kopiér"), this, &TMavMainForm::Kopier1Click);
     copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    copyAction = copy;
     edit->addAction(QStringLiteral("Hove&doplysninger"), this, &TMavMainForm::Hovedoplysninger1Click);
     later(edit, "&Auto beregn");      // no calculation of the drawing is defined for it yet
 
@@ -188,6 +189,12 @@ void TMavMainForm::buildMenus() {
     par->addAction(QStringLiteral("Indstillin&ger - Kvp"), this, &TMavMainForm::OpstningKvp1Click);
     keyActions[2] = shows(view, "Punktnr &auto", "Vis punktnr for data under cursor");
     keyActions[3] = shows(view, "&Mini Vinduer");
+    // Tool windows and the active values.
+    view->addSeparator();
+    buildToolWindowMenu(view);
+    par->addSeparator();
+    buildActiveValueEntries(par);
+    buildSmallDialogEntries(edit, view);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {
@@ -209,6 +216,9 @@ void TMavMainForm::buildMenus() {
     toolBar = addToolBar(QStringLiteral("Værktøjer"));
     toolBar->setAttribute(Qt::WA_OpaquePaintEvent);
     toolBar->setAutoFillBackground(true);
+    // A right click on the tool bar opens the "Menuer" dialog.
+    toolBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(toolBar, &QToolBar::customContextMenuRequested, this, &TMavMainForm::Menu21Click);
     toolBar->addAction(QStringLiteral("Ny fil"), this, &TMavMainForm::New1Click);
     toolBar->addAction(QStringLiteral("Åbn fil"), this, &TMavMainForm::Open1Click);
     toolBar->addAction(QStringLiteral("Gem fil"), this, &TMavMainForm::Save1Click);
@@ -264,7 +274,7 @@ void TMavMainForm::buildPopupMenus() {
     PopupMenu1->addSeparator();
     addNavigationPopupEntries(PopupMenu1, false);
     PopupMenu1->addSeparator();
-    later(PopupMenu1, "Vis menu'er");
+    PopupMenu1->addAction(QStringLiteral("Vis menu'er"), this, &TMavMainForm::Menu21Click);
     QAction* full = PopupMenu1->addAction(QStringLiteral("Fuld skærm"), this, &TMavMainForm::Fuldskrm1Click);
     full->setObjectName(QStringLiteral("Fuldskrm1"));
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TMavMainForm::PopupMenu1Popup);

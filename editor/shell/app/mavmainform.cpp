@@ -2,6 +2,7 @@
 
 #include "editor/dialogs/functionwindow.h"
 #include "editor/dialogs/resultlog.h"
+#include "editor/dialogs/sketchtoolwindow.h"
 #include "editor/procedures/commandservices.h"
 #include "editor/shell/app/canvascursors.h"
 
@@ -93,6 +94,7 @@ TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(draw
     setupNavigation();
     if (const QScreen* s = screen()) largeToolBar = useLargeToolBar(s->logicalDotsPerInch());
     if (largeToolBar) applyLargeToolBar();
+    createToolWindows();
     connect(Image1, &MapCanvas::mouseDown, this, &TMavMainForm::Image1MouseDown);
     connect(Image1, &MapCanvas::mouseMove, this, &TMavMainForm::Image1MouseMove);
     connect(Image1, &MapCanvas::mouseUp, this, &TMavMainForm::Image1MouseUp);
@@ -282,6 +284,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
     if (left) {
         if (machine.State == 100)
             InfoClick(pos);
+        else if (machine.State == 1006)
+            pickActiveHeight(pos);
         else
             navigationMouseDown(pos);
         return;
@@ -403,15 +407,3 @@ bool TMavMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 
 } // namespace kvp
 
-namespace kvp {
-
-void TMavMainForm::restoreToolWindowLayout() {
-    menuLayout = RestoreMenusReg();
-}
-
-void TMavMainForm::saveToolWindowLayout() {
-    // No tool window exists yet: every flag keeps the value it was read with.
-    SaveMenusReg(menuLayout, [](int) { return std::optional<bool>(); });
-}
-
-} // namespace kvp

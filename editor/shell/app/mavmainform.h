@@ -3,6 +3,7 @@
 // overlay for rubber-band figures, both shown in paintEvent), menus, tool bar and the three
 // status panels; it wires the command machine, the undo store and the file commands. Menu
 // entries of commands not built yet are present and disabled.
+#include "editor/dialogs/acceptplacement.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/render/renderer.h"
 #include "editor/shell/commandmachine.h"
@@ -19,6 +20,8 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -31,6 +34,14 @@ class QWheelEvent;
 namespace kvp {
 
 class TRecentFileList2;
+class ToolWindow;
+class TKoteFrm;
+class TsymbRotFrm;
+class TzoomF;
+class TFindForm;
+class TudvalgMetodeF;
+class TTxtForm;
+struct SketchPen;
 class ResultLog;
 class TFunktionF;
 class DialogServices;
@@ -246,12 +257,61 @@ class TMavMainForm : public QMainWindow,
     // end in a saved file (the window then stays open).
     bool askSaveResultLog();
 
-    // --- Tool-window layout -----------------------------------------------------------------
-    // The menus key: read at the end of start-up, written when closing. No tool window is
-    // built yet, so every stored flag is written back as it was read.
+    // --- Tool windows, accept dialogs and the one-field windows (mavmain_toolwindows.cpp) ---
+    // The menus key: read at the end of start-up (the windows of the open slots shown),
+    // written when closing from the windows' visibility.
     MenuLayout menuLayout;
     void restoreToolWindowLayout();
     void saveToolWindowLayout();
+    // The eleven tool windows by number (menulayout.h), made hidden at start.
+    std::map<int, ToolWindow*> toolWindowForms;
+    // Their entries in "Vis" > "&Menuer", by number.
+    std::map<int, QAction*> toolWindowActions;
+    std::unique_ptr<SketchPen> sketchPen;
+    TKoteFrm* KoteFrm = nullptr;
+    TsymbRotFrm* symbRotFrm = nullptr;
+    // The main window's command of a tool-window button; empty when not built here.
+    std::function<void()> toolCommand(const QString& name);
+    // "Vis menu'er": the "Menuer" dialog over the tool windows.
+    void Menu21Click();
+    // "Arrangér &menu'er": the windows stacked along the map's right edge.
+    void Resetmenuer1Click();
+    // "Aktiv &kote", "Aktiv symbol rotatio&n".
+    void Aktivkote1Click();
+    void Aktivsymbolrotation1Click();
+    // The accept dialogs beside a map pixel, with Shape1 on it while they are open.
+    AcceptHost acceptHost();
+    bool acceptP_win(const punkttype& link, const QString& msg_hdr, const QString& msg_sup, int x1, int y1,
+                     int vis);
+    bool groupLock = false;     // "Gruppe l&ås"
+    bool acceptAborted = false; // "&Afbryd" of the accept-point dialog
+    // State 1006: the click's snapped height (else the terrain's) becomes the active height.
+    void pickActiveHeight(QPoint position);
+    // While a one-field window's field has the focus, "&Kopiér" moves to Ctrl+Q (and "&Sæt
+    // ind" to Ctrl+W) so that Ctrl+C and Ctrl+V work in the field.
+    void swapClipboardShortcuts(bool fieldFocused);
+    QAction* copyAction = nullptr;  // "&Kopiér"
+    QAction* pasteAction = nullptr; // "&Sæt ind" (null until it is built)
+    // The small input windows kept from start: the magnifier ("Zoom vindue" shows it), the
+    // point search, the window-selection method (with its two flags) and the server answers.
+    TzoomF* zoomF = nullptr;
+    TFindForm* findForm = nullptr;
+    TudvalgMetodeF* selectionMethodForm = nullptr;
+    bool selectOverlap = true, selectInside = true; // the selection method's flags
+    TTxtForm* txtForm = nullptr;
+    // "&Tekst attrib.": the active text angle, size, justification and line spacing.
+    void Tekstattrib1Click();
+    // "&Punkt Tekster": the point-label kind, rotation, selected-only switch and font.
+    void Punkttekster1Click();
+    // "Find &punkt" (Ctrl+F), "Find &næste" (F3).
+    void Findpunkt1Click();
+    void Findnste1Click();
+    void createToolWindows();
+    void buildToolWindowMenu(QMenu* view);
+    void buildActiveValueEntries(QMenu* par);
+    void buildSmallDialogEntries(QMenu* edit, QMenu* view);
+    // With KeepMenuPlacements, after every resize and move of the main window.
+    void rearrangeToolWindows();
 
     // ShellView.
     void setPanel(int panel, const QString& text) override;
@@ -417,6 +477,9 @@ class TMavMainForm : public QMainWindow,
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // The tool windows follow the main window (mavmain_toolwindows.cpp).
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     // Status tips (the long part of a hint) go to panel 2 (DisplayHint).
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

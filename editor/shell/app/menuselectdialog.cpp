@@ -3,6 +3,7 @@
 #include "common/dialogs/records/recordfields.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,6 +19,16 @@ TselMenuF::TselMenuF(QWidget* parent) : QDialog(parent) {
         item->setData(Qt::UserRole, w.number);
         item->setCheckState(Qt::Unchecked);
     }
+    allOnButton = new QPushButton(QStringLiteral("<+>"), this);
+    allOnButton->setToolTip(QStringLiteral("Tænd alle"));
+    allOffButton = new QPushButton(QStringLiteral("<->"), this);
+    allOffButton->setToolTip(QStringLiteral("Sluk alle"));
+    const auto checkAll = [this](Qt::CheckState state) {
+        for (int i = 0; i < CheckListBox1->count(); ++i)
+            CheckListBox1->item(i)->setCheckState(state);
+    };
+    connect(allOnButton, &QPushButton::clicked, this, [checkAll] { checkAll(Qt::Checked); });
+    connect(allOffButton, &QPushButton::clicked, this, [checkAll] { checkAll(Qt::Unchecked); });
     arrangeBox = new QCheckBox(QStringLiteral("Arrangér menu'er"), this);
     keepBox = new QCheckBox(QStringLiteral("Fasthold placeringer"), this);
     makeButtons(this, okButton, cancelButton);
@@ -25,6 +36,11 @@ TselMenuF::TselMenuF(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CheckListBox1);
+    auto* all = new QHBoxLayout;
+    all->addWidget(allOnButton);
+    all->addWidget(allOffButton);
+    all->addStretch();
+    layout->addLayout(all);
     layout->addWidget(arrangeBox);
     layout->addWidget(keepBox);
     layout->addLayout(buttonRow(okButton, cancelButton));

@@ -32,6 +32,8 @@ class TselMenuF : public QDialog {
     QListWidget* CheckListBox1; // one checkable line per tool window, in number order
     QCheckBox* arrangeBox;      // "Arrangér menu'er"
     QCheckBox* keepBox;         // "Fasthold placeringer"
+    QPushButton* allOnButton;   // "<+>": ticks every line
+    QPushButton* allOffButton;  // "<->": clears every line
     QPushButton* okButton;
     QPushButton* cancelButton;
 

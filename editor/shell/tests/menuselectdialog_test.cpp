@@ -59,6 +59,19 @@ TEST(MenuSelectDialog, ShowsTheChoiceAndGivesBackTheChecks) {
     EXPECT_TRUE(out.KeepMenuPlacements);
 }
 
+TEST(MenuSelectDialog, AllOnAndAllOffButtons) {
+    TselMenuF d;
+    d.setChoice(shownAt({3}, true));
+    EXPECT_EQ(d.allOnButton->text(), QStringLiteral("<+>"));
+    EXPECT_EQ(d.allOnButton->toolTip(), QStringLiteral("Tænd alle"));
+    EXPECT_EQ(d.allOffButton->toolTip(), QStringLiteral("Sluk alle"));
+    d.allOnButton->click();
+    MenuChoice all = shownAt({1, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13}, true);
+    EXPECT_EQ(d.choice().shown, all.shown);
+    d.allOffButton->click();
+    EXPECT_EQ(d.choice().shown, MenuChoice().shown);
+}
+
 TEST(MenuSelectDialog, OkGivesTheChoiceAndCancelNone) {
     for (bool ok : {true, false}) {
         SCOPED_TRACE(ok);
