@@ -31,11 +31,6 @@ bool snapActive(const punkttype& p) {
     return suite().codeTable[std::size_t(p.codeTableIdx)].snapActive == 1;
 }
 
-bool negatedEasting() {
-    const QString& order = suite().axisOrder;
-    return order == QLatin1String("NE") || order == QLatin1String("EN");
-}
-
 bool inPickBox(const DrawingState& d, QPoint s, int32_t column, int32_t row) {
     const int t = d.pickTolerance;
     return PointInBox(s.x(), s.y(), column - t, row - t, column + t, row + t);

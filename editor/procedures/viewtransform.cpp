@@ -11,12 +11,12 @@
 
 namespace kvp {
 
-namespace {
-
 bool negatedEasting() {
     const QString& order = suite().axisOrder;
     return order == QLatin1String("NE") || order == QLatin1String("EN");
 }
+
+namespace {
 
 // Turns (x, y) about the view centre as worldToScreen does.
 void rotateForward(const DrawingState& d, double& x, double& y) {

@@ -111,6 +111,9 @@ void fromUserAxes(double& a, double& b);
 // kind 2 the same after negating under "EN" and "NE"; kind 3 the twelve-wide height format,
 // trimmed.
 QString formatCoordinate(int kind, double value);
+// True under the axis orders "NE" and "EN", where the internal first axis is the negated
+// easting.
+bool negatedEasting();
 // A real read with the field reader (undefReal when it fails); for kind 2 negated under "EN"
 // and "NE".
 double parseCoordinate(const QString& text, int kind);

@@ -109,6 +109,17 @@ std::function<void()> TMavMainForm::toolCommand(const QString& name) {
     if (name == QLatin1String("OpdaterButtonClick")) return [this] { OpdaterButtonClick(); };
     if (name == QLatin1String("Findpunkt1Click")) return [this] { Findpunkt1Click(); };
     if (name == QLatin1String("Findnste1Click")) return [this] { Findnste1Click(); };
+    // The view commands: zoom window, zoom out, pan, previous and next window, the selected
+    // points one by one, and the box of two points.
+    if (name == QLatin1String("VindueButtonClick")) return [this] { VindueButtonClick(); };
+    if (name == QLatin1String("ZoomUdButtonClick")) return [this] { ZoomUdButtonClick(); };
+    if (name == QLatin1String("PanButtonClick")) return [this] { PanButtonClick(); };
+    if (name == QLatin1String("ToolButton20Click")) return [this] { ToolButton20Click(); };
+    if (name == QLatin1String("ToolButton21Click")) return [this] { ToolButton21Click(); };
+    if (name == QLatin1String("N1valgte1Click")) return [this] { N1valgte1Click(); };
+    if (name == QLatin1String("Nste1Click")) return [this] { Nste1Click(); };
+    if (name == QLatin1String("Sidste1Click")) return [this] { Sidste1Click(); };
+    if (name == QLatin1String("Boks1Click")) return [this] { Boks1Click(); };
     return {};
 }
 

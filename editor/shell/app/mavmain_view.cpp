@@ -14,6 +14,7 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/search.h"
 #include "editor/procedures/viewtransform.h"
+#include "editor/dialogs/coordinatedialog.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/coordreadout.h"
 #include "editor/shell/viewnavigation.h"
@@ -104,8 +105,7 @@ void TMavMainForm::buildViewMenu(QMenu* view) {
     // F6 is the window's key (FormKeyDown); the entry only shows it.
     window->setShortcut(QKeySequence(Qt::Key_F6));
     window->setShortcutContext(Qt::WidgetShortcut);
-    // The typed centre needs the coordinate dialog, which this window does not carry yet.
-    zoom->addAction(QStringLiteral("Vindue &Center"))->setEnabled(false);
+    zoom->addAction(QStringLiteral("Vindue &Center"), this, &TMavMainForm::VindueCenter2Click);
     QAction* refresh = zoom->addAction(QStringLiteral("&Opdatér"), this, &TMavMainForm::Opdatr1Click);
     refresh->setStatusTip(QStringLiteral("Gentegn data"));
     view->addAction(QStringLiteral("Tilpas v&algte"), this, &TMavMainForm::Tilpasvalgte1Click);
@@ -162,9 +162,8 @@ void TMavMainForm::addNavigationPopupEntries(QMenu* popup, bool accelerated) {
                      &TMavMainForm::Tilpas1Click);
     popup->addAction(accelerated ? QStringLiteral("&Vindue Center") : QStringLiteral("Vindue Center"), this,
                      &TMavMainForm::Vindue3Click);
-    // The typed centre needs the coordinate dialog, which this window does not carry yet.
-    popup->addAction(accelerated ? QStringLiteral("Vindue &Center - Indtast") : QStringLiteral("Vindue Center - Indtast"))
-        ->setEnabled(false);
+    popup->addAction(accelerated ? QStringLiteral("Vindue &Center - Indtast") : QStringLiteral("Vindue Center - Indtast"),
+                     this, &TMavMainForm::VindueCenter2Click);
     if (!accelerated) popup->addAction(QStringLiteral("Panorér"), this, &TMavMainForm::PanButtonClick);
     popup->addAction(accelerated ? QStringLiteral("&Opdatér") : QStringLiteral("Opdatér"), this,
                      &TMavMainForm::OpdaterButtonClick);
@@ -288,6 +287,25 @@ void TMavMainForm::Vindue3Click() {
     DrawingState& d = drawing();
     const QPointF p = screenToWorldSnap(d, machine.MouseX, machine.MouseY);
     centreWindowOn(d, p.x(), p.y());
+    showNewWindow();
+    reanchorRubberBand();
+}
+
+void TMavMainForm::VindueCenter2Click() {
+    DrawingState& d = drawing();
+    const QPointF p = screenToWorldSnap(d, machine.MouseX, machine.MouseY);
+    // Shown in the project's axis order, northing and easting as the read-out shows them.
+    const bool en = suite().axisOrder == QLatin1String("EN");
+    const double north = p.y(), east = negatedEasting() ? -p.x() : p.x();
+    CoordValues values{en ? east : north, en ? north : east, currentView(d).xmax - currentView(d).xmin};
+    TgetCoordF dialog(values, this);
+    dialog.setWindowTitle(QStringLiteral("Vindue center"));
+    dialog.setLabels(QString(), QString(), QStringLiteral("Min. str."));
+    if (dialog.exec() != QDialog::Accepted) return;
+    const double n = en ? values.second : values.first, e = en ? values.first : values.second;
+    if (IsUndef(n) || IsUndef(e) || IsUndef(values.third) || values.third <= 0) return;
+    rememberPreviousView(d);
+    placeSquareWindow(d, negatedEasting() ? -e : e, n, values.third, canvasPixels());
     showNewWindow();
     reanchorRubberBand();
 }

@@ -2,7 +2,7 @@
 // mouse moves that never redraw, the hover references dropped when the lists are replaced, and
 // the watch of the open catalogue for changes made by other programs.
 #include "editor/shell/app/mavmainform.h"
-#include "editor/shell/app/mavstartup.h"
+#include "editor/shell/tests/mavtestapp.h"
 #include "editor/shell/tests/demoproject.h"
 
 #include "common/data/codes.h"
@@ -26,20 +26,7 @@
 #include <memory>
 
 namespace {
-class QtApp : public testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "kvpeditorshell_hoverwatch_test";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<kvp::TMavApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-  private:
-    std::unique_ptr<kvp::TMavApplication> m_app;
-};
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new QtApp);
+testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::MavTestApp);
 } // namespace
 
 namespace kvp {

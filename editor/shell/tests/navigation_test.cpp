@@ -4,11 +4,12 @@
 // and the status bar (read-out kinds, scale line, hint). The pixel read-out is compared with
 // ImageMagick on a screenshot.
 #include "editor/shell/app/mavmainform.h"
-#include "editor/shell/app/mavstartup.h"
+#include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/suitestate.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/tests/commandfake.h"
+#include "editor/dialogs/coordinatedialog.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/shell/tests/demoproject.h"
 #include "editor/shell/viewnavigation.h"
@@ -17,6 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -30,20 +35,7 @@
 #include <memory>
 
 namespace {
-class QtApp : public testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "kvpeditorshell_navigation_test";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<kvp::TMavApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-  private:
-    std::unique_ptr<kvp::TMavApplication> m_app;
-};
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new QtApp);
+testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::MavTestApp);
 } // namespace
 
 namespace kvp {
@@ -241,6 +233,50 @@ TEST_F(Navigation, TypedScale) {
         EXPECT_NEAR(drawing().curScale, 500, 1e-6) << typed;
         ASSERT_GE(presenter.shown().size(), 2) << typed; // the prompt and the refusal
         EXPECT_TRUE(presenter.shown().back().text.contains(QString::fromLatin1(typed))) << typed;
+    }
+}
+
+// "Vindue &Center": the pointer and the window's width are offered in the project's axis
+// order; the typed centre comes to the middle of the canvas with the typed size across its
+// shorter side, and Cancel changes nothing.
+TEST_F(Navigation, TypedWindowCentre) {
+    for (const char* order : {"NE", "EN"}) {
+        suite().axisOrder = QString::fromLatin1(order);
+        const bool en = suite().axisOrder == QLatin1String("EN");
+        form->machine.MouseX = 200;
+        form->machine.MouseY = 150;
+        const QPointF pointer = screenToWorldSnap(drawing(), 200, 150);
+        const double north = pointer.y(), east = negatedEasting() ? -pointer.x() : pointer.x();
+        const double shownWidth = width();
+        QString offered[3];
+        onNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Vindue center"));
+            auto* c = static_cast<TgetCoordF*>(dialog);
+            EXPECT_EQ(c->Label3->text(), QStringLiteral("Min. str."));
+            offered[0] = c->Edit1->text(), offered[1] = c->Edit2->text(), offered[2] = c->Edit3->text();
+            c->Edit1->setText(QString::number(en ? east + 30 : north + 20, 'f', 3));
+            c->Edit2->setText(QString::number(en ? north + 20 : east + 30, 'f', 3));
+            c->Edit3->setText(QStringLiteral("50"));
+            c->okButton->click();
+        });
+        form->VindueCenter2Click();
+        EXPECT_NEAR(offered[0].toDouble(), en ? east : north, 0.01) << order;
+        EXPECT_NEAR(offered[1].toDouble(), en ? north : east, 0.01) << order;
+        EXPECT_NEAR(offered[2].toDouble(), shownWidth, 0.01) << order;
+        const QSize canvas = form->Image1->size();
+        const double x = negatedEasting() ? -(east + 30) : east + 30;
+        const QPoint centre = worldToScreen(drawing(), x, north + 20);
+        EXPECT_NEAR(centre.x(), canvas.width() / 2, 2) << order;
+        EXPECT_NEAR(centre.y(), canvas.height() / 2, 2) << order;
+        EXPECT_NEAR(std::min(width(), window().ymax - window().ymin), 50, 1e-6) << order;
+
+        const view_type placed = window();
+        onNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+        form->VindueCenter2Click();
+        EXPECT_DOUBLE_EQ(window().xmin, placed.xmin) << order;
+        EXPECT_DOUBLE_EQ(window().ymax, placed.ymax) << order;
     }
 }
 
