@@ -12,6 +12,16 @@
 #include <optional>
 #include <variant>
 
+namespace kvp {
+
+// The answers of the three-way questions (confirm_win and the save question): the values
+// the message boxes of the desktop give for yes, no and cancel.
+inline constexpr int confirmYes = 6;
+inline constexpr int confirmNo = 7;
+inline constexpr int confirmCancel = 2;
+
+} // namespace kvp
+
 namespace kvp::platform {
 
 enum class Button {

@@ -6,6 +6,8 @@
 // The question functions go through the suite's message layer (a test answers them with a
 // scripted presenter); the widget presenter shows them in the forms below.
 #include <QDialog>
+#include "platform/messages.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,10 +29,6 @@ bool accept_2(const QString& info1, const QString& info2, const QString& message
 // As accept_2 with the buttons "Overskriv" (true) and "Tilføj" (false).
 bool accept_3(const QString& info1, const QString& info2, const QString& message);
 
-// The answers of confirm_win, the values of the platform's message-box answers.
-inline constexpr int confirmYes = 6;
-inline constexpr int confirmNo = 7;
-inline constexpr int confirmCancel = 2;
 // 6 (yes), 7 (no) or 2 (cancel; also the close box).
 int confirm_win(const QString& question);
 

@@ -13,6 +13,8 @@
 // is Qt's when a GUI application runs (otherwise nothing is copied).
 //
 // Also here: the input dialog's number prompts over DialogServices::InputText.
+#include "platform/messages.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,10 +26,6 @@ struct DrawingState;
 struct punkttype;
 struct txt_type;
 
-// The answers of the three-way save question (the platform's message-box answers).
-inline constexpr int confirmYes = 6;
-inline constexpr int confirmNo = 7;
-inline constexpr int confirmCancel = 2;
 
 // The fields of the form "Vælg dobbeltpunkter" (tolerances in metres).
 struct DoublePointOptions {

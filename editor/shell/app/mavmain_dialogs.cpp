@@ -23,6 +23,7 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/shell/parameters.h"
+#include "editor/dialogs/radiodialog.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/app/suitewindows.h"
 
@@ -114,12 +115,17 @@ class MavDialogServices final : public DialogServices {
     DialogServices& base;
 };
 
-// Texts and symbols are stroked by the window's renderer; the code picker and the
-// information window are the suite's; the rest is the stand-in's.
+// Texts and symbols are stroked by the window's renderer; the choice "Valg", the code picker
+// and the information window are the suite's; the rest is the stand-in's.
 class MavCommandServices final : public CommandServices {
   public:
     explicit MavCommandServices(TMavMainForm& form) : form(form), base(headlessCommandServices()) {}
-    int chooseItem(const QStringList& items, int preset) override { return base.chooseItem(items, preset); }
+    int chooseItem(const QStringList& items, int preset) override {
+        TradioFrm dialog(&form);
+        dialog.setItems(items);
+        dialog.setItemIndex(preset);
+        return dialog.exec() == QDialog::Accepted ? dialog.itemIndex() : -1;
+    }
     std::optional<QString> getObjCode(DrawingState& d) override { return askObjectCode(d); }
     std::optional<DoublePointOptions> askDoublePointOptions() override { return base.askDoublePointOptions(); }
     int confirm_win(const QString& question) override { return base.confirm_win(question); }

@@ -7,6 +7,7 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/gridspacings.h"
 #include "editor/procedures/selection.h"
+#include "editor/dialogs/colourdialog.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/windowrules.h"
 
@@ -66,6 +67,7 @@ void TMavMainForm::connectDisplayCommands() {
         selectHeightInterval(drawing());
     });
 
+    connectAction(Baggrund1, &TMavMainForm::Baggrund1Click);
     connectAction(Viskryds1, &TMavMainForm::Koordinatkryds1Click);
     connectAction(Viskryds2, &TMavMainForm::Koordinatkryds1Click);
     connectAction(Netlinjer1, &TMavMainForm::Netlinjer1Click);
@@ -134,6 +136,33 @@ void TMavMainForm::storeDisplaySettings() {
     renderer.settings.storeInMav(mav);
     mav.flag[5] = d.crossVisible;
     mav.real[6] = d.crossInterval;
+}
+
+// "&Farver - Cursor": the map's colours and the cursor's snap distance and cross-hair. Whatever
+// the answer, the cross-hair follows its check box and the map is redrawn.
+void TMavMainForm::Baggrund1Click() {
+    RenderSettings& r = renderer.settings;
+    DrawingState& d = drawing();
+    ColourCursorSettings current;
+    current.background = r.backgroundColour;
+    current.grid = r.gridColour;
+    current.highlight = r.highlightColour;
+    current.textBackground = r.labelBackground;
+    current.transparentText = r.labelTransparent;
+    current.snapDistance = d.pickTolerance;
+    TcolorFrm dialog(current, machine.CrosshairCursor, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        const ColourCursorSettings chosen = dialog.settings();
+        MavSettings& mav = suite().mav;
+        r.backgroundColour = mav.number[mavBackgroundColour] = chosen.background;
+        r.gridColour = mav.number[25] = chosen.grid;
+        r.highlightColour = mav.number[38] = chosen.highlight;
+        r.labelBackground = chosen.textBackground;
+        r.labelTransparent = chosen.transparentText;
+        machine.PickTolerance = d.pickTolerance = chosen.snapDistance;
+        mav.number[mavPickTolerance] = chosen.snapDistance;
+    }
+    plotpunkter(0);
 }
 
 } // namespace kvp

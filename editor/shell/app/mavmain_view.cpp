@@ -690,7 +690,7 @@ void TMavMainForm::showCoordinateReadout(int x, int y) {
     r.mode = ReadoutMode(std::clamp(coordDisplayMode, 0, 3));
     r.column = x;
     r.row = y;
-    r.height = readoutHeight;
+    r.height = drawing().activeHeight; // the active height ("Kote")
     if ((machine.State == 1 && machine.ClickStep == 2) ||
         (machine.State == 12 && machine.SubState == 2 && machine.ClickStep == 2))
         r.rectangleStart = lastPick;

@@ -409,6 +409,8 @@ class TMavMainForm : public QMainWindow,
     // "&Snap til net" and the tool button "Snap net"; switched on over a grid wider than ten
     // views: "Net-størrelse er større end kort-størrelse." (still on).
     void Snaptilnet1Click();
+    // "&Farver - Cursor": colours, snap distance and cross-hair ("Farver & Cursor").
+    void Baggrund1Click();
     // Grid spacing entry 0..9 (0.01 .. 50000 map units).
     void setGridSpacing(int entry);
     // Fill-style entry 0..8 ("&Solid" .. "&Ingen udfyldning").
@@ -460,8 +462,6 @@ class TMavMainForm : public QMainWindow,
     // Double click on the status bar: the scale line; over panel 2 the read-out choice.
     void StatusBar1DblClick();
     int coordDisplayMode = 0; // ReadoutMode
-    // The height the read-out shows (the active height; undefined until it is set).
-    double readoutHeight = undefReal;
     int statusMouseX = 0; // the last mouse position over the status bar
     void releaseNavigationButtons() override;
     QPoint dragStart, dragEnd;          // canvas pixels of a drag or two-click pick

@@ -5,6 +5,8 @@
 #include "editor/shell/tests/demoproject.h"
 
 #include "common/data/settingsfiles.h"
+#include "common/dialogs/records/swatch.h"
+#include "editor/dialogs/colourdialog.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
 #include "platform/messages.h"
@@ -12,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -63,6 +68,41 @@ TEST_F(Display, SnapToAGridWiderThanTenViews) {
             EXPECT_FALSE(form.Snaptilnet1->isChecked() || form.ToolButton23->isChecked());
             EXPECT_EQ(errors().size(), message ? 1 : 0);
         }
+}
+
+// "&Farver - Cursor": OK takes the colours and the snap distance into the map and mav.par and
+// the map is redrawn in the new background; the cross-hair follows its box whatever the answer.
+TEST_F(Display, ColoursAndCursorDialog) {
+    loadProject(demoFolder);
+    TMavMainForm form;
+    form.resize(700, 500);
+    form.show();
+    form.kvpplot(demoFolder + QStringLiteral("/demo.pkt"));
+    ASSERT_TRUE(form.Baggrund1->isEnabled());
+    onNextModal([](QWidget* modal) {
+        auto* c = static_cast<TcolorFrm*>(modal);
+        EXPECT_EQ(c->windowTitle(), QStringLiteral("Farver & Cursor"));
+        c->backgroundEdit->setValue(12);
+        c->snapEdit->setValue(7);
+        c->crossHairBox->setChecked(true);
+        c->okButton->click();
+    });
+    form.Baggrund1->trigger();
+    EXPECT_EQ(form.renderer.settings.backgroundColour, 12);
+    EXPECT_EQ(suite().mav.backgroundColour(), 12);
+    EXPECT_EQ(drawing().pickTolerance, 7);
+    EXPECT_TRUE(form.machine.CrosshairCursor);
+    EXPECT_EQ(form.Image1->grab().toImage().pixelColor(2, 2), ColourOfNumber(12));
+
+    onNextModal([](QWidget* modal) {
+        auto* c = static_cast<TcolorFrm*>(modal);
+        c->backgroundEdit->setValue(3);
+        c->crossHairBox->setChecked(false);
+        c->cancelButton->click();
+    });
+    form.Baggrund1->trigger();
+    EXPECT_EQ(form.renderer.settings.backgroundColour, 12);
+    EXPECT_FALSE(form.machine.CrosshairCursor);
 }
 
 // The default fills over a white map: the transparent ones keep their share of the old pixels

@@ -2,6 +2,8 @@
 // the code picker of the code switches, the error window of a refused undo, "&Fortryd slet",
 // the keyboard help in the information window, and the Shift-drag pan of the map.
 #include "editor/shell/app/mavmainform.h"
+#include "editor/dialogs/radiodialog.h"
+#include "editor/procedures/commandservices.h"
 #include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/codes.h"
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -90,6 +93,23 @@ class MainWindowDialogs : public ::testing::Test {
     platform::ScopedPresenter scoped{widgets};
     std::unique_ptr<TMavMainForm> form;
 };
+
+// The commands' one-of-n choice is the window "Valg": it shows the items with the preset
+// selected and gives the chosen one on OK, -1 when closed.
+TEST_F(MainWindowDialogs, ChoicesGoThroughTheValgWindow) {
+    const QStringList items{QStringLiteral("Absolut"), QStringLiteral("Relativ")};
+    onNextModal([](QWidget* modal) {
+        auto* valg = dynamic_cast<TradioFrm*>(modal);
+        ASSERT_NE(valg, nullptr);
+        EXPECT_EQ(valg->RadioGroup1->title(), QStringLiteral("Valg"));
+        EXPECT_EQ(valg->itemIndex(), 0);
+        valg->setItemIndex(1);
+        valg->okButton->click();
+    });
+    EXPECT_EQ(commandServices().chooseItem(items, 0), 1);
+    onNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(commandServices().chooseItem(items, 1), -1);
+}
 
 // F11 and Ctrl+F11 ask for a code among the drawing's used codes (the code table's rows with
 // their descriptions) and switch the chosen code off and on again.

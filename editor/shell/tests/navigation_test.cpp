@@ -369,6 +369,16 @@ TEST_F(Navigation, StatusBarChoosesTheReadOut) {
     EXPECT_EQ(form->coordDisplayMode, 3);
 }
 
+// The map read-out shows the active height ("Kote") as its third value, dashes while none.
+TEST_F(Navigation, ReadOutShowsTheActiveHeight) {
+    moveTo(QPoint(120, 90));
+    EXPECT_TRUE(form->panelText(2).contains(QStringLiteral("-----------"))) << form->panelText(2).toStdString();
+    drawing().activeHeight = 12.5;
+    moveTo(QPoint(121, 90));
+    EXPECT_TRUE(form->panelText(2).contains(QStringLiteral(" , 12.5"))) << form->panelText(2).toStdString();
+    drawing().activeHeight = undefReal;
+}
+
 // The pixel read-out, rubber rectangle included, is the colour that ImageMagick reads at that
 // pixel of a screenshot of the canvas.
 TEST_F(Navigation, PixelReadOutIsTheScreenshotsColour) {
