@@ -15,6 +15,7 @@
 #include "editor/procedures/search.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/dialogs/coordinatedialog.h"
+#include "editor/dialogs/magnifierwindow.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/coordreadout.h"
 #include "editor/shell/viewnavigation.h"
@@ -106,6 +107,8 @@ void TMavMainForm::buildViewMenu(QMenu* view) {
     window->setShortcut(QKeySequence(Qt::Key_F6));
     window->setShortcutContext(Qt::WidgetShortcut);
     zoom->addAction(QStringLiteral("Vindue &Center"), this, &TMavMainForm::VindueCenter2Click);
+    zoom->addAction(QStringLiteral("Zoom vindue"), this, &TMavMainForm::Zoomvindue1Click)
+        ->setStatusTip(QStringLiteral("Vis zoom vindue"));
     QAction* refresh = zoom->addAction(QStringLiteral("&Opdatér"), this, &TMavMainForm::Opdatr1Click);
     refresh->setStatusTip(QStringLiteral("Gentegn data"));
     view->addAction(QStringLiteral("Tilpas v&algte"), this, &TMavMainForm::Tilpasvalgte1Click);
@@ -308,6 +311,12 @@ void TMavMainForm::VindueCenter2Click() {
     placeSquareWindow(d, negatedEasting() ? -e : e, n, values.third, canvasPixels());
     showNewWindow();
     reanchorRubberBand();
+}
+
+// "Zoom vindue": the magnifier over the map.
+void TMavMainForm::Zoomvindue1Click() {
+    zoomF->show();
+    zoomF->raise();
 }
 
 void TMavMainForm::zoomInOut(double factor) {

@@ -430,6 +430,7 @@ class TMavMainForm : public QMainWindow,
     void Vindue3Click();
     // "Vindue &Center" and "Vindue Center - Indtast": centre and size typed in ("Vindue center").
     void VindueCenter2Click();
+    void Zoomvindue1Click();
     // The window scaled by factor about its centre (the wheel: 0.4 in, 0.6 out).
     void zoomInOut(double factor);
     void Tilpasvalgte1Click();

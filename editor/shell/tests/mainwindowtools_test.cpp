@@ -3,6 +3,7 @@
 // active-height window with its Ctrl+C and its map pick through the "Snap Punkt" dialog.
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/tests/mavtestapp.h"
+#include "editor/dialogs/magnifierwindow.h"
 #include "editor/shell/app/menuselectdialog.h"
 
 #include "common/dialogs/widgetpresenter.h"
@@ -133,6 +134,31 @@ TEST_F(MainWindowTools, APlaceOnAMissingMonitorComesBackInsideThePrimaryScreen) 
     const QRect at = nav->frameGeometry();
     EXPECT_EQ(at.left(), primary.width() - at.width() - 2);
     EXPECT_EQ(at.top(), 300);
+}
+
+// The navigation window's buttons start the main window's view commands, and "Zoom vindue"
+// shows the magnifier.
+TEST_F(MainWindowTools, NavigationButtonsStartTheViewCommands) {
+    ToolWindow* navigation = nullptr;
+    for (const auto& [n, w] : form->toolWindowForms)
+        if (w->button(QStringLiteral("Zoom ind")) && w->button(QStringLiteral("Næste vindue"))) navigation = w;
+    ASSERT_NE(navigation, nullptr);
+    for (const char* hint : {"Zoom ind", "Zoom ud", "Panorér", "Forrige vindue", "Næste vindue"})
+        EXPECT_TRUE(navigation->button(QString::fromUtf8(hint))->isEnabled()) << hint;
+    navigation->button(QStringLiteral("Zoom ind"))->click();
+    EXPECT_EQ(form->machine.State, 1);
+    form->Afbryd1Click();
+    navigation->button(QStringLiteral("Zoom ud"))->click();
+    EXPECT_EQ(form->machine.State, 933);
+    form->Afbryd1Click();
+
+    QAction* magnifier = nullptr;
+    for (QAction* a : form->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Zoom vindue")) magnifier = a;
+    ASSERT_NE(magnifier, nullptr);
+    magnifier->trigger();
+    EXPECT_TRUE(form->zoomF->isVisible());
+    form->zoomF->hide();
 }
 
 TEST_F(MainWindowTools, MenuerDialogShowsAndHidesTheWindows) {
