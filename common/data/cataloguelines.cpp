@@ -792,6 +792,14 @@ bool ParseCatalogueLine(std::string_view cp1252Line, bool select, CatalogueLists
 
 namespace {
 
+// One line of bytes (Windows-1252, or UTF-8) into lists; false when it was not accepted.
+bool parseByteLine(std::string_view line, bool utf8, bool select, CatalogueLists& lists, CatalogueParseState& state,
+                   const Axes& axes, ReaderScratch& r) {
+    if (!utf8) return parseCatalogueLine(lineOf(line), select, lists, state, axes, r);
+    const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
+    return parseCatalogueLine(lineOf(QStringView(text)), select, lists, state, axes, r);
+}
+
 // Reads the lines of bytes (whole lines: Windows-1252, or UTF-8) one after another into lists;
 // false when it stopped before a line because lists held maxPoints points.
 bool parseLinesInOrder(std::string_view bytes, bool utf8, bool select, CatalogueLists& lists,
@@ -802,14 +810,7 @@ bool parseLinesInOrder(std::string_view bytes, bool utf8, bool select, Catalogue
     for (std::string_view line; lines.next(line);) {
         if (lists.pointCount >= maxPoints) return false;
         ++result.lines;
-        bool accepted = true;
-        if (utf8) {
-            const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
-            accepted = parseCatalogueLine(lineOf(QStringView(text)), select, lists, state, axes, r);
-        } else {
-            accepted = parseCatalogueLine(lineOf(line), select, lists, state, axes, r);
-        }
-        if (!accepted) ++result.rejected;
+        if (!parseByteLine(line, utf8, select, lists, state, axes, r)) ++result.rejected;
     }
     return true;
 }
@@ -840,14 +841,7 @@ struct PartRead {
             const bool noInfo = lists.infoCount == 0;
             if (noInfo) pointsBeforeInfo = lists.pointCount, textsBeforeInfo = lists.textCount;
             ++result.lines;
-            bool accepted = true;
-            if (utf8) {
-                const QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
-                accepted = parseCatalogueLine(lineOf(QStringView(text)), select, lists, state, axes, r);
-            } else {
-                accepted = parseCatalogueLine(lineOf(line), select, lists, state, axes, r);
-            }
-            if (!accepted) ++result.rejected;
+            if (!parseByteLine(line, utf8, select, lists, state, axes, r)) ++result.rejected;
             cleared = cleared || !lists.lastWasInfo;
         }
         if (lists.infoCount == 0) pointsBeforeInfo = lists.pointCount, textsBeforeInfo = lists.textCount;
