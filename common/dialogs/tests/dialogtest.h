@@ -2,6 +2,7 @@
 // Shared set-up of the dialog tests: one QApplication per test executable (offscreen, set by
 // the test main), a helper that acts on the next modal window once its exec() runs, and
 // screenshots into $KVP_SCREENSHOT_DIR (else a temporary folder of the run).
+#include "platform/testmain/appenvironment.h"
 #include <gtest/gtest.h>
 
 #include "platform/tests/qtprint.h"
@@ -28,19 +29,7 @@
 #include <memory>
 #include <ostream>
 
-class QtAppEnvironment : public testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "kvpdialogs_test";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-  private:
-    std::unique_ptr<QApplication> m_app;
-};
+using QtAppEnvironment = kvp::AppEnvironment<QApplication>;
 
 inline testing::Environment* const kvpQtEnvironment = testing::AddGlobalTestEnvironment(new QtAppEnvironment);
 

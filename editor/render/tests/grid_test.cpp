@@ -1,5 +1,6 @@
 // The coordinate grid of the full redraw on an empty drawing: no grid at all below 10 pixels
 // of spacing, three-pixel zero lines, and no numbers in a turned view.
+#include "platform/testmain/appenvironment.h"
 #include "editor/render/renderer.h"
 
 #include "common/data/suitestate.h"
@@ -17,19 +18,7 @@ namespace kvp {
 namespace {
 
 // The numbers need fonts, and fonts a GUI application (offscreen).
-class GuiEnvironment : public testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "kvprender_grid_test";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { app.reset(); }
-
-  private:
-    std::unique_ptr<QGuiApplication> app;
-};
+using GuiEnvironment = AppEnvironment<QGuiApplication>;
 testing::Environment* const guiEnvironment = testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 class Grid : public ::testing::Test {

@@ -1,5 +1,6 @@
 // The redraw's spatial blocks, direction marks, triangle mesh and print frame, the vector font,
 // and the tracing of texts and symbols into drawing points.
+#include "platform/testmain/appenvironment.h"
 #include "editor/render/groups.h"
 #include "editor/render/renderer.h"
 
@@ -24,19 +25,7 @@ namespace kvp {
 namespace {
 
 // Texts need fonts, and fonts a GUI application (offscreen).
-class GuiEnvironment : public testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "kvprender_layers_test";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { app.reset(); }
-
-  private:
-    std::unique_ptr<QGuiApplication> app;
-};
+using GuiEnvironment = AppEnvironment<QGuiApplication>;
 testing::Environment* const guiEnvironment = testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 // Code rows: 1 a red line, 2 a green area with a blue edge, 3 a lone point (plain marker), 4 a

@@ -1,6 +1,7 @@
 // The view commands' arithmetic, checked through the renderer's own mapping: a window placed
 // for a rectangle or a scale is drawn by a full redraw, and the pixels and the scale that the
 // redraw gives are compared with what was asked.
+#include "platform/testmain/appenvironment.h"
 #include "editor/shell/viewnavigation.h"
 
 #include "common/data/suitestate.h"
@@ -17,19 +18,7 @@
 #include <memory>
 
 namespace {
-class GuiApp : public testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "kvpeditorshell_viewnavigation_test";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-  private:
-    std::unique_ptr<QGuiApplication> m_app;
-};
+using GuiApp = kvp::AppEnvironment<QGuiApplication>;
 testing::Environment* const guiApp = testing::AddGlobalTestEnvironment(new GuiApp);
 } // namespace
 
