@@ -79,4 +79,23 @@ InfoPickResult infoPick(DrawingState& d, QPoint click, int pickTolerance, InfoPi
     return result;
 }
 
+InfoPickResult editListedPoint(DrawingState& d, const punkttype* point, InfoPickEditors& editors) {
+    InfoPickResult result;
+    int objectNumber = 0;
+    int counter = 1;
+    const punkttype* previous = nullptr;
+    for (punkttype* p = d.pointHead; p; previous = p, p = p->next) {
+        if (!previous || endsObject(previous->gkod)) ++objectNumber;
+        if (!p->vis || !p->scaleOK) continue;
+        const int shown = counter++;
+        if (p != point) continue;
+        punkttype copy = *p;
+        copy.objekt = objectNumber;
+        ++result.pointsOffered;
+        apply(editors.editPoint(copy, shown, p->plotramme, worldToScreen(d, p->xp, p->yp)), *p, copy, d, result);
+        break;
+    }
+    return result;
+}
+
 } // namespace kvp

@@ -51,4 +51,9 @@ struct InfoPickResult {
 // no point editor was cancelled.
 InfoPickResult infoPick(DrawingState& d, QPoint click, int pickTolerance, InfoPickEditors& editors);
 
+// The point editor on one point of the list (an entry of the hover list), numbered as the
+// Info click numbers it; nothing is offered when the point is no longer a shown point of the
+// list.
+InfoPickResult editListedPoint(DrawingState& d, const punkttype* point, InfoPickEditors& editors);
+
 } // namespace kvp

@@ -125,6 +125,14 @@ void TMavMainForm::InfoClick(QPoint position) {
     QTimer::singleShot(recordEditFinishDelay, this, &TMavMainForm::finishRecordEdit);
 }
 
+void TMavMainForm::editHoverPoint(const punkttype* point) {
+    if (!infoEditors || !point) return;
+    MarkedEditors editors(*infoEditors, *Shape1);
+    if (!editListedPoint(drawing(), point, editors).changed) return;
+    machine.setState(9999, 0);
+    QTimer::singleShot(recordEditFinishDelay, this, &TMavMainForm::finishRecordEdit);
+}
+
 void TMavMainForm::finishRecordEdit() {
     if (machine.State != 9999 || machine.RedrawBusy) return;
     plotpunkter(0);

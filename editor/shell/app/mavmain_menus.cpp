@@ -313,7 +313,9 @@ void TMavMainForm::PopupMenu3Popup() {
     for (int i = 0; i < lines.size(); ++i) {
         QAction* a = PopupMenu3->addAction(lines[i]);
         a->setObjectName(QStringLiteral("SM") + QString::number(i + 1));
-        a->setEnabled(false); // opening the listed point's editor is not connected yet
+        const punkttype* point = i < int(hover.entries.size()) ? hover.entries[std::size_t(i)] : nullptr;
+        a->setEnabled(point != nullptr);
+        connect(a, &QAction::triggered, this, [this, point] { editHoverPoint(point); });
     }
 }
 

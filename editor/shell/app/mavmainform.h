@@ -229,6 +229,8 @@ class TMavMainForm : public QMainWindow,
     void PopupMenu1Popup();
     void PopupMenu2Popup();
     void PopupMenu3Popup();
+    // An entry of the hover list: the point editor on the point of that line.
+    void editHoverPoint(const punkttype* point);
     // The hover label's text, lines joined by line feed and carriage return (the hover
     // timer writes it).
     QString hoverLabelText;

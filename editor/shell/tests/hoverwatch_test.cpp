@@ -3,6 +3,7 @@
 // the watch of the open catalogue for changes made by other programs.
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/tests/mavtestapp.h"
+#include "editor/dialogs/pointeditdialog.h"
 #include "editor/shell/tests/demoproject.h"
 
 #include "common/data/codes.h"
@@ -14,6 +15,8 @@
 #include "platform/messages.h"
 
 #include <gtest/gtest.h>
+
+#include <QLineEdit>
 
 #include <QCursor>
 #include <QFile>
@@ -89,6 +92,16 @@ TEST_F(Timers, HoverLabelOverTwelvePointsAndMovesWithoutRedraw) {
     emit form.PopupMenu3->aboutToShow();
     EXPECT_EQ(form.PopupMenu3->actions().size(), 9);
     EXPECT_EQ(form.PopupMenu3->actions()[0]->text(), lines[0]);
+    // An entry opens the point dialog on the point of its line.
+    QString title, number;
+    onNextModal([&](QWidget* modal) {
+        title = modal->windowTitle();
+        if (auto* dialog = dynamic_cast<TredPunkt*>(modal)) number = dialog->Edit1->text().trimmed();
+    });
+    ASSERT_TRUE(form.PopupMenu3->actions()[1]->isEnabled());
+    form.PopupMenu3->actions()[1]->trigger();
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Punkt info"))) << title.toStdString();
+    EXPECT_EQ(number, QStringLiteral("H1"));
 
     // Moving away hides the label and brings back the rest pop-up.
     QPoint empty(0, 0);
