@@ -23,7 +23,7 @@ constexpr int markerSize = 12;
 constexpr int recordEditFinishDelay = 200;
 } // namespace
 
-MarkerShape::MarkerShape(QWidget* canvas) : QWidget(canvas) {
+MarkerShape::MarkerShape(QWidget* canvas, Outline outline) : QWidget(canvas), m_outline(outline) {
     setAttribute(Qt::WA_TranslucentBackground);
     resize(markerSize, markerSize);
     hide();
@@ -38,9 +38,14 @@ void MarkerShape::showAt(QPoint c, const QString& hint) {
 
 void MarkerShape::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setBrush(Qt::NoBrush);
+    if (m_outline == Outline::Square) {
+        p.setPen(QPen(Qt::red, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(QRectF(1, 1, markerSize - 2, markerSize - 2));
+        return;
+    }
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::red, 1));
-    p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(0.5, 0.5, markerSize - 1, markerSize - 1));
 }
 

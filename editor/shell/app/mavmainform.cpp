@@ -83,7 +83,7 @@ TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(draw
         panels[i]->setMinimumWidth(i == 2 ? 300 : 200);
         statusBar()->addWidget(panels[i], i == 2 ? 1 : 0);
     }
-    Shape1 = new MarkerShape(Image1);
+    Shape1 = new MarkerShape(Image1, MarkerShape::Outline::Square);
     for (MarkerShape*& k : kShapes)
         k = new MarkerShape(Image1);
     createOwnDialogs();

@@ -93,7 +93,10 @@ class MapCanvas : public QWidget {
 class MarkerShape : public QWidget {
     Q_OBJECT
   public:
-    explicit MarkerShape(QWidget* canvas);
+    // A circle (the marker shapes of the procedures) or a square with a 2-pixel pen (the
+    // marker of the Info click and the accept dialogs).
+    enum class Outline { Circle, Square };
+    explicit MarkerShape(QWidget* canvas, Outline outline = Outline::Circle);
     // Centres the marker on a canvas position and shows it.
     void showAt(QPoint centre, const QString& hint);
     QPoint centre() const { return geometry().center() + QPoint(1, 1); }
@@ -102,6 +105,9 @@ class MarkerShape : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Outline m_outline;
 };
 
 // The window placement's name under Software\Kvp\winstate.

@@ -111,6 +111,22 @@ TEST_F(MainWindowDialogs, ChoicesGoThroughTheValgWindow) {
     EXPECT_EQ(commandServices().chooseItem(items, 1), -1);
 }
 
+// The marker of the Info click and the accept dialogs is a 12-pixel square drawn with a red
+// 2-pixel pen; the procedures' marker shapes are circles, clear in their corners.
+TEST_F(MainWindowDialogs, MarkersAreARedSquareAndRedCircles) {
+    form->Shape1->showAt(QPoint(100, 100), QString());
+    const QImage square = form->Shape1->grab().toImage();
+    ASSERT_EQ(square.size(), QSize(12, 12));
+    for (const QPoint edge : {QPoint(0, 6), QPoint(1, 6), QPoint(6, 0), QPoint(11, 6), QPoint(0, 0)})
+        EXPECT_EQ(square.pixelColor(edge), QColor(Qt::red)) << edge.x() << "," << edge.y();
+    EXPECT_NE(square.pixelColor(6, 6), QColor(Qt::red));
+    form->Shape1->hide();
+    form->showKShape(1, QStringLiteral("P1"), 100, 100);
+    const QImage circle = form->kShapes[0]->grab().toImage();
+    EXPECT_NE(circle.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(circle.pixelColor(0, 6).red(), 255);
+}
+
 // F11 and Ctrl+F11 ask for a code among the drawing's used codes (the code table's rows with
 // their descriptions) and switch the chosen code off and on again.
 TEST_F(MainWindowDialogs, F11ListsTheUsedCodesAndSwitchesTheChosenOne) {
