@@ -81,6 +81,7 @@ RenderSettings RenderSettings::fromMav(const MavSettings& m) {
     r.selectedMarkSize = mavInt(m, 67);
     if (!m.text[29].trimmed().isEmpty()) r.symbolFont = m.text[29].trimmed();
     if (!m.text[30].trimmed().isEmpty()) r.labelFont = m.text[30].trimmed();
+    r.textFont = m.text[31].trimmed();
     r.labelBackground = r.backgroundColour;
     if (r.defaultFillStyle < 5 || r.defaultFillStyle > 8) r.brushStyle = brushOfFillStyle(r.defaultFillStyle);
     return r;
@@ -1265,6 +1266,11 @@ void Renderer::koordkryds(QPainter& painter) {
     const bool negated = s.axisOrder == QLatin1String("NE") || s.axisOrder == QLatin1String("EN");
     const bool numbers = settings.gridNumbers && std::lround(v.rot) == 0 && spacing / 10 >= 6 &&
                          spacing / 10 <= d.canvasHeight / 2;
+    if (numbers && !settings.textFont.isEmpty()) {
+        QFont font = painter.font();
+        font.setFamily(settings.textFont);
+        painter.setFont(font);
+    }
     if (settings.gridLines) {
         const auto line = [&](QPointF p1, QPointF p2, bool axis) {
             const QPoint s1 = toScreen(p1.x(), p1.y()), s2 = toScreen(p2.x(), p2.y());

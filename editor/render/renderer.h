@@ -61,6 +61,7 @@ struct RenderSettings {
     int selectedMarkSize = 2;                         // 67
     QString symbolFont = QStringLiteral("Wingdings"); // 29
     QString labelFont = QStringLiteral("ARIAL");      // 30
+    QString textFont;                                 // 31: the grid numbers' font (empty: the painter's)
     // The label font's size (points) and colour, as the point-label dialog sets them. A colour
     // not set writes black labels on a white background and white ones on any other.
     int labelFontSize = 10;

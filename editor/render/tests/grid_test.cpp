@@ -1,6 +1,7 @@
 // The coordinate grid of the full redraw on an empty drawing: no grid at all below 10 pixels
 // of spacing, three-pixel zero lines, and no numbers in a turned view.
 #include "platform/testmain/appenvironment.h"
+#include "common/data/settingtypes.h"
 #include "editor/render/renderer.h"
 
 #include "common/data/suitestate.h"
@@ -10,6 +11,8 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QFontInfo>
+#include <QFont>
 
 #include <functional>
 #include <memory>
@@ -114,6 +117,27 @@ TEST_F(Grid, ATurnedViewHasNoNumbers) {
     view(0, 300, 300);
     r.plotpunkter(image);
     EXPECT_EQ(numbered(), 0);
+}
+
+// The numbers are written in the text font of mav.par line 31.
+TEST_F(Grid, NumbersInTheTextFont) {
+    d.crossInterval = 100;
+    r.settings.gridLines = true;
+    r.settings.gridNumbers = true;
+    view(0, 300, 300);
+    QImage drawn[2];
+    const char* fonts[] = {"DejaVu Sans", "DejaVu Serif"};
+    for (int i = 0; i < 2; ++i) {
+        MavSettings mav;
+        mav.text[31] = QString::fromLatin1(fonts[i]);
+        r.settings.textFont = RenderSettings::fromMav(mav).textFont;
+        ASSERT_EQ(r.settings.textFont, QString::fromLatin1(fonts[i]));
+        r.plotpunkter(image);
+        drawn[i] = image.copy();
+    }
+    if (QFontInfo(QFont(QString::fromLatin1(fonts[0]))).family() == QFontInfo(QFont(QString::fromLatin1(fonts[1]))).family())
+        GTEST_SKIP() << "the two DejaVu families are not installed";
+    EXPECT_NE(drawn[0], drawn[1]);
 }
 
 } // namespace
