@@ -154,6 +154,11 @@ double rotationToDegrees(double rotation, const QString& angleUnit) {
     return rotation;
 }
 
+ScreenMapping::ScreenMapping(const DrawingState& drawing)
+    : d(drawing), turned(currentView(drawing).rot > epsilon), right(currentView(drawing).xmax),
+      top(currentView(drawing).ymax), scaleX(drawing.scaleX), scaleY(drawing.scaleY),
+      originX(drawing.canvasOrigin.x()), originY(drawing.canvasOrigin.y()) {}
+
 Renderer::Renderer(DrawingState& drawingState, const SuiteTables& suiteTables)
     : settings(RenderSettings::fromMav(suiteTables.mav)), d(drawingState), s(suiteTables) {}
 
@@ -503,6 +508,13 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
     QPoint firstScreen;
     int ringVertices = 0;
     int curObjectRow = 0;
+    // The screen box of the vertices gathered so far, and whether every one of them is a
+    // straight vertex: then the object's polyline is made of these very pixels, and an object
+    // whose box misses the drawing area needs neither its curve nor its drawing.
+    int boxX0 = 0, boxY0 = 0, boxX1 = 0, boxY1 = 0;
+    bool straightOnly = true;
+    const ScreenMapping mapping(d);
+    objectsCulled = 0;
     for (int pass = 0; pass < passes; ++pass) {
         objectBuffer.clear();
         ringEnds.clear();
@@ -526,7 +538,7 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
                 continue;
             }
             ++result.visiblePoints;
-            const QPoint sp = toScreen(px, py);
+            const QPoint sp = mapping(px, py);
             p->xs = sp.x();
             p->ys = sp.y();
             const int code = effectiveCode(p, prevCode);
@@ -554,6 +566,9 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
                     multiRing = false;
                     hasSplineVertex = false;
                     curObjectRow = p->codeTableIdx;
+                    boxX0 = boxX1 = sp.x();
+                    boxY0 = boxY1 = sp.y();
+                    straightOnly = true;
                 }
                 if (code == 1 || code == 2 || code == 3 || code == 6 || code == 8 || code == 9) {
                     if (objectBuffer.size() < std::size_t(objBufferCapacity))
@@ -561,8 +576,18 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
                     ++ringVertices;
                     if (code == 6) multiRing = true;
                     if (code == 2) hasSplineVertex = true;
+                    if (code == 2 || code == 3) straightOnly = false;
+                    boxX0 = std::min(boxX0, sp.x()), boxX1 = std::max(boxX1, sp.x());
+                    boxY0 = std::min(boxY0, sp.y()), boxY1 = std::max(boxY1, sp.y());
                 }
-                if (code == 8 || code == 9) {
+                if ((code == 8 || code == 9) && straightOnly && cullOffArea &&
+                    !boxOverlapsArea(QRect(QPoint(boxX0, boxY0), QPoint(boxX1, boxY1)))) {
+                    // Out of the drawing area: the polyline's box lies inside this one.
+                    ++objectsCulled;
+                    screenPolyline.clear();
+                    multiRing = false;
+                    ringEnds.clear();
+                } else if (code == 8 || code == 9) {
                     show_spline();
                     if (code == 8) {
                         screenPolyline.push_back(firstScreen);
