@@ -651,13 +651,11 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
         Qt::PenStyle style =
             settings.lineTypesOn && row ? penStyleOfLineStyle(row->shapeLineStyle) : Qt::SolidLine;
         if ((row && row->shapeLineWidth == 0) || !pc.isValid()) style = Qt::NoPen;
-        QPen pen(style == Qt::NoPen ? QColor() : pc);
-        pen.setWidth(std::max(width, 0));
-        pen.setStyle(style);
+        const QPen& pen = penOf(style == Qt::NoPen ? QColor() : pc, std::max(width, 0), style);
         // Rings: as polygons of one path, even-odd.
         QPainterPath path;
-        path.setFillRule(Qt::OddEvenFill);
         if (multiRing && !ringEnds.empty()) {
+            path.setFillRule(Qt::OddEvenFill);
             int start = 0;
             for (int end : ringEnds) {
                 end = std::min<int>(end, int(screenPolyline.size()));
@@ -732,7 +730,7 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
             outline();
             return;
         }
-        painter.setBrush(QBrush(fc, brush));
+        painter.setBrush(brushOf(fc, brush));
         painter.setPen(aa ? QPen(Qt::NoPen) : pen);
         if (multiRing && !ringEnds.empty())
             painter.drawPath(path);
@@ -761,18 +759,34 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
         EZLine.PolyLine(screenPolyline, *image);
         return;
     }
-    QPen pen(pc);
-    pen.setWidth(width);
     if (style == Qt::DashLine || style == Qt::DotLine) {
-        painter.setPen(pen);
+        painter.setPen(penOf(pc, width, Qt::SolidLine));
         for (std::size_t i = 0; i + 1 < screenPolyline.size(); ++i)
             DrawDottedLine(painter, screenPolyline[i], screenPolyline[i + 1], style, width);
         return;
     }
-    pen.setStyle(style);
-    painter.setPen(pen);
+    painter.setPen(penOf(pc, width, style));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(screenPolyline.data(), int(screenPolyline.size()));
+}
+
+const QPen& Renderer::penOf(const QColor& colour, int width, Qt::PenStyle style) {
+    for (const auto& [c, w, st, pen] : pens)
+        if (w == width && st == style && c == colour) return pen;
+    if (pens.size() >= 64) pens.clear(); // a bound for drawings of many colours
+    QPen pen(colour);
+    pen.setWidth(width);
+    pen.setStyle(style);
+    pens.push_back({colour, width, style, pen});
+    return std::get<3>(pens.back());
+}
+
+const QBrush& Renderer::brushOf(const QColor& colour, Qt::BrushStyle style) {
+    for (const auto& [c, st, brush] : brushes)
+        if (st == style && c == colour) return brush;
+    if (brushes.size() >= 64) brushes.clear();
+    brushes.push_back({colour, style, QBrush(colour, style)});
+    return std::get<2>(brushes.back());
 }
 
 void Renderer::setupForTests() {
@@ -958,10 +972,13 @@ void Renderer::DrawDottedLine(QPainter& painter, QPoint p1, QPoint p2, Qt::PenSt
         period = 2 * piece;
     }
     if (period < 1) return;
-    QPen pen = painter.pen();
-    pen.setStyle(Qt::SolidLine);
-    pen.setWidth(penWidth);
-    painter.setPen(pen);
+    // The pieces are solid lines of penWidth in the painter's colour.
+    if (painter.pen().style() != Qt::SolidLine || painter.pen().width() != penWidth) {
+        QPen pen = painter.pen();
+        pen.setStyle(Qt::SolidLine);
+        pen.setWidth(penWidth);
+        painter.setPen(pen);
+    }
     const double ux = (p2.x() - p1.x()) / len, uy = (p2.y() - p1.y()) / len;
     for (int k = 0; k * period < len; ++k) {
         const double a = k * period, b = std::min(a + piece, len);
@@ -977,10 +994,9 @@ void Renderer::plot_point(QPainter& painter, int x, int y, bool solid, int size,
     if (size <= 0) size = settings.cloudPixelSize;
     const QColor c = settings.coloursOn ? markColour(colour) : colourOfIndex(0, s);
     if (!c.isValid()) return;
-    QPen pen(c);
-    pen.setWidth(lineFactor);
-    painter.setPen(pen);
-    painter.setBrush(solid ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
+    painter.setPen(penOf(c, lineFactor, Qt::SolidLine));
+    static const QBrush white(Qt::white), none(Qt::NoBrush);
+    painter.setBrush(solid ? white : none);
     painter.drawRect(x - size, y - size, 2 * size, 2 * size);
 }
 

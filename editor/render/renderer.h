@@ -16,7 +16,9 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QBrush>
 #include <QImage>
+#include <QPen>
 #include <QPainter>
 #include <QPoint>
 #include <QPointF>
@@ -28,6 +30,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -342,6 +345,12 @@ class Renderer {
     int32_t cachedBlock = 0;
     bool cachedBlockMatch = true;
     bool recordingOutline = false; // Vektor_txt: no plain markers
+    // The pens and brushes of objects, made once for each colour, width and style: a redraw
+    // strokes thousands of objects with a handful of them.
+    const QPen& penOf(const QColor& colour, int width, Qt::PenStyle style);
+    const QBrush& brushOf(const QColor& colour, Qt::BrushStyle style);
+    std::vector<std::tuple<QColor, int, Qt::PenStyle, QPen>> pens;
+    std::vector<std::tuple<QColor, Qt::BrushStyle, QBrush>> brushes;
 };
 
 } // namespace kvp
