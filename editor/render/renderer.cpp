@@ -155,6 +155,11 @@ double rotationToDegrees(double rotation, const QString& angleUnit) {
     return rotation;
 }
 
+ScreenMapping::ScreenMapping(const DrawingState& drawing)
+    : d(drawing), turned(currentView(drawing).rot > epsilon), right(currentView(drawing).xmax),
+      top(currentView(drawing).ymax), scaleX(drawing.scaleX), scaleY(drawing.scaleY),
+      originX(drawing.canvasOrigin.x()), originY(drawing.canvasOrigin.y()) {}
+
 Renderer::Renderer(DrawingState& drawingState, const SuiteTables& suiteTables)
     : settings(RenderSettings::fromMav(suiteTables.mav)), d(drawingState), s(suiteTables) {}
 
@@ -504,6 +509,13 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
     QPoint firstScreen;
     int ringVertices = 0;
     int curObjectRow = 0;
+    // The screen box of the vertices gathered so far, and whether every one of them is a
+    // straight vertex: then the object's polyline is made of these very pixels, and an object
+    // whose box misses the drawing area needs neither its curve nor its drawing.
+    int boxX0 = 0, boxY0 = 0, boxX1 = 0, boxY1 = 0;
+    bool straightOnly = true;
+    const ScreenMapping mapping(d);
+    objectsCulled = 0;
     for (int pass = 0; pass < passes; ++pass) {
         objectBuffer.clear();
         ringEnds.clear();
@@ -527,7 +539,7 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
                 continue;
             }
             ++result.visiblePoints;
-            const QPoint sp = toScreen(px, py);
+            const QPoint sp = mapping(px, py);
             p->xs = sp.x();
             p->ys = sp.y();
             const int code = effectiveCode(p, prevCode);
@@ -555,6 +567,9 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
                     multiRing = false;
                     hasSplineVertex = false;
                     curObjectRow = p->codeTableIdx;
+                    boxX0 = boxX1 = sp.x();
+                    boxY0 = boxY1 = sp.y();
+                    straightOnly = true;
                 }
                 if (code == 1 || code == 2 || code == 3 || code == 6 || code == 8 || code == 9) {
                     if (objectBuffer.size() < std::size_t(objBufferCapacity))
@@ -562,8 +577,18 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
                     ++ringVertices;
                     if (code == 6) multiRing = true;
                     if (code == 2) hasSplineVertex = true;
+                    if (code == 2 || code == 3) straightOnly = false;
+                    boxX0 = std::min(boxX0, sp.x()), boxX1 = std::max(boxX1, sp.x());
+                    boxY0 = std::min(boxY0, sp.y()), boxY1 = std::max(boxY1, sp.y());
                 }
-                if (code == 8 || code == 9) {
+                if ((code == 8 || code == 9) && straightOnly && cullOffArea &&
+                    !boxOverlapsArea(QRect(QPoint(boxX0, boxY0), QPoint(boxX1, boxY1)))) {
+                    // Out of the drawing area: the polyline's box lies inside this one.
+                    ++objectsCulled;
+                    screenPolyline.clear();
+                    multiRing = false;
+                    ringEnds.clear();
+                } else if (code == 8 || code == 9) {
                     show_spline();
                     if (code == 8) {
                         screenPolyline.push_back(firstScreen);
@@ -627,13 +652,11 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
         Qt::PenStyle style =
             settings.lineTypesOn && row ? penStyleOfLineStyle(row->shapeLineStyle) : Qt::SolidLine;
         if ((row && row->shapeLineWidth == 0) || !pc.isValid()) style = Qt::NoPen;
-        QPen pen(style == Qt::NoPen ? QColor() : pc);
-        pen.setWidth(std::max(width, 0));
-        pen.setStyle(style);
+        const QPen& pen = penOf(style == Qt::NoPen ? QColor() : pc, std::max(width, 0), style);
         // Rings: as polygons of one path, even-odd.
         QPainterPath path;
-        path.setFillRule(Qt::OddEvenFill);
         if (multiRing && !ringEnds.empty()) {
+            path.setFillRule(Qt::OddEvenFill);
             int start = 0;
             for (int end : ringEnds) {
                 end = std::min<int>(end, int(screenPolyline.size()));
@@ -708,7 +731,7 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
             outline();
             return;
         }
-        painter.setBrush(QBrush(fc, brush));
+        painter.setBrush(brushOf(fc, brush));
         painter.setPen(aa ? QPen(Qt::NoPen) : pen);
         if (multiRing && !ringEnds.empty())
             painter.drawPath(path);
@@ -737,18 +760,34 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
         EZLine.PolyLine(screenPolyline, *image);
         return;
     }
-    QPen pen(pc);
-    pen.setWidth(width);
     if (style == Qt::DashLine || style == Qt::DotLine) {
-        painter.setPen(pen);
+        painter.setPen(penOf(pc, width, Qt::SolidLine));
         for (std::size_t i = 0; i + 1 < screenPolyline.size(); ++i)
             DrawDottedLine(painter, screenPolyline[i], screenPolyline[i + 1], style, width);
         return;
     }
-    pen.setStyle(style);
-    painter.setPen(pen);
+    painter.setPen(penOf(pc, width, style));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(screenPolyline.data(), int(screenPolyline.size()));
+}
+
+const QPen& Renderer::penOf(const QColor& colour, int width, Qt::PenStyle style) {
+    for (const auto& [c, w, st, pen] : pens)
+        if (w == width && st == style && c == colour) return pen;
+    if (pens.size() >= 64) pens.clear(); // a bound for drawings of many colours
+    QPen pen(colour);
+    pen.setWidth(width);
+    pen.setStyle(style);
+    pens.push_back({colour, width, style, pen});
+    return std::get<3>(pens.back());
+}
+
+const QBrush& Renderer::brushOf(const QColor& colour, Qt::BrushStyle style) {
+    for (const auto& [c, st, brush] : brushes)
+        if (st == style && c == colour) return brush;
+    if (brushes.size() >= 64) brushes.clear();
+    brushes.push_back({colour, style, QBrush(colour, style)});
+    return std::get<2>(brushes.back());
 }
 
 void Renderer::setupForTests() {
@@ -934,10 +973,13 @@ void Renderer::DrawDottedLine(QPainter& painter, QPoint p1, QPoint p2, Qt::PenSt
         period = 2 * piece;
     }
     if (period < 1) return;
-    QPen pen = painter.pen();
-    pen.setStyle(Qt::SolidLine);
-    pen.setWidth(penWidth);
-    painter.setPen(pen);
+    // The pieces are solid lines of penWidth in the painter's colour.
+    if (painter.pen().style() != Qt::SolidLine || painter.pen().width() != penWidth) {
+        QPen pen = painter.pen();
+        pen.setStyle(Qt::SolidLine);
+        pen.setWidth(penWidth);
+        painter.setPen(pen);
+    }
     const double ux = (p2.x() - p1.x()) / len, uy = (p2.y() - p1.y()) / len;
     for (int k = 0; k * period < len; ++k) {
         const double a = k * period, b = std::min(a + piece, len);
@@ -953,10 +995,9 @@ void Renderer::plot_point(QPainter& painter, int x, int y, bool solid, int size,
     if (size <= 0) size = settings.cloudPixelSize;
     const QColor c = settings.coloursOn ? markColour(colour) : colourOfIndex(0, s);
     if (!c.isValid()) return;
-    QPen pen(c);
-    pen.setWidth(lineFactor);
-    painter.setPen(pen);
-    painter.setBrush(solid ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
+    painter.setPen(penOf(c, lineFactor, Qt::SolidLine));
+    static const QBrush white(Qt::white), none(Qt::NoBrush);
+    painter.setBrush(solid ? white : none);
     painter.drawRect(x - size, y - size, 2 * size, 2 * size);
 }
 

@@ -10,21 +10,27 @@
 #include "common/data/settingtypes.h"
 #include "common/data/suitestate.h"
 #include "editor/procedures/drawingstate.h"
+#include "editor/procedures/viewtransform.h"
 #include "editor/render/ezline.h"
 
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QBrush>
 #include <QImage>
+#include <QPen>
 #include <QPainter>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -113,6 +119,31 @@ struct PointColour {
 // rounded and clamped to 0..255); false, colour untouched, when one of them is undefined.
 bool pointOwnColour(const punkttype& p, PointColour& colour);
 
+// worldToScreen of one view, with the view's constants taken once: the redraw maps every
+// point through it. Gives the very pixels worldToScreen gives.
+class ScreenMapping {
+  public:
+    explicit ScreenMapping(const DrawingState& d);
+    QPoint operator()(double x, double y) const {
+        if (turned) return worldToScreen(d, x, y);
+        return {pixel(right - x, scaleX, originX), pixel(top - y, scaleY, originY)};
+    }
+
+  private:
+    static int32_t pixel(double offset, double scale, double origin) {
+        const double p = offset * scale + origin;
+        if (std::isnan(p)) return 0;
+        // Round half to even as nearbyint does in the default rounding mode: the sum is
+        // rounded to a whole number because 1.5 * 2^52 leaves no bits for a fraction.
+        constexpr double shifter = 6755399441055744.0;
+        const double clamped = std::clamp(p, -32768.0, 32767.0);
+        return int32_t((clamped + shifter) - shifter);
+    }
+    const DrawingState& d;
+    bool turned;
+    double right, top, scaleX, scaleY, originX, originY;
+};
+
 enum class UpdateType { Screen = 0, Printer = 1, Bitmap = 2, ScreenNotPresented = 3 };
 
 // View entry 5 of a bitmap export: the window centre and half size (metres, internal axes).
@@ -167,6 +198,11 @@ class Renderer {
     // d.cellsOutdated makes the next redraw give every point and text its block first
     // (rebuildBlocks).
     bool useBlocks = false; // in effect in the redraw under way, or in the last one
+    // Lines and areas of straight vertices only whose vertices' screen box misses the drawing
+    // area are neither curved nor drawn (they could not show); objectsCulled counts them in
+    // the last redraw. Off, every object is made and tested as it is drawn.
+    bool cullOffArea = true;
+    int objectsCulled = 0;
     int32_t viewBlock = 0;  // the cell that holds the drawing area
 
     // The print frame: its four corners (metres, internal axes), drawn on screen while
@@ -310,6 +346,12 @@ class Renderer {
     int32_t cachedBlock = 0;
     bool cachedBlockMatch = true;
     bool recordingOutline = false; // Vektor_txt: no plain markers
+    // The pens and brushes of objects, made once for each colour, width and style: a redraw
+    // strokes thousands of objects with a handful of them.
+    const QPen& penOf(const QColor& colour, int width, Qt::PenStyle style);
+    const QBrush& brushOf(const QColor& colour, Qt::BrushStyle style);
+    std::vector<std::tuple<QColor, int, Qt::PenStyle, QPen>> pens;
+    std::vector<std::tuple<QColor, Qt::BrushStyle, QBrush>> brushes;
 };
 
 } // namespace kvp

@@ -139,6 +139,83 @@ TEST_F(Layers, BlocksLeaveOutOnlyWhatCannotShow) {
     EXPECT_FALSE(r.useBlocks);
 }
 
+// Objects whose vertices lie wholly off the drawing area are left out before they are curved
+// and drawn; the picture is the one of the redraw that makes and tests every object, for
+// objects across the window's edges (lines, areas, arcs and splines bulging past their
+// vertices), symbols and texts, in windows inside the drawing, across its edges, at its whole
+// extent and turned.
+TEST_F(Layers, ObjectsLeftOutOffTheAreaChangeNoPixel) {
+    table_type& symbol = suite().codeTable[5];
+    symbol.symbType = 1, symbol.symb = QStringLiteral("T"), symbol.symbSize = 8, symbol.symbColor = 2;
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> pos(-40, 300), step(-25, 25);
+    for (int k = 0; k < 900; ++k) {
+        const double x = pos(rng), y = pos(rng);
+        switch (k % 6) {
+        case 0: // a long line, often across an edge of the window
+            for (int i = 0; i < 5; ++i)
+                add(1, i == 4 ? 9 : 1, x + step(rng) * 2, y + step(rng) * 2);
+            break;
+        case 1:
+            add(2, 1, x, y), add(2, 1, x + 30, y), add(2, 1, x + 30, y + 20), add(2, 8, x, y + 20);
+            break;
+        case 2: // an arc, bulging from its chord
+            add(1, 3, x, y), add(1, 3, x + 12, y + 12), add(1, 9, x + 24, y);
+            break;
+        case 3: // a spline
+            add(1, 2, x, y), add(1, 2, x + 10, y + 15), add(1, 2, x + 20, y - 5), add(1, 9, x + 30, y);
+            break;
+        case 4:
+            add(5, 0, x, y);
+            break;
+        default:
+            add(3, 0, x, y);
+            if (k % 12 == 5) addText(QStringLiteral("Ab"), x, y, 400);
+            break;
+        }
+    }
+    const std::vector<std::pair<view_type, const char*>> windows = {
+        {view_type{96, 96, 160, 160, 0}, "inside the drawing"},
+        {view_type{-64, 160, 0, 224, 0}, "across its west edge"},
+        {view_type{224, -32, 288, 32, 0}, "at a corner"},
+        {view_type{-40, -40, 300, 300, 0}, "its whole extent"},
+        {view_type{96, 96, 160, 160, 30}, "turned"},
+    };
+    for (const auto& [view, what] : windows) {
+        for (const QSize size : {QSize(128, 128), QSize(200, 120)}) {
+            Renderer r = renderer();
+            d.viewTable[1] = view;
+            image = QImage(size, QImage::Format_RGB32);
+            r.cullOffArea = false;
+            const RenderResult all = r.plotpunkter(image);
+            const QImage expected = image.copy();
+            d.viewTable[1] = view;
+            r.cullOffArea = true;
+            const RenderResult culled = r.plotpunkter(image);
+            EXPECT_TRUE(image == expected) << what;
+            EXPECT_EQ(culled.objectsDrawn, all.objectsDrawn) << what;
+            EXPECT_GT(all.objectsDrawn, 3) << what;
+            if (view.xmax - view.xmin < 100) {
+                EXPECT_GT(r.objectsCulled, 100) << what;
+            }
+        }
+    }
+}
+
+// The redraw's mapping of positions gives worldToScreen's pixels, halves rounded to even,
+// far positions limited, in plain and turned views.
+TEST_F(Layers, ScreenMappingGivesWorldToScreenPixels) {
+    Renderer r = renderer();
+    for (const double rot : {0.0, 30.0}) {
+        d.viewTable[1] = view_type{0, 0, 100, 100, rot};
+        r.plotpunkter(image);
+        const ScreenMapping mapping(d);
+        for (const double x : {0.0, 0.5, 1.5, 2.5, -0.5, 49.75, 100.0, 1e7, -1e7, std::nan("")})
+            for (const double y : {0.0, 0.5, 3.5, 99.5, -2.5, 1e9})
+                EXPECT_EQ(mapping(x, y), worldToScreen(d, x, y)) << x << " " << y << " rot " << rot;
+    }
+}
+
 // Every point of an object carries the cell that holds the object, a lone point its own cell,
 // an orthogonal point the cell of its place computed from its base line, where it is drawn.
 TEST_F(Layers, BlocksOfObjectsLonePointsTextsAndOrthogonalPoints) {
