@@ -48,26 +48,42 @@ bool apply(EditOutcome outcome, Record& target, const Record& copy, DrawingState
     return true;
 }
 
-} // namespace
-
-InfoPickResult infoPick(DrawingState& d, QPoint click, int pickTolerance, InfoPickEditors& editors) {
-    InfoPickResult result;
-    const int t = pickTolerance;
+// Calls visit(point, object number, shown number) for every shown point in list order, until
+// it gives false (then false). Object numbers go up before the first point and after every
+// point that ends an object; shown numbers count the shown points from 1.
+template <typename Visit>
+bool forEachShownPoint(DrawingState& d, Visit visit) {
     int objectNumber = 0;
     int counter = 1;
     const punkttype* previous = nullptr;
     for (punkttype* p = d.pointHead; p; previous = p, p = p->next) {
         if (!previous || endsObject(previous->gkod)) ++objectNumber;
         if (!p->vis || !p->scaleOK) continue;
-        const QPoint s = worldToScreen(d, p->xp, p->yp);
-        const int shown = counter++;
-        if (!PointInBox(s.x(), s.y(), click.x() - t, click.y() - t, click.x() + t, click.y() + t)) continue;
-        punkttype copy = *p;
-        copy.objekt = objectNumber;
-        ++result.pointsOffered;
-        if (!apply(editors.editPoint(copy, shown, p->plotramme, s), *p, copy, d, result)) return result;
+        if (!visit(*p, objectNumber, counter++)) return false;
     }
-    if (!d.textsShown) return result;
+    return true;
+}
+
+// The point editor on a copy of p; false when it was cancelled.
+bool offerPoint(DrawingState& d, punkttype& p, int objectNumber, int shown, QPoint screen,
+                InfoPickEditors& editors, InfoPickResult& result) {
+    punkttype copy = p;
+    copy.objekt = objectNumber;
+    ++result.pointsOffered;
+    return apply(editors.editPoint(copy, shown, p.plotramme, screen), p, copy, d, result);
+}
+
+} // namespace
+
+InfoPickResult infoPick(DrawingState& d, QPoint click, int pickTolerance, InfoPickEditors& editors) {
+    InfoPickResult result;
+    const int t = pickTolerance;
+    const bool goOn = forEachShownPoint(d, [&](punkttype& p, int objectNumber, int shown) {
+        const QPoint s = worldToScreen(d, p.xp, p.yp);
+        if (!PointInBox(s.x(), s.y(), click.x() - t, click.y() - t, click.x() + t, click.y() + t)) return true;
+        return offerPoint(d, p, objectNumber, shown, s, editors, result);
+    });
+    if (!goOn || !d.textsShown) return result;
     d.mouseX = click.x();
     d.mouseY = click.y();
     txt_type* text = findTextAtScreen(d);
@@ -81,20 +97,11 @@ InfoPickResult infoPick(DrawingState& d, QPoint click, int pickTolerance, InfoPi
 
 InfoPickResult editListedPoint(DrawingState& d, const punkttype* point, InfoPickEditors& editors) {
     InfoPickResult result;
-    int objectNumber = 0;
-    int counter = 1;
-    const punkttype* previous = nullptr;
-    for (punkttype* p = d.pointHead; p; previous = p, p = p->next) {
-        if (!previous || endsObject(previous->gkod)) ++objectNumber;
-        if (!p->vis || !p->scaleOK) continue;
-        const int shown = counter++;
-        if (p != point) continue;
-        punkttype copy = *p;
-        copy.objekt = objectNumber;
-        ++result.pointsOffered;
-        apply(editors.editPoint(copy, shown, p->plotramme, worldToScreen(d, p->xp, p->yp)), *p, copy, d, result);
-        break;
-    }
+    forEachShownPoint(d, [&](punkttype& p, int objectNumber, int shown) {
+        if (&p != point) return true;
+        offerPoint(d, p, objectNumber, shown, worldToScreen(d, p.xp, p.yp), editors, result);
+        return false;
+    });
     return result;
 }
 
