@@ -19,6 +19,13 @@ std::string makePrivateConfigFolder() {
 
 } // namespace
 
+// Under the leak checker of a sanitizer build: the desktop bus library that Qt's X11 platform
+// loads keeps a buffer to the end of the process. It is not ours to free, and a test that runs
+// a window on a real X server would fail on it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("LC_ALL", "C", 1);
