@@ -130,10 +130,6 @@ QImage thumbnailOf(const QImage& picture) {
 
 } // namespace
 
-QString SymbolListFile(const QString& listName, const SuiteTables& s) {
-    return FindSymbolListFile(listName, s);
-}
-
 // The control values as loaded: one text per entry, as stored.
 struct TMAVParamForm::Loaded {
     QMap<int, QString> mav;
@@ -588,7 +584,7 @@ void TMAVParamForm::load() {
     for (int i = 1; i <= 5; ++i)
         m_swatch[size_t(i)]->setColour(ColourOfValue(PaletteColor(m_swatchSpin[size_t(i)]->value(), m_s)));
 
-    const QString list = SymbolListFile(pngSymbolListName, m_s);
+    const QString list = FindSymbolListFile(bitmapSymbolListName, m_s);
     if (!list.isEmpty()) ReadSymbolListFile(list, pictureSymbolFiles);
     for (qsizetype i = 0; i < pictureSymbolFiles.size(); ++i)
         pictureSymbolImages << QImage();
@@ -974,7 +970,7 @@ void TMAVParamForm::SavePictureListClick() {
     }
     const QString current = billedeSymbEdit->text().trimmed();
     saveList(pictureSymbolFiles,
-             current.isEmpty() ? QDir(m_s.settingsFolder).filePath(pngSymbolListName) : current,
+             current.isEmpty() ? QDir(m_s.settingsFolder).filePath(bitmapSymbolListName) : current,
              billedeSymbEdit);
 }
 
@@ -1024,7 +1020,7 @@ void TMAVParamForm::SaveSvgListClick() {
     if (icons.svgIconFiles.isEmpty()) platform::showWarning(QStringLiteral("Bemærk: Listen er tom"));
     const QString current = svgSymbEdit->text().trimmed();
     saveList(icons.svgIconFiles,
-             current.isEmpty() ? QDir(m_s.settingsFolder).filePath(svgSymbolListName) : current,
+             current.isEmpty() ? QDir(m_s.settingsFolder).filePath(svgSymbolListFileName) : current,
              svgSymbEdit);
 }
 

@@ -52,11 +52,6 @@ double GridSpacingOfText(const QString& text);
 // here), a trailing '/' added when missing.
 QString FolderEntryText(const QString& folder);
 
-// The lists of picture (PNG, BMP, JPEG) and SVG symbol files, one file a line.
-inline const QString pngSymbolListName = QStringLiteral("mavpng.lis");
-inline const QString svgSymbolListName = QStringLiteral("mavsvg.lis");
-// A symbol list of the project folder, else of the program folder; empty when neither has it.
-QString SymbolListFile(const QString& listName, const SuiteTables& s = suite());
 // Reads a list file of symbol files, one a line; relative names are taken from the list's
 // folder. False when the list cannot be read.
 bool ReadSymbolListFile(const QString& listFile, QStringList& files);

@@ -48,22 +48,22 @@ void TMavMainForm::loadSymbols() {
                                                    : platform::findFileNoCase(s.programFolder, vectorFontFileName);
     if (s.mav.flag[mavVectorFontAllowed] && !font.isEmpty()) d.vectorFontLoaded = readVectorFont(d, font) > 0;
 
+    // One reading of the lists serves the row editor (its pictures and the SVG collection) and
+    // the redraw (the picture files by number).
     LogWrite(QStringLiteral("pre ImageListSym"));
+    const LoadedSymbolLists lists = LoadCodeEditorSymbols(s);
     renderer.pictureSymbols.clear();
-    const QString png = SymbolListFile(pngSymbolListName);
-    if (!png.isEmpty() && !ReadSymbolListFile(png, renderer.pictureSymbols))
+    if (!lists.bitmapList.isEmpty() && !ReadSymbolListFile(lists.bitmapList, renderer.pictureSymbols))
         commandServices().info_win(QStringLiteral("Fejl ved indlæsning af png-symboler !"));
     LogWrite(QStringLiteral("post ImageListSym"));
 
     LogWrite(QStringLiteral("pre svgSymbListFile"));
     renderer.svgSymbols.clear();
-    const QString svg = SymbolListFile(svgSymbolListName);
-    if (!svg.isEmpty()) {
-        if (!LoadSvgIcons(svg)) commandServices().info_win(QStringLiteral("Fejl ved indlæsning af svg-symboler !"));
+    if (!lists.svgList.isEmpty()) {
+        if (!lists.svgLoaded) commandServices().info_win(QStringLiteral("Fejl ved indlæsning af svg-symboler !"));
         renderer.svgSymbols = svgIcons().svgIconFiles;
     }
     LogWrite(QStringLiteral("post svgSymbListFile"));
-    LoadCodeEditorSymbols(s);
     // The row editor offers the library's symbols for the library symbol kind.
     codeEditorSymbols().libraryNames = d.symbolNames;
 }

@@ -66,7 +66,7 @@ LoadedSymbolLists LoadCodeEditorSymbols(const SuiteTables& s) {
     loaded.svgList = FindSymbolListFile(svgSymbolListFileName, s);
     if (!loaded.svgList.isEmpty()) {
         // An icon that does not load keeps its place, so the numbers still follow the lines.
-        LoadSvgIcons(loaded.svgList, svgIcons());
+        loaded.svgLoaded = LoadSvgIcons(loaded.svgList, svgIcons());
         shown.svg = &svgIcons();
         loaded.svgCount = svgIcons().count();
         LogWrite(QStringLiteral("svgSymbListFile antal ") + loaded.svgList + u' ' +

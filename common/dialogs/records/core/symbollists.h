@@ -49,6 +49,7 @@ struct LoadedSymbolLists {
     QString svgList;
     int bitmapCount = 0;
     int svgCount = 0;
+    bool svgLoaded = false; // every SVG symbol of the list loaded
 };
 
 // Loads both lists where FindSymbolListFile finds them into codeEditorSymbols(): the bitmaps
