@@ -3,6 +3,7 @@
 // the points their blocks and scale flags): the mouse rests in the middle of the window, where
 // the scan finds points, and on an empty spot, where the snap search walks the whole list.
 // Both must stay well below the timer's 100 ms.
+#include "bench/guibenchmain.h"
 #include "bench/generateddrawing.h"
 #include "editor/procedures/search.h"
 #include "editor/procedures/viewtransform.h"
@@ -106,12 +107,4 @@ BENCHMARK(BM_SnapSearch)
 
 } // namespace
 
-// Fonts need a GUI application (offscreen is enough).
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KVP_GUI_BENCHMARK_MAIN()

@@ -5,6 +5,7 @@
 // 500 m and 1 km across (first argument), centred in the middle of the 4 km site, where the
 // redraw's blocks leave nothing out, or at 30 % of it, inside one block of the second level
 // (second argument: the centre in percent of the site); each step starts from that window.
+#include "bench/guibenchmain.h"
 #include "bench/generateddrawing.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
@@ -81,12 +82,4 @@ KVP_NAV_BENCH(BM_PanRelease);
 
 } // namespace
 
-// Fonts need a GUI application (offscreen is enough).
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KVP_GUI_BENCHMARK_MAIN()

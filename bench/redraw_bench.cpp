@@ -5,6 +5,7 @@
 // redraws use spatial blocks. The window in the middle crosses the first division of the cell
 // box, so blocks leave nothing out there; the window at 30 % lies inside one cell of the
 // second level, and the NoBlocks variant draws it without blocks.
+#include "bench/guibenchmain.h"
 #include "common/data/codetable.h"
 #include "common/data/suitestate.h"
 #include "editor/procedures/drawingstate.h"
@@ -70,12 +71,4 @@ BENCHMARK(BM_RedrawWindow200mInBlockNoBlocks)->Arg(1000000)->Unit(benchmark::kMi
 
 } // namespace
 
-// Fonts need a GUI application (offscreen is enough).
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KVP_GUI_BENCHMARK_MAIN()
