@@ -822,6 +822,15 @@ const QString& unsetBase() {
     return unset;
 }
 
+// Appends the singly linked chain head..tail of count records to the chain of a list.
+template <typename Record, typename Count>
+void appendChain(Record*& listHead, Record*& listTail, Count& listCount, Record* head, Record* tail, Count count) {
+    if (!head) return;
+    (listTail ? listTail->next : listHead) = head;
+    listTail = tail;
+    listCount += count;
+}
+
 // One part of the lines, read on its own thread into lists of its own, from a state that
 // marks what it takes from the parts before it.
 struct PartRead {
@@ -913,21 +922,9 @@ void appendPart(PartRead& part, CatalogueLists& lists, CatalogueParseState& stat
         lists.pointTail = w.pointTail;
         lists.pointCount += w.pointCount;
     }
-    if (w.textHead) {
-        (lists.textTail ? lists.textTail->next : lists.textHead) = w.textHead;
-        lists.textTail = w.textTail;
-        lists.textCount += w.textCount;
-    }
-    if (w.infoHead) {
-        (lists.infoTail ? lists.infoTail->next : lists.infoHead) = w.infoHead;
-        lists.infoTail = w.infoTail;
-        lists.infoCount += w.infoCount;
-    }
-    if (w.ortoHead) {
-        (lists.ortoTail ? lists.ortoTail->next : lists.ortoHead) = w.ortoHead;
-        lists.ortoTail = w.ortoTail;
-        lists.ortoCount += w.ortoCount;
-    }
+    appendChain(lists.textHead, lists.textTail, lists.textCount, w.textHead, w.textTail, w.textCount);
+    appendChain(lists.infoHead, lists.infoTail, lists.infoCount, w.infoHead, w.infoTail, w.infoCount);
+    appendChain(lists.ortoHead, lists.ortoTail, lists.ortoCount, w.ortoHead, w.ortoTail, w.ortoCount);
     w.pointHead = w.pointTail = nullptr;
     w.textHead = w.textTail = nullptr;
     w.infoHead = w.infoTail = w.infoSeqStart = nullptr;
