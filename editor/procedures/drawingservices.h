@@ -114,6 +114,8 @@ class DialogServices {
     virtual bool acceptSnapLin(const QString& firstNumber, const QString& secondNumber, int column, int row,
                                SnapLineOptions& options) = 0;
     // The calculation result log (nothing when it is not active).
+    // True when the log is open and recording (commands that ask for a heading first).
+    virtual bool resultLogActive() { return false; }
     virtual void writeResultHeading(const QString& name) = 0;
     virtual void writeResultLine(const QString& text, int newPage) = 0;
     // first, second: the point's xp and yp (metres); the log writes them in the user's order.

@@ -42,6 +42,8 @@ inline constexpr int fontCharCount = 256;          // vector-font characters 1..
 inline constexpr int plotFrameCount = 15;          // plot frame sizes (the last five empty at start)
 inline constexpr double emptyExtentMin = 99999999; // minima of empty extents
 inline constexpr double emptyExtentMax = -99999999;
+inline constexpr int segTableCapacity = 49999; // segTable entries 1..49999
+inline constexpr int idTextCapacity = 499;     // idTexts entries 1..499
 
 // One undo slot: deep copies of the four lists (undoPoints, undoTexts, undoInfos and
 // undoOrtos are the slot's pointHead, textHead, infoHead and ortoHead, each with its count)
@@ -139,6 +141,25 @@ struct DrawingState : CatalogueLists {
     int32_t polyCount = 0;
     QPoint polyMin, polyMax;
     bool polyKeepRepeats = false;
+
+    // --- Area polygon and segment network (objectarea.h, pointinpolygon.h) -------------------
+    // The polygon of the last measured or traced area: vertex i is entry i of every array; a
+    // polygon of n vertices holds n + 1 entries, the last repeating vertex 0 (the count that
+    // the procedures pass around). The arrays grow with the polygon and whoever fills them
+    // keeps their sizes equal (appendPolygonVertex, objectarea.h). polyDigit is the geometry
+    // digit of the vertex; polySeg and polyCell, for polygons traced from segments, the
+    // segment that reached the vertex and its spatial cell.
+    std::vector<double> polyX, polyY;
+    std::vector<QChar> polyDigit;
+    std::vector<int32_t> polySeg, polyCell;
+    // The lines that areas are built from: segTable[k] is the point that starts segment k
+    // (the segment runs to the next point of the point list), segUsed[k] is set once a
+    // traced face used it; idTexts[k] is the k-th identifier text. Numbered from 1 (element
+    // 0 unused, so entries 1..size() - 1), at most segTableCapacity and idTextCapacity
+    // entries; filled anew by each run that builds areas.
+    std::vector<punkttype*> segTable;
+    std::vector<bool> segUsed;
+    std::vector<txt_type*> idTexts;
 
     // --- Pictures -----------------------------------------------------------------------------
     std::array<Picture_type, pictureSlotCount + 1> pictures{}; // slots 1..1025

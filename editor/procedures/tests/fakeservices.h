@@ -117,9 +117,16 @@ class FakeServices final : public ShellServices,
         if (ok && onSnapLine) onSnapLine(o);
         return ok;
     }
-    void writeResultHeading(const QString&) override {}
-    void writeResultLine(const QString&, int) override {}
-    void writeResultPoint(const QString&, const QString&, double, double, double) override {}
+    // The result log: whether it counts as active, and what was written to it.
+    bool resultLogOn = false;
+    QStringList resultHeadings, resultLines;
+    QStringList resultPoints; // "label|number"
+    bool resultLogActive() override { return resultLogOn; }
+    void writeResultHeading(const QString& name) override { resultHeadings << name; }
+    void writeResultLine(const QString& text, int) override { resultLines << text; }
+    void writeResultPoint(const QString& label, const QString& number, double, double, double) override {
+        resultPoints << label + QLatin1Char('|') + number;
+    }
 
   private:
     static bool take(std::deque<bool>& q) {
