@@ -102,6 +102,7 @@ class MavDialogServices final : public DialogServices {
         return kvp::acceptSnapLin(first, second, column, row, snapLineAngleCase(m.State, m.SubState, m.new_type),
                                   options, form.acceptHost());
     }
+    bool resultLogActive() override { return log.isActive(); }
     void writeResultHeading(const QString& name) override { log.writeResultHeading(name); }
     void writeResultLine(const QString& text, int newPage) override { log.writeResultLine(text, newPage); }
     void writeResultPoint(const QString& label, const QString& number, double first, double second,
