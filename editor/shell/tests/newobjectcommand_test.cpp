@@ -289,6 +289,25 @@ TEST_F(NewObjects, AnInsertedPointTakesTheEndOfTheLineOnlyWhenItIsPlaced) {
     EXPECT_EQ(d.activeCode, QStringLiteral("100"));
 }
 
+TEST_F(NewObjects, ReplacedListsLeaveNoReferenceBehind) {
+    point("1", "", 10, 50)->pkode = MakePktnr(QStringLiteral("200"), QLatin1Char('1'), QLatin1Char('0'));
+    punkttype* b = point("2", "", 30, 50);
+    b->pkode = MakePktnr(QStringLiteral("200"), QLatin1Char('9'), QLatin1Char('0'));
+    c.startInsert();
+    c.insertPick(worldToScreen(d, b->xp, b->yp));
+    ASSERT_EQ(machine.State, 2);
+    // As after undo or opening another catalogue: the picked point is gone.
+    c.forgetReferences();
+    resetDrawing();
+    view(0, 0, 80, 60, 800, 600);
+    EXPECT_EQ(machine.State, 503);
+    EXPECT_EQ(c.insertPicked, nullptr);
+    EXPECT_EQ(c.insertAfter, nullptr);
+    EXPECT_TRUE(c.objectRecords.empty());
+    c.insertPick({400, 300}); // nothing there: nothing happens
+    EXPECT_EQ(machine.State, 503);
+}
+
 TEST_F(NewObjects, ConfirmingThePrefilledValuesPlacesThePointUnderThePointer) {
     const QPoint pointer(420, 170);
     for (const char* order : {"NE", "EN", "NW"}) {
