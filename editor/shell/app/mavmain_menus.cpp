@@ -158,8 +158,7 @@ void TMavMainForm::buildMenus() {
     }
 
     QMenu* draw = menuBar()->addMenu(QStringLiteral("&Tegn"));
-    for (const char* t : {"&Punkt", "&Linje", "Linjeføl&ge", "&Spline", "&Flade", "&Cirkel", "&Bue"})
-        later(draw, t);
+    buildDrawEntries(draw, edit);
     draw->addSeparator();
     draw->addAction(QStringLiteral("B&oks (2 pkt)"), this, &TMavMainForm::Boks1Click);
     draw->addSeparator();
@@ -194,6 +193,7 @@ void TMavMainForm::buildMenus() {
     buildToolWindowMenu(view);
     par->addSeparator();
     buildActiveValueEntries(par);
+    buildOriginEntries(par);
     buildSmallDialogEntries(edit, view);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
@@ -282,7 +282,7 @@ void TMavMainForm::buildPopupMenus() {
     PopupMenu2 = new QMenu(this);
     PopupMenu2->addAction(QStringLiteral("&Afbryd"), this, &TMavMainForm::Afbryd1Click);
     PopupMenu2->addSeparator();
-    later(PopupMenu2, "&Indtast");
+    PopupMenu2->addAction(QStringLiteral("&Indtast"), this, &TMavMainForm::Indtast1Click);
     drawingPopupActions[2] = later(PopupMenu2, "Indtast &dx,dy,dz");
     drawingPopupActions[1] = later(PopupMenu2, "Vi&nkel, afstand");
     drawingPopupActions[3] = later(PopupMenu2, "Cirkelbue");
@@ -290,6 +290,7 @@ void TMavMainForm::buildPopupMenus() {
     PopupMenu2->addSeparator();
     addNavigationPopupEntries(PopupMenu2, true);
     connect(PopupMenu2, &QMenu::aboutToShow, this, &TMavMainForm::PopupMenu2Popup);
+    connectDrawingPopup();
 
     PopupMenu3 = new QMenu(this);
     connect(PopupMenu3, &QMenu::aboutToShow, this, &TMavMainForm::PopupMenu3Popup);

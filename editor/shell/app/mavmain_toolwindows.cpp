@@ -120,6 +120,15 @@ std::function<void()> TMavMainForm::toolCommand(const QString& name) {
     if (name == QLatin1String("Nste1Click")) return [this] { Nste1Click(); };
     if (name == QLatin1String("Sidste1Click")) return [this] { Sidste1Click(); };
     if (name == QLatin1String("Boks1Click")) return [this] { Boks1Click(); };
+    // The draw commands of the "Tegn" window and "Nyt Punkt" of "Redigér Punkt".
+    static const std::pair<const char*, void (TMavMainForm::*)()> drawCommands[] = {
+        {"Punkt1Click", &TMavMainForm::Punkt1Click},   {"Linie1Click", &TMavMainForm::Linie1Click},
+        {"TegnButtonClick", &TMavMainForm::TegnButtonClick}, {"Spline1Click", &TMavMainForm::Spline1Click},
+        {"Flade1Click", &TMavMainForm::Flade1Click},   {"Cirkel1Click", &TMavMainForm::Cirkel1Click},
+        {"Bue1Click", &TMavMainForm::Bue1Click},       {"Nytpunkt1Click", &TMavMainForm::Nytpunkt1Click},
+    };
+    for (const auto& [command, handler] : drawCommands)
+        if (name == QLatin1String(command)) return [this, handler] { (this->*handler)(); };
     return {};
 }
 

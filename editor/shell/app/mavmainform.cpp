@@ -5,6 +5,7 @@
 #include "editor/dialogs/sketchtoolwindow.h"
 #include "editor/procedures/commandservices.h"
 #include "editor/shell/app/canvascursors.h"
+#include "editor/shell/newobjectcommand.h"
 
 #include "common/data/cataloguelines.h"
 #include "common/data/projectfolder.h"
@@ -253,7 +254,10 @@ void TMavMainForm::OpdaterButtonClick() {
 }
 
 void TMavMainForm::Afbryd1Click() {
-    machine.Afbryd1Click();
+    if (machine.State == 2)
+        newObjects->finish();
+    else
+        machine.Afbryd1Click();
 }
 
 void TMavMainForm::Fuldskrm1Click() {
@@ -286,7 +290,7 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
             InfoClick(pos);
         else if (machine.State == 1006)
             pickActiveHeight(pos);
-        else
+        else if (!drawingMouseDown(pos, event->button(), event->modifiers()))
             navigationMouseDown(pos);
         return;
     }
@@ -323,7 +327,9 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
         // The command goes on; its menu (when it has one) offers "&Afbryd".
         if (machine.State != 999 && machine.State != 9999) openCanvasPopup(currentCanvasPopup(), QCursor::pos());
         break;
-    case RightClick::Branch: break;
+    case RightClick::Branch:
+        if (machine.State == 503) drawingMouseDown(pos, event->button(), event->modifiers());
+        break;
     }
 }
 
@@ -336,6 +342,7 @@ void TMavMainForm::Image1MouseMove(QMouseEvent* event) {
         Image1->update();
         return;
     }
+    drawingMouseMove(pos, event->modifiers());
     navigationMouseMove(pos, event->buttons());
     restartHoverTimer();
 }
@@ -399,8 +406,22 @@ bool TMavMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     case KeyAction::ZoomOut:
         Zoomud2Click();
         return true;
-    // Distance, draw points and the typed entries of the drawing pop-up: their commands are
-    // not part of this window yet.
+    case KeyAction::DrawPoints:
+        Punkt1Click();
+        return true;
+    case KeyAction::EnterPoint:
+        Indtast1Click();
+        return true;
+    case KeyAction::EnterDelta:
+        Indtastdxdydz1Click();
+        return true;
+    case KeyAction::EnterPolar:
+        Vinkelafstand1Click();
+        return true;
+    case KeyAction::DeleteLast:
+        Sletsidste1Click();
+        return true;
+    // Distance: its command is not part of this window yet.
     default: return false;
     }
 }

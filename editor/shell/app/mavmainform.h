@@ -48,6 +48,9 @@ class DialogServices;
 class CommandServices;
 class TDragFilesTrg;
 class DrawingSummary;
+class DrawingFeedback;
+class NewObjectCommand;
+class TIndtastLinieF;
 
 // The drawing's counts and visible positions as the about box shows them; reads d while
 // the summary lives.
@@ -485,6 +488,46 @@ class TMavMainForm : public QMainWindow,
     QPoint crossAt;
     bool crossShown = false;
     QAction *zoomInButton = nullptr, *zoomOutButton = nullptr, *panButton = nullptr, *infoButton = nullptr;
+
+    // --- Drawing new objects and keyboard entry (mavmain_draw.cpp, mavmain_entry.cpp) --------
+    // State 2 and the insertion of state 503; the canvas side of drawing.
+    std::unique_ptr<NewObjectCommand> newObjects;
+    std::unique_ptr<DrawingFeedback> drawingFeedback;
+    // The Tegn menu's draw commands and "&Nyt punkt" (Rediger).
+    void Punkt1Click();
+    void Linie1Click();
+    void TegnButtonClick();
+    void Linieflgedelt1Click();
+    void Spline1Click();
+    void Flade1Click();
+    void Cirkel1Click();
+    void Bue1Click();
+    void Pil1Click();
+    void Punktroteret1Click();
+    void Nytpunkt1Click();
+    // "&Oprindelse" of new points: job, initials, date, special (asked).
+    void Opgave1Click();
+    void Initialer1Click();
+    void Dato1Click();
+    void Speciel1Click();
+    std::array<QAction*, 4> originActions{};
+    // "Vælg &speciel" > "Op&rindelse": selects the points of a typed origin.
+    void Oprindelse4Click();
+    // The drawing pop-up's "&Slet sidste", "&Indtast", "Indtast &dx,dy,dz", "Vi&nkel, afstand".
+    void Sletsidste1Click();
+    void Indtast1Click();
+    void Indtastdxdydz1Click();
+    void Vinkelafstand1Click();
+    // "Indtast Linjef&ølge": the window "Indtast Linie".
+    void IndtastLinieflge1Click();
+    TIndtastLinieF* IndtastLinieF = nullptr;
+    void buildDrawEntries(QMenu* draw, QMenu* edit);
+    void buildOriginEntries(QMenu* par);
+    void connectDrawingPopup();
+    // A mouse-down in states 2 and 503; false in other states.
+    bool drawingMouseDown(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    // The rubber band of state 2 to the pointer.
+    void drawingMouseMove(QPoint pos, Qt::KeyboardModifiers modifiers);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

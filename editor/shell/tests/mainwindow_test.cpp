@@ -679,17 +679,16 @@ TEST_F(MainWindow, RightClickOpensTheCanvasMenus) {
     EXPECT_EQ(entries.back()->text(), QStringLiteral("9,1000"));
     form.PopupMenu3->hide();
 
-    // Drawing a line with a point taken: the drawing menu, whose typed entries wait for their
-    // commands; without a point the right click ends the command.
+    // Drawing a line with a point taken: the drawing menu with its typed entries; without a
+    // point the right click ends the command.
     form.machine.setState(2, 0);
     form.machine.new_type = 2;
     form.machine.PointsTaken = 1;
     form.machine.popup = CanvasPopup::Drawing;
-    form.drawingPopupConnected[2] = true; // as if "Indtast &dx,dy,dz" were connected
     QTest::mouseClick(form.Image1, Qt::RightButton, {}, QPoint(100, 100));
     ASSERT_TRUE(form.PopupMenu2->isVisible());
     EXPECT_TRUE(form.drawingPopupActions[2]->isEnabled());
-    EXPECT_FALSE(form.drawingPopupActions[1]->isEnabled()); // allowed, not connected
+    EXPECT_TRUE(form.drawingPopupActions[1]->isEnabled());  // a point is taken
     EXPECT_FALSE(form.drawingPopupActions[0]->isEnabled()); // not for a line
     form.PopupMenu2->hide();
     form.machine.PointsTaken = 0;
