@@ -39,6 +39,7 @@ void TMavMainForm::clearReferences() {
     d.textCursor = nullptr;
     d.auxPicked = nullptr;
     freePointBuffer(d);
+    picker.clear(d);
     machine.PointsTaken = 0;
     clearHoverReferences();
 }

@@ -120,6 +120,8 @@ std::function<void()> TMavMainForm::toolCommand(const QString& name) {
     if (name == QLatin1String("Nste1Click")) return [this] { Nste1Click(); };
     if (name == QLatin1String("Sidste1Click")) return [this] { Sidste1Click(); };
     if (name == QLatin1String("Boks1Click")) return [this] { Boks1Click(); };
+    // The selection window's buttons.
+    if (auto command = selectToolCommand(name)) return command;
     return {};
 }
 
