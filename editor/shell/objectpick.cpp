@@ -246,6 +246,25 @@ PointPickResult selectPointAt(DrawingState& d, ObjectPicker& picker, QPoint clic
     return r;
 }
 
+bool selectListedPoint(DrawingState& d, const punkttype* p, bool wholeObject) {
+    punkttype* listed = nullptr;
+    for (punkttype* q = d.pointHead; q && !listed; q = q->next)
+        if (q == p) listed = q;
+    if (!listed) return false;
+    if (!wholeObject) {
+        if (listed->selected) return false;
+        listed->selected = true;
+        ++d.selCount;
+        return true;
+    }
+    const int32_t object = objectIndexOf(d, listed);
+    if (object <= 0) return false;
+    const int32_t before = d.selCount;
+    d.objectCounter = object;
+    selectPickedObject(d);
+    return d.selCount != before;
+}
+
 QString baseCodeAt(DrawingState& d, ObjectPicker& picker, QPoint click, PickHost& host) {
     if (const punkttype* p = pickObject(d, picker, click, host)) return TrimBlanks(PktnrBase(TrimBlanks(p->pkode)));
     if (picker.pickCancelled) return QString();

@@ -86,6 +86,11 @@ struct PointPickResult {
 // is none the text under it; selCount follows each record whose flag changes.
 PointPickResult selectPointAt(DrawingState& d, ObjectPicker& picker, QPoint click, bool select, PickHost& host);
 
+// An entry of the hover list in a selection state: with wholeObject the points of the object
+// that holds p are selected, else p itself. Nothing for a point that is no longer in the
+// drawing's list. Gives whether a record became selected.
+bool selectListedPoint(DrawingState& d, const punkttype* p, bool wholeObject);
+
 // The base code of the object under the click (point pick, then line pick with curves
 // stroked), or of the text under it; empty when nothing was found or the pick was ended.
 QString baseCodeAt(DrawingState& d, ObjectPicker& picker, QPoint click, PickHost& host);

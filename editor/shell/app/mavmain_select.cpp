@@ -260,6 +260,23 @@ void TMavMainForm::Gemvalgte1Click() {
     if (saved) machine.wr_prompt(QStringLiteral("Valgte data gemt ..."));
 }
 
+bool TMavMainForm::selectFromHoverList(const punkttype* point) {
+    const int state = machine.State;
+    if (state != 901 && state != 778) return false;
+    DrawingState& d = drawing();
+    if (!selectListedPoint(d, point, state == 901)) return true;
+    if (state == 901) {
+        plotpunkter(0);
+    } else if (!Image1->drawBitmap.isNull()) {
+        const QPoint at = worldToScreen(d, point->xp, point->yp);
+        QPainter painter(&Image1->drawBitmap);
+        renderer.show_selected(painter, at.x(), at.y());
+        painter.end();
+        Image1->update();
+    }
+    return true;
+}
+
 bool TMavMainForm::selectionMouseDown(QPoint pos) {
     DrawingState& d = drawing();
     switch (machine.State) {

@@ -340,6 +340,7 @@ class TMavMainForm : public QMainWindow,
     // The line pick at the map position (x, y) (mavmain_select.cpp).
     bool select_line(DrawingState& d, double& x, double& y, double& z, punkttype*& point,
                      bool arcsAndSplines) override;
+    bool closingSegmentPicked() const override { return picker.closingSegmentPicked; }
     // Both "&Vis net" entries' check marks (the grid switch is the drawing's crossVisible).
     void setCrossMenuChecked(bool checked) override;
     bool abortRequested() override { return false; }
@@ -500,6 +501,9 @@ class TMavMainForm : public QMainWindow,
     std::function<void()> selectToolCommand(const QString& name);
     // A left or middle click in states 901, 778, 779 and 907; false in every other state.
     bool selectionMouseDown(QPoint pos);
+    // An entry of the hover list in states 901 (its object) and 778 (the point) selects; false
+    // in every other state.
+    bool selectFromHoverList(const punkttype* point);
     QAction* Fremhvvalgte1 = nullptr; // "Fremhæv valgte"
     void Vlgalle1Click();
     void Fravlgalle1Click();

@@ -219,6 +219,22 @@ TEST_F(ObjectPick, TheBaseCodeComesFromThePointOrTheText) {
     EXPECT_EQ(baseCodeAt(d, picker, px(90, 90), host), "");
 }
 
+TEST_F(ObjectPick, AHoverEntrySelectsItsObjectOrItselfAndNothingOnceGone) {
+    point("1", "100.0", 10, 10);
+    punkttype* a = point("2", "100.1", 40, 50);
+    point("3", "100.9", 60, 50);
+    EXPECT_TRUE(selectListedPoint(d, a, true));
+    EXPECT_EQ(d.selCount, 2);
+    EXPECT_EQ(d.objectCounter, 2);
+    EXPECT_FALSE(selectListedPoint(d, a, false)) << "already selected";
+    punkttype* lone = points()[0];
+    EXPECT_TRUE(selectListedPoint(d, lone, false));
+    EXPECT_EQ(d.selCount, 3);
+    punkttype stale; // a record of lists that were replaced
+    EXPECT_FALSE(selectListedPoint(d, &stale, true));
+    EXPECT_EQ(d.selCount, 3);
+}
+
 TEST_F(ObjectPick, ClearForgetsTheBufferAndThePickedObject) {
     point("1", "100.1", 40, 50);
     point("2", "100.9", 60, 50);
