@@ -166,7 +166,7 @@ void TMavMainForm::buildMenus() {
     undoSwitch = draw->addAction(QStringLiteral("Undo til/fra"), this, &TMavMainForm::Undotilfra1Click);
     undoSwitch->setCheckable(true);
 
-    // Switches of the registry and of the snapping; their commands are not connected yet.
+    // Switches of the registry and of the snapping (connected by connectSwitches).
     QMenu* par = menuBar()->addMenu(QStringLiteral("&Par"));
     Snappunkt1 = shows(par, "Snap &punkt", "Snap til punkter");
     Snaplinie1 = shows(par, "Snap &linje", "Snap til linie-/flade-objekter");

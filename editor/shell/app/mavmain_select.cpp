@@ -120,6 +120,8 @@ void TMavMainForm::buildSelectMenus(QMenu* view, QMenu* edit) {
     Fremhvvalgte1->setChecked(renderer.settings.highlightSelected);
     if (QMenu* codes = subMenu(view, QStringLiteral("Sluk / tænd")))
         codes->addAction(QStringLiteral("Redigér filter"), this, &TMavMainForm::Redigrfilter1Click);
+    // Tekst > "Fremhæv" is the view menu's switch of the text outlines.
+    if (QMenu* text = subMenu(menuBar(), QStringLiteral("Tekst"))) text->addAction(Fremhv1);
     if (QMenu* pan = subMenu(view, QStringLiteral("Panorér valgte")))
         pan->addAction(QStringLiteral("&Sidste"), this, &TMavMainForm::Sidste2Click);
 

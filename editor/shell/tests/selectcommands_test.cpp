@@ -8,6 +8,7 @@
 
 #include "common/data/codes.h"
 #include "common/data/codetable.h"
+#include "editor/dialogs/acceptpointdialog.h"
 #include "editor/dialogs/recorddialogcommon.h"
 #include "editor/dialogs/toolwindow.h"
 #include "editor/procedures/creation.h"
@@ -19,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -115,6 +118,40 @@ TEST_F(SelectCommands, VaelgObjektSelectsTheObjectUnderTheClickOrSaysNothingIsTh
     form->machine.popup = CanvasPopup::None; // the hover label took it away
     click(35, 80, Qt::RightButton);
     EXPECT_EQ(form->machine.State, 100);
+}
+
+// Through the accept dialog: the refused line's object is not selected, the next one is; the
+// dialog's "&Afbryd" ends the pick without the not-found message.
+TEST_F(SelectCommands, ARefusedLineOffersTheNextAndAbortEndsThePick) {
+    form->mavKeys.autoAccept = false;
+    add("5", "903", 1, 35, 30);
+    add("6", "903", 9, 35, 70); // crosses the first line at (35, 50)
+    form->plotpunkter(0);
+    form->Vlgobjekt1Click();
+    QStringList offered;
+    const auto answer = [&offered](bool yes) {
+        return [&offered, yes](QWidget* modal) {
+            auto* dialog = dynamic_cast<TacceptPForm*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            offered << dialog->Label1->text();
+            (yes ? dialog->yesButton : dialog->noButton)->click();
+        };
+    };
+    onNextModal([&](QWidget* modal) {
+        answer(false)(modal);
+        onNextModal(answer(true));
+    });
+    click(35.1, 50.1);
+    EXPECT_EQ(offered.size(), 2);
+    EXPECT_EQ(selected(), (QStringList{"5", "6"}));
+
+    drawing().selCount = 0;
+    for (punkttype* p = drawing().pointHead; p; p = p->next)
+        p->selected = false;
+    onNextModal([](QWidget* modal) { dynamic_cast<TacceptPForm*>(modal)->abortButton->click(); });
+    click(35.1, 50.1);
+    EXPECT_TRUE(selected().isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(SelectCommands, PointsAndTextsAreSelectedAndDeselectedOneByOne) {
