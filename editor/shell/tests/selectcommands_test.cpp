@@ -23,6 +23,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 
@@ -88,6 +91,15 @@ class SelectCommands : public ::testing::Test {
         for (const auto& s : presenter.shown())
             out << s.text;
         return out;
+    }
+    // Panel 0 as the mouse over the status bar shows it.
+    QString selectedPanel() {
+        QStatusBar* bar = form->statusBar();
+        const QPoint at(20, bar->height() / 2);
+        QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(bar->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(bar, &e);
+        return form->panelText(0);
     }
     QStringList selected() const {
         QStringList out;
@@ -173,10 +185,11 @@ TEST_F(SelectCommands, PointsAndTextsAreSelectedAndDeselectedOneByOne) {
 
     udv->button(QStringLiteral("Fravælg punkt"))->click();
     EXPECT_EQ(form->machine.State, 779);
+    EXPECT_EQ(selectedPanel(), QStringLiteral("Valgte: 2"));
     click(80, 80);
-    EXPECT_EQ(drawing().selCount, 1);
+    EXPECT_EQ(selectedPanel(), QStringLiteral("Valgte: 1"));
     click(80, 80); // no longer selected: the count stays
-    EXPECT_EQ(drawing().selCount, 1);
+    EXPECT_EQ(selectedPanel(), QStringLiteral("Valgte: 1"));
     EXPECT_FALSE(drawing().textHead->selected);
     click(80, 80, Qt::RightButton);
     EXPECT_EQ(form->machine.State, 100);
