@@ -13,6 +13,7 @@
 #include "editor/dialogs/toolwindow.h"
 #include "editor/procedures/creation.h"
 #include "editor/procedures/drawingstate.h"
+#include "editor/procedures/search.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/shell/undostore.h"
 #include "platform/messages.h"
@@ -287,6 +288,25 @@ TEST_F(SelectCommands, SnapOfTheSelectionAsksForSnappingAndASelectionFirst) {
     form->Snap1Click();
     ASSERT_FALSE(messages().isEmpty());
     EXPECT_EQ(messages().back(), QStringLiteral("Der er ikke valgt punkter !"));
+}
+
+// The snap search ends in the window's line pick: a line of a code that cannot be snapped to
+// is still found there, with the position on the line.
+TEST_F(SelectCommands, TheSnapSearchFallsBackOnTheLinePick) {
+    DrawingState& d = drawing();
+    for (punkttype* p = d.pointHead; p; p = p->next)
+        suite().codeTable[std::size_t(p->codeTableIdx)].snapActive = 0;
+    d.snapToPoints = false;
+    d.snapToLines = true;
+    const QPoint click = worldToScreen(d, 65, 50.2);
+    const QPointF at = screenToWorld(d, click.x(), click.y());
+    const SnapResult r = snapPosition(d, click.x(), click.y(), at.x(), at.y());
+    ASSERT_TRUE(r.found);
+    ASSERT_NE(r.point, nullptr);
+    EXPECT_EQ(r.point->pktnr, QStringLiteral("3")); // the segment's end
+    EXPECT_NEAR(r.y, 50, 1e-9);
+    EXPECT_NEAR(r.x, at.x(), 1e-9);
+    EXPECT_FALSE(form->closingSegmentPicked());
 }
 
 TEST_F(SelectCommands, ThePickedObjectIsForgottenAfterUndoNewAndOpen) {
