@@ -43,6 +43,9 @@ class ShellServices {
     // d.objectCounter.
     virtual bool select_line(DrawingState& d, double& x, double& y, double& z, punkttype*& point,
                              bool arcsAndSplines) = 0;
+    // The last select_line hit an area's closing segment (from its digit-8 point back to its
+    // first point): the point it gave is then the segment's start, not its end.
+    virtual bool closingSegmentPicked() const { return false; }
     // The check mark of the view menu's coordinate-cross item (Viskryds1).
     virtual void setCrossMenuChecked(bool checked) = 0;
     // The stop flag of long loops.

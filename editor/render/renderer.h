@@ -276,6 +276,16 @@ class Renderer {
     // d.vectorFontLoaded the text is stroked with the vector font (extent left at zeros).
     bool plottxt(QPainter& painter, const txt_type& t, const table_type* row, std::array<QPoint, 4>& extent);
 
+    // --- Marks of picked and selected objects (selectionmarks.cpp) ---------------------------
+    // The square of a selected record at screen (x, y): half side cloudPixelSize, pen width
+    // 2 x the line factor in the selection colour, clear inside.
+    void show_selected(QPainter& painter, int x, int y);
+    // The object in the pick buffer (the auxiliary point list) in colour and width: lines as
+    // polylines, areas and rings closed, splines and arcs curved. False when the buffer is empty.
+    bool mark_sel_line(QPainter& painter, int width, const QColor& colour);
+    // A thin line in the highlight colour between the map positions (x1, y1) and (x2, y2).
+    void mark_line(QPainter& painter, double x2, double y2, double x1, double y1);
+
     // Gives every point and text its block: the data extents take in every position
     // (orthogonal points at their computed position), the cell box is made from them
     // (computeCellBox), a lone point gets the cell of its position, and all points of a line

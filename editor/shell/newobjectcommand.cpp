@@ -543,9 +543,16 @@ void NewObjectCommand::deleteLast() {
     machine.wr_prompt(QStringLiteral("%1. pkt (Afbryd med højreklik)").arg(machine.PointsTaken + 1, 2));
 }
 
+punkttype* DrawingFeedback::pickPoint(DrawingState& d, QPoint pixel, bool& cancelled) {
+    cancelled = false;
+    return findPointAtScreen(d, pixel.x(), pixel.y(), d.pointHead);
+}
+
 void NewObjectCommand::insertPick(QPoint pixel) {
     const QPointF w = screenToWorld(d, pixel.x(), pixel.y());
-    punkttype* picked = findPointAtScreen(d, pixel.x(), pixel.y(), d.pointHead);
+    bool cancelled = false;
+    punkttype* picked = view().pickPoint(d, pixel, cancelled);
+    if (!picked && cancelled) return;
     if (!picked) {
         double x = w.x(), y = w.y(), z = undefReal;
         punkttype* reported = nullptr;

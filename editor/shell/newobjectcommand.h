@@ -69,6 +69,8 @@ class DrawingFeedback {
     virtual void startInsertBands(QPoint before, QPoint after) { (void)before, (void)after; }
     // A new point's marker at once (before the object's redraw).
     virtual void showNewPoint(const punkttype& p) { (void)p; }
+    // The point under a click for an insertion; cancelled when the user aborted the question.
+    virtual punkttype* pickPoint(DrawingState& d, QPoint pixel, bool& cancelled);
     // The two points of the right-angle reference segment.
     virtual void markReference(const punkttype& a, const punkttype& b) { (void)a, (void)b; }
     // The symbol-rotation window shows the active rotation (when it is visible).

@@ -41,6 +41,11 @@ class CanvasDrawingFeedback final : public DrawingFeedback {
     }
     void eraseRubberBand() override { erase(); }
     void startInsertBands(QPoint, QPoint) override { erase(); }
+    punkttype* pickPoint(DrawingState& d, QPoint pixel, bool& cancelled) override {
+        punkttype* p = m_form.picker.select_point(d, pixel, true, m_form.pickHost());
+        cancelled = m_form.picker.pickCancelled;
+        return p;
+    }
     void showNewPoint(const punkttype& p) override { mark(p); }
     void markReference(const punkttype& a, const punkttype& b) override {
         mark(a);

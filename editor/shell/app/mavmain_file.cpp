@@ -40,6 +40,7 @@ void TMavMainForm::clearReferences() {
     d.textCursor = nullptr;
     d.auxPicked = nullptr;
     freePointBuffer(d);
+    picker.clear(d);
     machine.PointsTaken = 0;
     clearHoverReferences();
     if (newObjects) newObjects->forgetReferences();

@@ -131,6 +131,8 @@ void TMavMainForm::InfoClick(QPoint position) {
 }
 
 void TMavMainForm::editHoverPoint(const punkttype* point) {
+    // In the selection states the entry selects (mavmain_select.cpp).
+    if (selectFromHoverList(point)) return;
     if (!infoEditors || !point) return;
     MarkedEditors editors(*infoEditors, *Shape1);
     if (!editListedPoint(drawing(), point, editors).changed) return;

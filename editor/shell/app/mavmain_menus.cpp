@@ -165,7 +165,7 @@ void TMavMainForm::buildMenus() {
     undoSwitch = draw->addAction(QStringLiteral("Undo til/fra"), this, &TMavMainForm::Undotilfra1Click);
     undoSwitch->setCheckable(true);
 
-    // Switches of the registry and of the snapping; their commands are not connected yet.
+    // Switches of the registry and of the snapping (connected by connectSwitches).
     QMenu* par = menuBar()->addMenu(QStringLiteral("&Par"));
     Snappunkt1 = shows(par, "Snap &punkt", "Snap til punkter");
     Snaplinie1 = shows(par, "Snap &linje", "Snap til linie-/flade-objekter");
@@ -195,6 +195,9 @@ void TMavMainForm::buildMenus() {
     buildActiveValueEntries(par);
     buildOriginEntries(par);
     buildSmallDialogEntries(edit, view);
+
+    // Selection commands.
+    buildSelectMenus(view, edit);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {
@@ -265,12 +268,14 @@ void TMavMainForm::buildMenus() {
     }
     ToolButton30->setMenu(labelMenu);
     toolBar->addWidget(ToolButton30);
+    // The snap and editing switches of the menus and the snap tool buttons.
+    connectSwitches();
 }
 
 void TMavMainForm::buildPopupMenus() {
     PopupMenu1 = new QMenu(this);
     later(PopupMenu1, "Redigér");
-    later(PopupMenu1, "Vælg objekt");
+    PopupMenu1->addAction(QStringLiteral("Vælg objekt"), this, &TMavMainForm::Vlgobjekt1Click);
     PopupMenu1->addSeparator();
     addNavigationPopupEntries(PopupMenu1, false);
     PopupMenu1->addSeparator();
@@ -385,6 +390,7 @@ void TMavMainForm::updateChecks() {
     };
     for (const auto& [action, on] : checks)
         if (action) action->setChecked(on);
+    updateSnapButtonImages();
     if (undoAction) undoAction->setEnabled(d.undoEnabled);
     checkOnly(pointSizeActions, r.cloudPixelSize - 1);
     checkOnly(lineWidthActions, r.lineWidthUnit - 1);

@@ -129,6 +129,8 @@ std::function<void()> TMavMainForm::toolCommand(const QString& name) {
     };
     for (const auto& [command, handler] : drawCommands)
         if (name == QLatin1String(command)) return [this, handler] { (this->*handler)(); };
+    // The selection window's buttons.
+    if (auto command = selectToolCommand(name)) return command;
     return {};
 }
 

@@ -290,13 +290,16 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
             InfoClick(pos);
         else if (machine.State == 1006)
             pickActiveHeight(pos);
-        else if (!drawingMouseDown(pos, event->button(), event->modifiers()))
+        else if (!drawingMouseDown(pos, event->button(), event->modifiers()) && !selectionMouseDown(pos))
             navigationMouseDown(pos);
         return;
     }
     switch (machine.rightClick()) {
     case RightClick::OpenPopup:
-        if (machine.State == 100) {
+        // The selection states end when the canvas has no menu now.
+        if (machine.State != 100 && !currentCanvasPopup()) {
+            machine.InfoState();
+        } else if (machine.State == 100) {
             // At the click on the canvas (the window's corner moved by the click would put it
             // above the mouse by the height of the menu and tool bars).
             openCanvasPopup(currentCanvasPopup(), Image1->mapToGlobal(QPoint(machine.MouseX, machine.MouseY)));

@@ -11,6 +11,7 @@
 #include "editor/shell/infopick.h"
 #include "editor/shell/menulayout.h"
 #include "editor/shell/mavkeys.h"
+#include "editor/shell/objectpick.h"
 
 #include <QImage>
 #include <QLabel>
@@ -339,7 +340,10 @@ class TMavMainForm : public QMainWindow,
     // The procedures' marker is kShape1.
     void showKShape(const QString& number, int column, int row) override { showKShape(1, number, column, row); }
     void hideKShape() override;
-    bool select_line(DrawingState&, double&, double&, double&, punkttype*&, bool) override { return false; }
+    // The line pick at the map position (x, y) (mavmain_select.cpp).
+    bool select_line(DrawingState& d, double& x, double& y, double& z, punkttype*& point,
+                     bool arcsAndSplines) override;
+    bool closingSegmentPicked() const override { return picker.closingSegmentPicked; }
     // Both "&Vis net" entries' check marks (the grid switch is the drawing's crossVisible).
     void setCrossMenuChecked(bool checked) override;
     bool abortRequested() override { return false; }
@@ -528,6 +532,53 @@ class TMavMainForm : public QMainWindow,
     bool drawingMouseDown(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     // The rubber band of state 2 to the pointer.
     void drawingMouseMove(QPoint pos, Qt::KeyboardModifiers modifiers);
+    // --- Selection commands and object picking (mavmain_select.cpp) ----------------------------
+    ObjectPicker picker;
+    // The picks' side of the window: the accept-point dialog, Shape1 and the marks on the overlay.
+    PickHost& pickHost();
+    std::unique_ptr<PickHost> pickHostImpl;
+    // The "&Udvælg" menu, "Fremhæv valgte" and the other selection entries of the menus.
+    void buildSelectMenus(QMenu* view, QMenu* edit);
+    // The selection tool window's commands by name; empty for the others.
+    std::function<void()> selectToolCommand(const QString& name);
+    // A left or middle click in states 901, 778, 779 and 907; false in every other state.
+    bool selectionMouseDown(QPoint pos);
+    // An entry of the hover list in states 901 (its object) and 778 (the point) selects; false
+    // in every other state.
+    bool selectFromHoverList(const punkttype* point);
+    QAction* Fremhvvalgte1 = nullptr; // "Fremhæv valgte"
+    void Vlgalle1Click();
+    void Fravlgalle1Click();
+    void Invertrvalg1Click();
+    void Vlgdobbeltpkt1Click();
+    void Punktkode1Click();
+    void Punktkodeinklgeom1Click();
+    void Vlgobjekt1Click(); // state 901
+    void VlgPunktClick();   // state 778
+    void FravlgPunktClick(); // state 779
+    void Vlg1Click();       // state 907: the active code from a picked object
+    void Fremhvvalgte1Click();
+    void Sidste2Click();
+    void Redigrfilter1Click();
+    void Gemvalgte1Click();
+    // --- Snap and editing switches (mavmain_switches.cpp) ------------------------------------
+    void connectSwitches();
+    void Snappunkt1Click();
+    void Snaplinie1Click();
+    void ToolButton14Click();
+    void ToolButton18Click();
+    void SnapZ1Click();
+    void Snapvedflyt1Click();
+    void Retvinkells1Click();
+    void Snapauto1Click();
+    void Acceptrauto1Click();
+    void Punktnrauto1Click();
+    // "Snap" (Valgte > Diverse): the selected line ends snapped within a typed distance.
+    void Snap1Click();
+    // The snap tool buttons' images from the switches: snapImageOn when on, snapImageOff off.
+    void updateSnapButtonImages();
+    static int snapButtonImage(const QAction* button);
+    static constexpr int snapImageOn = 18, snapImageOff = 19;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
