@@ -113,8 +113,8 @@ class Expander {
         recode(p2, '1');
         recode(p1, '1');
         recode(c, '1');
-        insertAfter(c, nextNumber(c.pktnr), MakePktnr(PktnrBase(c.pkode), QLatin1Char('8'), QLatin1Char('0')), x, y,
-                    p2.zp);
+        insertAfter(c, nextNumber(c.pktnr), MakePktnr(PktnrBase(c.pkode), QLatin1Char('8'), QLatin1Char('0')),
+                    x, y, p2.zp);
         m_p1.kind = m_p2.kind = '1';
         m_p1.second = m_p2.second = '0';
         cur.kind = '8';
@@ -178,8 +178,9 @@ class Expander {
         m_change.aboutToChange();
         recode(p1, '3');
         recode(c, end);
-        insertAfter(p1, nextNumber(p1.pktnr), MakePktnr(PktnrBase(p1.pkode), QLatin1Char('3'), QLatin1Char('0')), mx,
-                    my, meanHeight(p1.zp, c.zp));
+        insertAfter(p1, nextNumber(p1.pktnr),
+                    MakePktnr(PktnrBase(p1.pkode), QLatin1Char('3'), QLatin1Char('0')), mx, my,
+                    meanHeight(p1.zp, c.zp));
         m_p1.kind = '3';
         m_p1.second = '0';
         cur.kind = end;
@@ -226,8 +227,9 @@ class Expander {
         QString number = c.pktnr;
         for (const auto& k : corners) {
             number = nextNumber(number);
-            after = insertAfter(*after, number, MakePktnr(m_d.activeCode, QLatin1Char(k.kind), QLatin1Char('0')), k.x,
-                                k.y, cz);
+            after =
+                insertAfter(*after, number, MakePktnr(m_d.activeCode, QLatin1Char(k.kind), QLatin1Char('0')),
+                            k.x, k.y, cz);
         }
         ++m_result.expanded;
     }

@@ -38,8 +38,9 @@ QStringList plotDataLines(const DrawingState& d, int plotScope) {
         if (!inScope(t->vis, t->slettet, t->selected, plotScope)) continue;
         lines << QStringLiteral("10 ") + QStringLiteral("%1").arg(t->pkode.trimmed(), 10) + QLatin1Char(' ') +
                      coordinates(t->xp, t->yp, QStringLiteral(" ")) + QLatin1Char(' ') +
-                     FormatRealWD(3, 0, t->rot) + QLatin1Char(' ') + FormatInt(t->size, 5) + QLatin1Char(' ') +
-                     FormatInt(t->just, 2) + QLatin1Char(' ') + withoutTrailingBlanks(t->txt);
+                     FormatRealWD(3, 0, t->rot) + QLatin1Char(' ') + FormatInt(t->size, 5) +
+                     QLatin1Char(' ') + FormatInt(t->just, 2) + QLatin1Char(' ') +
+                     withoutTrailingBlanks(t->txt);
     }
     const int heightDecimals = suite().heightDecimals;
     for (const punkttype* p = d.pointHead; p; p = p->next) {
@@ -61,7 +62,8 @@ QStringList plotDataLines(const DrawingState& d, int plotScope) {
 }
 
 bool writePlotData(const DrawingState& d, const QString& fileName, int plotScope) {
-    if (platform::writeTextFile(fileName, plotDataLines(d, plotScope)) == platform::FileError::None) return true;
+    if (platform::writeTextFile(fileName, plotDataLines(d, plotScope)) == platform::FileError::None)
+        return true;
     dialogServices().ShowError(QStringLiteral("Fejl ved filen: ") + fileName);
     return false;
 }

@@ -82,8 +82,9 @@ TEST_F(ExpansionTest, BaseLineAndWidthGiveTheRectangleOnTheSideOfTheSign) {
         autoCompute(d);
         EXPECT_EQ(codes(), (QStringList{"7.1", "7.1", "7.1", "7.8"}));
         const double side = -width;
-        EXPECT_EQ(positions(), (QStringList{"0.00 0.00", "10.00 0.00", QStringLiteral("10.00 %1").arg(side, 0, 'f', 2),
-                                            QStringLiteral("0.00 %1").arg(side, 0, 'f', 2)}));
+        EXPECT_EQ(positions(),
+                  (QStringList{"0.00 0.00", "10.00 0.00", QStringLiteral("10.00 %1").arg(side, 0, 'f', 2),
+                               QStringLiteral("0.00 %1").arg(side, 0, 'f', 2)}));
     }
 }
 
@@ -236,7 +237,8 @@ TEST_F(ExpansionTest, RotationsFromDirectionPointsNeverStandOnTheirHeads) {
     for (int a = 0; a < 360; a += 15) {
         const double t = a * std::numbers::pi / 180;
         const double rotation = rotationFromDirectionPoint(0, 0, 3 * std::cos(t), 3 * std::sin(t));
-        EXPECT_TRUE((rotation >= 0 && rotation <= 90) || (rotation >= 270 && rotation <= 360)) << a << " " << rotation;
+        EXPECT_TRUE((rotation >= 0 && rotation <= 90) || (rotation >= 270 && rotation <= 360))
+            << a << " " << rotation;
     }
     // A direction point west or east lays the symbol flat (0 or 360), one north or south
     // stands it upright (90 or 270).
@@ -266,8 +268,8 @@ TEST_F(ExpansionTest, RotatePointsFromTheirDirectionPoints) {
     EXPECT_EQ(d.selCount, 3);
     EXPECT_EQ(line->iRot, 0);
     EXPECT_EQ(command.infos,
-              (QStringList{"Punkter med geom.kode=7 skal være udvalgt", "Punkter med geom.kode=7 skal være udvalgt",
-                           "Antal punkter roteret: 1"}));
+              (QStringList{"Punkter med geom.kode=7 skal være udvalgt",
+                           "Punkter med geom.kode=7 skal være udvalgt", "Antal punkter roteret: 1"}));
     EXPECT_EQ(fake.undoLabels, QStringList{"Punkt rotation ud fra retningspunkt"});
     EXPECT_TRUE(d.drawingChanged);
 }

@@ -57,7 +57,8 @@ TEST_F(PlotDataTest, ReadsBackAsACatalogue) {
         const QByteArray bytes = platform::joinTextLines(plotDataLines(d, plotAllVisible));
         CatalogueLists back;
         CatalogueParseState state;
-        ParseCatalogueText(std::string_view(bytes.constData(), std::size_t(bytes.size())), false, back, state);
+        ParseCatalogueText(std::string_view(bytes.constData(), std::size_t(bytes.size())), false, back,
+                           state);
         ASSERT_EQ(back.pointCount, 3) << order;
         ASSERT_EQ(back.textCount, 1) << order;
         EXPECT_NEAR(back.textHead->xp, -575000.25, 1e-6) << order;
