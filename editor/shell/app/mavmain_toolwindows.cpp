@@ -120,6 +120,7 @@ std::function<void()> TMavMainForm::toolCommand(const QString& name) {
     if (name == QLatin1String("Nste1Click")) return [this] { Nste1Click(); };
     if (name == QLatin1String("Sidste1Click")) return [this] { Sidste1Click(); };
     if (name == QLatin1String("Boks1Click")) return [this] { Boks1Click(); };
+    if (name == QLatin1String("Nytekst1Click")) return [this] { Nytekst1Click(); };
     return {};
 }
 
@@ -132,6 +133,8 @@ void TMavMainForm::buildSmallDialogEntries(QMenu* edit, QMenu* view) {
     view->addAction(QStringLiteral("&Punkt Tekster"), this, &TMavMainForm::Punkttekster1Click)
         ->setStatusTip(QStringLiteral("Vælg punkt tekster samt skrift-type"));
     QMenu* text = menuBar()->addMenu(QStringLiteral("&Tekst"));
+    text->addAction(QStringLiteral("&Ny tekst"), this, &TMavMainForm::Nytekst1Click)
+        ->setStatusTip(QStringLiteral("Placér tekst"));
     text->addAction(QStringLiteral("&Tekst attrib."), this, &TMavMainForm::Tekstattrib1Click)
         ->setStatusTip(QStringLiteral("Sæt tekst-attributter"));
 }

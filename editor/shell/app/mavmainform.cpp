@@ -286,6 +286,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
             InfoClick(pos);
         else if (machine.State == 1006)
             pickActiveHeight(pos);
+        else if (machine.State == 602)
+            placeClickedText(pos);
         else
             navigationMouseDown(pos);
         return;
@@ -323,7 +325,13 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
         // The command goes on; its menu (when it has one) offers "&Afbryd".
         if (machine.State != 999 && machine.State != 9999) openCanvasPopup(currentCanvasPopup(), QCursor::pos());
         break;
-    case RightClick::Branch: break;
+    case RightClick::Branch:
+        // State 602: the pending new text is given up.
+        if (machine.State == 602) {
+            machine.CommandRunning = false;
+            machine.InfoState();
+        }
+        break;
     }
 }
 
