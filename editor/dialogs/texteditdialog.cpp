@@ -156,12 +156,10 @@ void TredigerText::updateDescription() {
     Label8->setVisible(found);
 }
 
-void TredigerText::SpinEdit3Change() {
-    if (m_filling) return;
-    const int value = SpinEdit3->value();
-    if (value == 0) {
+void adaptTextSizeField(QSpinBox* field) {
+    if (field->value() == 0) {
         int replacement = 0;
-        switch (SpinEdit3->singleStep()) {
+        switch (field->singleStep()) {
         case 10000:
             replacement = 9000;
             break;
@@ -178,11 +176,16 @@ void TredigerText::SpinEdit3Change() {
             break;
         }
         if (replacement > 0) {
-            const QSignalBlocker block(SpinEdit3);
-            SpinEdit3->setValue(replacement);
+            const QSignalBlocker block(field);
+            field->setValue(replacement);
         }
     }
-    SpinEdit3->setSingleStep(textSizeStep(SpinEdit3->value()));
+    field->setSingleStep(textSizeStep(field->value()));
+}
+
+void TredigerText::SpinEdit3Change() {
+    if (m_filling) return;
+    adaptTextSizeField(SpinEdit3);
     editChanged = true;
 }
 

@@ -29,6 +29,10 @@ class FieldKeys;
 
 // The step of the size field for a size (cm): 10 to the power (number of digits - 1).
 int textSizeStep(int size);
+// A size field after its value changed: 0 reached with step 10000, 1000, 100 or 10 becomes
+// 9000, 900, 90 or 9 (stepping below a decade lands on the top of the one below), then the
+// step follows the value. The field's change signal is not sent for the replacement.
+void adaptTextSizeField(QSpinBox* field);
 
 class TredigerText : public QDialog {
     Q_OBJECT

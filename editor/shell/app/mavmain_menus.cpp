@@ -84,7 +84,7 @@ void TMavMainForm::buildMenus() {
     copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     copyAction = copy;
     edit->addAction(QStringLiteral("Hove&doplysninger"), this, &TMavMainForm::Hovedoplysninger1Click);
-    later(edit, "&Auto beregn");      // no calculation of the drawing is defined for it yet
+    edit->addAction(QStringLiteral("&Auto beregn"), this, &TMavMainForm::Autoberegn1Click);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&Vis"));
     hinted(view->addAction(QStringLiteral("&Opdatér"), this, &TMavMainForm::OpdaterButtonClick),

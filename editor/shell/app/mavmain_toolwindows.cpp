@@ -131,6 +131,7 @@ std::function<void()> TMavMainForm::toolCommand(const QString& name) {
         if (name == QLatin1String(command)) return [this, handler] { (this->*handler)(); };
     // The selection window's buttons.
     if (auto command = selectToolCommand(name)) return command;
+    if (name == QLatin1String("Nytekst1Click")) return [this] { Nytekst1Click(); };
     return {};
 }
 
@@ -143,6 +144,8 @@ void TMavMainForm::buildSmallDialogEntries(QMenu* edit, QMenu* view) {
     view->addAction(QStringLiteral("&Punkt Tekster"), this, &TMavMainForm::Punkttekster1Click)
         ->setStatusTip(QStringLiteral("Vælg punkt tekster samt skrift-type"));
     QMenu* text = menuBar()->addMenu(QStringLiteral("&Tekst"));
+    text->addAction(QStringLiteral("&Ny tekst"), this, &TMavMainForm::Nytekst1Click)
+        ->setStatusTip(QStringLiteral("Placér tekst"));
     text->addAction(QStringLiteral("&Tekst attrib."), this, &TMavMainForm::Tekstattrib1Click)
         ->setStatusTip(QStringLiteral("Sæt tekst-attributter"));
 }

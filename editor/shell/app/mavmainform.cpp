@@ -290,6 +290,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
             InfoClick(pos);
         else if (machine.State == 1006)
             pickActiveHeight(pos);
+        else if (machine.State == 602)
+            placeClickedText(pos);
         else if (!drawingMouseDown(pos, event->button(), event->modifiers()) && !selectionMouseDown(pos))
             navigationMouseDown(pos);
         return;
@@ -332,6 +334,11 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
         break;
     case RightClick::Branch:
         if (machine.State == 503) drawingMouseDown(pos, event->button(), event->modifiers());
+        // State 602: the pending new text is given up.
+        if (machine.State == 602) {
+            machine.CommandRunning = false;
+            machine.InfoState();
+        }
         break;
     }
 }

@@ -52,6 +52,7 @@ class DrawingSummary;
 class DrawingFeedback;
 class NewObjectCommand;
 class TIndtastLinieF;
+class TnyTextF;
 
 // The drawing's counts and visible positions as the about box shows them; reads d while
 // the summary lives.
@@ -397,6 +398,18 @@ class TMavMainForm : public QMainWindow,
     bool panActive = false; // a Shift-drag pan is in progress
     QPoint panStart;        // where it grabbed the map (canvas pixels)
 
+
+    // --- Automatic computation and new texts (mavmain_expand.cpp, mavmain_text.cpp) --------
+    // "&Auto beregn": the geometry codes of the drawing expanded, then a full redraw.
+    void Autoberegn1Click();
+    // "&Ny tekst" (also the draw tool window's "Tekst"): fresh new-text defaults in the
+    // new-text window, made on first use and kept.
+    void Nytekst1Click();
+    TnyTextF* nyTextF = nullptr;
+    // Its "&Placér": the text at once, or state 602/1 until the map is clicked.
+    void placeNewText();
+    // The left click of state 602: the text placed there, then rest.
+    void placeClickedText(QPoint position);
 
     // --- Timers: hover labels, snap cursor and file watch -----------------------------------
     QTimer* Timer1 = nullptr; // 100 ms: one hover scan per tick, started by mouse moves

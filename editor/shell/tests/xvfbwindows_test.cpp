@@ -18,6 +18,7 @@
 #include "editor/dialogs/dimensiondialog.h"
 #include "editor/dialogs/findpointwindow.h"
 #include "editor/dialogs/magnifierwindow.h"
+#include "editor/dialogs/newtextdialog.h"
 #include "editor/dialogs/pointlabeldialog.h"
 #include "editor/dialogs/radiodialog.h"
 #include "editor/dialogs/scaledialog.h"
@@ -240,6 +241,8 @@ TEST_F(XvfbChild, EachWindowShowsItsCaptionAndControls) {
     checkWindow(&codeInfo, QStringLiteral("Info for koder"), QStringLiteral("info_for_koder"));
     TdimenF dimension;
     checkWindow(&dimension, QStringLiteral("Dimensionering"), QStringLiteral("dimensionering"));
+    form->Nytekst1Click();
+    checkWindow(form->nyTextF, QStringLiteral("Ny tekst"), QStringLiteral("ny_tekst"));
     checkWindow(form->txtForm, QStringLiteral("WMS Info"), QStringLiteral("wms_info"));
     checkWindow(form->zoomF, QStringLiteral("Zoom"), QStringLiteral("zoom"));
     checkWindow(form->findForm, QStringLiteral("Find Punkt"), QStringLiteral("find_punkt"));
