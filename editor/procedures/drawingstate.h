@@ -161,6 +161,11 @@ struct DrawingState : CatalogueLists {
     std::vector<bool> segUsed;
     std::vector<txt_type*> idTexts;
 
+    // --- Constructions: area split, stationing, figures (splits) ------------------------------
+    double newPointHeight = undefReal; // height of constructed points (mav.par setting), metres
+    QString lastNewPktnr;              // number of the last point a construction created
+    bool splitByArea = false;          // the area split works by a known area (kept between runs)
+
     // --- Pictures -----------------------------------------------------------------------------
     std::array<Picture_type, pictureSlotCount + 1> pictures{}; // slots 1..1025
     int32_t pictureCount = 0;                                  // slots 1..pictureCount in use
