@@ -55,7 +55,7 @@ void reversePolygon(DrawingState& d, int n) {
 
 void addDividingLine(DrawingState& d, const ParallelCut& cut) {
     d.curOprind = getDefaultOrigin(d);
-    d.curZ = d.newPointHeight;
+    d.curZ = d.activeHeight;
     const std::array<std::pair<double, double>, 2> ends{{{cut.x1, cut.y1}, {cut.x2, cut.y2}}};
     const std::array<QChar, 2> digits{QLatin1Char('1'), QLatin1Char('9')};
     for (std::size_t i = 0; i < 2; ++i) {

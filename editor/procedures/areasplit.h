@@ -2,7 +2,7 @@
 // Division of a parcel by a line parallel to one of its sides: at a given distance from the
 // side, or so that the piece along the side gets a given area. The area object itself is not
 // changed; the dividing line is added as a new two-point line (activeCode, digits 1 and 9,
-// height newPointHeight) across the polygon.
+// height activeHeight) across the polygon.
 //
 // Works on the polygon arrays (polyX, polyY) as collectObjectPolygon (objectarea.h) fills
 // them: n entries, the last repeating the first. Positions are internal axes, metres, areas

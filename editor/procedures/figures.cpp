@@ -229,7 +229,7 @@ int pointInSelected(DrawingState& d) {
     const txt_type* lastText = d.textTail;
     for (const txt_type* t = d.textHead; t && lastText; t = t->next) {
         if (t->selected && t->slettet == 0) {
-            add(d, t->txt, d.activeCode, QLatin1Char('0'), t->xp, t->yp, d.newPointHeight);
+            add(d, t->txt, d.activeCode, QLatin1Char('0'), t->xp, t->yp, d.activeHeight);
             ++added;
         }
         if (t == lastText) break;

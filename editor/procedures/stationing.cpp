@@ -75,7 +75,7 @@ double heightByMode(const DrawingState& d, int mode, double zp, double zq) {
     case 3: return both ? (zp + zq) / 2 : undefReal;
     case 4: return both ? MinF(zp, zq) : undefReal;
     case 5: return both ? MaxF(zp, zq) : undefReal;
-    default: return d.newPointHeight;
+    default: return d.activeHeight;
     }
 }
 
@@ -143,7 +143,7 @@ int stationObject(DrawingState& d, const punkttype* start) {
         // Stations while r lies on the piece; the very first station is always made, also on
         // the extension of a first piece shorter than the offset.
         while (r <= length || k == 0) {
-            double x = 0, y = 0, z = d.newPointHeight;
+            double x = 0, y = 0, z = d.activeHeight;
             if (arc) {
                 const double phi = side * r / radius;
                 x = cx + radius * std::cos(a0 + phi);
@@ -168,7 +168,7 @@ int stationObject(DrawingState& d, const punkttype* start) {
             fullCircle = true;
             continue; // its end is its start
         }
-        const double z = use3D && !piece.e ? end.zp : d.newPointHeight;
+        const double z = use3D && !piece.e ? end.zp : d.activeHeight;
         appendPoint(d, chainageNumber(k - r), QLatin1Char('1'), end.xp, end.yp, z);
         d.lastNewPktnr = d.pointTail->pktnr;
         ++added;

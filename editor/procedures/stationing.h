@@ -8,7 +8,7 @@
 namespace kvp {
 
 // The height of a point made from two points p and q (metres; undefReal when a height the
-// mode needs is missing): 0 newPointHeight, 1 p's, 2 q's, 3 their mean, 4 the smaller,
+// mode needs is missing): 0 activeHeight, 1 p's, 2 q's, 3 their mean, 4 the smaller,
 // 5 the larger.
 double heightByMode(const DrawingState& d, int mode, double zp, double zq);
 

@@ -96,7 +96,7 @@ TEST_F(Figures, LineAndPointsFromTheSelection) {
 
     text("Brønd 4", "500", 30, 30)->selected = true;
     ++d.selCount;
-    d.newPointHeight = 2;
+    d.activeHeight = 2;
     const int before = d.pointCount;
     EXPECT_EQ(pointInSelected(d), 4);
     EXPECT_EQ(numbers().mid(before), (QStringList{"1.1", "3.1", "4.1", QString::fromUtf8("Brønd 4")}));

@@ -162,7 +162,7 @@ TEST_F(Stationing, MidpointHeights) {
     const punkttype* p = point("1", "100.0", 0, 0, 12.0);
     const punkttype* q = point("2", "100.0", 4, 2, 15.0);
     const punkttype* r = point("3", "100.0", 4, 2);
-    d.newPointHeight = 7;
+    d.activeHeight = 7;
     struct Case {
         const punkttype* second;
         int mode;
