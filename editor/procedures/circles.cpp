@@ -67,8 +67,8 @@ std::optional<Circle> circleAt(const punkttype* first) {
 void logCircle(const Circle& c, const char* which) {
     DialogServices& dlg = dialogServices();
     for (int i = 0; i < 3; ++i) {
-        const QString label = QString::fromUtf8(which) + QStringLiteral(" Cirkel, ") + QString::number(i + 1) +
-                              QStringLiteral(". pkt.: ");
+        const QString label = QString::fromUtf8(which) + QStringLiteral(" Cirkel, ") +
+                              QString::number(i + 1) + QStringLiteral(". pkt.: ");
         const punkttype* p = c.points[std::size_t(i)];
         dlg.writeResultPoint(label, p->pktnr, p->xp, p->yp, undefReal);
     }
@@ -97,8 +97,8 @@ void addCircleCentre(DrawingState& d) {
     DialogServices& dlg = dialogServices();
     const std::array<const QString*, 3> numbers{&d.pickNr1, &d.pickNr2, &d.pickNr3};
     for (std::size_t i = 0; i < 3; ++i)
-        dlg.writeResultPoint(QString::number(i + 1) + QStringLiteral(". pkt.: "), *numbers[i], d.circlePointX[i],
-                             d.circlePointY[i], undefReal);
+        dlg.writeResultPoint(QString::number(i + 1) + QStringLiteral(". pkt.: "), *numbers[i],
+                             d.circlePointX[i], d.circlePointY[i], undefReal);
     dlg.writeResultLine(QStringLiteral("Radius: ") + formatRadius(r), 0);
     addConstructionPoint(d, QLatin1Char('0'), cx, cy, false);
 }

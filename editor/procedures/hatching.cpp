@@ -98,14 +98,16 @@ std::vector<HatchPiece> hatchPolygon(std::span<const double> x, std::span<const 
             if ((si >= 0) == (sj >= 0)) continue;
             const double t = si / (si - sj);
             const double cu = u[i] + t * (u[j] - u[i]), cv = v[i] + t * (v[j] - v[i]);
-            crossings.push_back(Crossing{qx + cu * ax - cv * ay, qy + cu * ay + cv * ax, (cu - b) * du + cv * dv});
+            crossings.push_back(
+                Crossing{qx + cu * ax - cv * ay, qy + cu * ay + cv * ax, (cu - b) * du + cv * dv});
         }
         // Nearest to the far point first.
         std::sort(crossings.begin(), crossings.end(),
                   [](const Crossing& l, const Crossing& r) { return l.along > r.along; });
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
             const Crossing &p1 = crossings[i], &p2 = crossings[i + 1];
-            if (Dist2D(p1.x, p1.y, p2.x, p2.y) > minLength) pieces.push_back(HatchPiece{p1.x, p1.y, p2.x, p2.y});
+            if (Dist2D(p1.x, p1.y, p2.x, p2.y) > minLength)
+                pieces.push_back(HatchPiece{p1.x, p1.y, p2.x, p2.y});
         }
     }
     return pieces;

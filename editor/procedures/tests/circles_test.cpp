@@ -97,7 +97,8 @@ TEST_F(Circles, ArcThroughTwoPointsWithSignedRadius) {
         EXPECT_EQ(codes().mid(1), (QStringList{"100.3", "100.3", "100.9"}));
         EXPECT_EQ(numbers().mid(1), (QStringList{"A", "6", "7"}));
         // The three points lie on the circle of that radius (the arc's own definition).
-        const std::array<double, 3> X{arc[0]->xp, arc[1]->xp, arc[2]->xp}, Y{arc[0]->yp, arc[1]->yp, arc[2]->yp};
+        const std::array<double, 3> X{arc[0]->xp, arc[1]->xp, arc[2]->xp},
+            Y{arc[0]->yp, arc[1]->yp, arc[2]->yp};
         double cx = 0, cy = 0, r = 0;
         int flag = 0;
         Circle3Points(X, Y, cx, cy, r, flag);
@@ -144,9 +145,10 @@ TEST_F(Circles, CrossingsOfTwoCircles) {
         punkttype* one = circle("1", 0, 0, 5);
         punkttype* two = circle("4", c.x2, c.y2, c.r2);
         intersectCircles(d, one, two);
-        EXPECT_EQ(fake.resultPoints.mid(0, 6),
-                  (QStringList{"1. Cirkel, 1. pkt.: |1", "1. Cirkel, 2. pkt.: |2", "1. Cirkel, 3. pkt.: |3",
-                               "2. Cirkel, 1. pkt.: |4", "2. Cirkel, 2. pkt.: |5", "2. Cirkel, 3. pkt.: |6"}));
+        EXPECT_EQ(
+            fake.resultPoints.mid(0, 6),
+            (QStringList{"1. Cirkel, 1. pkt.: |1", "1. Cirkel, 2. pkt.: |2", "1. Cirkel, 3. pkt.: |3",
+                         "2. Cirkel, 1. pkt.: |4", "2. Cirkel, 2. pkt.: |5", "2. Cirkel, 3. pkt.: |6"}));
         if (!c.cut) {
             EXPECT_EQ(fake.errors, QStringList{QStringLiteral("Ingen skæring !")});
             EXPECT_EQ(d.pointCount, 6);
@@ -203,12 +205,9 @@ TEST_F(Circles, CommonTangentOnThePickedSides) {
         double pick1y, pick2y; // picks at the circles' tops or bottoms
         bool inner;
     } cases[] = {
-        {"equal, both above", 2, 10, 2, 1, 1, false},
-        {"equal, both below", 2, 10, 2, -1, -1, false},
-        {"equal, above and below", 2, 10, 2, 1, -1, true},
-        {"equal, below and above", 2, 10, 2, -1, 1, true},
-        {"larger second, above", 2, 10, 4, 1, 1, false},
-        {"larger second, crossing", 2, 10, 4, 1, -1, true},
+        {"equal, both above", 2, 10, 2, 1, 1, false},      {"equal, both below", 2, 10, 2, -1, -1, false},
+        {"equal, above and below", 2, 10, 2, 1, -1, true}, {"equal, below and above", 2, 10, 2, -1, 1, true},
+        {"larger second, above", 2, 10, 4, 1, 1, false},   {"larger second, crossing", 2, 10, 4, 1, -1, true},
         {"overlapping, outer", 3, 4, 2, 1, 1, false},
     };
     for (const auto& c : cases) {
@@ -299,7 +298,8 @@ TEST_F(Circles, CentreOfACircleThroughThreePoints) {
     expectAt(d.pointTail, 0, 0);
     EXPECT_EQ(numbers(), (QStringList{"7", "101"}));
     EXPECT_EQ(d.pointTail->zp, 12.5);
-    EXPECT_EQ(fake.resultPoints, (QStringList{"1. pkt.: |11", "2. pkt.: |12", "3. pkt.: |13", "Nyt pkt.: |101"}));
+    EXPECT_EQ(fake.resultPoints,
+              (QStringList{"1. pkt.: |11", "2. pkt.: |12", "3. pkt.: |13", "Nyt pkt.: |101"}));
     EXPECT_EQ(fake.resultLines, QStringList{QStringLiteral("Radius:        5.000")});
 
     d.circlePointX = {0, 1, 2};

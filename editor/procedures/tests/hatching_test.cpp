@@ -222,10 +222,11 @@ TEST_F(Hatching, PiecesAreTheAreasIntersectionWithTheHatchLines) {
                          .arg(p.x1 + 1000 * ux, 0, 'f', 9)
                          .arg(p.y1 + 1000 * uy, 0, 'f', 9);
         }
-        const QString sql = QStringLiteral("WITH a AS (SELECT %1 AS g), l(i, g) AS (VALUES %2) "
-                                           "SELECT ST_Length(ST_Intersection(a.g, l.g)) AS v0, "
-                                           "ST_NumGeometries(ST_Intersection(a.g, l.g)) AS v1 FROM a, l ORDER BY l.i")
-                                .arg(poly, lines.join(QLatin1Char(',')));
+        const QString sql =
+            QStringLiteral("WITH a AS (SELECT %1 AS g), l(i, g) AS (VALUES %2) "
+                           "SELECT ST_Length(ST_Intersection(a.g, l.g)) AS v0, "
+                           "ST_NumGeometries(ST_Intersection(a.g, l.g)) AS v1 FROM a, l ORDER BY l.i")
+                .arg(poly, lines.join(QLatin1Char(',')));
         const auto geos = spatialSql(sql);
         if (!geos) GTEST_SKIP() << "ogrinfo with SpatiaLite is not available";
         ASSERT_EQ(geos->size(), int(2 * byLine.size()));

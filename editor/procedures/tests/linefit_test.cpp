@@ -160,7 +160,8 @@ class Outline : public LineFitting {
         int n = 1;
         for (int i = 0; i < columns; ++i)
             for (int j = 0; j < rows; ++j)
-                if (!skip(i, j)) point(QByteArray::number(n++).constData(), "200.0", x0 + 10 * i, y0 + 10 * j);
+                if (!skip(i, j))
+                    point(QByteArray::number(n++).constData(), "200.0", x0 + 10 * i, y0 + 10 * j);
     }
     double areaOfAdded() const {
         std::vector<double> x, y;
@@ -218,8 +219,9 @@ TEST_F(Outline, FollowsTheBoundaryOfGridsInNationalCoordinates) {
             for (std::size_t k = 0; k + 1 < x.size(); ++k) {
                 const double ax = x[k], ay = y[k], bx = x[k + 1], by = y[k + 1];
                 const double cross = (bx - ax) * (p->yp - ay) - (by - ay) * (p->xp - ax);
-                if (std::fabs(cross) < 1e-6 && std::min(ax, bx) - 1e-6 <= p->xp && p->xp <= std::max(ax, bx) + 1e-6 &&
-                    std::min(ay, by) - 1e-6 <= p->yp && p->yp <= std::max(ay, by) + 1e-6)
+                if (std::fabs(cross) < 1e-6 && std::min(ax, bx) - 1e-6 <= p->xp &&
+                    p->xp <= std::max(ax, bx) + 1e-6 && std::min(ay, by) - 1e-6 <= p->yp &&
+                    p->yp <= std::max(ay, by) + 1e-6)
                     onEdge = true;
                 if ((ay > p->yp) != (by > p->yp) && p->xp < ax + (p->yp - ay) * (bx - ax) / (by - ay))
                     inside = !inside;
@@ -271,22 +273,42 @@ TEST_F(Thinning, SelectsWhatTheLineCanDoWithout) {
         double tolerance;
         QStringList selected;
     } cases[] = {
-        {"five in a row", {{"200.1", 0, 0}, {"200.1", 1, 0}, {"200.1", 2, 0}, {"200.1", 3, 0}, {"200.9", 4, 0}}, 0.01,
+        {"five in a row",
+         {{"200.1", 0, 0}, {"200.1", 1, 0}, {"200.1", 2, 0}, {"200.1", 3, 0}, {"200.9", 4, 0}},
+         0.01,
          {"2", "3", "4"}},
-        {"a bend", {{"200.1", 0, 0}, {"200.1", 1, 0.005}, {"200.1", 2, 0}, {"200.1", 2, 1}, {"200.9", 2, 2}}, 0.01,
+        {"a bend",
+         {{"200.1", 0, 0}, {"200.1", 1, 0.005}, {"200.1", 2, 0}, {"200.1", 2, 1}, {"200.9", 2, 2}},
+         0.01,
          {"2", "4"}},
-        {"an area", {{"200.1", 0, 0}, {"200.1", 5, 0}, {"200.1", 10, 0}, {"200.1", 10, 10}, {"200.8", 0, 10}}, 0.01,
+        {"an area",
+         {{"200.1", 0, 0}, {"200.1", 5, 0}, {"200.1", 10, 0}, {"200.1", 10, 10}, {"200.8", 0, 10}},
+         0.01,
          {"2"}},
         // The point beyond the line's end is needed, though it lies on the line's extension.
         {"a hairpin", {{"200.1", 0, 0}, {"200.1", 10, 0}, {"200.9", 5, 0}}, 0.01, {}},
         // An arc and its ends stay, however flat.
-        {"an arc", {{"200.1", 0, 0}, {"200.1", 1, 0}, {"200.1", 2, 0}, {"200.3", 3, 0.001}, {"200.1", 4, 0},
-                    {"200.1", 5, 0}, {"200.9", 6, 0}}, 0.01, {"2", "6"}},
+        {"an arc",
+         {{"200.1", 0, 0},
+          {"200.1", 1, 0},
+          {"200.1", 2, 0},
+          {"200.3", 3, 0.001},
+          {"200.1", 4, 0},
+          {"200.1", 5, 0},
+          {"200.9", 6, 0}},
+         0.01,
+         {"2", "6"}},
         {"a circle", {{"200.3", 0, 0}, {"200.3", 1, 0.001}, {"200.8", 2, 0}}, 0.01, {}},
         {"single points", {{"200.0", 0, 0}, {"200.0", 1, 0}, {"200.0", 2, 0}}, 0.01, {}},
         {"two objects",
-         {{"200.1", 0, 0}, {"200.1", 1, 0}, {"200.9", 2, 0}, {"200.1", 0, 5}, {"200.1", 1, 5.5}, {"200.9", 2, 5}},
-         0.1, {"2"}},
+         {{"200.1", 0, 0},
+          {"200.1", 1, 0},
+          {"200.9", 2, 0},
+          {"200.1", 0, 5},
+          {"200.1", 1, 5.5},
+          {"200.9", 2, 5}},
+         0.1,
+         {"2"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,13 +340,14 @@ TEST_F(Thinning, KeepsTheVerticesGeosKeeps) {
     QStringList wkt;
     for (const auto& [px, py] : xy)
         wkt << QString::asprintf("%.3f %.3f", px, py);
-    const QString geometry = QStringLiteral("ST_GeomFromText('LINESTRING(") + wkt.join(QLatin1Char(',')) +
-                             QStringLiteral(")')");
+    const QString geometry =
+        QStringLiteral("ST_GeomFromText('LINESTRING(") + wkt.join(QLatin1Char(',')) + QStringLiteral(")')");
     const std::vector<double> tolerances{0.05, 0.5, 1.5, 4};
     QString sql;
     for (std::size_t i = 0; i < tolerances.size(); ++i)
-        sql += QStringLiteral("%1SELECT ST_AsText(ST_Simplify(%2, %3)) AS v0")
-                   .arg(i ? QStringLiteral(" UNION ALL ") : QString(), geometry, QString::number(tolerances[i]));
+        sql +=
+            QStringLiteral("%1SELECT ST_AsText(ST_Simplify(%2, %3)) AS v0")
+                .arg(i ? QStringLiteral(" UNION ALL ") : QString(), geometry, QString::number(tolerances[i]));
     const auto geos = spatialSql(sql);
     if (!geos) GTEST_SKIP() << "ogrinfo with SpatiaLite is not available";
     ASSERT_EQ(geos->size(), int(tolerances.size()));
