@@ -194,7 +194,6 @@ void outlinePolygon(DrawingState& d) {
     dialogServices().writeResultHeading(d.commandName);
     freePointBuffer(d);
     const QString code = MakePktnr(d.activeCode, QLatin1Char('1'), d.curSecondDigit);
-    std::vector<std::pair<double, double>> outline; // the outline's points after the start
     const auto take = [&](punkttype& p) {
         select(d, p);
         markOnMap(d, p.xp, p.yp);
@@ -208,25 +207,26 @@ void outlinePolygon(DrawingState& d) {
     };
     take(*start);
 
+    // The candidates, and which of them lie within 0.5 of an outline point after the start
+    // (marked as each point joins, so that a step costs one pass over the points).
+    std::vector<punkttype*> candidates;
+    for (punkttype* p = d.pointHead; p; p = p->next)
+        if (shown(*p)) candidates.push_back(p);
+    std::vector<bool> passedOver(candidates.size(), false);
+
     const punkttype* o = start;
     double prevX = 0, prevY = 0;
-    // Each step adds a point that no later step can take again, so the walk ends.
-    for (int32_t step = 0; step <= d.pointCount; ++step) {
+    // Each step passes over the point it adds from then on, so the walk ends.
+    for (std::size_t step = 0; step <= candidates.size(); ++step) {
         const double minTurn = step == 0 ? 0 : *minAngle * pi / 180;
         const double theta = Direction(o->xp - prevX, o->yp - prevY);
         prevX = o->xp;
         prevY = o->yp;
         punkttype* winner = nullptr;
         double bestTurn = 10;
-        for (punkttype* p = d.pointHead; p; p = p->next) {
-            if (!shown(*p)) continue;
-            bool onOutline = false;
-            for (const auto& [x, y] : outline)
-                if (Dist2DSqr(x, y, p->xp, p->yp) < 0.25) {
-                    onOutline = true;
-                    break;
-                }
-            if (onOutline) continue;
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            if (passedOver[i]) continue;
+            const punkttype* p = candidates[i];
             const double d2 = Dist2DSqr(o->xp, o->yp, p->xp, p->yp);
             if (d2 >= maxD2 || d2 <= 0.25) continue;
             const double phi = Direction(o->xp - p->xp, o->yp - p->yp);
@@ -234,7 +234,7 @@ void outlinePolygon(DrawingState& d) {
             if (phi < theta) t += 2 * pi;
             if (t < bestTurn && t > minTurn) {
                 bestTurn = t;
-                winner = p;
+                winner = candidates[i];
             }
         }
         if (!winner) {
@@ -244,7 +244,9 @@ void outlinePolygon(DrawingState& d) {
         }
         take(*winner);
         if (winner == start) break;
-        outline.emplace_back(winner->xp, winner->yp);
+        for (std::size_t i = 0; i < candidates.size(); ++i)
+            if (Dist2DSqr(winner->xp, winner->yp, candidates[i]->xp, candidates[i]->yp) < 0.25)
+                passedOver[i] = true;
         o = winner;
     }
 
