@@ -37,6 +37,11 @@ class ShellServices {
     // hint; hideKShape hides it.
     virtual void showKShape(const QString& number, int column, int row) = 0;
     virtual void hideKShape() = 0;
+    // Marks one screen position (pixels) on the map as selected, until the next redraw.
+    virtual void show_selected(int column, int row) {
+        (void)column;
+        (void)row;
+    }
     // The shell's line selection at the map position (x, y) (internal axes, metres): a line,
     // arc or spline piece (arcs and splines with the flag) within the pick tolerance. Gives
     // true when found, with the position on it in x, y, z and the piece's end point; sets

@@ -184,6 +184,12 @@ struct DrawingState : CatalogueLists {
     double pickX1 = 0, pickY1 = 0, pickZ1 = undefReal, pickX2 = 0, pickY2 = 0;
     QString pickNr1, pickNr2, pickNr3;
     int32_t objectCounter = 0; // object found by the last search
+    // Circle and tangent constructions (circles.h): the three points of the circle-centre
+    // command, and the positions picked on the first and second circle of the tangent command.
+    std::array<double, 3> circlePointX{}, circlePointY{};
+    double tangentPickX1 = 0, tangentPickY1 = 0, tangentPickX2 = 0, tangentPickY2 = 0;
+    QString lastNewPktnr; // number of the last point a construction made (empty: none yet)
+    QString presetPktnr;  // number a constructed point takes when told to keep it
     bool commandRunning = false;
     QString commandName; // label of the command under way (and of its undo copy)
     bool cancelRequested = false;

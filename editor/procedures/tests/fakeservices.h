@@ -66,6 +66,8 @@ class FakeServices final : public ShellServices,
         shapeShown = true;
     }
     void hideKShape() override { shapeShown = false; }
+    QList<QPoint> selectedMarks; // show_selected
+    void show_selected(int column, int row) override { selectedMarks << QPoint(column, row); }
     bool select_line(DrawingState&, double& x, double& y, double&, punkttype*&, bool) override {
         ++selectLineCalls;
         if (!selectLineFound) return false;
