@@ -162,7 +162,6 @@ struct DrawingState : CatalogueLists {
     std::vector<txt_type*> idTexts;
 
     // --- Constructions: area split, stationing, figures (splits) ------------------------------
-    QString lastNewPktnr;              // number of the last point a construction created
     bool splitByArea = false;          // the area split works by a known area (kept between runs)
 
     // --- Pictures -----------------------------------------------------------------------------

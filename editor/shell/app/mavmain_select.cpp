@@ -271,14 +271,19 @@ bool TMavMainForm::selectFromHoverList(const punkttype* point) {
     if (!selectListedPoint(d, point, state == 901)) return true;
     if (state == 901) {
         plotpunkter(0);
-    } else if (!Image1->drawBitmap.isNull()) {
+    } else {
         const QPoint at = worldToScreen(d, point->xp, point->yp);
-        QPainter painter(&Image1->drawBitmap);
-        renderer.show_selected(painter, at.x(), at.y());
-        painter.end();
-        Image1->update();
+        show_selected(at.x(), at.y());
     }
     return true;
+}
+
+void TMavMainForm::show_selected(int column, int row) {
+    if (Image1->drawBitmap.isNull()) return;
+    QPainter painter(&Image1->drawBitmap);
+    renderer.show_selected(painter, column, row);
+    painter.end();
+    Image1->update();
 }
 
 bool TMavMainForm::selectionMouseDown(QPoint pos) {
@@ -297,12 +302,7 @@ bool TMavMainForm::selectionMouseDown(QPoint pos) {
     case 779: {
         const bool select = machine.State == 778;
         const PointPickResult r = selectPointAt(d, picker, pos, select, pickHost());
-        if (select && r.changed && !Image1->drawBitmap.isNull()) {
-            QPainter painter(&Image1->drawBitmap);
-            renderer.show_selected(painter, r.mark.x(), r.mark.y());
-            painter.end();
-            Image1->update();
-        }
+        if (select && r.changed) show_selected(r.mark.x(), r.mark.y());
         ImageGotoXY(pos.x(), pos.y());
         return true;
     }

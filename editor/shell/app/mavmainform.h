@@ -341,6 +341,9 @@ class TMavMainForm : public QMainWindow,
     // The procedures' marker is kShape1.
     void showKShape(const QString& number, int column, int row) override { showKShape(1, number, column, row); }
     void hideKShape() override;
+    // The selection mark at a screen position, on the overlay until the next redraw
+    // (mavmain_select.cpp).
+    void show_selected(int column, int row) override;
     // The line pick at the map position (x, y) (mavmain_select.cpp).
     bool select_line(DrawingState& d, double& x, double& y, double& z, punkttype*& point,
                      bool arcsAndSplines) override;
