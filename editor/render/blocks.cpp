@@ -1,7 +1,9 @@
 // Spatial blocks of the redraw: every point and text carries the quadtree cell (bloknr) that
 // holds it, or, for the points of a line or area, the cell that holds the whole object. A
 // large drawing then leaves out, before any conversion, what lies in cells apart from the cell
-// of the drawing area. Orthogonal points are placed from their base line here as well.
+// of the drawing area. Orthogonal points are placed from their base line here as well. The
+// walk of the points by the drawing's runs (pointruns.h) passes over whole runs away from the
+// drawing area.
 #include "editor/procedures/creation.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/render/renderer.h"
@@ -112,6 +114,74 @@ void Renderer::rebuildBlocks() {
     finish();
     for (txt_type* t = d.textHead; t; t = t->next)
         t->bloknr = cellOf(t->xp, t->yp);
+}
+
+} // namespace kvp
+
+namespace kvp {
+
+bool Renderer::runsInUse(bool printing) const {
+    return useRunIndex && settings.blocksAllowed && d.blockNumbering && !printing &&
+           !settings.codePriorityOn && cullOffArea;
+}
+
+bool Renderer::drawByRuns(const std::function<bool(punkttype*)>& visit, const int& prevCode,
+                          int& objectNumber, RenderResult& result) {
+    PointRunIndex& index = d.pointRuns;
+    const ScreenMapping mapping(d);
+    runsSkipped = 0;
+    // How far outside the drawing area a point of each code row can still draw: its symbol
+    // (plot_symb's reach), a selection mark, a direction arrow beside its segment; with room
+    // for rounding.
+    std::vector<int> reach(std::size_t(std::max(s.codeCount, 0)) + 1, 0);
+    for (int i = 1; i <= s.codeCount && i < codeTableRows; ++i) {
+        const table_type& row = s.codeTable[std::size_t(i)];
+        const int symbol = row.symbType != 0 ? int(std::min(row.symbSize * pixelsPerMetre * 2, 1e6)) + 2 : 0;
+        reach[std::size_t(i)] = 16 + std::max({symbol, settings.selectedMarkSize, 0});
+    }
+    for (PointRunIndex::Run& r : index.runs()) {
+        const bool noObjectOpen = prevCode == 0 || prevCode == 8 || prevCode == 9;
+        const table_type* row = rowOf(r.codeTableIdx);
+        if (r.skippable && noObjectOpen && !(row && row->geomType == 5)) {
+            const int margin = r.codeTableIdx < int(reach.size()) ? reach[std::size_t(r.codeTableIdx)] : 16;
+            const QPoint corners[] = {mapping(r.x0, r.y0), mapping(r.x0, r.y1), mapping(r.x1, r.y0),
+                                      mapping(r.x1, r.y1)};
+            int x0 = corners[0].x(), x1 = x0, y0 = corners[0].y(), y1 = y0;
+            for (const QPoint& c : corners) {
+                x0 = std::min(x0, c.x()), x1 = std::max(x1, c.x());
+                y0 = std::min(y0, c.y()), y1 = std::max(y1, c.y());
+            }
+            const bool away = x1 + margin < areaLeft || x0 - margin > areaRight || y1 + margin < areaTop ||
+                              y0 - margin > areaBottom;
+            if (away) {
+                // What the walk of the run would have done: nothing drawn, no object left open.
+                const int n = int(r.end - r.begin);
+                const bool shown =
+                    (!useBlocks || r.bloknr == 0 || blockInView(r.bloknr)) && rowVisibleAtScale(row);
+                if (shown) {
+                    objectNumber += r.objectSteps;
+                    result.visiblePoints += n;
+                    if (settings.ktolk) objectsCulled += r.objectsClosed;
+                } else {
+                    objectNumber += n;
+                }
+                if (r.flagsSet) {
+                    for (uint32_t i = r.begin; i < r.end; ++i) {
+                        punkttype* p = index.record(i);
+                        p->scaleOK = p->inside = false;
+                    }
+                    r.flagsSet = false;
+                }
+                ++runsSkipped;
+                continue;
+            }
+        }
+        r.flagsSet = true;
+        for (uint32_t i = r.begin; i < r.end; ++i) {
+            if (!visit(index.record(i))) return false;
+        }
+    }
+    return true;
 }
 
 } // namespace kvp
