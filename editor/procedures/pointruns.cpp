@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace kvp {
 
@@ -14,6 +15,8 @@ bool plain(const punkttype& p) {
     return digit && p.slettet == 0 && p.vis && !p.orto && p.codeTableIdx >= 1 && std::isfinite(p.xp) &&
            std::isfinite(p.yp);
 }
+
+constexpr std::size_t prefetchDistance = 24;
 
 bool leavesNoObjectOpen(int code) {
     return code == 0 || code == 8 || code == 9;
@@ -40,6 +43,15 @@ bool PointRunIndex::matches(const punkttype* head) const {
         for (uint32_t i = r.begin; i < r.end; ++i) {
             // Only a record reached through the live links is read: the next address is
             // compared before it is followed.
+            // The records lie apart in memory: their lines are asked for well ahead.
+            if (i + prefetchDistance < n) {
+                const char* ahead = reinterpret_cast<const char*>(records[i + prefetchDistance]);
+                __builtin_prefetch(ahead + offsetof(punkttype, gkod));
+                __builtin_prefetch(ahead + offsetof(punkttype, yp));
+                __builtin_prefetch(ahead + offsetof(punkttype, codeTableIdx));
+                __builtin_prefetch(ahead + offsetof(punkttype, slettet));
+                __builtin_prefetch(ahead + offsetof(punkttype, next));
+            }
             const punkttype& p = *records[i];
             if (!(keyOf(p) == keys[i])) return false;
             if (r.skippable && !(p.xp >= r.x0 && p.xp <= r.x1 && p.yp >= r.y0 && p.yp <= r.y1)) return false;
