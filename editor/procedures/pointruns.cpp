@@ -41,9 +41,8 @@ bool PointRunIndex::matches(const punkttype* head) const {
     const std::size_t n = records.size();
     for (const Run& r : runList) {
         for (uint32_t i = r.begin; i < r.end; ++i) {
-            // Only a record reached through the live links is read: the next address is
-            // compared before it is followed.
-            // The records lie apart in memory: their lines are asked for well ahead.
+            // The records lie apart in memory: their lines are asked for well ahead (a prefetch
+            // reads nothing, so a record freed since does no harm).
             if (i + prefetchDistance < n) {
                 const char* ahead = reinterpret_cast<const char*>(records[i + prefetchDistance]);
                 __builtin_prefetch(ahead + offsetof(punkttype, gkod));
@@ -52,6 +51,8 @@ bool PointRunIndex::matches(const punkttype* head) const {
                 __builtin_prefetch(ahead + offsetof(punkttype, slettet));
                 __builtin_prefetch(ahead + offsetof(punkttype, next));
             }
+            // Only a record reached through the live links is read: each next address is
+            // compared before it is followed.
             const punkttype& p = *records[i];
             if (!(keyOf(p) == keys[i])) return false;
             if (r.skippable && !(p.xp >= r.x0 && p.xp <= r.x1 && p.yp >= r.y0 && p.yp <= r.y1)) return false;
