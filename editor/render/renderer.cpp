@@ -312,8 +312,6 @@ RenderResult Renderer::run(QPainter& painter, QImage* image, const QRect& area, 
         collectOrthoPositions();
     }
     computeViewBlock();
-    // Before anything of this redraw sets the points' shown flags.
-    if (runsInUse(printing)) d.pointRuns.refresh(d.pointHead);
     if (d.pointCount > 0 || d.pointHead) {
         LogWrite(QStringLiteral("Plotpunkter punkter start"));
         if (useBlocks) LogWrite(QStringLiteral("blokke=yes"));
@@ -624,12 +622,21 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
         prevCode = code;
         return true;
     };
-    const bool byRuns = runsInUse(printing);
+    // A window that holds the whole drawing passes over nothing: the plain walk spares the
+    // check of the runs. (The extents only choose the walk; either walk draws the same.)
+    const auto holds = [&](double x, double y) {
+        const QPoint c = mapping(x, y);
+        return insideArea(c.x(), c.y());
+    };
+    const bool wholeDrawing = holds(d.extXmin, d.extYmin) && holds(d.extXmin, d.extYmax) &&
+                              holds(d.extXmax, d.extYmin) && holds(d.extXmax, d.extYmax);
+    const bool byRuns = runsInUse(printing) && !wholeDrawing;
     for (pass = 0; pass < passes; ++pass) {
         objectBuffer.clear();
         ringEnds.clear();
         multiRing = false;
         if (byRuns) {
+            if (pass == 0) d.pointRuns.refresh(d.pointHead);
             if (!drawByRuns(visit, prevCode, objectNumber, result)) break;
             continue;
         }
