@@ -17,6 +17,7 @@
 #include "common/data/cataloguelists.h"
 #include "common/data/records.h"
 #include "common/data/undef.h"
+#include "editor/procedures/pointruns.h"
 
 #include <QDateTime>
 #include <QPoint>
@@ -127,6 +128,9 @@ struct DrawingState : CatalogueLists {
     double cellX0 = 0, cellY0 = 0, cellW = 0, cellH = 0, cellMax = 0;
     bool cellsOutdated = false;  // the renderer recomputes bloknr before drawing
     bool blockNumbering = false; // new texts and points get a cell number
+    // The point list in runs for the redraw of a large drawing; checked against the list by
+    // the redraw itself, so edits need not mention it (pointruns.h).
+    PointRunIndex pointRuns;
 
     // --- Buffers ------------------------------------------------------------------------------
     // Points of one object; stationMarks the chainage labels. At most objBufferCapacity

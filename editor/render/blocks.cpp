@@ -1,12 +1,15 @@
 // Spatial blocks of the redraw: every point and text carries the quadtree cell (bloknr) that
 // holds it, or, for the points of a line or area, the cell that holds the whole object. A
 // large drawing then leaves out, before any conversion, what lies in cells apart from the cell
-// of the drawing area. Orthogonal points are placed from their base line here as well.
+// of the drawing area. Orthogonal points are placed from their base line here as well. The
+// walk of the points by the drawing's runs (pointruns.h) passes over whole runs away from the
+// drawing area.
 #include "editor/procedures/creation.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace kvp {
@@ -112,6 +115,99 @@ void Renderer::rebuildBlocks() {
     finish();
     for (txt_type* t = d.textHead; t; t = t->next)
         t->bloknr = cellOf(t->xp, t->yp);
+}
+
+} // namespace kvp
+
+namespace kvp {
+
+bool Renderer::runsInUse(bool printing) const {
+    return useRunIndex && settings.blocksAllowed && d.blockNumbering && !printing &&
+           !settings.codePriorityOn && cullOffArea;
+}
+
+bool Renderer::drawByRuns(const std::function<bool(punkttype*)>& visit, const int& prevCode,
+                          int& objectNumber, RenderResult& result) {
+    PointRunIndex& index = d.pointRuns;
+    const ScreenMapping mapping(d);
+    runsSkipped = 0;
+    // How far outside the drawing area a point of each code row can still draw: its symbol
+    // (plot_symb's reach), a selection mark, a direction arrow beside its segment; with room
+    // for rounding. In an unturned view the test is made on the world box of each row's reach,
+    // whose edges lie two pixels further out than the pixel test needs (rounding), unless the
+    // reach passes the pixel limits of the screen mapping: then on the mapped corners.
+    const view_type& view = currentView(d);
+    const bool turned = view.rot > epsilon;
+    const bool worldTest =
+        !turned && d.scaleX > 0 && d.scaleY > 0 && std::isfinite(d.scaleX) && std::isfinite(d.scaleY);
+    struct Reach {
+        int pixels = 16;
+        double x0 = 0, x1 = 0, y0 = 0, y1 = 0; // beyond these, nothing of the row can show
+    };
+    std::vector<Reach> reach(std::size_t(std::clamp(s.codeCount, 0, codeTableRows - 1)) + 1);
+    for (std::size_t i = 0; i < reach.size(); ++i) {
+        Reach& e = reach[i];
+        if (i > 0) {
+            const table_type& row = s.codeTable[i];
+            const int symbol =
+                row.symbType != 0 ? int(std::min(row.symbSize * pixelsPerMetre * 2, 1e6)) + 2 : 0;
+            e.pixels = 16 + std::max({symbol, settings.selectedMarkSize, 0});
+        }
+        const double m = e.pixels + 2;
+        const double ox = d.canvasOrigin.x(), oy = d.canvasOrigin.y();
+        e.x0 = view.xmax - (areaRight + m - ox) / d.scaleX;
+        e.x1 = view.xmax - (areaLeft - m - ox) / d.scaleX;
+        e.y0 = view.ymax - (areaBottom + m - oy) / d.scaleY;
+        e.y1 = view.ymax - (areaTop - m - oy) / d.scaleY;
+    }
+    const auto away = [&](const PointRunIndex::Run& r) {
+        const Reach& e = r.codeTableIdx >= 0 && std::size_t(r.codeTableIdx) < reach.size()
+                             ? reach[std::size_t(r.codeTableIdx)]
+                             : reach[0];
+        if (worldTest && e.pixels < 30000) return r.x0 > e.x1 || r.x1 < e.x0 || r.y0 > e.y1 || r.y1 < e.y0;
+        const QPoint corners[] = {mapping(r.x0, r.y0), mapping(r.x0, r.y1), mapping(r.x1, r.y0),
+                                  mapping(r.x1, r.y1)};
+        int x0 = corners[0].x(), x1 = x0, y0 = corners[0].y(), y1 = y0;
+        for (const QPoint& c : corners) {
+            x0 = std::min(x0, c.x()), x1 = std::max(x1, c.x());
+            y0 = std::min(y0, c.y()), y1 = std::max(y1, c.y());
+        }
+        const int m = e.pixels;
+        return x1 + m < areaLeft || x0 - m > areaRight || y1 + m < areaTop || y0 - m > areaBottom;
+    };
+    for (PointRunIndex::Run& r : index.runs()) {
+        const bool noObjectOpen = prevCode == 0 || prevCode == 8 || prevCode == 9;
+        const table_type* row = rowOf(r.codeTableIdx);
+        if (r.skippable && noObjectOpen && !(row && row->geomType == 5)) {
+            if (away(r)) {
+                // What the walk of the run would have done: nothing drawn, no object left open.
+                const int n = int(r.end - r.begin);
+                const bool shown =
+                    (!useBlocks || r.bloknr == 0 || blockInView(r.bloknr)) && rowVisibleAtScale(row);
+                if (shown) {
+                    objectNumber += r.objectSteps;
+                    result.visiblePoints += n;
+                    if (settings.ktolk) objectsCulled += r.objectsClosed;
+                } else {
+                    objectNumber += n;
+                }
+                if (r.flagsSet) {
+                    for (uint32_t i = r.begin; i < r.end; ++i) {
+                        punkttype* p = index.record(i);
+                        p->scaleOK = p->inside = false;
+                    }
+                    r.flagsSet = false;
+                }
+                ++runsSkipped;
+                continue;
+            }
+        }
+        r.flagsSet = true;
+        for (uint32_t i = r.begin; i < r.end; ++i) {
+            if (!visit(index.record(i))) return false;
+        }
+    }
+    return true;
 }
 
 } // namespace kvp

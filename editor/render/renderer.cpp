@@ -516,113 +516,135 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
     bool straightOnly = true;
     const ScreenMapping mapping(d);
     objectsCulled = 0;
-    for (int pass = 0; pass < passes; ++pass) {
-        objectBuffer.clear();
-        ringEnds.clear();
-        multiRing = false;
-        for (punkttype* p = d.pointHead; p; p = p->next) {
-            if (abortRequested && abortRequested()) break;
-            const table_type* row = rowOf(p->codeTableIdx);
-            if (row && row->geomType == 5 && p->gkod == 0) continue;
-            if (settings.codePriorityOn && row && row->priority != pass) continue;
-            if (printing && p->plotramme) continue;
-            if (p->slettet == 0 && (prevCode == 0 || prevCode == 8 || prevCode == 9)) ++objectNumber;
-            p->objekt = objectNumber;
-            // Out of view by its block: nothing more is done with it.
-            const bool inView = !useBlocks || p->bloknr == 0 || blockInView(p->bloknr);
-            const bool visible = inView && p->slettet == 0 && p->vis && rowVisibleAtScale(row);
-            p->scaleOK = p->inside = visible;
-            if (!visible) continue;
-            double px, py;
-            if (!positionOf(p, px, py)) {
-                p->scaleOK = p->inside = false;
-                continue;
-            }
-            ++result.visiblePoints;
-            const QPoint sp = mapping(px, py);
-            p->xs = sp.x();
-            p->ys = sp.y();
-            const int code = effectiveCode(p, prevCode);
-            PointColour colour = row ? row->symbColor : 1;
-            if (settings.pointColoursOn) pointOwnColour(*p, colour);
-            if (settings.highlightSelected && !p->selected) colour = 9;
-            if (settings.ktolk) {
-                if (code == 0) {
-                    if (settings.showSymbols) {
-                        if (plot_symb(painter, p->codeTableIdx, p->iRot, sp.x(), sp.y(), colour, p->selected,
-                                      px, py))
-                            ++result.symbolsDrawn;
-                    } else {
-                        plot_point(painter, sp.x(), sp.y(), false, 0, colour);
-                    }
-                }
-                // Object assembly.
-                if ((prevCode == 0 || prevCode == 7 || prevCode == 8 || prevCode == 9) && code != 0) {
-                    screenPolyline.clear();
-                    screenPolyline.push_back(sp);
-                    firstScreen = sp;
-                    objectBuffer.clear();
-                    ringEnds.clear();
-                    ringVertices = 0;
-                    multiRing = false;
-                    hasSplineVertex = false;
-                    curObjectRow = p->codeTableIdx;
-                    boxX0 = boxX1 = sp.x();
-                    boxY0 = boxY1 = sp.y();
-                    straightOnly = true;
-                }
-                if (code == 1 || code == 2 || code == 3 || code == 6 || code == 8 || code == 9) {
-                    if (objectBuffer.size() < std::size_t(objBufferCapacity))
-                        objectBuffer.push_back({code, px, py, p->zp});
-                    ++ringVertices;
-                    if (code == 6) multiRing = true;
-                    if (code == 2) hasSplineVertex = true;
-                    if (code == 2 || code == 3) straightOnly = false;
-                    boxX0 = std::min(boxX0, sp.x()), boxX1 = std::max(boxX1, sp.x());
-                    boxY0 = std::min(boxY0, sp.y()), boxY1 = std::max(boxY1, sp.y());
-                }
-                if ((code == 8 || code == 9) && straightOnly && cullOffArea &&
-                    !boxOverlapsArea(QRect(QPoint(boxX0, boxY0), QPoint(boxX1, boxY1)))) {
-                    // Out of the drawing area: the polyline's box lies inside this one.
-                    ++objectsCulled;
-                    screenPolyline.clear();
-                    multiRing = false;
-                    ringEnds.clear();
-                } else if (code == 8 || code == 9) {
-                    show_spline();
-                    if (code == 8) {
-                        screenPolyline.push_back(firstScreen);
-                        if (multiRing) ringEnds.push_back(int(screenPolyline.size()));
-                    }
-                    QRect box;
-                    if (!screenPolyline.empty()) {
-                        int x0 = screenPolyline[0].x(), x1 = x0, y0 = screenPolyline[0].y(), y1 = y0;
-                        for (const QPoint& q : screenPolyline) {
-                            x0 = std::min(x0, q.x()), x1 = std::max(x1, q.x());
-                            y0 = std::min(y0, q.y()), y1 = std::max(y1, q.y());
-                        }
-                        box = QRect(QPoint(x0, y0), QPoint(x1, y1));
-                    }
-                    if (boxOverlapsArea(box)) {
-                        drawObject(painter, image, rowOf(curObjectRow), code, printing,
-                                   settings.highlightSelected && !p->selected);
-                        ++result.objectsDrawn;
-                    }
-                    multiRing = false;
-                    ringEnds.clear();
-                }
-            } else {
-                if (settings.smallPunkt && !printing && image) {
-                    if (insideArea(sp.x(), sp.y())) {
-                        const QColor c = markColour(colour);
-                        if (c.isValid()) reinterpret_cast<QRgb*>(image->scanLine(sp.y()))[sp.x()] = c.rgb();
-                    }
+    int pass = 0;
+    // One point in list order; false when the redraw is to stop.
+    const auto visit = [&](punkttype* p) {
+        if (abortRequested && abortRequested()) return false;
+        const table_type* row = rowOf(p->codeTableIdx);
+        if (row && row->geomType == 5 && p->gkod == 0) return true;
+        if (settings.codePriorityOn && row && row->priority != pass) return true;
+        if (printing && p->plotramme) return true;
+        if (p->slettet == 0 && (prevCode == 0 || prevCode == 8 || prevCode == 9)) ++objectNumber;
+        p->objekt = objectNumber;
+        // Out of view by its block: nothing more is done with it.
+        const bool inView = !useBlocks || p->bloknr == 0 || blockInView(p->bloknr);
+        const bool visible = inView && p->slettet == 0 && p->vis && rowVisibleAtScale(row);
+        p->scaleOK = p->inside = visible;
+        if (!visible) return true;
+        double px, py;
+        if (!positionOf(p, px, py)) {
+            p->scaleOK = p->inside = false;
+            return true;
+        }
+        ++result.visiblePoints;
+        const QPoint sp = mapping(px, py);
+        p->xs = sp.x();
+        p->ys = sp.y();
+        const int code = effectiveCode(p, prevCode);
+        PointColour colour = row ? row->symbColor : 1;
+        if (settings.pointColoursOn) pointOwnColour(*p, colour);
+        if (settings.highlightSelected && !p->selected) colour = 9;
+        if (settings.ktolk) {
+            if (code == 0) {
+                if (settings.showSymbols) {
+                    if (plot_symb(painter, p->codeTableIdx, p->iRot, sp.x(), sp.y(), colour, p->selected,
+                                  px, py))
+                        ++result.symbolsDrawn;
                 } else {
                     plot_point(painter, sp.x(), sp.y(), false, 0, colour);
                 }
             }
-            prevCode = code;
+            // Object assembly.
+            if ((prevCode == 0 || prevCode == 7 || prevCode == 8 || prevCode == 9) && code != 0) {
+                screenPolyline.clear();
+                screenPolyline.push_back(sp);
+                firstScreen = sp;
+                objectBuffer.clear();
+                ringEnds.clear();
+                ringVertices = 0;
+                multiRing = false;
+                hasSplineVertex = false;
+                curObjectRow = p->codeTableIdx;
+                boxX0 = boxX1 = sp.x();
+                boxY0 = boxY1 = sp.y();
+                straightOnly = true;
+            }
+            if (code == 1 || code == 2 || code == 3 || code == 6 || code == 8 || code == 9) {
+                if (objectBuffer.size() < std::size_t(objBufferCapacity))
+                    objectBuffer.push_back({code, px, py, p->zp});
+                ++ringVertices;
+                if (code == 6) multiRing = true;
+                if (code == 2) hasSplineVertex = true;
+                if (code == 2 || code == 3) straightOnly = false;
+                boxX0 = std::min(boxX0, sp.x()), boxX1 = std::max(boxX1, sp.x());
+                boxY0 = std::min(boxY0, sp.y()), boxY1 = std::max(boxY1, sp.y());
+            }
+            if ((code == 8 || code == 9) && straightOnly && cullOffArea &&
+                !boxOverlapsArea(QRect(QPoint(boxX0, boxY0), QPoint(boxX1, boxY1)))) {
+                // Out of the drawing area: the polyline's box lies inside this one.
+                ++objectsCulled;
+                screenPolyline.clear();
+                multiRing = false;
+                ringEnds.clear();
+            } else if (code == 8 || code == 9) {
+                show_spline();
+                if (code == 8) {
+                    screenPolyline.push_back(firstScreen);
+                    if (multiRing) ringEnds.push_back(int(screenPolyline.size()));
+                }
+                QRect box;
+                if (!screenPolyline.empty()) {
+                    int x0 = screenPolyline[0].x(), x1 = x0, y0 = screenPolyline[0].y(), y1 = y0;
+                    for (const QPoint& q : screenPolyline) {
+                        x0 = std::min(x0, q.x()), x1 = std::max(x1, q.x());
+                        y0 = std::min(y0, q.y()), y1 = std::max(y1, q.y());
+                    }
+                    box = QRect(QPoint(x0, y0), QPoint(x1, y1));
+                }
+                if (boxOverlapsArea(box)) {
+                    drawObject(painter, image, rowOf(curObjectRow), code, printing,
+                               settings.highlightSelected && !p->selected);
+                    ++result.objectsDrawn;
+                }
+                multiRing = false;
+                ringEnds.clear();
+            }
+        } else {
+            if (settings.smallPunkt && !printing && image) {
+                if (insideArea(sp.x(), sp.y())) {
+                    const QColor c = markColour(colour);
+                    if (c.isValid()) reinterpret_cast<QRgb*>(image->scanLine(sp.y()))[sp.x()] = c.rgb();
+                }
+            } else {
+                plot_point(painter, sp.x(), sp.y(), false, 0, colour);
+            }
         }
+        prevCode = code;
+        return true;
+    };
+    // A window that holds the whole drawing passes over nothing: the plain walk spares the
+    // check of the runs. (The extents only choose the walk; either walk draws the same.)
+    const auto holds = [&](double x, double y) {
+        const QPoint c = mapping(x, y);
+        return insideArea(c.x(), c.y());
+    };
+    const bool wholeDrawing = holds(d.extXmin, d.extYmin) && holds(d.extXmin, d.extYmax) &&
+                              holds(d.extXmax, d.extYmin) && holds(d.extXmax, d.extYmax);
+    const bool byRuns = runsInUse(printing) && !wholeDrawing;
+    for (pass = 0; pass < passes; ++pass) {
+        objectBuffer.clear();
+        ringEnds.clear();
+        multiRing = false;
+        if (byRuns) {
+            if (pass == 0) d.pointRuns.refresh(d.pointHead);
+            if (!drawByRuns(visit, prevCode, objectNumber, result)) break;
+            continue;
+        }
+        for (punkttype* p = d.pointHead; p; p = p->next)
+            if (!visit(p)) break;
+        // Every point may be flagged as shown now.
+        for (PointRunIndex::Run& r : d.pointRuns.runs())
+            r.flagsSet = true;
     }
     LogWrite(QStringLiteral("plot_point slut"));
     // Vertex markers.

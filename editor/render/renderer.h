@@ -204,6 +204,13 @@ class Renderer {
     bool cullOffArea = true;
     int objectsCulled = 0;
     int32_t viewBlock = 0;  // the cell that holds the drawing area
+    // Where blocks may be used (and objects off the area are culled), the points are walked by
+    // the drawing's runs (d.pointRuns): a skippable run whose box lies away from the drawing
+    // area, beyond what any of its symbols, marks or arrows could reach, is passed over
+    // without touching its records, and its points count as out of view (scaleOK and inside
+    // clear, as for a block left out). Off, every point is walked.
+    bool useRunIndex = true;
+    int runsSkipped = 0; // in the last redraw
 
     // The print frame: its four corners (metres, internal axes), drawn on screen while
     // plotBoxShown. The page furniture (north arrow, legend, scale bar) is drawn through
@@ -320,6 +327,12 @@ class Renderer {
         return true;
     }
     bool blockInView(int32_t block);
+    bool runsInUse(bool printing) const;
+    // The points by runs, each point of a run that is not passed over through visit (false:
+    // stop). prevCode is the redraw's state between points, which visit moves on; a run passed over adds to
+    // objectNumber and result what its walk would have added.
+    bool drawByRuns(const std::function<bool(punkttype*)>& visit, const int& prevCode, int& objectNumber,
+                    RenderResult& result);
     void computeViewBlock();
     // The geometry code as the redraw reads it after the code prevCode: a 9 that follows no
     // vertex counts as 0, a vertex whose base code differs from the next point's as 9.

@@ -1,0 +1,59 @@
+#pragma once
+// The drawing's point list cut into runs, in list order, for the redraw to pass over whole runs
+// that lie away from its window without touching their records. A run is one object (a line or
+// an area of straight vertices) or one lone point; a run that the redraw may pass over is
+// "skippable": its points are live, shown, not orthogonal, of one code row and one block, with
+// finite positions inside the run's box, and the redraw leaves it with no open object.
+//
+// Nothing has to tell the index about an edit. match() compares it with the live list at every
+// redraw: the same records in the same links, and for each record its geometry digit, code
+// row, block, shown/deleted/orthogonal flags and (skippable runs) a position inside its run's
+// box; any difference, and the index is made again. The comparison reads each record once along
+// an array of record addresses (no chasing of links), far cheaper than the redraw it saves.
+#include "common/data/records.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace kvp {
+
+class PointRunIndex {
+  public:
+    struct Run {
+        uint32_t begin = 0, end = 0;           // records [begin, end) of the list
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0; // box of the positions (skippable runs)
+        int32_t codeTableIdx = 0, bloknr = 0;
+        // For a skippable run drawn in full: the redraw's object-number steps, and the lines
+        // and areas it closes.
+        int32_t objectSteps = 0, objectsClosed = 0;
+        bool skippable = false;
+        // Its points may carry the shown flags (scaleOK, inside) of a redraw that drew them.
+        // A run passed over gets them cleared once; match() then checks they stay clear.
+        bool flagsSet = true;
+    };
+
+    // True when the index describes the list that starts at head, as above.
+    bool matches(const punkttype* head) const;
+    // Made from the list that starts at head.
+    void build(punkttype* head);
+    // match() or build(); gives true when it was made again.
+    bool refresh(punkttype* head);
+    void clear();
+
+    std::vector<Run>& runs() { return runList; }
+    punkttype* record(uint32_t i) const { return records[i]; }
+    std::size_t size() const { return records.size(); }
+
+  private:
+    struct Key {
+        int32_t codeTableIdx = 0, bloknr = 0, gkod = 0;
+        uint8_t flags = 0;
+        bool operator==(const Key&) const = default;
+    };
+    static Key keyOf(const punkttype& p);
+    std::vector<punkttype*> records;
+    std::vector<Key> keys;
+    std::vector<Run> runList;
+};
+
+} // namespace kvp

@@ -1,0 +1,215 @@
+// The redraw by the drawing's point runs: the picture is the one of the walk of every point,
+// whatever the window, and whatever was done to the list since the last redraw without a word
+// to the index.
+#include "editor/render/renderer.h"
+#include "platform/testmain/appenvironment.h"
+
+#include "common/data/codetable.h"
+#include "common/data/suitestate.h"
+#include "editor/render/tests/codedpoints.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <random>
+
+namespace kvp {
+namespace {
+
+using GuiEnvironment = AppEnvironment<QGuiApplication>;
+testing::Environment* const guiEnvironment = testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+constexpr double side = 1000;
+
+// Code rows: 1 a red line, 2 a filled area, 3 a dashed line, 4 a font symbol, 5 a text code.
+// About 12000 points: lines (some long enough to cross cell edges), areas, dashed lines, lone
+// symbols, one text in ten objects, and now and then what no run may pass over: a deleted or
+// hidden vertex inside a line, a spline vertex.
+class PointRuns : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resetSuite();
+        SuiteTables& s = suite();
+        const auto row = [](const char* code) {
+            table_type r = DefaultCodeRow();
+            r.kode = QString::fromLatin1(code);
+            r.vis = true;
+            return r;
+        };
+        table_type line = row("1100"), area = row("1200"), dashed = row("1300"), tree = row("1500"),
+                   text = row("1600");
+        line.lineColor1 = 3, line.lineWidth1 = 3;
+        area.shapeFillColor = 14, area.shapeLineColor = 1, area.shapeLineWidth = 1, area.shapeFillStyle = 1;
+        dashed.lineColor1 = 4, dashed.lineStyle1 = 1;
+        tree.symbType = 1, tree.symb = QStringLiteral("T"), tree.symbSize = 3, tree.symbColor = 2;
+        text.textColor = 15;
+        s.codeTable[1] = line;
+        s.codeTable[2] = area;
+        s.codeTable[3] = dashed;
+        s.codeTable[4] = tree;
+        s.codeTable[5] = text;
+        s.codeCount = 5;
+
+        std::mt19937 rng(11);
+        std::uniform_real_distribution<double> pos(0, side), step(-6, 6), longStep(-60, 60);
+        for (int k = 0; d.pointCount < 12000; ++k) {
+            double x = pos(rng), y = pos(rng);
+            switch (k % 5) {
+            case 0:
+                for (int i = 0; i < 8; ++i) {
+                    punkttype* p = add(1, i == 7 ? 9 : 1, x += step(rng), y += step(rng));
+                    if (k % 35 == 0 && i == 3) p->slettet = 1;
+                    if (k % 45 == 0 && i == 4) p->vis = false;
+                    if (k % 55 == 0 && i == 2) p->gkod = 2;
+                }
+                break;
+            case 1:
+                for (int i = 0; i < 6; ++i)
+                    add(2, i == 5 ? 8 : 1, x + 5 * std::cos(i * 1.04), y + 5 * std::sin(i * 1.04));
+                break;
+            case 2:
+                for (int i = 0; i < 4; ++i)
+                    add(3, i == 3 ? 9 : 1, x += longStep(rng), y += longStep(rng));
+                break;
+            default:
+                for (int i = 0; i < 4; ++i)
+                    add(4, 0, x + step(rng), y + step(rng));
+            }
+            if (k % 10 == 0) addText(x, y);
+        }
+        d.viewTable[1] = view_type{0, 0, side, side, 0};
+        d.viewIdx = 1;
+        d.cellsOutdated = true;
+        // The first redraw gives the blocks; the second finds a large drawing and makes the runs.
+        draw(true);
+        draw(true);
+    }
+
+    punkttype* add(int row, int gkod, double x, double y) {
+        return appendCodedPoint(d, row, gkod, x, y, ++number);
+    }
+    void addText(double x, double y) {
+        auto t = std::make_unique<txt_type>();
+        t->txt = QStringLiteral("Skel %1").arg(number);
+        t->pkode = QStringLiteral("1600");
+        t->codeTableIdx = 5;
+        t->vis = true;
+        t->xp = x;
+        t->yp = y;
+        t->size = 300;
+        t->rot = 200;
+        d.appendText(std::move(t));
+    }
+
+    struct Drawn {
+        QImage image;
+        RenderResult result;
+        int skipped = 0;
+    };
+    Drawn draw(bool byRuns) {
+        Drawn out{QImage(640, 480, QImage::Format_RGB32), {}, 0};
+        Renderer r(d);
+        r.useRunIndex = byRuns;
+        r.settings.labelMode = QStringLiteral("P");
+        out.result = r.plotpunkter(out.image);
+        out.skipped = r.runsSkipped;
+        return out;
+    }
+    void expectSamePicture(const char* what) {
+        const Drawn all = draw(false);
+        const Drawn runs = draw(true);
+        EXPECT_TRUE(runs.image == all.image) << what;
+        EXPECT_EQ(runs.result.visiblePoints, all.result.visiblePoints) << what;
+        EXPECT_EQ(runs.result.objectsDrawn, all.result.objectsDrawn) << what;
+        EXPECT_EQ(runs.result.symbolsDrawn, all.result.symbolsDrawn) << what;
+        EXPECT_EQ(runs.result.textsDrawn, all.result.textsDrawn) << what;
+    }
+
+    DrawingState d;
+    int number = 0;
+};
+
+TEST_F(PointRuns, EveryWindowGivesThePictureOfTheFullWalk) {
+    struct Case {
+        const char* what;
+        view_type view;
+        bool passesOver; // most of the drawing lies away from the window
+    };
+    const Case cases[] = {
+        {"inside a cell", {100, 100, 160, 160, 0}, true},
+        {"across the middle cell edges", {470, 470, 560, 560, 0}, true},
+        {"at a corner, partly off the drawing", {-30, 930, 60, 1020, 0}, true},
+        {"the whole drawing", {0, 0, side, side, 0}, false},
+        {"turned", {300, 300, 420, 420, 30}, true},
+        {"wide and turned", {200, 200, 700, 700, 75}, true},
+    };
+    for (const Case& c : cases) {
+        d.viewTable[1] = c.view;
+        // Twice, from the other walk's flags either way.
+        expectSamePicture(c.what);
+        expectSamePicture(c.what);
+        EXPECT_EQ(draw(true).skipped > 1000, c.passesOver) << c.what;
+    }
+}
+
+// Edits made on the records and links themselves, between two redraws of one window: the
+// next redraw shows them. The window spans the first division of the cell box, so that no
+// block is left out and only the runs could hide an edit.
+TEST_F(PointRuns, EditsOnTheListShowWithoutAWordToTheIndex) {
+    const view_type window{450, 450, 510, 510, 0};
+    const auto farPoint = [&](int gkod) {
+        for (punkttype* p = d.pointHead; p; p = p->next)
+            if (p->gkod == gkod && p->codeTableIdx != 0 && p->xp > 800 && p->yp > 800) return p;
+        return static_cast<punkttype*>(nullptr);
+    };
+    struct Edit {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Edit edits[] = {
+        {"a lone symbol moved into the window",
+         [&] {
+             punkttype* p = farPoint(0);
+             p->xp = p->yp = 470;
+         }},
+        {"a line vertex moved into the window",
+         [&] {
+             punkttype* p = farPoint(1);
+             p->xp = 460, p->yp = 490;
+         }},
+        {"a point linked in by hand",
+         [&] {
+             punkttype* at = farPoint(9);
+             auto* p = new punkttype(*at);
+             p->xp = p->yp = 500;
+             p->gkod = 0, p->codeTableIdx = 4, p->pkode = QStringLiteral("15000");
+             p->prev = at, p->next = at->next;
+             if (at->next) at->next->prev = p;
+             at->next = p;
+             if (d.pointTail == at) d.pointTail = p;
+             ++d.pointCount;
+         }},
+        {"a far line's end turned into a vertex, joining it to the next object",
+         [&] {
+             punkttype* p = farPoint(9);
+             p->gkod = 1;
+             p->next->xp = 480, p->next->yp = 470;
+         }},
+    };
+    for (const Edit& e : edits) {
+        d.viewTable[1] = window;
+        const QImage before = draw(true).image;
+        e.apply();
+        const Drawn after = draw(true);
+        EXPECT_FALSE(after.image == before) << e.what;
+        EXPECT_TRUE(after.image == draw(false).image) << e.what;
+    }
+}
+
+} // namespace
+} // namespace kvp
