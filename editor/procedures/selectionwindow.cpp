@@ -94,23 +94,37 @@ struct AuxRing {
 
     bool contains(double x, double y) const {
         if (v.size() < 2 || x < xmin || x > xmax || y < ymin || y > ymax) return false;
-        double ty = y;
-        for (std::size_t i = 0; i + 1 < v.size(); ++i) {
-            if (Dist2DSqr(x, y, v[i].x, v[i].y) < vertexTolerance2) return false; // on a vertex: outside
-            if (std::fabs(y - v[i].y) < levelTolerance) ty = y + levelTolerance;
-        }
-        if (std::fabs(y - v.back().y) < levelTolerance) ty = y + levelTolerance;
+        // One pass on the level of the position; a second, on a line 0.001 higher, only when
+        // a vertex lies within 0.001 of that level.
+        bool level = false;
+        const int first = crossings(x, y, y, &level);
+        if (first < 0 || !level) return first > 0;
+        return crossings(x, y, y + levelTolerance, nullptr) > 0;
+    }
+
+  private:
+    // The parity of the crossings of a ray from (x, ty) towards growing xp (1 odd, 0 even); with
+    // level, -1 at once for a position on a vertex, and notes whether a vertex lies within
+    // levelTolerance of y.
+    int crossings(double x, double y, double ty, bool* level) const {
+        const double near = std::sqrt(vertexTolerance2);
         bool inside = false;
         for (std::size_t i = 0; i + 1 < v.size(); ++i) {
             const Vertex& u = v[i];
             const Vertex& w = v[i + 1];
+            if (level) {
+                const double dy = y - u.y;
+                if (std::fabs(dy) < near && std::fabs(x - u.x) < near && Dist2DSqr(x, y, u.x, u.y) < vertexTolerance2)
+                    return -1; // on a vertex: outside
+                if (std::fabs(dy) < levelTolerance || std::fabs(y - w.y) < levelTolerance) *level = true;
+            }
             if (u.ringBreak) continue;
             if (!((u.y < ty && ty < w.y) || (w.y < ty && ty < u.y))) continue;
-            // The crossing on a ray towards growing xp: the test line reaches past any vertex.
+            // The crossing on a ray: the test line reaches past any vertex.
             const double cx = u.x + (ty - u.y) * (w.x - u.x) / (w.y - u.y);
             if (cx > x) inside = !inside;
         }
-        return inside;
+        return inside ? 1 : 0;
     }
 };
 
