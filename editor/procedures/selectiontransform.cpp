@@ -171,6 +171,7 @@ bool copySelectionInMatrix(DrawingState& d, int32_t nX, int32_t nY, int32_t nZ, 
         dialogServices().ShowError(noPointsSelected);
         return false;
     }
+    if (nX < 1 || nY < 1 || nZ < 1) return false; // no grid: every count takes in the source itself
     if (suite().axisOrder == QLatin1String("NE")) dX = -dX;
     shellServices().copyUndoData(d, d.commandName);
     const auto copyAndMove = [&](double dx, double dy, double dz) {

@@ -39,7 +39,7 @@ bool scaleSelected(DrawingState& d, double cx, double cy, double cz, double sx, 
 // Repeats the selection nY times along yp (step dY), nX times along xp (step dX, negated under
 // the axis order "NE") and nZ times in height (step dZ): nX·nY·nZ positions in all, the
 // selection ending on the last copy. False with "Der er ikke valgt punkter !" without a
-// selection.
+// selection, and without any change when a count is below 1.
 bool copySelectionInMatrix(DrawingState& d, int32_t nX, int32_t nY, int32_t nZ, double dX, double dY, double dZ);
 
 } // namespace kvp

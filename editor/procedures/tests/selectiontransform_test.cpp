@@ -192,6 +192,10 @@ TEST_F(TransformTest, MatrixNeedsASelection) {
     EXPECT_FALSE(copySelectionInMatrix(d, 2, 2, 1, 1, 1, 1));
     EXPECT_EQ(fake.errors, QStringList{"Der er ikke valgt punkter !"});
     EXPECT_EQ(d.pointCount, 1);
+    points()[0]->selected = true;
+    d.selCount = 1;
+    EXPECT_FALSE(copySelectionInMatrix(d, 2, 0, 1, 1, 1, 1));
+    EXPECT_EQ(d.pointCount, 1);
     EXPECT_TRUE(fake.undoLabels.isEmpty());
 }
 
