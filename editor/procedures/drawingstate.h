@@ -62,6 +62,12 @@ struct FontStrokes {
     int32_t count = 0;
 };
 
+// The window of the last window selection (selectionwindow.h): internal axes, metres,
+// xmin < xmax and ymin < ymax.
+struct WindowBox {
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+};
+
 // Width and height of a plot frame (millimetres).
 struct FrameSize {
     double width = 0, height = 0;
@@ -199,6 +205,9 @@ struct DrawingState : CatalogueLists {
     std::array<QString, codeListCapacity + 1> codeList{}; // base codes 1..codeListCount
     int32_t codeListCount = 0;
     bool codeListOn = false;
+
+    // --- Window and polygon selection (selectionwindow.h) -----------------------------------
+    WindowBox windowBox; // kept until the next window selection
 
     // --- Snapping and search --------------------------------------------------------------
     int32_t pickTolerance = 5;         // half side of the pick box, pixels
