@@ -118,9 +118,14 @@ QImage DecodePictureBytes(const QByteArray& bytes) {
 bool LoadBitmapFile(const QString& name, QImage& bitmap) {
     const QString path = existingSpelling(name.trimmed());
     if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
-    QImageReader reader(path);
-    QImage image = reader.read();
-    if (image.isNull() && isTiffName(path)) image = readTiffWithGdal(path);
+    // TIFFs go to GDAL first: it reads every layout of them (GeoTIFF, tiles, 16-bit) and keeps
+    // the samples exact, where Qt's reader rounds semi-transparent pixels through premultiplied
+    // alpha.
+    QImage image = isTiffName(path) ? readTiffWithGdal(path) : QImage();
+    if (image.isNull()) {
+        QImageReader reader(path);
+        image = reader.read();
+    }
     if (image.isNull()) {
         platform::showError(errorCaption, QStringLiteral("Fejl i fil:\n") + name);
         return false;

@@ -65,7 +65,7 @@ TEST_F(Pictures, JpegLoadsOpaque) {
     EXPECT_EQ(qAlpha(p), 255);
 }
 
-TEST_F(Pictures, TiffLoadsThroughGdalWhenQtCannot) {
+TEST_F(Pictures, TiffLoadsThroughGdalWithItsExactSamples) {
     GDALAllRegister();
     GDALDriverH driver = GDALGetDriverByName("GTiff");
     ASSERT_NE(driver, nullptr);
