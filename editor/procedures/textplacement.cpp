@@ -87,22 +87,28 @@ CurveTextResult placeTextAlongMarks(DrawingState& d, const QString& text, int fr
     TextDefaults kept(d);
     d.curTextCode = newTextCodeOf(d);
     int vertex = std::max(from, 1);
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size();) {
         if (vertex >= d.stationMarkCount) {
             r.cut = true;
             break;
         }
         const coord_type& before = d.stationMarks[std::size_t(vertex - 1)];
         const coord_type& at = d.stationMarks[std::size_t(vertex)];
+        // A segment's end mark lies on the last label of the segment: no room for a letter.
+        if (Dist2D(before.xp, before.yp, at.xp, at.yp) < 1e-9) {
+            ++vertex;
+            continue;
+        }
         double rot = 180 - Direction(at.xp - before.xp, at.yp - before.yp) * degreesPerRadian;
         if (rot < 0) rot += 360;
         rot += 180;
         if (rot > 360) rot -= 360;
         change.aboutToChange();
-        txt_type* t = placeAt(d, QString(c), (at.xp + before.xp) / 2, (at.yp + before.yp) / 2, rot);
+        txt_type* t = placeAt(d, QString(text[i]), (at.xp + before.xp) / 2, (at.yp + before.yp) / 2, rot);
         t->grp = group;
         ++r.placed;
         ++vertex;
+        ++i;
     }
     change.finish();
     if (r.cut) dialogServices().ShowError(QStringLiteral("Teksten er afskåret"));

@@ -30,7 +30,7 @@ struct CurveTextResult {
 // turned along the curve, in group `group`, with the active code (digit 0), the default size
 // and justification and no height. A text longer than the marks that follow is cut with
 // "Teksten er afskåret"; the characters placed stay. The first mark has no predecessor, so a
-// text from mark 0 starts at mark 1.
+// text from mark 0 starts at mark 1; a mark on the one before it (a segment's end) carries none.
 CurveTextResult placeTextAlongMarks(DrawingState& d, const QString& text, int from, int32_t group);
 
 // "Tekst på linier": at the middle of every segment from a selected point back to its
