@@ -3,6 +3,13 @@
 // (state 500) and the legend of the symbols (state 506) placed at a click; the function window.
 #include "editor/dialogs/functionwindow.h"
 #include "editor/dialogs/infolinesdialog.h"
+#include "editor/dialogs/scaledialog.h"
+#include "editor/procedures/catalogueio.h"
+#include "editor/procedures/commandservices.h"
+#include "editor/procedures/loadplace.h"
+#include "editor/procedures/viewtransform.h"
+#include "editor/render/groups.h"
+#include "common/data/filekinds.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/infosearch.h"
 #include "editor/procedures/selectionedit.h"
@@ -28,6 +35,8 @@ void TMavMainForm::buildInfoLineEntries() {
     edit->addAction(QStringLiteral("Find næst&e Info"), this, &TMavMainForm::FindnsteInfo1Click)
         ->setStatusTip(QStringLiteral("Find Info-tekst i data (næste)"));
     edit->addAction(QStringLiteral("&Info"), this, &TMavMainForm::InfoButton1Click);
+    edit->addAction(QStringLiteral("Hent og &placér"), this, &TMavMainForm::Hentogplacr1Click)
+        ->setStatusTip(QStringLiteral("Indlæs data og udpeg placering"));
 
     QMenu* chosen = topMenu(menuBar(), "&Valgte");
     QMenu* info = subMenuOrNew(chosen, "&Info");
@@ -124,6 +133,56 @@ void TMavMainForm::Signatur1Click() {
     machine.setCursor();
 }
 
+void TMavMainForm::Hentogplacr1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    machine.FunctionText = QStringLiteral("Hent og placér");
+    machine.wr_status(machine.FunctionText);
+    d.commandName = machine.FunctionText;
+    dialogServices().writeResultHeading(machine.FunctionText);
+    SuiteFileDialog dialog;
+    dialog.title = QStringLiteral("Indlæs data");
+    dialog.kind = kindCatalogue;
+    dialog.options = 2;
+    QString chosen;
+    // Without a new choice the catalogue chosen before is placed again.
+    if (SelectSuiteFile(chosen, dialog)) {
+        copyUndoData(d, machine.FunctionText);
+        placeFile = chosen;
+    }
+    machine.setState(505, 0);
+    machine.popup = CanvasPopup::Drawing;
+    machine.setCursor();
+    machine.wr_prompt(QStringLiteral(" Udpeg placering"));
+}
+
+void TMavMainForm::placeLoadedCatalogue(QPoint pos) {
+    DrawingState& d = drawing();
+    const ClickedPosition at = clickedPosition(d, pos.x(), pos.y(), machine.snapHeight);
+    SelectionPlacement placement;
+    placement.x = at.x;
+    placement.y = at.y;
+    placement.z = at.z;
+    if (const std::optional<std::array<double, 3>> typed = askScaleFactors(this))
+        for (std::size_t i = 0; i < 3; ++i)
+            if (!IsUndef((*typed)[i])) placement.factors[i] = (*typed)[i];
+    const std::optional<double> angle = inputReal(QStringLiteral(" Vinkel (0-400): "), 0, 8, 3);
+    // Without an angle the command waits for another click.
+    if (!angle) return;
+    placement.angle = *angle;
+    saveViewTable(d);
+    const int points = d.pointCount, texts = d.textCount;
+    d.loadFileName = placeFile;
+    get_data(d, true, catalogueList, false);
+    if (d.pointCount != points || d.textCount != texts) d.curGrp = getMaxGroup(d) + 1;
+    placeSelection(d, placement, d.curGrp);
+    machine.InfoState();
+    storeCurrentView(d);
+    restoreViewTable(d);
+    setupViewTransform(d);
+    plotpunkter(0);
+}
+
 void TMavMainForm::Info3Click() {
     machine.ShowFunctionWindow = true;
     mavKeys.shFunktion = true;
@@ -132,6 +191,10 @@ void TMavMainForm::Info3Click() {
 
 bool TMavMainForm::placementMouseDown(QPoint pos) {
     const int state = machine.State;
+    if (state == 505) {
+        placeLoadedCatalogue(pos);
+        return true;
+    }
     if (state != 500 && state != 506) return false;
     DrawingState& d = drawing();
     const ClickedPosition at = clickedPosition(d, pos.x(), pos.y(), false);

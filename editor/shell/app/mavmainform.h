@@ -444,6 +444,11 @@ class TMavMainForm : public QMainWindow,
     // "Koordinat&liste" (state 500) and "Signa&turer" (state 506): placed at one click.
     void Koordinatliste1Click();
     void Signatur1Click();
+    // "Hent og &placér" (state 505): a chosen catalogue added, scaled, turned and put with its
+    // centre at a click; placeFile is the catalogue chosen last.
+    void Hentogplacr1Click();
+    QString placeFile;
+    void placeLoadedCatalogue(QPoint pos);
     // "&Info" of the view menu: the function window, which then repeats the prompts.
     void Info3Click();
     // A click of states 500, 505 and 506; false in every other state.
