@@ -440,9 +440,13 @@ void findPointNumber(DrawingState& d) {
 }
 
 void gotoInfoPoint(DrawingState& d) {
-    if (d.infoSeqStart) {
+    gotoInfoPoint(d, d.infoSeqStart);
+}
+
+void gotoInfoPoint(DrawingState& d, const infotype* sequence) {
+    if (sequence) {
         for (punkttype* p = d.pointHead; p; p = p->next) {
-            if (p->info != d.infoSeqStart) continue;
+            if (p->info != sequence) continue;
             redrawCentredOn(d, p->xp, p->yp);
             return;
         }

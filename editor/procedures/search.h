@@ -61,6 +61,9 @@ void findText(DrawingState& d);
 void findPointNumber(DrawingState& d);
 // Centres on the point that owns the current info lines.
 void gotoInfoPoint(DrawingState& d);
+// Centres on the first point that carries the info sequence starting at sequence; the
+// sequence of the next new point stays as it is.
+void gotoInfoPoint(DrawingState& d, const infotype* sequence);
 // Centres on the n-th selected point, or when there are fewer, the n-th selected text.
 void centreOnSelected(DrawingState& d, int n);
 

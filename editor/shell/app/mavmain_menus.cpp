@@ -198,6 +198,9 @@ void TMavMainForm::buildMenus() {
 
     // Selection commands.
     buildSelectMenus(view, edit);
+    // Text commands, info lines and placements.
+    buildTextCommandEntries();
+    buildInfoLineEntries();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {

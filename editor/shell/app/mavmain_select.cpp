@@ -12,6 +12,7 @@
 #include "editor/procedures/selection.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/shell/app/mavmainform.h"
+#include "editor/shell/app/menufind.h"
 
 #include <QAction>
 #include <QMenu>
@@ -22,29 +23,6 @@
 namespace kvp {
 
 namespace {
-
-QString withoutAccelerator(QString title) {
-    return title.remove(u'&');
-}
-
-// The submenu of parent titled title (accelerators ignored); null when there is none.
-QMenu* subMenu(QWidget* parent, const QString& title) {
-    for (QAction* a : parent->actions())
-        if (a->menu() && withoutAccelerator(a->text()) == title) return a->menu();
-    return nullptr;
-}
-
-// The menu bar's menu titled title, made before the help menu when there is none yet.
-QMenu* topMenu(QMenuBar* bar, const char* title) {
-    const QString t = QString::fromUtf8(title);
-    if (QMenu* m = subMenu(bar, withoutAccelerator(t))) return m;
-    QAction* help = nullptr;
-    for (QAction* a : bar->actions())
-        if (a->menu() && withoutAccelerator(a->text()) == QLatin1String("Hjælp")) help = a;
-    auto* m = new QMenu(t, bar);
-    bar->insertMenu(help, m);
-    return m;
-}
 
 QAction* disabledEntry(QMenu* menu, const char* text) {
     QAction* a = menu->addAction(QString::fromUtf8(text));

@@ -292,6 +292,9 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
             pickActiveHeight(pos);
         else if (machine.State == 602)
             placeClickedText(pos);
+        // Text commands, info lines and placements.
+        else if (textCommandMouseDown(pos) || placementMouseDown(pos)) {
+        }
         else if (!drawingMouseDown(pos, event->button(), event->modifiers()) && !selectionMouseDown(pos))
             navigationMouseDown(pos);
         return;
@@ -334,6 +337,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
         break;
     case RightClick::Branch:
         if (machine.State == 503) drawingMouseDown(pos, event->button(), event->modifiers());
+        // The text attributes and the placements take any button.
+        if (!textCommandMouseDown(pos)) placementMouseDown(pos);
         // State 602: the pending new text is given up.
         if (machine.State == 602) {
             machine.CommandRunning = false;

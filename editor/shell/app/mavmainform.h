@@ -5,6 +5,7 @@
 // entries of commands not built yet are present and disabled.
 #include "editor/dialogs/acceptplacement.h"
 #include "editor/procedures/drawingservices.h"
+#include "editor/procedures/infosearch.h"
 #include "editor/render/renderer.h"
 #include "editor/shell/commandmachine.h"
 #include "editor/shell/hoverscan.h"
@@ -413,6 +414,48 @@ class TMavMainForm : public QMainWindow,
     void placeNewText();
     // The left click of state 602: the text placed there, then rest.
     void placeClickedText(QPoint position);
+
+    // --- Text commands, info lines and placements (mavmain_textcmds.cpp, mavmain_infolines.cpp)
+    void buildTextCommandEntries();
+    void buildInfoLineEntries();
+    // "Ret &attrib." (state 601/1: a picked text takes the text defaults) and "Sæt attri&b."
+    // (601/2: the defaults from a picked text).
+    void Stattrib1Click();
+    void Retattrib1Click();
+    // "&Kurve-tekst" (state 947): one character per vertex along a picked curve.
+    void Kurvetekst1Click();
+    // Koordinatnet > "&Tekster" (state 504): the coordinates of a clicked grid crossing.
+    void Tekster2Click();
+    // Valgte > Tekster: "Tekst på linier", "&Tekst til punktnr", "Tekst til kot&e".
+    void Lngdeplinier1Click();
+    void Teksttilpunktnr1Click();
+    void Teksttilkote1Click();
+    void Findtekst1Click();
+    void Skrifttype1Click();
+    // A click of states 601, 947 and 504; false in every other state.
+    bool textCommandMouseDown(QPoint pos);
+    // "In&dsæt Info": info lines for the next point drawn.
+    void IndstInfo1Click();
+    // Valgte > Info: "&Indsæt" and "&Slet" on the selection; Valgte > Tekster > "In&fo-tekst".
+    void Indst1Click();
+    void SletInfo1Click();
+    void Infotekst1Click();
+    // "Find Inf&o", "Find næst&e Info".
+    void FindInfo1Click();
+    void FindnsteInfo1Click();
+    InfoSearch infoSearch;
+    // "Koordinat&liste" (state 500) and "Signa&turer" (state 506): placed at one click.
+    void Koordinatliste1Click();
+    void Signatur1Click();
+    // "Hent og &placér" (state 505): a chosen catalogue added, scaled, turned and put with its
+    // centre at a click; placeFile is the catalogue chosen last.
+    void Hentogplacr1Click();
+    QString placeFile;
+    void placeLoadedCatalogue(QPoint pos);
+    // "&Info" of the view menu: the function window, which then repeats the prompts.
+    void Info3Click();
+    // A click of states 500, 505 and 506; false in every other state.
+    bool placementMouseDown(QPoint pos);
 
     // --- Timers: hover labels, snap cursor and file watch -----------------------------------
     QTimer* Timer1 = nullptr; // 100 ms: one hover scan per tick, started by mouse moves
