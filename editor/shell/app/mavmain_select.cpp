@@ -12,6 +12,7 @@
 #include "editor/procedures/selection.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/shell/app/mavmainform.h"
+#include "editor/shell/app/menufinder.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,8 +21,6 @@
 #include <QTimer>
 
 namespace kvp {
-
-namespace {
 
 QString withoutAccelerator(QString title) {
     return title.remove(u'&');
@@ -45,6 +44,8 @@ QMenu* topMenu(QMenuBar* bar, const char* title) {
     bar->insertMenu(help, m);
     return m;
 }
+
+namespace {
 
 QAction* disabledEntry(QMenu* menu, const char* text) {
     QAction* a = menu->addAction(QString::fromUtf8(text));
