@@ -26,10 +26,6 @@ bool endsObject(int32_t digit) {
     return digit == 0 || digit == 8 || digit == 9;
 }
 
-bool snapActive(const punkttype& p) {
-    if (p.codeTableIdx < 0 || p.codeTableIdx >= codeTableRows) return false;
-    return suite().codeTable[std::size_t(p.codeTableIdx)].snapActive == 1;
-}
 
 bool inPickBox(const DrawingState& d, QPoint s, int32_t column, int32_t row) {
     const int t = d.pickTolerance;
@@ -138,6 +134,11 @@ punkttype unlinkedCopy(const punkttype& p) {
 }
 
 } // namespace
+
+bool snapActive(const punkttype& p) {
+    if (p.codeTableIdx < 0 || p.codeTableIdx >= codeTableRows) return false;
+    return suite().codeTable[std::size_t(p.codeTableIdx)].snapActive == 1;
+}
 
 // --- snapPosition ------------------------------------------------------------------------------
 

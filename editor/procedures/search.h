@@ -24,6 +24,9 @@ struct SnapResult {
     bool found = false;
 };
 
+// True when the code-table row of the point has snapping switched on.
+bool snapActive(const punkttype& p);
+
 // The reference of the construction snaps: a position, its cell and the point to skip.
 struct SnapReference {
     double x = 0, y = 0, z = undefReal;

@@ -15,6 +15,7 @@
 #include "editor/procedures/picturelist.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/shell/app/mavmainform.h"
+#include "editor/shell/movecommand.h"
 #include "editor/shell/newobjectcommand.h"
 #include "editor/shell/undostore.h"
 #include "platform/debuglog.h"
@@ -44,6 +45,7 @@ void TMavMainForm::clearReferences() {
     machine.PointsTaken = 0;
     clearHoverReferences();
     if (newObjects) newObjects->forgetReferences();
+    if (moveCommand) moveCommand->forgetReferences();
 }
 
 bool TMavMainForm::askSaveChanges(int32_t saveMethod) {

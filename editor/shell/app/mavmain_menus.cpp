@@ -273,6 +273,9 @@ void TMavMainForm::buildMenus() {
     toolBar->addWidget(ToolButton30);
     // The snap and editing switches of the menus and the snap tool buttons.
     connectSwitches();
+    // Moving, copying and deleting; groups and the group lock.
+    buildMoveEntries();
+    buildGroupEntries();
 }
 
 void TMavMainForm::buildPopupMenus() {

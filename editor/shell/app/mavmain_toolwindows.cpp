@@ -131,6 +131,8 @@ std::function<void()> TMavMainForm::toolCommand(const QString& name) {
         if (name == QLatin1String(command)) return [this, handler] { (this->*handler)(); };
     // The selection window's buttons.
     if (auto command = selectToolCommand(name)) return command;
+    // The move, delete and group commands of "Redigér Punkt", "Redigér" and "Udvælg".
+    if (auto command = moveToolCommand(name)) return command;
     if (name == QLatin1String("Nytekst1Click")) return [this] { Nytekst1Click(); };
     return {};
 }

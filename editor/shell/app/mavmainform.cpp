@@ -5,6 +5,7 @@
 #include "editor/dialogs/sketchtoolwindow.h"
 #include "editor/procedures/commandservices.h"
 #include "editor/shell/app/canvascursors.h"
+#include "editor/shell/movecommand.h"
 #include "editor/shell/newobjectcommand.h"
 
 #include "common/data/cataloguelines.h"
@@ -254,10 +255,13 @@ void TMavMainForm::OpdaterButtonClick() {
 }
 
 void TMavMainForm::Afbryd1Click() {
-    if (machine.State == 2)
+    if (machine.State == 2) {
         newObjects->finish();
-    else
-        machine.Afbryd1Click();
+        return;
+    }
+    // A move under way lets go of what it picked before the redraw.
+    if (machine.State == 102) moveCommand->cancel();
+    machine.Afbryd1Click();
 }
 
 void TMavMainForm::Fuldskrm1Click() {
@@ -292,10 +296,10 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
             pickActiveHeight(pos);
         else if (machine.State == 602)
             placeClickedText(pos);
-        // Text commands, info lines and placements.
-        else if (textCommandMouseDown(pos) || placementMouseDown(pos)) {
-        }
-        else if (!drawingMouseDown(pos, event->button(), event->modifiers()) && !selectionMouseDown(pos))
+        // Each command group takes the clicks of its own states; the rest navigate.
+        else if (!textCommandMouseDown(pos) && !placementMouseDown(pos) &&
+                 !drawingMouseDown(pos, event->button(), event->modifiers()) && !selectionMouseDown(pos) &&
+                 !moveMouseDown(pos))
             navigationMouseDown(pos);
         return;
     }
@@ -358,6 +362,7 @@ void TMavMainForm::Image1MouseMove(QMouseEvent* event) {
         return;
     }
     drawingMouseMove(pos, event->modifiers());
+    moveMouseMove(pos);
     navigationMouseMove(pos, event->buttons());
     restartHoverTimer();
 }

@@ -54,6 +54,9 @@ class DrawingFeedback;
 class NewObjectCommand;
 class TIndtastLinieF;
 class TnyTextF;
+class MoveCommand;
+class MoveFeedback;
+class TVisObjF;
 
 // The drawing's counts and visible positions as the about box shows them; reads d while
 // the summary lives.
@@ -638,6 +641,56 @@ class TMavMainForm : public QMainWindow,
     void updateSnapButtonImages();
     static int snapButtonImage(const QAction* button);
     static constexpr int snapImageOn = 18, snapImageOff = 19;
+
+    // --- Moving, copying and deleting; groups; the object tree (mavmain_move.cpp,
+    // mavmain_groups.cpp, mavmain_objecttree.cpp) ---------------------------------------------
+    // States 101, 102 and 930 over MoveCommand; the canvas side in moveFeedback.
+    std::unique_ptr<MoveCommand> moveCommand;
+    std::unique_ptr<MoveFeedback> moveFeedback;
+    void buildMoveEntries();
+    void SletPunkt1Click();
+    void FlytPunkt1Click();
+    void KopierPunktTekst1Click();
+    void FlytObjekt1Click();
+    void Rotrobjekt1Click();
+    void Sletobjekt1Click();
+    // "&Slet" of the selection, "Kopier valgte" (catalogue lines on the clipboard), the
+    // symbol rotation from direction points, turn and pitch.
+    void Slet4Click();
+    void Kopiervalgte1Click();
+    void Rotrpunktudfraretningspunkt1Click();
+    void ilfjturnpitch1Click();
+    // A left or middle click in states 101, 102, 930, 917 and 948; false in every other state.
+    bool moveMouseDown(QPoint pos);
+    // The dragged point's lines or the object's outline while state 102 waits for the target.
+    void moveMouseMove(QPoint pos);
+    // The commands of the tool windows "Redigér Punkt", "Redigér" and "Udvælg" built here.
+    std::function<void()> moveToolCommand(const QString& name);
+    // Groups: the active group (dialog, or picked in state 917), the selection into a group or
+    // out of it, a group selected, the group lock (menu and tool button in step).
+    void Aktivgruppe1Click();
+    void Aktivgruppeudpeg1Click();
+    void Dangruppe1Click();
+    void Gruppe1Click();
+    void Fjernfragruppe1Click();
+    void Gruppels1Click();
+    void ToolButton13Click();
+    void ToolButton25Click();
+    void setGroupLock(bool on);
+    void buildGroupEntries();
+    // State 917: the picked point's group becomes the active group.
+    void pickActiveGroup(QPoint pos);
+    QAction* Gruppels1 = nullptr;    // "Gruppe l&ås"
+    QAction* ToolButton25 = nullptr; // "Gruppe lås aktiv" (image 18 on, 19 off)
+    // The object tree "Vis": "&Vis" picks an object (state 948); Vis4Click lists the selection
+    // (mode 511) with the command machine left at rest.
+    void Vis3Click();
+    void Vis4Click();
+    void showObjectTree(int mode, int32_t object);
+    // State 948: the tree of the object under the click.
+    void pickObjectForTree(QPoint pos);
+    TVisObjF* VisObjF = nullptr;
+    MarkerShape* Shape4 = nullptr; // the tree's marker on the map
 
   protected:
     void closeEvent(QCloseEvent* event) override;
