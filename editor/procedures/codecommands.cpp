@@ -25,7 +25,7 @@ int addCodeFromTemplate(const QString& code) {
     return at;
 }
 
-CodeBoxEntries codeBoxEntries(DrawingState& d) {
+CodeBoxEntries codeBoxEntries(DrawingState& d, bool addActiveRow) {
     CodeBoxEntries out;
     buildUsedCodeList(d, false);
     const SuiteTables& s = suite();
@@ -47,7 +47,7 @@ CodeBoxEntries codeBoxEntries(DrawingState& d) {
     const QString active = TrimBlanks(d.activeCode);
     if (!listed.contains(active)) {
         out.entries.append({active, active});
-        if (addCodeFromTemplate(active) > 0) refreshCodeAttributes(d);
+        if (addActiveRow && addCodeFromTemplate(active) > 0) refreshCodeAttributes(d);
     }
     for (int i = 0; i < out.entries.size(); ++i)
         if (out.entries[i].code == active) out.active = i;

@@ -37,9 +37,10 @@ struct CodeBoxEntries {
 // The code box: "<kode> | <beskriv>" for every code-table row in table order, then each code
 // the drawing uses that the table lacks (bare). An active code in neither gets an entry of
 // its own and a row of the table (addCodeFromTemplate), also when the table is empty and no
-// code is used: the box always offers the code new objects get. The drawing's used-code list
-// is left empty.
-CodeBoxEntries codeBoxEntries(DrawingState& d);
+// code is used: the box always offers the code new objects get. With addActiveRow false the
+// entry is made without the row (opening a drawing must not change the code table). The
+// drawing's used-code list is left empty.
+CodeBoxEntries codeBoxEntries(DrawingState& d, bool addActiveRow = true);
 
 // The code picker's answer made the active code: a code the table lacks is added
 // (codeAddedMessage, then every record's attributes refreshed); a code it holds warns when it

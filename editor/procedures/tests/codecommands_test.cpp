@@ -158,6 +158,17 @@ TEST_F(CodeCommands, CodeBoxOfAnEmptyTableGetsTheActiveCodeOnce) {
     EXPECT_EQ(suite().codeCount, 1);
 }
 
+// Opening a drawing fills the box without changing the table it read.
+TEST_F(CodeCommands, CodeBoxWithoutAddingARowLeavesTheTable) {
+    codeTable({{"200"}});
+    d.activeCode = QStringLiteral("100");
+    const CodeBoxEntries e = codeBoxEntries(d, false);
+    EXPECT_EQ(texts(e), (QStringList{"200 | Beskrivelse=200", "100=100"}));
+    EXPECT_EQ(e.active, 1);
+    EXPECT_EQ(suite().codeCount, 1);
+    EXPECT_FALSE(suite().codeTableChanged);
+}
+
 TEST_F(CodeCommands, CodeBoxListsTheTableThenTheUsedCodesItLacks) {
     codeTable({{"200", 1, true, 3, 2, 1, 1, "Bygning"}, {"100", 1, true, 3, 2, 1, 1, "Skel"}});
     point("1", "300.1", 0, 0);

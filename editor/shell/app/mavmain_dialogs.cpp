@@ -232,6 +232,7 @@ void TMavMainForm::Object1Click() {
     }
     applyDisplaySettings();
     updateChecks();
+    fillCodeBox(false);
     plotpunkter(0);
 }
 
