@@ -129,8 +129,12 @@ std::array<QImage, 3> symbologyOf(const table_type& row, QSize size) {
 } // namespace
 
 void TMavMainForm::buildCodeControls() {
-    // The code box and its images at the end of the tool bar.
-    toolBar->addSeparator();
+    // The code box and its images on a tool bar of their own under the main one, so that a
+    // narrow window never pushes them into the overflow menu.
+    addToolBarBreak();
+    QToolBar* codeBar = addToolBar(QStringLiteral("Kode"));
+    codeBar->setObjectName(QStringLiteral("CodeToolBar"));
+    codeBar->setIconSize(symbologyImageSize);
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setEditable(true);
@@ -138,9 +142,8 @@ void TMavMainForm::buildCodeControls() {
     ComboBox2->setToolTip(QStringLiteral("Vælg aktuel kode"));
     ComboBox2->setMinimumWidth(largeToolBar ? 240 : 160);
     ComboBox2->view()->setMinimumWidth(250);
-    toolBar->addWidget(ComboBox2);
+    codeBar->addWidget(ComboBox2);
     connect(ComboBox2, qOverload<int>(&QComboBox::activated), this, &TMavMainForm::ComboBox2Click);
-    connect(ComboBox2->lineEdit(), &QLineEdit::editingFinished, this, &TMavMainForm::ComboBox2Exit);
     const char* hints[] = {"Symbologi - Punkt|Vælg symbologi for punktkode, når geometri er et punkt",
                            "Symbologi - Linje|Vælg symbologi for linjekode, når geometri er en linje",
                            "Symbologi - Flade|Vælg symbologi for fladekode, når geometri er en flade"};
@@ -154,7 +157,7 @@ void TMavMainForm::buildCodeControls() {
         image->setIconSize(symbologyImageSize);
         image->setFixedSize(symbologyImageSize + QSize(4, 4));
         connect(image, &QToolButton::clicked, this, [this, i] { Image2Click(i + 1); });
-        toolBar->addWidget(image);
+        codeBar->addWidget(image);
         symbologyImages[std::size_t(i)] = image;
     }
     updateSymbImg(0);
