@@ -223,21 +223,35 @@ table_type DefaultCodeRow() {
     return r;
 }
 
+namespace {
+
+// The colour numbers of a row beside color_org, each with the colour drawn from it.
+constexpr std::pair<int32_t table_type::*, int32_t table_type::*> rowColours[] = {
+    {&table_type::shapeLineColor_org, &table_type::shapeLineColor},
+    {&table_type::shapeFillColor_org, &table_type::shapeFillColor},
+    {&table_type::symbColor_org, &table_type::symbColor},
+    {&table_type::textColor_org, &table_type::textColor},
+    {&table_type::lineColor1_org, &table_type::lineColor1},
+    {&table_type::textOutLineColor_org, &table_type::textOutLineColor},
+};
+constexpr int32_t table_type::*rowColourNumbers[] = {
+    &table_type::shapeLineColor_org, &table_type::shapeFillColor_org, &table_type::symbColor_org,
+    &table_type::textColor_org,      &table_type::lineColor1_org,     &table_type::textOutLineColor_org,
+};
+
+} // namespace
+
+void TranslateRowColours(table_type& r, const SuiteTables& s) {
+    r.color = TranslateNumber(r.color_org, s);
+    for (const auto& [org, drawn] : rowColours)
+        r.*drawn = TranslateNumber(r.*org, s);
+}
+
 void NormaliseCodeRow(table_type& r, const SuiteTables& s) {
     r.vis = true;
-    r.color = TranslateNumber(r.color_org, s);
-    const std::pair<int32_t table_type::*, int32_t table_type::*> colours[] = {
-        {&table_type::shapeLineColor_org, &table_type::shapeLineColor},
-        {&table_type::shapeFillColor_org, &table_type::shapeFillColor},
-        {&table_type::symbColor_org, &table_type::symbColor},
-        {&table_type::textColor_org, &table_type::textColor},
-        {&table_type::lineColor1_org, &table_type::lineColor1},
-        {&table_type::textOutLineColor_org, &table_type::textOutLineColor},
-    };
-    for (const auto& [org, drawn] : colours) {
+    for (int32_t table_type::*org : rowColourNumbers)
         if (IsUndefInt(r.*org)) r.*org = r.color_org;
-        r.*drawn = TranslateNumber(r.*org, s);
-    }
+    TranslateRowColours(r, s);
     if (r.lineStyle < 0) r.lineStyle = 1;
     if (r.lineWidth <= 0) r.lineWidth = 1;
     if (IsUndef(r.text_height)) r.text_height = 1.0;
@@ -491,6 +505,20 @@ void SortCodeTable(CodeTableRows& rows, int first, int last) {
 
 void SortCodeTable(int first, int last, SuiteTables& s) {
     SortCodeTable(s.codeTable, first, last);
+}
+
+int AppendCodeRow(table_type row, SuiteTables& s) {
+    const int count = std::clamp(s.codeCount, 0, maxCodes);
+    if (count >= maxCodes) return 0;
+    row.kode = TrimBlanks(row.kode);
+    row.vis = true;
+    s.codeCount = count + 1;
+    s.codeTable[std::size_t(s.codeCount)] = row;
+    SortCodeTable(1, s.codeCount, s);
+    s.codeTableChanged = true;
+    bool found = false;
+    const int at = FindCode(row.kode, found, s);
+    return found ? at : s.codeCount;
 }
 
 int FindCode(const CodeTableRows& rows, int count, const QString& code, bool& found) {

@@ -114,6 +114,20 @@ bool WriteCodeTableFile(const QString& path, bool withRows, SuiteTables& s = sui
 void SortCodeTable(CodeTableRows& rows, int first, int last);
 void SortCodeTable(int first, int last, SuiteTables& s = suite());
 
+// The most codes the table holds (rows 1..500).
+inline constexpr int maxCodes = codeTableRows - 1;
+// What a command that would add a code to a full table says.
+inline const QString codeTableFullMessage = QStringLiteral("Kodetabellen er fuld! - Koden tilføjes ikke");
+
+// Appends row under its trimmed code as a new code, shown, sorts rows 1..codeCount and marks
+// the table changed. Gives the row's index after sorting, or 0 when the table already holds
+// maxCodes codes (nothing changes; the caller reports codeTableFullMessage).
+int AppendCodeRow(table_type row, SuiteTables& s = suite());
+
+// Derives a row's drawing colours again from its colour numbers (the _org fields) through the
+// colour map: code, symbol, text, area outline, area fill, first line and text outline.
+void TranslateRowColours(table_type& row, const SuiteTables& s = suite());
+
 // Binary search of the sorted rows 1..count for the trimmed code, compared exactly (the
 // caller upper-cases codes it reads). Gives the row, or 0 with found false.
 int FindCode(const CodeTableRows& rows, int count, const QString& code, bool& found);

@@ -27,17 +27,14 @@ bool setActiveCodeFromField(DrawingState& d, const QString& code) {
     bool found = false;
     FindCode(base, found, s);
     if (!found) {
-        if (s.codeCount >= codeTableRows - 1) {
+        if (s.codeCount >= maxCodes) {
             ShowError(codeTableFullMessage);
             return false;
         }
         ShowError(codeAddedMessage);
         table_type row = s.codeTable[0];
         row.kode = base;
-        row.vis = true;
-        s.codeTable[std::size_t(++s.codeCount)] = row;
-        SortCodeTable(1, s.codeCount, s);
-        s.codeTableChanged = true;
+        AppendCodeRow(row, s);
         if (const auto& rebuild = recordDialogHooks().rebuildCodeList) rebuild();
     }
     refreshCodeAttributes(d);

@@ -2,6 +2,8 @@
 // What the point and text dialogs share: the main window's parts they call (as callbacks
 // the main window installs once; each does nothing until then), the code button "Sæt Aktiv
 // kode", and the keys of their fields.
+#include "common/data/codetable.h"
+#include "editor/procedures/codecommands.h"
 #include "editor/procedures/drawingstate.h"
 
 #include <QObject>
@@ -36,8 +38,6 @@ struct RecordDialogHooks {
 RecordDialogHooks& recordDialogHooks();
 
 // Texts of the dialogs.
-inline const QString codeAddedMessage = QStringLiteral("Kode er ikke i tabel! - Tilføjes");
-inline const QString codeTableFullMessage = QStringLiteral("Kodetabellen er fuld! - Koden tilføjes ikke");
 inline const QString setActiveCodeHint = QStringLiteral("Sæt Aktiv kode");
 
 // The code button: looks up the base of code in the code table; a code the table lacks is

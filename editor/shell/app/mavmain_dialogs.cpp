@@ -233,6 +233,7 @@ void TMavMainForm::Object1Click() {
     }
     applyDisplaySettings();
     updateChecks();
+    fillCodeBox(false);
     plotpunkter(0);
 }
 

@@ -56,12 +56,7 @@ void TMavMainForm::connectDisplayCommands() {
     });
     for (int i = 0; i < 9; ++i)
         connectAction(fillStyleActions[std::size_t(i)], [this, i] { setDefaultFillStyle(i); });
-    // "Ingen" of the point-text button; the other kinds come with their labels.
-    connectAction(labelModeActions[5], [this] {
-        renderer.settings.labelMode = labelModeOfEntry(5);
-        updateChecks();
-        plotpunkter(0);
-    });
+    // The point-text button's six kinds are connected with the codes (MenuItem1Click).
     connectAction(Koteinterval1, [this] {
         if (machine.checkDrawing()) return;
         selectHeightInterval(drawing());

@@ -78,6 +78,7 @@ bool TMavMainForm::readCatalogue(const QString& file) {
     if (recent) recent->AddFile(file);
     if (d.pointCount > 5000) d.cellsOutdated = true;
     updateCaption();
+    if (ComboBox2) fillCodeBox(false);
     return true;
 }
 
@@ -100,6 +101,9 @@ void TMavMainForm::kvpplot(const QString& startFile) {
         readCatalogue(startFile);
     }
     if (d.pointCount == 0 && d.textCount == 0) clearExtents(d);
+    // The code of new objects (mav.par) in the code box.
+    if (const QString code = suite().mav.text[mavActiveCode].trimmed(); !code.isEmpty()) d.activeCode = code;
+    fillCodeBox(false);
     updateCaption();
     LogWrite(QStringLiteral("kvpplot slut"));
     plotpunkter(0);

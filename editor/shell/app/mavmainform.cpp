@@ -90,6 +90,7 @@ TMavMainForm::TMavMainForm(QWidget* parent) : QMainWindow(parent), renderer(draw
         k = new MarkerShape(Image1);
     createOwnDialogs();
     buildMenus();
+    buildCodeControls();
     buildPopupMenus();
     createTimers();
     connectDisplayCommands();

@@ -27,6 +27,7 @@
 #include <memory>
 
 class QAction;
+class QComboBox;
 class QTimer;
 class QMenu;
 class QToolBar;
@@ -459,6 +460,44 @@ class TMavMainForm : public QMainWindow,
     void Info3Click();
     // A click of states 500, 505 and 506; false in every other state.
     bool placementMouseDown(QPoint pos);
+    // --- Active code, symbology, point labels, point colours, code visibility ------------
+    // (mavmain_codes.cpp) The tool bar's code box and the three symbology images of the
+    // active code's row, the Koder menu, the visibility entries and the point colours.
+    QComboBox* ComboBox2 = nullptr;             // "Vælg aktuel kode"
+    QStringList usedCodeList;                   // the bare code of each item of ComboBox2
+    std::array<QToolButton*, 3> symbologyImages{}; // Image2, Image3, Image4 (tags 1, 2, 3)
+    std::array<QImage, 3> symbologyPictures;    // what they show (24 x 30, point/line/area)
+    QAction* Punktfarve1 = nullptr;             // "Valgte" > "Diverse" > "Punkt&farve"
+    void buildCodeControls();
+    // Refills the code box from the code table and the used codes, selects the active code
+    // (an active code the table lacks gets a row). fillCodeBox(false), after start-up and
+    // loading, leaves the code table as it was read.
+    void updateCodeCombo() { fillCodeBox(true); }
+    void fillCodeBox(bool addActiveRow);
+    void ComboBox2Change();
+    void ComboBox2Click(int index);
+    void ComboBox2Exit();
+    void ComboBoxEx1Change() { ComboBox2Change(); }
+    void ComboBoxEx1Click(int index) { ComboBox2Click(index); }
+    void ComboBoxEx1Exit() { ComboBox2Exit(); }
+    // The three images painted from code-table row (0: the template row).
+    void updateSymbImg(int row);
+    void Aktivobjektkode1Click();
+    void N65Click();
+    void Image2Click(int tag);
+    void Kodesystem1Click();
+    void Listkodetabel1Click();
+    void Listkoderidata1Click();
+    void Symbolfont1Click();
+    void Slukalle1Click();
+    void Tndalle1Click();
+    // Filter group 0 (a chosen file), 1 "MAV1.FLT", 2 "MAV2.FLT" off or on.
+    void switchFilter(int group, bool on);
+    // "Punkt&farve": colours of the selected points; "Punktf&arver": drawn in them or not.
+    void Punktfarve1Click();
+    void Punktfarver1Click();
+    // The point-text button's item 0..5 ("Pktnr" .. "Ingen").
+    void MenuItem1Click(int item);
 
     // --- Timers: hover labels, snap cursor and file watch -----------------------------------
     QTimer* Timer1 = nullptr; // 100 ms: one hover scan per tick, started by mouse moves

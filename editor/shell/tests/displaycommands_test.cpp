@@ -198,7 +198,7 @@ TEST_F(Display, SwitchesAndTheAreaFillHint) {
     form.labelModeActions[5]->trigger();
     EXPECT_EQ(r.labelMode, QStringLiteral("I"));
     EXPECT_EQ(form.ToolButton30->text(), QStringLiteral("Ingen"));
-    EXPECT_FALSE(form.labelModeActions[0]->isEnabled()); // the labels themselves come later
+    EXPECT_TRUE(form.labelModeActions[0]->isEnabled()); // and every other kind
 
     // "&Kote-interval" selects by height, and waits while a command runs.
     ASSERT_TRUE(form.Koteinterval1->isEnabled());

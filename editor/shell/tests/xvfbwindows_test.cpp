@@ -35,7 +35,7 @@
 #include "platform/messages.h"
 #include "platform/registry.h"
 #include "platform/tests/qtprint.h"
-#include "platform/tests/xserver.h"
+#include "editor/shell/tests/xwindowcheck.h"
 
 #include <gtest/gtest.h>
 
@@ -64,56 +64,11 @@ namespace {
 
 const char* childVariable = "KVP_XVFB_WINDOWS";
 
-// Runs a tool on the display and gives its standard output; the events of this program are
-// served meanwhile (it may own the clipboard the tool reads).
-QByteArray runTool(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    // In the C locale xwininfo cannot print a name with a letter outside ASCII.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    p.setProcessEnvironment(env);
-    p.start(program, arguments);
-    if (!p.waitForStarted(5000)) return {};
-    QElapsedTimer t;
-    t.start();
-    while (p.state() != QProcess::NotRunning && t.elapsed() < 10000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        p.waitForFinished(20);
-    }
-    return p.readAllStandardOutput();
-}
-
-// The window's name as the X server holds it.
-QString xName(const QWidget* w) {
-    const QString out = QString::fromUtf8(runTool(QStringLiteral("xwininfo"),
-                                                  {QStringLiteral("-id"), QString::number(w->winId())}));
-    static const QRegularExpression name(QStringLiteral("Window id: 0x[0-9a-f]+ \"(.*)\""));
-    const auto m = name.match(out);
-    return m.hasMatch() ? m.captured(1) : QString();
-}
-
-// The window's picture as the X server shows it.
-QImage xShot(const QWidget* w, const QString& file) {
-    runTool(QStringLiteral("import"), {QStringLiteral("-window"), QString::number(w->winId()), file});
-    return QImage(file);
-}
-
-void showAndWait(QWidget* w) {
-    w->show();
-    w->raise();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << w->windowTitle().toStdString();
-    QTest::qWait(50);
-}
-
-// The controls the screenshot must show: the visible buttons and labels with text.
-QList<QWidget*> textControls(QWidget* w) {
-    QList<QWidget*> controls;
-    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-        if (b->isVisible() && !b->text().isEmpty() && b->window() == w) controls << b;
-    for (QLabel* l : w->findChildren<QLabel*>())
-        if (l->isVisible() && l->text().trimmed().size() > 1 && l->window() == w) controls << l;
-    return controls;
-}
+using test::runTool;
+using test::showAndWait;
+using test::textControls;
+using test::xName;
+using test::xShot;
 
 class XvfbChild : public ::testing::Test {
   protected:
@@ -310,28 +265,7 @@ TEST_F(XvfbChild, ToolWindowPlacesSurviveARestartAndComeBackOnScreen) {
 
 TEST(XvfbWindows, EveryWindowUnderARealXServer) {
     if (!qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "the child run";
-    for (const char* tool : {"Xvfb", "xauth", "xwininfo", "import", "xclip"})
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            GTEST_SKIP() << tool << " is not installed (xvfb, xauth, x11-utils, imagemagick, xclip)";
-    const test::XServer x;
-    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
-    QString shots = qEnvironmentVariable("KVP_SCREENSHOT_DIR");
-    QTemporaryDir own;
-    if (shots.isEmpty()) shots = own.path();
-    QDir().mkpath(shots);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QLatin1String(childVariable), shots);
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=XvfbChild.*")});
-    ASSERT_TRUE(child.waitForStarted(5000));
-    ASSERT_TRUE(child.waitForFinished(240000)) << "the child run did not end";
-    const QString output = QString::fromUtf8(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 3 tests"))) << output.toStdString();
+    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbChild.*"), 3);
 }
 
 } // namespace
