@@ -64,3 +64,20 @@ QString columnLabel(int entry, const QString& fallback) {
     return t.isEmpty() ? fallback : t;
 }
 } // namespace kvp
+
+#include "common/data/textutil.h"
+
+namespace kvp {
+QString listedPointLine(const QString& number, const QString& y, const QString& x, const QString& z) {
+    return QStringLiteral("  ") + PadRight(number, 12) + QLatin1Char(' ') + y + QLatin1Char(' ') + x +
+           QLatin1Char(' ') + z;
+}
+QString listedNewPointLine(const QString& number, const QString& code, const QString& y, const QString& x,
+                           const QString& z) {
+    return QStringLiteral("  ") + PadRight(number, 12) + PadRight(code, 10) + y + QLatin1Char(' ') + x +
+           QLatin1Char(' ') + z;
+}
+QString calcPlacement(const QString& window) {
+    return QStringLiteral("mav\\") + window;
+}
+} // namespace kvp

@@ -31,6 +31,14 @@ void markFound(QLineEdit* field, bool found);
 } // namespace kvp
 
 namespace kvp {
+// The result-log lines of the new-point dialogs: two blanks, the number padded to 12, then
+// the texts of the Y, X and Z fields (a reference point, after a blank) or the code padded
+// to 10 and the three texts (the new point).
+QString listedPointLine(const QString& number, const QString& y, const QString& x, const QString& z);
+QString listedNewPointLine(const QString& number, const QString& code, const QString& y, const QString& x,
+                           const QString& z);
+// The window placement of a construction window under Software\Kvp\winstate\mav.
+QString calcPlacement(const QString& window);
 // The column text of a tovr.par entry (37 number, 38 code, 39..41 the first, second and
 // third coordinate), trimmed; fallback when the entry is empty.
 QString columnLabel(int entry, const QString& fallback);

@@ -23,6 +23,7 @@ class ConstructionHost {
     virtual void InfoState() = 0;
     // The name of the running command (status bar, result log headings, undo labels).
     virtual void setFunctionName(const QString& name) = 0;
+    virtual QString functionName() const = 0;
     // The flag that a command is in progress (cleared by the dialogs' "&Luk").
     virtual void setFunctionInProgress(bool inProgress) = 0;
     // The base code of new objects (the active code, "100" at start).
@@ -35,6 +36,9 @@ class ConstructionHost {
     // A mark on the map canvas at a position (show_selected), and a thin line between two.
     virtual void markPosition(double x, double y) = 0;
     virtual void thinLine(double x1, double y1, double x2, double y2) = 0;
+    // The circle around construction point 1 through construction point 2, after the
+    // confirmation " Opret ny cirkel J/N ?" (circleFrom3Points of the drawing procedures).
+    virtual void circleFrom3Points() = 0;
     // The distance command from its start (Afstand1Click).
     virtual void restartDistanceMeasuring() = 0;
     // The dimension-line settings the main window keeps while the editor runs.
