@@ -8,7 +8,7 @@
 #include "common/data/suitestate.h"
 #include "common/geometry/angle_units.h"
 #include "editor/procedures/tests/drawingfixture.h"
-#include "editor/procedures/tests/spatialsql.h"
+#include "platform/tests/spatialsql.h"
 
 #include <gtest/gtest.h>
 
