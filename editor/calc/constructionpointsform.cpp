@@ -6,6 +6,7 @@
 #include "common/data/undef.h"
 #include "common/dialogs/records/fieldkeys.h"
 #include "common/dialogs/records/recordfields.h"
+#include "common/dialogs/records/windowplacement.h"
 #include "common/geometry/angle_units.h"
 #include "editor/calc/calcfields.h"
 #include "editor/calc/core/constructionhost.h"
@@ -28,6 +29,8 @@
 namespace kvp {
 
 namespace {
+
+const QString placement = calcPlacement(QStringLiteral("konsPktForm"));
 
 bool isCorner(ConstructionKind k) {
     return k == ConstructionKind::CornerArc || k == ConstructionKind::CornerLine;
@@ -179,6 +182,11 @@ TKonsPktForm::TKonsPktForm(ConstructionHost& host, QWidget* parent, Construction
     buttons->addStretch();
     buttons->addWidget(Button2);
     layout->addLayout(buttons);
+    RestoreWindowPlacement(this, placement);
+}
+
+TKonsPktForm::~TKonsPktForm() {
+    SaveWindowPlacement(this, placement);
 }
 
 void TKonsPktForm::setFunction(ConstructionKind kind) {
@@ -277,7 +285,7 @@ void TKonsPktForm::L2UdpegClick() {
 }
 
 void TKonsPktForm::pickPoint(int index) {
-    m_state.pickStep = index;
+    m_host.setClickStep(index);
     m_host.setState(12, 1);
 }
 
@@ -333,7 +341,7 @@ void TKonsPktForm::P1PnrEditChange(QLineEdit* sender) {
 }
 
 void TKonsPktForm::pointPicked(double x, double y, double z, const punkttype* snapped) {
-    const int i = m_state.pickStep;
+    const int i = m_host.clickStep();
     if (i < 1 || i > 4) return;
     DrawingState& d = drawing();
     setNumberText(i, snapped ? snapped->pktnr : QStringLiteral("P%1").arg(i));

@@ -27,13 +27,14 @@ class TKonsPktForm : public QDialog {
   public:
     explicit TKonsPktForm(ConstructionHost& host, QWidget* parent = nullptr,
                           ConstructionState& state = constructionState());
+    ~TKonsPktForm() override;
 
     // The set-up of the menu command: konsFunction, caption, the controls shown, "&Gem" and
     // "&Beregn" enabled or not. Controls it does not name keep their state.
     void setFunction(ConstructionKind kind);
 
     // Picks of the main window. State 12/1: the position (internal axes) for the field
-    // pickStep, snapped to `snapped` when that is not null. State 13/1 and 13/2: the segment
+    // click step, snapped to `snapped` when that is not null. State 13/1 and 13/2: the segment
     // from `start` to `end` becomes line 1 (subState 1) or line 2 (subState 2).
     void pointPicked(double x, double y, double z, const punkttype* snapped);
     void linePicked(int subState, const punkttype* start, const punkttype* end);

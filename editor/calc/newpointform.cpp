@@ -237,7 +237,7 @@ void TaddPktFrm::closeEvent(QCloseEvent* event) {
 }
 
 void TaddPktFrm::pickPoint(int index) {
-    m_state.pickStep = index;
+    m_host.setClickStep(index);
     m_host.setState(12, pickSubState());
     m_host.wr_prompt(index == 1 ? QStringLiteral("Udpeg 1. punkt") : QStringLiteral("Udpeg 2. punkt"));
 }
@@ -278,7 +278,7 @@ void TaddPktFrm::Button3Click() {
     }
     m_host.markPosition(x1, y1);
     m_host.markPosition(x2, y2);
-    m_state.pickStep = 3;
+    m_host.setClickStep(3);
     m_host.setFunctionInProgress(false);
     if (m_state.konsFunction != ConstructionKind::Orthogonal) m_host.thinLine(x1, y1, x2, y2);
     m_host.setState(12, pickSubState());
@@ -411,7 +411,7 @@ void TaddPktFrm::PnPnrEditChange() {
 
 void TaddPktFrm::pointPicked(double x, double y, double z, const punkttype* snapped) {
     DrawingState& d = drawing();
-    const int step = m_state.pickStep;
+    const int step = m_host.clickStep();
     if (step == 1 || step == 2) {
         const Fields& f = m_fields[std::size_t(step)];
         setText(f.nr, snapped ? snapped->pktnr : QStringLiteral("P%1").arg(step));
@@ -432,7 +432,7 @@ void TaddPktFrm::pointPicked(double x, double y, double z, const punkttype* snap
     UpdateXYZ(3, x, y, z);
     m_host.showMarker(3, PnPnrEdit->text(), x, y);
     fillMeasures(x, y);
-    m_state.pickStep = 0;
+    m_host.setClickStep(0);
     m_host.setFunctionInProgress(false);
     renderServices().plotpunkter(0);
 }
@@ -452,7 +452,7 @@ void TaddPktFrm::linePicked(const punkttype* start, const punkttype* end) {
 }
 
 void TaddPktFrm::mouseMoved(double x, double y) {
-    if (m_state.pickStep == 3) fillMeasures(x, y);
+    if (m_host.clickStep() == 3) fillMeasures(x, y);
 }
 
 void TaddPktFrm::Button1Click() {

@@ -31,7 +31,7 @@ class TaddPktFrm : public QDialog {
     void setFunction(ConstructionKind kind);
 
     // Picks of the main window (states 12/15..17 and 13/3): a position for the field
-    // pickStep (1, 2 the reference points, 3 the new point), snapped to `snapped` when that is
+    // click step (1, 2 the reference points, 3 the new point), snapped to `snapped` when that is
     // not null; a segment whose ends become points 1 and 2; the mouse over the map while the
     // new point is picked.
     void pointPicked(double x, double y, double z, const punkttype* snapped);

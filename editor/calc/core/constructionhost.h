@@ -21,6 +21,9 @@ class ConstructionHost {
     virtual void wr_prompt(const QString& text) = 0;
     virtual void wr_status(const QString& text) = 0;
     virtual void InfoState() = 0;
+    // The click step of the command machine: which point field the next pick fills.
+    virtual int clickStep() const = 0;
+    virtual void setClickStep(int step) = 0;
     // The name of the running command (status bar, result log headings, undo labels).
     virtual void setFunctionName(const QString& name) = 0;
     virtual QString functionName() const = 0;

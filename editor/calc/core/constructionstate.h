@@ -1,7 +1,8 @@
 #pragma once
 // The state the construction dialogs share with the main window's map picks: which
-// construction runs, which point field the next pick fills, and the construction points with
-// their links to the drawing's point records. One object, reached through
+// construction runs and the construction points with their links to the drawing's point
+// records (which point field the next pick fills is the command machine's click step, reached
+// through ConstructionHost). One object, reached through
 // constructionState(), reset by resetConstructionState().
 //
 // A link never holds a pointer past the moment it is used: it names the record by its place
@@ -58,7 +59,6 @@ struct ConstructionPoint {
 
 struct ConstructionState {
     ConstructionKind konsFunction = ConstructionKind::None;
-    int pickStep = 0; // the point field the next map pick fills
     // Entries 1..5: points 1..4 of the two lines (or the reference points), 5 the new point
     // of the four-point dialog; the two-point dialog keeps its new point in entry 3.
     std::array<ConstructionPoint, 6> konsPoints{};

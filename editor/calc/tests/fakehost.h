@@ -32,6 +32,9 @@ class FakeHost final : public ConstructionHost {
     void wr_prompt(const QString& text) override { prompts << text; }
     void wr_status(const QString& text) override { statusTexts << text; }
     void InfoState() override { ++infoStates; }
+    int step = 0;
+    int clickStep() const override { return step; }
+    void setClickStep(int s) override { step = s; }
     void setFunctionName(const QString& name) override { function = name; }
     QString functionName() const override { return function; }
     void setFunctionInProgress(bool on) override { inProgress = on; }
