@@ -1,6 +1,8 @@
 #include "editor/calc/calcfields.h"
 
 #include "common/data/numformat.h"
+#include "common/data/suitestate.h"
+#include "common/data/textutil.h"
 #include "common/data/undef.h"
 #include "common/dialogs/records/fieldkeys.h"
 #include "common/dialogs/records/recordfields.h"
@@ -54,29 +56,22 @@ void markFound(QLineEdit* field, bool found) {
     field->setPalette(p);
 }
 
-} // namespace kvp
-
-#include "common/data/suitestate.h"
-
-namespace kvp {
 QString columnLabel(int entry, const QString& fallback) {
     const QString t = suite().tovrPar[std::size_t(entry)].value.trimmed();
     return t.isEmpty() ? fallback : t;
 }
-} // namespace kvp
 
-#include "common/data/textutil.h"
-
-namespace kvp {
 QString listedPointLine(const QString& number, const QString& y, const QString& x, const QString& z) {
     return QStringLiteral("  ") + PadRight(number, 12) + QLatin1Char(' ') + y + QLatin1Char(' ') + x +
            QLatin1Char(' ') + z;
 }
+
 QString listedNewPointLine(const QString& number, const QString& code, const QString& y, const QString& x,
                            const QString& z) {
     return QStringLiteral("  ") + PadRight(number, 12) + PadRight(code, 10) + y + QLatin1Char(' ') + x +
            QLatin1Char(' ') + z;
 }
+
 QString calcPlacement(const QString& window) {
     return QStringLiteral("mav\\") + window;
 }

@@ -17,7 +17,8 @@ class FieldKeys;
 void showPosition(QLineEdit* x, QLineEdit* y, QLineEdit* z, double xp, double yp, double zp);
 // Reads the three fields back into internal axes; false when X or Y is not a number (the
 // outputs are then undefined). A height that is not a number reads as undefined.
-bool readPosition(const QLineEdit* x, const QLineEdit* y, const QLineEdit* z, double& xp, double& yp, double& zp);
+bool readPosition(const QLineEdit* x, const QLineEdit* y, const QLineEdit* z, double& xp, double& yp,
+                  double& zp);
 // The field's text as a real, undefReal when it is not a number.
 double numberOf(const QLineEdit* field);
 // "%<width>.<decimals>f" with the blanks trimmed.
@@ -28,9 +29,6 @@ QLineEdit* numberField(QWidget* parent, FieldKeys* keys, const QString& name);
 // Black text for a point number that names a point, red for one that does not.
 void markFound(QLineEdit* field, bool found);
 
-} // namespace kvp
-
-namespace kvp {
 // The result-log lines of the new-point dialogs: two blanks, the number padded to 12, then
 // the texts of the Y, X and Z fields (a reference point, after a blank) or the code padded
 // to 10 and the three texts (the new point).
@@ -42,4 +40,5 @@ QString calcPlacement(const QString& window);
 // The column text of a tovr.par entry (37 number, 38 code, 39..41 the first, second and
 // third coordinate), trimmed; fallback when the entry is empty.
 QString columnLabel(int entry, const QString& fallback);
+
 } // namespace kvp

@@ -16,6 +16,7 @@
 #include "editor/procedures/drawingstate.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,7 +37,8 @@ bool isCorner(ConstructionKind k) {
     return k == ConstructionKind::CornerArc || k == ConstructionKind::CornerLine;
 }
 bool isIntersection(ConstructionKind k) {
-    return k == ConstructionKind::LineLine || k == ConstructionKind::Extend1 || k == ConstructionKind::Extend2;
+    return k == ConstructionKind::LineLine || k == ConstructionKind::Extend1 ||
+           k == ConstructionKind::Extend2;
 }
 
 QToolButton* pickButton(QWidget* parent, const QString& text, const QString& hint) {
@@ -107,7 +109,8 @@ TKonsPktForm::TKonsPktForm(ConstructionHost& host, QWidget* parent, Construction
                           Label5, paralEdit1);
     GroupBox2 = lineGroup(QStringLiteral("Linje 2"), 3, PngSpeedButton4, {&PngSpeedButton5, &PngSpeedButton6},
                           Label6, paralEdit2);
-    P1PnrEdit = m_fields[1].nr, P2PnrEdit = m_fields[2].nr, P3PnrEdit = m_fields[3].nr, P4PnrEdit = m_fields[4].nr;
+    P1PnrEdit = m_fields[1].nr, P2PnrEdit = m_fields[2].nr, P3PnrEdit = m_fields[3].nr,
+    P4PnrEdit = m_fields[4].nr;
     P1XEdit = m_fields[1].x, P1YEdit = m_fields[1].y, P1ZEdit = m_fields[1].z;
     P2XEdit = m_fields[2].x, P2YEdit = m_fields[2].y, P2ZEdit = m_fields[2].z;
     P3XEdit = m_fields[3].x, P3YEdit = m_fields[3].y, P3ZEdit = m_fields[3].z;
@@ -191,7 +194,8 @@ TKonsPktForm::~TKonsPktForm() {
 
 void TKonsPktForm::setFunction(ConstructionKind kind) {
     m_state.konsFunction = kind;
-    const bool lineLine = kind == ConstructionKind::LineLine, forward = kind == ConstructionKind::ForwardIntersection;
+    const bool lineLine = kind == ConstructionKind::LineLine,
+               forward = kind == ConstructionKind::ForwardIntersection;
     const bool extend = kind == ConstructionKind::Extend1 || kind == ConstructionKind::Extend2;
     const bool angle = kind == ConstructionKind::LineAngle;
     const bool corner = isCorner(kind);
@@ -240,7 +244,9 @@ void TKonsPktForm::setFunction(ConstructionKind kind) {
     for (QWidget* w : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6),
                        static_cast<QWidget*>(paralEdit1), static_cast<QWidget*>(paralEdit2)})
         w->setVisible(parallels);
-    if (lineLine) Label5->setText(QStringLiteral("Parallelafstand")), Label6->setText(QStringLiteral("Parallelafstand"));
+    if (lineLine)
+        Label5->setText(QStringLiteral("Parallelafstand")),
+            Label6->setText(QStringLiteral("Parallelafstand"));
     if (forward) Label5->setText(QStringLiteral("Vinkel")), Label6->setText(QStringLiteral("Vinkel"));
     GroupBox3->setVisible(parallels);
     GroupBox4->setVisible(angle || corner);
@@ -290,11 +296,16 @@ void TKonsPktForm::pickPoint(int index) {
 }
 
 void TKonsPktForm::Button2Click() {
+    close();
+    m_host.InfoState();
+}
+
+void TKonsPktForm::closeEvent(QCloseEvent* event) {
+    // Closed by its frame as by "&Luk": no marker of the dialog's points stays on the map.
     for (int i = 1; i <= 4; ++i)
         m_host.hideMarker(i);
     m_host.setFunctionInProgress(false);
-    close();
-    m_host.InfoState();
+    QDialog::closeEvent(event);
 }
 
 void TKonsPktForm::UpdateXYZ(int index, double x, double y, double z) {
@@ -390,8 +401,8 @@ void TKonsPktForm::listLines(const std::array<const char*, 4>& labels, bool heig
     DialogServices& log = dialogServices();
     for (int i = 1; i <= 4; ++i) {
         const ConstructionPoint& k = m_state.konsPoints[std::size_t(i)];
-        log.writeResultPoint(QString::fromUtf8(labels[std::size_t(i - 1)]), m_fields[std::size_t(i)].nr->text(), k.x,
-                             k.y, heights ? k.z : undefReal);
+        log.writeResultPoint(QString::fromUtf8(labels[std::size_t(i - 1)]),
+                             m_fields[std::size_t(i)].nr->text(), k.x, k.y, heights ? k.z : undefReal);
         if (parallels && (i == 2 || i == 4))
             log.writeResultLine(QStringLiteral("Paral : ") + (i == 2 ? paralEdit1 : paralEdit2)->text(), 0);
     }
@@ -451,8 +462,8 @@ void TKonsPktForm::Button3Click() {
         }
         markResult(s->x, s->y);
     } else if (kind == ConstructionKind::LineAngle) {
-        listLines({"1. linie 1. pkt.: ", "1. linie 2. pkt.: ", "2. linie 1. pkt.: ", "2. linie 2. pkt.: "}, true,
-                  false);
+        listLines({"1. linie 1. pkt.: ", "1. linie 2. pkt.: ", "2. linie 1. pkt.: ", "2. linie 2. pkt.: "},
+                  true, false);
         const LineAngle a = angleBetweenLines(p, northEast);
         const int decimals = suite().angleDecimals;
         const double w = RadToAngle(a.plane);
@@ -497,11 +508,13 @@ bool TKonsPktForm::storeNewPoint() {
 bool TKonsPktForm::gemExtend() {
     DrawingState& d = drawing();
     const bool both = m_state.konsFunction == ConstructionKind::Extend2;
-    const QString name = both ? QStringLiteral("Forlæng til skæring 2") : QStringLiteral("Forlæng til skæring 1");
+    const QString name =
+        both ? QStringLiteral("Forlæng til skæring 2") : QStringLiteral("Forlæng til skæring 1");
     m_host.setFunctionName(name);
     DialogServices& log = dialogServices();
     log.writeResultHeading(name);
-    listLines({"1. linie 1. pkt.: ", "1. linie 2. pkt.: ", "2. linie 1. pkt.: ", "2. linie 2. pkt.: "}, false, true);
+    listLines({"1. linie 1. pkt.: ", "1. linie 2. pkt.: ", "2. linie 1. pkt.: ", "2. linie 2. pkt.: "}, false,
+              true);
     double x = undefReal, y = undefReal, z = undefReal;
     if (!readPosition(PnXEdit, PnYEdit, PnZEdit, x, y, z)) {
         log.ShowError(constructionFailedMessage);
@@ -516,7 +529,8 @@ bool TKonsPktForm::gemExtend() {
         return false;
     }
     log.writeResultLine(QStringLiteral("Efter skæring: "), 0);
-    const char* labels[4] = {"1. linie 1. pkt.: ", "1. linie 2. pkt.: ", "2. linie 1. pkt.: ", "2. linie 2. pkt.: "};
+    const char* labels[4] = {
+        "1. linie 1. pkt.: ", "1. linie 2. pkt.: ", "2. linie 1. pkt.: ", "2. linie 2. pkt.: "};
     for (int i = 1; i <= 4; ++i)
         if (const punkttype* p = resolveLink(d, m_state.konsPoints[std::size_t(i)].link))
             log.writeResultPoint(QString::fromUtf8(labels[i - 1]), p->pktnr, p->xp, p->yp, undefReal);
@@ -526,7 +540,8 @@ bool TKonsPktForm::gemExtend() {
 bool TKonsPktForm::gemCorner() {
     DrawingState& d = drawing();
     const bool arc = m_state.konsFunction == ConstructionKind::CornerArc;
-    const QString name = arc ? QStringLiteral("Hjørne Afskæring: Cirkelbue") : QStringLiteral("Hjørne Afskæring: Linie");
+    const QString name =
+        arc ? QStringLiteral("Hjørne Afskæring: Cirkelbue") : QStringLiteral("Hjørne Afskæring: Linie");
     m_host.setFunctionName(name);
     DialogServices& log = dialogServices();
     log.writeResultHeading(name);
@@ -543,9 +558,11 @@ bool TKonsPktForm::gemCorner() {
     m_state.konsLineX = corner->X;
     m_state.konsLineY = corner->Y;
     m_host.markPosition(corner->s.x, corner->s.y);
-    listLines({"1. linie 1. pkt.: ", "1. linie 2. pkt.: ", "2. linie 1. pkt.: ", "2. linie 2. pkt.: "}, false, false);
+    listLines({"1. linie 1. pkt.: ", "1. linie 2. pkt.: ", "2. linie 1. pkt.: ", "2. linie 2. pkt.: "}, false,
+              false);
     log.writeResultLine(QStringLiteral("Skæringspunkt:"), 0);
-    const auto measure = cornerMeasure(VinkelEdit1, arc ? QStringLiteral(" Radius : ") : QStringLiteral("Linie længde:"));
+    const auto measure =
+        cornerMeasure(VinkelEdit1, arc ? QStringLiteral(" Radius : ") : QStringLiteral("Linie længde:"));
     if (!measure) return false;
     log.writeResultLine((arc ? QStringLiteral("Radius: ") : QStringLiteral("Linie længde: ")) +
                             FormatRealWD(8, 3, *measure),
@@ -607,8 +624,8 @@ void TKonsPktForm::Button1Click() {
     case ConstructionKind::LineLine:
         m_host.setFunctionName(QStringLiteral("Skæring lin-lin"));
         log.writeResultHeading(QStringLiteral("Skæring lin-lin"));
-        listLines({"1. linie 1. pkt.: ", "1. linie 2. pkt.: ", "2. linie 1. pkt.: ", "2. linie 2. pkt.: "}, false,
-                  true);
+        listLines({"1. linie 1. pkt.: ", "1. linie 2. pkt.: ", "2. linie 1. pkt.: ", "2. linie 2. pkt.: "},
+                  false, true);
         log.writeResultLine(QStringLiteral("Skæringspunkt:"), 0);
         done = storeNewPoint();
         break;

@@ -55,7 +55,7 @@ class TKonsPktForm : public QDialog {
     QLineEdit *P1PnrEdit, *P2PnrEdit, *P3PnrEdit, *P4PnrEdit;
     QLineEdit *P1XEdit, *P1YEdit, *P1ZEdit, *P2XEdit, *P2YEdit, *P2ZEdit;
     QLineEdit *P3XEdit, *P3YEdit, *P3ZEdit, *P4XEdit, *P4YEdit, *P4ZEdit;
-    QToolButton *PngSpeedButton1, *PngSpeedButton4;                                   // "Udpeg linje"
+    QToolButton *PngSpeedButton1, *PngSpeedButton4;                                     // "Udpeg linje"
     QToolButton *PngSpeedButton2, *PngSpeedButton3, *PngSpeedButton5, *PngSpeedButton6; // "Udpeg punkt"
     QLabel *Label5, *Label6;
     QLineEdit *paralEdit1, *paralEdit2;
@@ -68,6 +68,7 @@ class TKonsPktForm : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     struct Fields {

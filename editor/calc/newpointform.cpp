@@ -220,7 +220,8 @@ void TaddPktFrm::showEvent(QShowEvent* event) {
     }
     setText(P1AEdit, QString());
     setText(P2AEdit, QString());
-    d.curPktnr = d.pointCount < 1 || !d.pointTail ? QStringLiteral("1") : nextPointNumber(d, d.pointTail->pktnr, true);
+    d.curPktnr =
+        d.pointCount < 1 || !d.pointTail ? QStringLiteral("1") : nextPointNumber(d, d.pointTail->pktnr, true);
     d.curPkode = MakePktnr(m_host.baseCode(), QLatin1Char('0'), QLatin1Char('0'));
     d.curOprind = getDefaultOrigin(d);
     setText(PnPnrEdit, d.curPktnr);
@@ -257,7 +258,8 @@ void TaddPktFrm::PngSpeedButton1Click() {
 
 bool TaddPktFrm::readBasePoints(double& x1, double& y1, double& x2, double& y2) const {
     double z = undefReal;
-    return readPosition(P1XEdit, P1YEdit, P1ZEdit, x1, y1, z) && readPosition(P2XEdit, P2YEdit, P2ZEdit, x2, y2, z);
+    return readPosition(P1XEdit, P1YEdit, P1ZEdit, x1, y1, z) &&
+           readPosition(P2XEdit, P2YEdit, P2ZEdit, x2, y2, z);
 }
 
 void TaddPktFrm::Button3Click() {
@@ -474,9 +476,11 @@ void TaddPktFrm::Button1Click() {
     const QString heading = caption(kind);
     if (!heading.isEmpty()) log.writeResultHeading(heading);
     log.writeResultLine(QStringLiteral("1. pkt:"), 0);
-    log.writeResultLine(listedPointLine(P1PnrEdit->text(), P1YEdit->text(), P1XEdit->text(), P1ZEdit->text()), 0);
+    log.writeResultLine(listedPointLine(P1PnrEdit->text(), P1YEdit->text(), P1XEdit->text(), P1ZEdit->text()),
+                        0);
     log.writeResultLine(QStringLiteral("2. pkt:"), 0);
-    log.writeResultLine(listedPointLine(P2PnrEdit->text(), P2YEdit->text(), P2XEdit->text(), P2ZEdit->text()), 0);
+    log.writeResultLine(listedPointLine(P2PnrEdit->text(), P2YEdit->text(), P2XEdit->text(), P2ZEdit->text()),
+                        0);
     const punkttype* snap = resolveLink(d, m_state.konsPoints[3].link);
     auto listSnap = [&](const QString& label) {
         if (snap) log.writeResultPoint(label, snap->pktnr, snap->xp, snap->yp, snap->zp);
@@ -502,7 +506,8 @@ void TaddPktFrm::Button1Click() {
         break;
     }
     log.writeResultLine(QStringLiteral("Nyt pkt.:"), 0);
-    log.writeResultLine(listedNewPointLine(number, code, PnYEdit->text(), PnXEdit->text(), PnZEdit->text()), 0);
+    log.writeResultLine(listedNewPointLine(number, code, PnYEdit->text(), PnXEdit->text(), PnZEdit->text()),
+                        0);
 
     Button1->setEnabled(false);
     d.curPktnr = nextPointNumber(d, d.pointTail ? d.pointTail->pktnr : number, true);

@@ -141,10 +141,12 @@ void TaddPkt4Frm::showEvent(QShowEvent* event) {
     for (int i = 1; i <= 4; ++i) {
         const std::size_t k = std::size_t(i);
         double x = undefReal, y = undefReal, z = undefReal;
-        if (readPosition(xEdits[k], yEdits[k], zEdits[k], x, y, z)) m_host.showMarker(i, pnrEdits[k]->text(), x, y);
+        if (readPosition(xEdits[k], yEdits[k], zEdits[k], x, y, z))
+            m_host.showMarker(i, pnrEdits[k]->text(), x, y);
         distanceEdits[k]->clear();
     }
-    d.curPktnr = d.pointCount < 1 || !d.pointTail ? QStringLiteral("1") : nextPointNumber(d, d.pointTail->pktnr, false);
+    d.curPktnr = d.pointCount < 1 || !d.pointTail ? QStringLiteral("1")
+                                                  : nextPointNumber(d, d.pointTail->pktnr, false);
     d.curPkode = MakePktnr(m_host.baseCode(), QLatin1Char('0'), QLatin1Char('0'));
     d.curOprind = getDefaultOrigin(d);
     PnKodEdit->setText(d.curPkode);
@@ -209,7 +211,8 @@ void TaddPkt4Frm::UpdateXYZ(int index, const QString& number, double x, double y
     if (index == 5)
         showPosition(PnXEdit, PnYEdit, PnZEdit, x, y, z);
     else
-        showPosition(xEdits[std::size_t(index)], yEdits[std::size_t(index)], zEdits[std::size_t(index)], x, y, z);
+        showPosition(xEdits[std::size_t(index)], yEdits[std::size_t(index)], zEdits[std::size_t(index)], x, y,
+                     z);
 }
 
 void TaddPkt4Frm::PnrEditChange(QLineEdit* sender) {
@@ -277,8 +280,9 @@ void TaddPkt4Frm::pointPicked(int subState, double x, double y, double z, const 
         return;
     }
     if (subState != 5) return;
-    const QString number = snapped ? snapped->pktnr
-                                   : (d.pointTail ? nextPointNumber(d, d.pointTail->pktnr, false) : QStringLiteral("1"));
+    const QString number =
+        snapped ? snapped->pktnr
+                : (d.pointTail ? nextPointNumber(d, d.pointTail->pktnr, false) : QStringLiteral("1"));
     m_state.konsPoints[5] = {x, y, z, linkTo(d, snapped)};
     UpdateXYZ(5, number, x, y, z);
     m_host.showMarker(5, number, x, y);
@@ -303,7 +307,8 @@ void TaddPkt4Frm::Button1Click() {
     shellServices().copyUndoData(d, windowTitle());
     const QString number = PnPnrEdit->text();
     if (livePointNumberExists(d, number)) {
-        dialogServices().ShowError(QStringLiteral("Punktnr ") + number + QStringLiteral(" findes allerede. Indtast et nyt"));
+        dialogServices().ShowError(QStringLiteral("Punktnr ") + number +
+                                   QStringLiteral(" findes allerede. Indtast et nyt"));
         return;
     }
     const QString code = PnKodEdit->text();
@@ -314,13 +319,15 @@ void TaddPkt4Frm::Button1Click() {
     for (int i = 1; i <= 4; ++i) {
         const std::size_t k = std::size_t(i);
         log.writeResultLine(QStringLiteral("%1. pkt:").arg(i), 0);
-        log.writeResultLine(listedPointLine(pnrEdits[k]->text(), yEdits[k]->text(), xEdits[k]->text(), zEdits[k]->text()),
-                            0);
+        log.writeResultLine(
+            listedPointLine(pnrEdits[k]->text(), yEdits[k]->text(), xEdits[k]->text(), zEdits[k]->text()), 0);
     }
     for (int i = 1; i <= 4; ++i)
-        log.writeResultLine(QStringLiteral("Afstand %1 = ").arg(i) + distanceEdits[std::size_t(i)]->text(), 0);
+        log.writeResultLine(QStringLiteral("Afstand %1 = ").arg(i) + distanceEdits[std::size_t(i)]->text(),
+                            0);
     log.writeResultLine(QStringLiteral("Nyt pkt.:"), 0);
-    log.writeResultLine(listedNewPointLine(number, code, PnYEdit->text(), PnXEdit->text(), PnZEdit->text()), 0);
+    log.writeResultLine(listedNewPointLine(number, code, PnYEdit->text(), PnXEdit->text(), PnZEdit->text()),
+                        0);
 
     Button1->setEnabled(false);
     d.curPktnr = nextPointNumber(d, d.pointTail ? d.pointTail->pktnr : number, false);

@@ -37,14 +37,14 @@ class TaddPkt4Frm : public QDialog {
     // Shows a number and a position in the fields of point 1..4 or of the new point (5).
     void UpdateXYZ(int index, const QString& number, double x, double y, double z);
     void PnrEditChange(QLineEdit* sender);
-    void P1AEditChange(); // "&Beregn"
+    void P1AEditChange();      // "&Beregn"
     void pickPoint(int index); // SpeedButton1Click .. SpeedButton4Click
     void Button1Click();       // "&Gem"
     void Button2Click();       // "&Luk"
     void Button3Click();       // "&Udpeg"
 
     std::array<QLineEdit*, 5> pnrEdits{}, xEdits{}, yEdits{}, zEdits{}, distanceEdits{}; // 1..4
-    std::array<QToolButton*, 5> pickButtons{};                                         // 1..4
+    std::array<QToolButton*, 5> pickButtons{};                                           // 1..4
     QLineEdit *PnPnrEdit, *PnKodEdit, *PnXEdit, *PnYEdit, *PnZEdit;
     QPushButton *Button4, *Button3, *Button1, *Button2;
     FieldKeys* keys;

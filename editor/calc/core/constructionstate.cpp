@@ -24,7 +24,8 @@ punkttype* resolveLink(DrawingState& d, const PointLink& link) {
     punkttype* p = d.pointHead;
     for (int i = 0; p && i < link.ordinal; ++i)
         p = p->next;
-    if (!p || p->slettet != 0 || p->pktnr != link.number || p->xp != link.xp || p->yp != link.yp) return nullptr;
+    if (!p || p->slettet != 0 || p->pktnr != link.number || p->xp != link.xp || p->yp != link.yp)
+        return nullptr;
     return p;
 }
 

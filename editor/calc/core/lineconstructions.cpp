@@ -65,7 +65,8 @@ void relink(DrawingState& d, ConstructionState& s, const std::array<punkttype*, 
 // that of point 2 when it is.
 punkttype* sharedVertex(const std::array<punkttype*, 5>& r) {
     for (int i : {1, 2})
-        if (r[std::size_t(i)] && (r[std::size_t(i)] == r[3] || r[std::size_t(i)] == r[4])) return r[std::size_t(i)];
+        if (r[std::size_t(i)] && (r[std::size_t(i)] == r[3] || r[std::size_t(i)] == r[4]))
+            return r[std::size_t(i)];
     return nullptr;
 }
 
@@ -222,7 +223,7 @@ std::optional<CornerChamferPoints> cornerChamfer(const LinePoints& p, double len
 
 void proposeNewPoint(DrawingState& d, const QString& baseCode) {
     d.curPktnr = d.pointCount < 1 || !d.pointTail ? QStringLiteral("1")
-                                                   : nextPointNumber(d, d.pointTail->pktnr, false);
+                                                  : nextPointNumber(d, d.pointTail->pktnr, false);
     d.curPkode = MakePktnr(baseCode, QLatin1Char('0'), QLatin1Char('0'));
     d.curOprind = getDefaultOrigin(d);
 }
@@ -254,8 +255,8 @@ punkttype* addConstructionPoint(DrawingState& d, QString& baseNumber, const QStr
     return p;
 }
 
-ChangeResult extendToIntersection(DrawingState& d, ConstructionState& s, const WorkLines& w, const PlanePos& S,
-                                  bool bothLines, bool keepShorter1, bool keepShorter2) {
+ChangeResult extendToIntersection(DrawingState& d, ConstructionState& s, const WorkLines& w,
+                                  const PlanePos& S, bool bothLines, bool keepShorter1, bool keepShorter2) {
     const auto records = resolveLines(d, s);
     const int end1 = endMovedTo({w.X[0], w.Y[0]}, {w.X[1], w.Y[1]}, S, keepShorter1);
     const int end2 = endMovedTo({w.X[2], w.Y[2]}, {w.X[3], w.Y[3]}, S, keepShorter2);

@@ -109,8 +109,8 @@ enum class ChangeResult { Done, LinkMissing, NoSharedVertex };
 // "&Gem" of 802 (bothLines false) and 803: the end of line 1 (and of line 2) chosen by
 // endMovedTo on the work lines moves onto S (its height kept). LinkMissing, nothing moved,
 // when a record to move is not linked to a live point. The links follow the moved records.
-ChangeResult extendToIntersection(DrawingState& d, ConstructionState& s, const WorkLines& w, const PlanePos& S,
-                                  bool bothLines, bool keepShorter1, bool keepShorter2);
+ChangeResult extendToIntersection(DrawingState& d, ConstructionState& s, const WorkLines& w,
+                                  const PlanePos& S, bool bothLines, bool keepShorter1, bool keepShorter2);
 
 // "&Gem" of 810 and 811 without "Modif. objekt": a new object after the last point: the arc as
 // t2 (digit 3), middle (3) and t1 (9), or t2 alone when the tangent points coincide; the

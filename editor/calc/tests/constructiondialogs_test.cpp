@@ -14,10 +14,10 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -84,9 +84,12 @@ TEST_F(ConstructionDialogs, EachFunctionSetsItsCaptionAndControls) {
         {ConstructionKind::LineLine, "Skæring: linie/linie", true, false, true, false, false, false, false},
         {ConstructionKind::Extend1, "Forlæng til skæring 1", true, false, true, false, true, false, false},
         {ConstructionKind::Extend2, "Forlæng til skæring 2", true, false, true, false, true, true, false},
-        {ConstructionKind::LineAngle, "Vinkel mellem 2 linier", false, true, false, false, false, false, false},
-        {ConstructionKind::CornerArc, "Hjørne Afskæring: Cirkelbue", false, true, false, true, false, false, true},
-        {ConstructionKind::CornerLine, "Hjørne Afskæring: Linie", false, true, false, true, false, false, true},
+        {ConstructionKind::LineAngle, "Vinkel mellem 2 linier", false, true, false, false, false, false,
+         false},
+        {ConstructionKind::CornerArc, "Hjørne Afskæring: Cirkelbue", false, true, false, true, false, false,
+         true},
+        {ConstructionKind::CornerLine, "Hjørne Afskæring: Linie", false, true, false, true, false, false,
+         true},
         {ConstructionKind::ForwardIntersection, "Fremskæring", true, false, true, false, false, false, false},
     };
     for (const Case& c : cases) {
@@ -140,6 +143,11 @@ TEST_F(ConstructionDialogs, TwoLinePicksProposeTheIntersectionAndGemStoresIt) {
     EXPECT_EQ(fake.undoLabels, QStringList{QStringLiteral("Skæring: linie/linie")});
     EXPECT_EQ(f.PnPnrEdit->text(), QStringLiteral("6")); // the next "&Gem" stores the next point
     EXPECT_FALSE(fake.redraws.empty());
+    // Closed by its frame as by "&Luk": the markers go and the command is no longer running.
+    ASSERT_TRUE(host.markerShown[1]);
+    f.close();
+    EXPECT_FALSE(host.markerShown[1]);
+    EXPECT_FALSE(host.inProgress);
 }
 
 TEST_F(ConstructionDialogs, TypedCoordinatesInTheProjectsAxisOrder) {
@@ -244,9 +252,10 @@ TEST_F(ConstructionDialogs, CornerArcAsANewObjectAndBuiltIntoTheLine) {
     f.linePicked(2, record("3"), record("2"));
     f.Button1Click();
     EXPECT_EQ(numbers(), QStringList({"1", "2", "3", "4", "5", "6"}));
-    EXPECT_EQ(codes().mid(3), QStringList({MakePktnr(QStringLiteral("100"), QLatin1Char('3'), QLatin1Char('0')),
-                                           MakePktnr(QStringLiteral("100"), QLatin1Char('3'), QLatin1Char('0')),
-                                           MakePktnr(QStringLiteral("100"), QLatin1Char('9'), QLatin1Char('0'))}));
+    EXPECT_EQ(codes().mid(3),
+              QStringList({MakePktnr(QStringLiteral("100"), QLatin1Char('3'), QLatin1Char('0')),
+                           MakePktnr(QStringLiteral("100"), QLatin1Char('3'), QLatin1Char('0')),
+                           MakePktnr(QStringLiteral("100"), QLatin1Char('9'), QLatin1Char('0'))}));
     EXPECT_NEAR(record("5")->xp, -0.586, 0.0005);
     EXPECT_NEAR(record("5")->yp, 0.586, 0.0005);
     EXPECT_EQ(fake.resultHeadings.back(), QStringLiteral("Hjørne Afskæring: Cirkelbue"));

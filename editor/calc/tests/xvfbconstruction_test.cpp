@@ -21,8 +21,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -58,8 +58,8 @@ QByteArray runTool(const QString& program, const QStringList& arguments) {
 }
 
 QString xName(const QWidget* w) {
-    const QString out = QString::fromUtf8(runTool(QStringLiteral("xwininfo"),
-                                                  {QStringLiteral("-id"), QString::number(w->winId())}));
+    const QString out = QString::fromUtf8(
+        runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())}));
     static const QRegularExpression name(QStringLiteral("Window id: 0x[0-9a-f]+ \"(.*)\""));
     const auto m = name.match(out);
     return m.hasMatch() ? m.captured(1) : QString();
@@ -139,7 +139,8 @@ TEST(XvfbConstructionChild, WindowsShowTheirCaptionsAndAGreyedGem) {
     TaddPktFrm two(host);
     two.move(20, 20);
     {
-        const QImage shot = shoot(&two, QStringLiteral("Nyt Punkt"), folder + QStringLiteral("/nyt_punkt_2.png"));
+        const QImage shot =
+            shoot(&two, QStringLiteral("Nyt Punkt"), folder + QStringLiteral("/nyt_punkt_2.png"));
         ASSERT_FALSE(shot.isNull());
         expectGem(shot, &two, two.Button1, two.Button2, false, QStringLiteral("Nyt Punkt"));
     }
@@ -152,8 +153,7 @@ TEST(XvfbConstructionChild, WindowsShowTheirCaptionsAndAGreyedGem) {
         two.hide();
         two.setFunction(kind);
         const QString title = QString::fromUtf8(caption);
-        const QImage shot =
-            shoot(&two, title, folder + QStringLiteral("/nyt_punkt_%1.png").arg(int(kind)));
+        const QImage shot = shoot(&two, title, folder + QStringLiteral("/nyt_punkt_%1.png").arg(int(kind)));
         ASSERT_FALSE(shot.isNull());
         expectGem(shot, &two, two.Button1, two.Button2, false, title);
     }
@@ -162,7 +162,8 @@ TEST(XvfbConstructionChild, WindowsShowTheirCaptionsAndAGreyedGem) {
     TaddPkt4Frm four(host);
     four.move(20, 20);
     {
-        const QImage shot = shoot(&four, QStringLiteral("Nyt Punkt"), folder + QStringLiteral("/nyt_punkt_4.png"));
+        const QImage shot =
+            shoot(&four, QStringLiteral("Nyt Punkt"), folder + QStringLiteral("/nyt_punkt_4.png"));
         ASSERT_FALSE(shot.isNull());
         expectGem(shot, &four, four.Button1, four.Button2, false, QStringLiteral("Nyt Punkt"));
         four.hide();

@@ -45,8 +45,8 @@ TEST(LineConstructions, IntersectionOfOffsetLines) {
         {"crossing away from the segments", lines(0, 0, 1, 1, 10, 0, 11, -1), 0, 0, true, 5, 5},
         {"parallel", lines(0, 0, 10, 0, 0, 5, 10, 5), 0, 0, false, 0, 0},
         {"antiparallel", lines(0, 0, 10, 0, 10, 5, 0, 5), 0, 0, false, 0, 0},
-        {"parallel within 1e-6 rad", lines(0, 0, 10, 0, 0, 5, 10 * std::cos(tiny), 5 + 10 * std::sin(tiny)), 0, 0,
-         false, 0, 0},
+        {"parallel within 1e-6 rad", lines(0, 0, 10, 0, 0, 5, 10 * std::cos(tiny), 5 + 10 * std::sin(tiny)),
+         0, 0, false, 0, 0},
     };
     for (const Case& c : cases) {
         const auto s = intersectWorkLines(offsetLines(c.p, c.d1, c.d2));
@@ -72,7 +72,11 @@ TEST(LineConstructions, OffsetIntersectionAgreesWithGeos) {
         const auto s = intersectWorkLines(offsetLines(c.p, c.d1, c.d2));
         ASSERT_TRUE(s);
         auto line = [](const Vec3D& a, const Vec3D& b) {
-            return QStringLiteral("ST_GeomFromText('LINESTRING(%1 %2, %3 %4)')").arg(a.x).arg(a.y).arg(b.x).arg(b.y);
+            return QStringLiteral("ST_GeomFromText('LINESTRING(%1 %2, %3 %4)')")
+                .arg(a.x)
+                .arg(a.y)
+                .arg(b.x)
+                .arg(b.y);
         };
         const QString sql = QStringLiteral("SELECT ST_X(i) AS v0, ST_Y(i) AS v1 FROM (SELECT ST_Intersection("
                                            "ST_OffsetCurve(%1, %2), ST_OffsetCurve(%3, %4)) AS i)")
@@ -152,7 +156,8 @@ TEST(LineConstructions, ChamferEndsLieTheLengthApartAtAnyCorner) {
         // Line 2 once towards the corner and once away from it.
         for (bool away : {false, true}) {
             const Vec3D far{20 * std::cos(t), 20 * std::sin(t), 0};
-            LinePoints p{Vec3D{20, 0, 0}, Vec3D{0, 0, 0}, away ? Vec3D{0, 0, 0} : far, away ? far : Vec3D{0, 0, 0}};
+            LinePoints p{Vec3D{20, 0, 0}, Vec3D{0, 0, 0}, away ? Vec3D{0, 0, 0} : far,
+                         away ? far : Vec3D{0, 0, 0}};
             for (double length : {1.0, 3.0}) {
                 const auto c = cornerChamfer(p, length);
                 ASSERT_TRUE(c) << degrees;
@@ -258,16 +263,17 @@ TEST(PointConstructions, OrthogonalMeasuresAgreeWithGeos) {
         const PlanePos foot = orthogonalPoint(c.p1, c.p2, m.first, 0);
         // A line long enough both ways that the foot falls on it.
         const double dx = c.p2.x - c.p1.x, dy = c.p2.y - c.p1.y;
-        const QString sql = QStringLiteral("SELECT ST_X(f) AS v0, ST_Y(f) AS v1, ST_Distance(l, p) AS v2 FROM "
-                                           "(SELECT ST_ClosestPoint(l, p) AS f, l, p FROM (SELECT "
-                                           "ST_GeomFromText('LINESTRING(%1 %2, %3 %4)') AS l, "
-                                           "ST_GeomFromText('POINT(%5 %6)') AS p))")
-                                .arg(c.p1.x - 10 * dx, 0, 'g', 17)
-                                .arg(c.p1.y - 10 * dy, 0, 'g', 17)
-                                .arg(c.p1.x + 10 * dx, 0, 'g', 17)
-                                .arg(c.p1.y + 10 * dy, 0, 'g', 17)
-                                .arg(c.p.x, 0, 'g', 17)
-                                .arg(c.p.y, 0, 'g', 17);
+        const QString sql =
+            QStringLiteral("SELECT ST_X(f) AS v0, ST_Y(f) AS v1, ST_Distance(l, p) AS v2 FROM "
+                           "(SELECT ST_ClosestPoint(l, p) AS f, l, p FROM (SELECT "
+                           "ST_GeomFromText('LINESTRING(%1 %2, %3 %4)') AS l, "
+                           "ST_GeomFromText('POINT(%5 %6)') AS p))")
+                .arg(c.p1.x - 10 * dx, 0, 'g', 17)
+                .arg(c.p1.y - 10 * dy, 0, 'g', 17)
+                .arg(c.p1.x + 10 * dx, 0, 'g', 17)
+                .arg(c.p1.y + 10 * dy, 0, 'g', 17)
+                .arg(c.p.x, 0, 'g', 17)
+                .arg(c.p.y, 0, 'g', 17);
         const auto geos = test::spatialSql(sql);
         if (!geos) GTEST_SKIP() << "ogrinfo with SpatiaLite is not available";
         ASSERT_EQ(geos->size(), 3);
@@ -287,7 +293,7 @@ TEST(PointConstructions, Trilateration) {
     EXPECT_NEAR(up->z, 5, 1e-9);
     p[3].z = -9;
     EXPECT_NEAR(trilaterate(p, r, r, r)->z, -5, 1e-9);
-    EXPECT_FALSE(trilaterate(p, 1, 1, 1)); // spheres apart
+    EXPECT_FALSE(trilaterate(p, 1, 1, 1));                              // spheres apart
     EXPECT_FALSE(trilaterate(lines(0, 0, 0, 0, 0, 10, 5, 5), r, r, r)); // points 1 and 2 coincide
     EXPECT_EQ(noIntersectionMessage, QStringLiteral("Ingen skæring fundet"));
 }
@@ -318,7 +324,8 @@ TEST_F(ConstructionDrawing, StoredTwiceTheNumberGetsASuffix) {
 }
 
 TEST_F(ConstructionDrawing, NoPointIsStoredWithoutAPosition) {
-    EXPECT_FALSE(storeConstructedPoint(d, QStringLiteral("5"), QStringLiteral("1000"), undefReal, undefReal, 0));
+    EXPECT_FALSE(
+        storeConstructedPoint(d, QStringLiteral("5"), QStringLiteral("1000"), undefReal, undefReal, 0));
     EXPECT_FALSE(storeConstructedPoint(d, QStringLiteral("5"), QStringLiteral("1000"), 3, undefReal, 0));
     EXPECT_EQ(d.pointHead, nullptr);
     EXPECT_EQ(d.pointCount, 0);
