@@ -1,6 +1,6 @@
 #include "commandfake.h"
 #include "parcelnetwork.h"
-#include "spatialsql.h"
+#include "platform/tests/spatialsql.h"
 
 #include "editor/procedures/areasfromlines.h"
 #include "editor/procedures/objectarea.h"
