@@ -1,6 +1,6 @@
 // Division of an area by a line parallel to a picked side, by distance and by area.
 #include "commandfake.h"
-#include "spatialsql.h"
+#include "platform/tests/spatialsql.h"
 
 #include "common/data/codes.h"
 #include "editor/procedures/areasplit.h"

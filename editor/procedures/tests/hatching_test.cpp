@@ -1,5 +1,5 @@
 #include "commandfake.h"
-#include "spatialsql.h"
+#include "platform/tests/spatialsql.h"
 
 #include "editor/procedures/hatching.h"
 

@@ -1,6 +1,6 @@
 // Parallel copies and buffers, stroking of arcs, and cutting areas by a line.
 #include "commandfake.h"
-#include "spatialsql.h"
+#include "platform/tests/spatialsql.h"
 
 #include "editor/procedures/objectarea.h"
 #include "editor/procedures/parallelcopy.h"

@@ -1,5 +1,5 @@
 #include "drawingfixture.h"
-#include "spatialsql.h"
+#include "platform/tests/spatialsql.h"
 
 #include "editor/procedures/selectiontransform.h"
 
