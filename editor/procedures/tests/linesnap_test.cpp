@@ -1,6 +1,6 @@
 // Snapping selected line ends onto their neighbours: the end moves onto the nearby point once,
 // the other end is then already there, and points beyond the distance or not selected stay.
-#include "editor/procedures/linesnap.h"
+#include "editor/procedures/selectionrework.h"
 
 #include "drawingfixture.h"
 
@@ -13,6 +13,7 @@ class LineSnap : public test::DrawingTest {
         DrawingTest::SetUp();
         codeTable({{"100"}});
         view(-10, -10, 30, 30, 400, 400);
+        d.snapDistance = 0.1;
     }
 };
 
@@ -25,7 +26,7 @@ TEST_F(LineSnap, AGapWithinTheDistanceIsClosedOnce) {
     for (punkttype* p : {a1, a2, b1, b2, far})
         p->selected = true;
     d.drawingChanged = false;
-    EXPECT_EQ(snapSelectedLineEnds(d, 0.1), 1);
+    EXPECT_EQ(snapSelectedLineEnds(d), 1);
     EXPECT_DOUBLE_EQ(a2->xp, 10.05);
     EXPECT_DOUBLE_EQ(a2->yp, 0.02);
     EXPECT_DOUBLE_EQ(a2->zp, 5);
@@ -41,10 +42,10 @@ TEST_F(LineSnap, OnlySelectedEndsMove) {
     point("3", "100.1", 10.05, 0)->selected = true; // moves onto the unselected end
     point("4", "100.9", 20, 0);
     d.drawingChanged = false;
-    EXPECT_EQ(snapSelectedLineEnds(d, 0.1), 1);
+    EXPECT_EQ(snapSelectedLineEnds(d), 1);
     EXPECT_DOUBLE_EQ(a2->xp, 10);
     EXPECT_DOUBLE_EQ(points()[2]->xp, 10);
-    EXPECT_EQ(snapSelectedLineEnds(d, 0.1), 0);
+    EXPECT_EQ(snapSelectedLineEnds(d), 0);
 }
 
 } // namespace

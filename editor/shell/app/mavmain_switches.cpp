@@ -5,7 +5,7 @@
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/drawingstate.h"
-#include "editor/procedures/linesnap.h"
+#include "editor/procedures/selectionrework.h"
 #include "editor/shell/app/mavmainform.h"
 
 #include <QAction>
@@ -148,7 +148,7 @@ void TMavMainForm::Snap1Click() {
     if (!ok) return;
     d.snapDistance = distance;
     copyUndoData(d, machine.FunctionText);
-    const int count = snapSelectedLineEnds(d, distance);
+    const int count = snapSelectedLineEnds(d);
     commandServices().info_win(QString::number(count) + QStringLiteral(" linier snappet !"));
     plotpunkter(0);
 }
