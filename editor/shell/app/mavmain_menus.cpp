@@ -198,6 +198,8 @@ void TMavMainForm::buildMenus() {
 
     // Selection commands.
     buildSelectMenus(view, edit);
+    // Background pictures.
+    buildPictureEntries(view);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {
@@ -233,6 +235,7 @@ void TMavMainForm::buildMenus() {
     toolBar->addAction(resultButton);
     toolBar->addSeparator();
     buildViewToolButtons();
+    buildPictureToolButton();
     toolBar->addSeparator();
     const auto snapButton = [this](const char* text, const char* hint) {
         QAction* a = hinted(toolBar->addAction(QString::fromUtf8(text)), hint);

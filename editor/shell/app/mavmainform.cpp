@@ -292,7 +292,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
             pickActiveHeight(pos);
         else if (machine.State == 602)
             placeClickedText(pos);
-        else if (!drawingMouseDown(pos, event->button(), event->modifiers()) && !selectionMouseDown(pos))
+        else if (!drawingMouseDown(pos, event->button(), event->modifiers()) && !selectionMouseDown(pos) &&
+                 !pictureMouseDown(pos))
             navigationMouseDown(pos);
         return;
     }
@@ -333,6 +334,7 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
         if (machine.State != 999 && machine.State != 9999) openCanvasPopup(currentCanvasPopup(), QCursor::pos());
         break;
     case RightClick::Branch:
+        if (pictureRightClick()) break;
         if (machine.State == 503) drawingMouseDown(pos, event->button(), event->modifiers());
         // State 602: the pending new text is given up.
         if (machine.State == 602) {
