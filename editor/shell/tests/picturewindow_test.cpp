@@ -280,6 +280,14 @@ TEST_F(PictureWindow, OnTopDrawsThePictureOverThePoints) {
     form->PictF->action("Vis", "Ø&verst")->trigger();
     ASSERT_TRUE(d.pictures[std::size_t(slot)].onTop);
     EXPECT_EQ(form->Image1->Bitmap.pixelColor(at), QColor(Qt::magenta));
+    // "&Ramme": the active picture's frame in red on its edge; pressed again, gone.
+    const view_type& r = d.pictures[std::size_t(slot)].Rect;
+    const QPoint edge = worldToScreen(d, r.xmin, (r.ymin + r.ymax) / 2);
+    QAction* frame = form->PictF->action("Vis", "&Ramme");
+    frame->trigger();
+    EXPECT_EQ(form->Image1->Bitmap.pixelColor(edge), QColor(Qt::red));
+    frame->trigger();
+    EXPECT_NE(form->Image1->Bitmap.pixelColor(edge), QColor(Qt::red));
 }
 
 } // namespace
