@@ -12,6 +12,8 @@ KVP_PACKAGES=(
   xvfb x11-utils
   # Window checks under Xvfb: screenshots and the clipboard.
   xauth imagemagick xclip
+  # Background pictures: TIFF and WebP through Qt.
+  qt6-image-formats-plugins
 )
 
 kvp_install_packages() {

@@ -807,7 +807,9 @@ RasterInfo GetRasterInfo(const QString& name) {
     Log(info.projection);
     info.cellSize = gt[1];
     info.lowerLeftX = gt[0];
-    info.lowerLeftY = gt[3] - info.height * info.cellSize;
+    // Cells need not be square: the lower edge lies the rows' own heights below the top.
+    info.cellHeight = gt[5] != 0 ? std::abs(gt[5]) : info.cellSize;
+    info.lowerLeftY = gt[3] - info.height * info.cellHeight;
     int has = FALSE;
     const double nd = band ? GDALGetRasterNoDataValue(band, &has) : 0;
     info.hasNoData = has != FALSE;

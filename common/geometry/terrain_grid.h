@@ -104,8 +104,9 @@ struct RasterInfo {
     int width = 0, height = 0, bandCount = 0;
     QString projection;    // the dataset's projection text (WKT)
     double cellSize = 0;   // geotransform[1]
+    double cellHeight = 0; // |geotransform[5]|, the cell size when it is 0
     double lowerLeftX = 0; // geotransform[0]
-    double lowerLeftY = 0; // geotransform[3] − height · cell size
+    double lowerLeftY = 0; // geotransform[3] − height · cell height
     double noData = 9999;  // band 1's no-data value, 9999 when it has none
     bool hasNoData = false;
     QString driver; // the driver's long name

@@ -115,22 +115,25 @@ QImage DecodePictureBytes(const QByteArray& bytes) {
     return toArgb32(reader.read());
 }
 
+QImage DecodePictureFile(const QString& name) {
+    const QString path = existingSpelling(name.trimmed());
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
+    // TIFF goes through GDAL first: it keeps an alpha band as stored, where Qt's TIFF plugin
+    // (when installed) rounds it through premultiplied colours.
+    QImage image = isTiffName(path) ? readTiffWithGdal(path) : QImage();
+    if (image.isNull()) image = QImageReader(path).read();
+    return toArgb32(image);
+}
+
 bool LoadBitmapFile(const QString& name, QImage& bitmap) {
     const QString path = existingSpelling(name.trimmed());
     if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
-    // TIFFs go to GDAL first: it reads every layout of them (GeoTIFF, tiles, 16-bit) and keeps
-    // the samples exact, where Qt's reader rounds semi-transparent pixels through premultiplied
-    // alpha.
-    QImage image = isTiffName(path) ? readTiffWithGdal(path) : QImage();
-    if (image.isNull()) {
-        QImageReader reader(path);
-        image = reader.read();
-    }
+    const QImage image = DecodePictureFile(path);
     if (image.isNull()) {
         platform::showError(errorCaption, QStringLiteral("Fejl i fil:\n") + name);
         return false;
     }
-    bitmap = toArgb32(image);
+    bitmap = image;
     return true;
 }
 

@@ -23,6 +23,9 @@ namespace kvp {
 // file that does not decode shows "Fejl i fil:" + LF CR + the name and gives false. bitmap is
 // only changed on success.
 bool LoadBitmapFile(const QString& name, QImage& bitmap);
+// The same decoding without a message: the picture as Format_ARGB32, or a null image for a
+// missing file or one that does not decode.
+QImage DecodePictureFile(const QString& name);
 
 // Decodes picture bytes (any format Qt reads) into Format_ARGB32; a null image when they do
 // not decode.

@@ -178,6 +178,9 @@ struct DrawingState : CatalogueLists {
     std::array<Picture_type, pictureSlotCount + 1> pictures{}; // slots 1..1025
     int32_t pictureCount = 0;                                  // slots 1..pictureCount in use
     int32_t curPicture = -1;                                   // current slot, -1 none
+    // Picture manager: the active picture (-1 none) and whether its frame is drawn.
+    int32_t activePict = -1;
+    bool showPictFrame = false;
     QStringList photoList;                                     // the drawing's photo list
 
     // --- Undo ---------------------------------------------------------------------------------

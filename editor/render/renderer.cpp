@@ -420,6 +420,19 @@ int Renderer::show_pict(QPainter& painter, bool printing, int pass) {
         painter.restore();
         ++drawn;
     }
+    // Picture manager: the active picture's frame on the screen, white under red.
+    const int a = d.activePict;
+    if (!printing && d.showPictFrame && a >= 1 && a <= last && d.pictures[std::size_t(a)].Used) {
+        const view_type& r = d.pictures[std::size_t(a)].Rect;
+        const QRect frame = QRect(worldToScreen(d, r.xmin, r.ymin), worldToScreen(d, r.xmax, r.ymax)).normalized();
+        painter.save();
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 5));
+        painter.drawRect(frame);
+        painter.setPen(QPen(Qt::red, 3));
+        painter.drawRect(frame);
+        painter.restore();
+    }
     LogWrite(QStringLiteral("show_pict end"));
     return drawn;
 }

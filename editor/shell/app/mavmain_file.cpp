@@ -14,6 +14,7 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/picturelist.h"
 #include "editor/procedures/viewtransform.h"
+#include "editor/dialogs/picturemanager.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/movecommand.h"
 #include "editor/shell/newobjectcommand.h"
@@ -150,19 +151,20 @@ void TMavMainForm::openDroppedPicture(const QString& file) {
     DrawingState& d = drawing();
     const int slotsBefore = d.pictureCount;
     const bool opened = pictureServices().openPicture(d, file) == 0;
-    // A picture without a world file would wait for its area to be pointed out, which this
-    // window cannot do yet: it is not kept.
-    if (opened && !d.pictures[d.pictureCount].located) {
-        d.pictures[d.pictureCount] = Picture_type{};
-        d.pictureCount = slotsBefore;
+    // A dropped picture is placed by its own georeference or world file; one without is not
+    // kept.
+    const int slot = d.curPicture;
+    const bool placed = opened && slot >= 1 && d.pictures[std::size_t(slot)].located;
+    if (opened && !placed && slot >= 1) d.pictures[std::size_t(slot)] = Picture_type{};
+    if (!placed) {
+        d.pictureCount = std::min(d.pictureCount, slotsBefore);
         d.curPicture = -1;
-    }
-    if (!opened || d.pictureCount == slotsBefore) {
         ShowError(QStringLiteral("Der er fejl i billedefil"), false);
         return;
     }
     LogWrite(QStringLiteral("Dropfile") + file);
     d.drawingChanged = true;
+    if (PictF && PictF->isVisible()) PictF->UpdateListBox();
     plotpunkter(0);
 }
 

@@ -201,6 +201,8 @@ void TMavMainForm::buildMenus() {
     // Text commands, info lines and placements.
     buildTextCommandEntries();
     buildInfoLineEntries();
+    // Background pictures.
+    buildPictureEntries(view);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {
@@ -236,6 +238,7 @@ void TMavMainForm::buildMenus() {
     toolBar->addAction(resultButton);
     toolBar->addSeparator();
     buildViewToolButtons();
+    buildPictureToolButton();
     toolBar->addSeparator();
     const auto snapButton = [this](const char* text, const char* hint) {
         QAction* a = hinted(toolBar->addAction(QString::fromUtf8(text)), hint);

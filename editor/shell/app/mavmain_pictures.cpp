@@ -1,99 +1,338 @@
-// The main window's picture loader: a raster file into the next picture slot, placed by its
-// world file. Terrain models are not loaded here (their renderer is not part of the editor
-// yet): getDTMFile reports that and leaves the slots as they are.
+// The main window's background pictures: opening pictures ("Åbn Billede(r)", the tool
+// button, drops and picture lists), the picture manager and its map picks, the picture
+// clicks of the map (close, own aspect ratio, make active), placing a picture by two corners,
+// moving and copying it, the "&Billeder" switch and the line-width entries. Terrain models are
+// not loaded here (their renderer is not part of the editor yet): getDTMFile reports that.
+#include "common/data/filekinds.h"
+#include "common/data/numformat.h"
 #include "common/data/projectfolder.h"
 #include "common/dialogs/errorwindow.h"
-#include "common/pictures/pictures.h"
+#include "editor/dialogs/picturemanager.h"
 #include "editor/procedures/drawingstate.h"
+#include "editor/procedures/picturelist.h"
+#include "editor/procedures/viewtransform.h"
 #include "editor/shell/app/mavmainform.h"
-#include "platform/filelookup.h"
-#include "platform/textfile.h"
+#include "editor/shell/picturecommands.h"
+#include "editor/shell/pictureopen.h"
 
+#include <QAction>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QMenu>
+#include <QToolBar>
 
 #include <cmath>
-#include <memory>
 
 namespace kvp {
 
-namespace {
-
-// The world file beside a picture: extension of the picture's first and last letters plus
-// "w" ("tfw" for ".tif"), the extension plus "w" ("tifw"), or ".wld"; found ignoring case.
-QString worldFileOf(const QString& picture) {
-    const QFileInfo fi(picture);
-    const QString ext = fi.suffix();
-    QStringList candidates;
-    if (ext.size() >= 2) candidates << QString(ext.front()) + ext.back() + u'w';
-    if (!ext.isEmpty()) candidates << ext + u'w';
-    candidates << QStringLiteral("wld");
-    for (const QString& c : candidates) {
-        const QString found = platform::findFileNoCase(fi.path(), fi.completeBaseName() + u'.' + c);
-        if (!found.isEmpty()) return found;
-    }
-    return QString();
-}
-
-} // namespace
-
-bool readWorldFile(const QString& fileName, int width, int height, view_type& rect) {
-    const platform::ReadLinesResult text = platform::readTextFile(fileName);
-    if (!text.ok()) return false;
-    double v[6];
-    int n = 0;
-    for (const QString& line : text.lines) {
-        const QString t = line.trimmed();
-        if (t.isEmpty()) continue;
-        if (n == 6) break;
-        bool ok = false;
-        v[n] = t.toDouble(&ok);
-        if (!ok || !std::isfinite(v[n])) return false;
-        ++n;
-    }
-    // Pixel sizes (A, E) must be given; the rotation terms (B, D) are not applied.
-    if (n < 6 || v[0] == 0 || v[3] == 0 || width <= 0 || height <= 0) return false;
-    const double a = v[0], e = v[3], c = v[4], f = v[5];
-    // C, F name the centre of the upper-left pixel; the picture's edges lie half a pixel out.
-    const double east1 = c - a / 2, east2 = east1 + width * a;
-    const double north1 = f - e / 2, north2 = north1 + height * e;
-    const QString& order = suite().axisOrder;
-    const bool negated = order == QLatin1String("NE") || order == QLatin1String("EN");
-    const double x1 = negated ? -east1 : east1, x2 = negated ? -east2 : east2;
-    rect.xmin = std::min(x1, x2);
-    rect.xmax = std::max(x1, x2);
-    rect.ymin = std::min(north1, north2);
-    rect.ymax = std::max(north1, north2);
-    rect.rot = 0;
-    return true;
-}
-
 int TMavMainForm::openPicture(DrawingState& d, const QString& fileName) {
-    if (d.pictureCount >= maxPictures) return 2;
-    auto bitmap = std::make_shared<QImage>();
-    if (!LoadBitmapFile(fileName, *bitmap)) return 1;
-    if (bitmap->width() > maxPicturePixels || bitmap->height() > maxPicturePixels) return 3;
-    const int slot = d.pictureCount + 1;
-    Picture_type pic;
-    pic.FileName = QFileInfo(fileName).absoluteFilePath();
-    pic.PictName = QFileInfo(fileName).fileName();
-    pic.Bitmap = bitmap;
-    pic.PixFormat = 32;
-    pic.Used = pic.Vis = true;
-    const QString world = worldFileOf(fileName);
-    if (!world.isEmpty() && readWorldFile(world, bitmap->width(), bitmap->height(), pic.Rect)) {
-        pic.located = true;
-        LogWrite(QStringLiteral("Pict located"));
-    }
-    pic.RectOrig = pic.Rect;
-    d.pictures[slot] = pic;
-    d.pictureCount = slot;
-    d.curPicture = slot;
-    return 0;
+    return openPictureFile(d, fileName, OpenPictureOptions{}, suite().axisOrder).PictErr;
 }
 
 void TMavMainForm::getDTMFile(DrawingState&, const QString& fileName) {
     ShowError(QStringLiteral("Filen ") + fileName + QStringLiteral(" kan ikke læses !"), false);
+}
+
+OpenPictureResult TMavMainForm::openPictureAsking(const QString& fileName) {
+    DrawingState& d = drawing();
+    const OpenPictureResult r = openPictureFile(d, fileName, OpenPictureOptions{}, suite().axisOrder);
+    if (r.PictErr == pictureOk && !r.geoLoc) {
+        // The user points out the picture's area with two corners (state 12/12).
+        machine.setState(12, 12);
+        machine.ClickStep = 1;
+        machine.FunctionText = QStringLiteral("Angiv område for: ") + d.pictures[std::size_t(r.slot)].PictName;
+        machine.wr_status(machine.FunctionText);
+        machine.wr_prompt(QStringLiteral(" Udpeg 1. punkt ..."));
+        setCanvasCursor(cursorSystemCross);
+        machine.popup = CanvasPopup::None;
+        setPictures(true);
+    } else if (r.geoLoc) {
+        setPictures(true);
+    }
+    return r;
+}
+
+bool TMavMainForm::reportPictureError(int pictErr, const QString& fileName) {
+    const QString text = pictureErrorText(pictErr, fileName);
+    if (text.isEmpty()) return false;
+    if (pictErr == pictureMissing || pictErr == pictureUnreadable) LogWrite(text);
+    ShowError(text, false);
+    return true;
+}
+
+void TMavMainForm::setPictures(bool on) {
+    renderer.settings.showPictures = on;
+    updateChecks();
+}
+
+void TMavMainForm::bnbillede1Click() {
+    DrawingState& d = drawing();
+    // The sheet of pict.par under the view's centre is offered first.
+    const QPointF c0 = screenToWorld(d, 0, 0);
+    const QPointF c1 = screenToWorld(d, int(d.canvasWidth), int(d.canvasHeight));
+    const QString list = ExpandSuiteFileName(QStringLiteral("pict.par"), kindPicture);
+    QString sheet;
+    findTileAtPosition(list, (c0.y() + c1.y()) / 2, -(c0.x() + c1.x()) / 2, sheet);
+    LogWrite(QStringLiteral("pict.par ") + list);
+    LogWrite(QStringLiteral("hfile2 ") + sheet);
+    QString name = sheet.isEmpty() ? QString() : ExpandSuiteFileName(sheet, kindPicture);
+    SuiteFileDialog dialog;
+    dialog.offered = name;
+    dialog.title = QStringLiteral("Åbn Billede(r)");
+    dialog.kind = kindPicture;
+    dialog.several = true;
+    QStringList files;
+    if (!SelectSuiteFile(name, dialog, &files)) return;
+    if (files.isEmpty()) files << name;
+    for (const QString& file : files) {
+        const OpenPictureResult r = openPictureAsking(file);
+        reportPictureError(r.PictErr, file);
+        if (r.PictErr == pictureTableFull) break;
+        if (PictF && PictF->isVisible()) PictF->UpdateListBox();
+        d.drawingChanged = true;
+    }
+    plotpunkter(0);
+}
+
+void TMavMainForm::ToolButton35Click() {
+    QString name;
+    SuiteFileDialog dialog;
+    dialog.title = QStringLiteral("Åbn Billede");
+    dialog.kind = kindPicture;
+    if (SelectSuiteFile(name, dialog)) {
+        const OpenPictureResult r = openPictureAsking(name);
+        if (reportPictureError(r.PictErr, name)) return;
+        Billede2Click();
+        if (r.geoLoc) {
+            drawing().activePict = r.slot;
+            PictF->UpdateListBox();
+            PictF->Zoom1Click();
+        }
+        drawing().drawingChanged = true;
+        return;
+    }
+    Billede2Click();
+}
+
+void TMavMainForm::Billede1Click() {
+    setPictures(!renderer.settings.showPictures);
+    plotpunkter(0);
+}
+
+void TMavMainForm::N111Click(int factor) {
+    renderer.settings.lineWidthUnit = factor;
+    updateChecks();
+    plotpunkter(0);
+}
+
+PictureWindowHost TMavMainForm::pictureHost() {
+    PictureWindowHost h;
+    h.openPictures = [this] { bnbillede1Click(); };
+    h.redraw = [this] { plotpunkter(0); };
+    h.infoState = [this] { machine.InfoState(); };
+    h.pickPicture = [this] { Udpeg1Click(); };
+    h.movePicture = [this] { Flyt4Click(); };
+    h.copyPicture = [this] { CopyPictClick(); };
+    h.showPictures = [this](bool on) { setPictures(on); };
+    h.canvasSize = [this] { return Image1->size(); };
+    h.afterFootprints = [this] {
+        DrawingState& d = drawing();
+        computeExtents(d, false);
+        plotpunkter(0);
+    };
+    h.openOnePicture = [this](const QString& file) {
+        const OpenPictureResult r = openPictureAsking(file);
+        if (r.PictErr == pictureOk) drawing().drawingChanged = true;
+        return r.PictErr;
+    };
+    return h;
+}
+
+void TMavMainForm::Billede2Click() {
+    if (!PictF) PictF = new TPictF(drawing(), pictureHost(), this);
+    PictF->show();
+    PictF->raise();
+    PictF->UpdateListBox();
+}
+
+void TMavMainForm::startPictureClicks(int state, const QString& function) {
+    if (machine.checkDrawing()) return;
+    machine.FunctionText = function;
+    machine.wr_status(function);
+    machine.setState(state, 0);
+    machine.ClickStep = 1;
+    machine.wr_prompt(QStringLiteral("Udpeg billede"));
+}
+
+void TMavMainForm::LukBillede1Click() {
+    startPictureClicks(906, QStringLiteral("Luk billede"));
+}
+
+void TMavMainForm::Originalforhold1Click() {
+    startPictureClicks(908, QStringLiteral("Justér billede"));
+}
+
+void TMavMainForm::Udpeg1Click() {
+    startPictureClicks(925, QStringLiteral("Udpeg billede"));
+}
+
+void TMavMainForm::startActivePictureMove(int subState, const QString& function) {
+    DrawingState& d = drawing();
+    if (d.activePict < 1 || !d.pictures[std::size_t(d.activePict)].Used) return;
+    if (machine.checkDrawing()) return;
+    machine.FunctionText = function;
+    machine.wr_status(function);
+    machine.setState(12, subState);
+    machine.ClickStep = 1;
+    machine.wr_prompt(QStringLiteral("Udpeg punkt i billede"));
+}
+
+void TMavMainForm::Flyt4Click() {
+    startActivePictureMove(20, QStringLiteral("Flyt billede"));
+}
+
+void TMavMainForm::CopyPictClick() {
+    startActivePictureMove(31, QStringLiteral("Kopiér billede"));
+}
+
+bool TMavMainForm::pictureRightClick() {
+    switch (machine.State) {
+    case 906:
+    case 908:
+    case 912:
+    case 925:
+        machine.InfoState();
+        return true;
+    default: return false;
+    }
+}
+
+bool TMavMainForm::pictureMouseDown(QPoint pos) {
+    DrawingState& d = drawing();
+    const int state = machine.State;
+    if (state == 906 || state == 908 || state == 925) {
+        const QList<int> hits = picturesAtPixel(d, pos);
+        for (int slot : hits) {
+            Picture_type& pic = d.pictures[std::size_t(slot)];
+            if (state == 906) {
+                closePictureInPlace(d, slot);
+            } else if (state == 908) {
+                if (fitPictureAspect(pic)) d.drawingChanged = true;
+                plotpunkter(0);
+            } else {
+                d.activePict = slot;
+            }
+        }
+        if (state == 906) {
+            d.activePict = -1;
+            if (PictF && PictF->isVisible()) PictF->UpdateListBox();
+            plotpunkter(0);
+        }
+        if (state == 925 && !hits.isEmpty() && PictF && PictF->isVisible()) PictF->UpdateListBox();
+        return true;
+    }
+    if (state != 12 || (machine.SubState != 12 && machine.SubState != 20 && machine.SubState != 31)) return false;
+    const QPointF at = screenToWorldSnap(d, pos.x(), pos.y());
+    LogWrite(QStringLiteral("S=12 ") + FormatCoord(at.x()) + QLatin1Char(' ') + FormatCoord(at.y()));
+    if (machine.SubState == 12) {
+        const int slot = d.curPicture;
+        if (slot < 1 || slot > maxPictures || !d.pictures[std::size_t(slot)].Used) {
+            machine.InfoState();
+            return true;
+        }
+        if (machine.ClickStep == 1) {
+            windowCorner1 = at;
+            lastPick = pos;
+            machine.ClickStep = 2;
+            machine.wr_prompt(QStringLiteral("Udpeg 2. punkt"));
+            return true;
+        }
+        Picture_type& pic = d.pictures[std::size_t(slot)];
+        pic.Rect = placedPictureRect(windowCorner1, at, pic.Bitmap->width(), pic.Bitmap->height());
+        pic.located = true;
+        pic.RectOrig = pic.Rect;
+        d.drawingChanged = true;
+        // The size dialog of the placement comes with the picture-size command.
+        plotpunkter(0);
+        machine.InfoState();
+        if (PictF && PictF->isVisible()) PictF->UpdateListBox();
+        return true;
+    }
+    // Moving (20) and copying (31) the active picture: a click in it, then its new place.
+    const int slot = d.activePict;
+    if (slot < 1 || slot > maxPictures || !d.pictures[std::size_t(slot)].Used) {
+        machine.InfoState();
+        return true;
+    }
+    if (machine.ClickStep == 1) {
+        LogWrite(QStringLiteral("S=12 SS=%1 1 - %2").arg(machine.SubState).arg(slot));
+        const view_type& r = d.pictures[std::size_t(slot)].Rect;
+        const QPoint a = worldToScreen(d, r.xmin, r.ymin), b = worldToScreen(d, r.xmax, r.ymax);
+        const int t = machine.PickTolerance;
+        const QRect box = QRect(a, b).normalized().adjusted(-t, -t, t, t);
+        if (!box.contains(pos)) return true; // a click outside the picture is ignored
+        windowCorner1 = at;
+        machine.ClickStep = 2;
+        machine.wr_prompt(QStringLiteral("Udpeg ny placering af punkt"));
+        return true;
+    }
+    const double dx = at.x() - windowCorner1.x(), dy = at.y() - windowCorner1.y();
+    int target = slot;
+    if (machine.SubState == 31) {
+        const OpenPictureResult r =
+            openPictureFile(d, d.pictures[std::size_t(slot)].FileName, OpenPictureOptions{}, suite().axisOrder);
+        LogWrite(QStringLiteral("S=12 SS=31 2 - %1").arg(r.PictErr));
+        if (r.PictErr != pictureOk) {
+            reportPictureError(r.PictErr, d.pictures[std::size_t(slot)].FileName);
+            machine.InfoState();
+            return true;
+        }
+        target = r.slot;
+        Picture_type& copy = d.pictures[std::size_t(target)];
+        copy.PictName = QFileInfo(copy.FileName).fileName() + QStringLiteral("(kopi)");
+        copy.Rect = d.pictures[std::size_t(slot)].Rect;
+        copy.RectOrig = d.pictures[std::size_t(slot)].RectOrig;
+        copy.located = true;
+        d.activePict = target;
+    }
+    Picture_type& pic = d.pictures[std::size_t(target)];
+    for (view_type* r : {&pic.Rect, &pic.RectOrig}) {
+        r->xmin += dx;
+        r->xmax += dx;
+        r->ymin += dy;
+        r->ymax += dy;
+    }
+    d.drawingChanged = true;
+    machine.ClickStep = 1;
+    machine.wr_prompt(QStringLiteral("Udpeg punkt i billede"));
+    plotpunkter(0);
+    if (PictF && PictF->isVisible()) PictF->UpdateListBox();
+    return true;
+}
+
+void TMavMainForm::buildPictureEntries(QMenu* view) {
+    view->addSeparator();
+    QAction* manager = view->addAction(QStringLiteral("B&illeder (Baggrundskort)"), this, &TMavMainForm::Billede2Click);
+    manager->setStatusTip(QStringLiteral("Billede-menu"));
+    view->addAction(QStringLiteral("Åbn Billede(r)"), this, &TMavMainForm::bnbillede1Click)
+        ->setStatusTip(QStringLiteral("Åbn Billede (Baggrundskort)"));
+    QMenu* clicks = view->addMenu(QStringLiteral("Billede"));
+    clicks->addAction(QStringLiteral("&Luk billede"), this, &TMavMainForm::LukBillede1Click);
+    clicks->addAction(QStringLiteral("&Justér billede"), this, &TMavMainForm::Originalforhold1Click);
+    clicks->addAction(QStringLiteral("&Udpeg billede"), this, &TMavMainForm::Udpeg1Click);
+    // Turning a picture by a click needs the smoothed picture rotation, not part of the editor yet.
+    clicks->addAction(QStringLiteral("&Rotér billede"))->setEnabled(false);
+    Billeder1->setEnabled(true);
+    connect(Billeder1, &QAction::triggered, this, &TMavMainForm::Billede1Click);
+    for (int i = 0; i < 6; ++i) {
+        QAction* a = lineWidthActions[std::size_t(i)];
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this, i] { N111Click(i + 1); });
+    }
+}
+
+void TMavMainForm::buildPictureToolButton() {
+    toolBar->addAction(QStringLiteral("Åbn Billede"), this, &TMavMainForm::ToolButton35Click)
+        ->setToolTip(QStringLiteral("Åbn Billede (Baggrundskort)"));
 }
 
 } // namespace kvp

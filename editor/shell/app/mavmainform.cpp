@@ -300,7 +300,7 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
         // Each command group takes the clicks of its own states; the rest navigate.
         else if (!textCommandMouseDown(pos) && !placementMouseDown(pos) &&
                  !drawingMouseDown(pos, event->button(), event->modifiers()) && !selectionMouseDown(pos) &&
-                 !moveMouseDown(pos))
+                 !moveMouseDown(pos) && !pictureMouseDown(pos))
             navigationMouseDown(pos);
         return;
     }
@@ -341,6 +341,7 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
         if (machine.State != 999 && machine.State != 9999) openCanvasPopup(currentCanvasPopup(), QCursor::pos());
         break;
     case RightClick::Branch:
+        if (pictureRightClick()) break;
         if (machine.State == 503) drawingMouseDown(pos, event->button(), event->modifiers());
         // The text attributes and the placements take any button.
         if (!textCommandMouseDown(pos)) placementMouseDown(pos);

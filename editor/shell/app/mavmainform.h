@@ -13,6 +13,7 @@
 #include "editor/shell/menulayout.h"
 #include "editor/shell/mavkeys.h"
 #include "editor/shell/objectpick.h"
+#include "editor/shell/pictureopen.h"
 
 #include <QImage>
 #include <QLabel>
@@ -58,22 +59,16 @@ class TnyTextF;
 class MoveCommand;
 class MoveFeedback;
 class TVisObjF;
+class TPictF;
+struct PictureWindowHost;
 
 // The drawing's counts and visible positions as the about box shows them; reads d while
 // the summary lives.
 std::unique_ptr<DrawingSummary> summaryOf(const DrawingState& d);
 
-// The placement of a picture of width x height pixels from its world file (pixel sizes,
-// rotation terms, centre of the upper-left pixel as easting, northing): rect in internal axes
-// (metres), ordered low to high. The rotation terms are not applied. False for a file that
-// cannot be read or lacks the six numbers or a pixel size.
-bool readWorldFile(const QString& fileName, int width, int height, view_type& rect);
-
 // The vector font, read at start from the program folder.
 inline const QString vectorFontFileName = QStringLiteral("mav.fon");
 
-inline constexpr int maxPictures = 1024;       // pictures loaded at once
-inline constexpr int maxPicturePixels = 16000; // largest width or height of a picture
 
 class MapCanvas : public QWidget {
     Q_OBJECT
@@ -361,11 +356,37 @@ class TMavMainForm : public QMainWindow,
     void plotpunkter(int mode) override;
     void RotateBitmap32(int, double) override {}
 
-    // PictureServices: the next slot after pictureCount, placed by the world file when there
-    // is one (located). 1: not a picture that loads; 2: maxPictures loaded; 3: larger than
-    // maxPicturePixels. Terrain models are not built: getDTMFile shows that it cannot read.
+    // PictureServices: openPictureFile without asking for an area (pictureopen.h); its error
+    // code. Terrain models are not built: getDTMFile shows that it cannot read.
     int openPicture(DrawingState& d, const QString& fileName) override;
     void getDTMFile(DrawingState& d, const QString& fileName) override;
+
+    // --- Background pictures (mavmain_pictures.cpp) ----------------------------------------
+    // A picture opened; without a placement of its own the user points out its area (state
+    // 12/12). Pictures are switched on when it is placed or waits for its area.
+    OpenPictureResult openPictureAsking(const QString& fileName);
+    // The error window with the message of a code; false for pictureOk.
+    bool reportPictureError(int pictErr, const QString& fileName);
+    // The main switch of pictures ("&Billeder") and its check mark.
+    void setPictures(bool on);
+    void bnbillede1Click();   // "Åbn Billede(r)"
+    void ToolButton35Click(); // tool button "Åbn Billede (Baggrundskort)"
+    void Billede1Click();     // "&Billeder"
+    void N111Click(int factor); // "&LinjeBredde" > "&1".."&6"
+    void Billede2Click();     // "B&illeder (Baggrundskort)": the picture manager
+    void LukBillede1Click();  // state 906
+    void Originalforhold1Click(); // state 908
+    void Udpeg1Click();       // state 925
+    void Flyt4Click();        // 12/20: move the active picture
+    void CopyPictClick();     // 12/31: copy the active picture
+    // A left click of the picture states; false in the others.
+    bool pictureMouseDown(QPoint pos);
+    // A right click of states 906, 908, 912, 925 ends the command; false in the others.
+    bool pictureRightClick();
+    PictureWindowHost pictureHost();
+    TPictF* PictF = nullptr;
+    void buildPictureEntries(QMenu* view);
+    void buildPictureToolButton();
 
     // The registry switches (Software\Kvp\mav), read at creation and written at closing.
     MavKeys mavKeys;
@@ -742,6 +763,8 @@ class TMavMainForm : public QMainWindow,
     void wheelEvent(QWheelEvent* event) override;
 
   private:
+    void startPictureClicks(int state, const QString& function);
+    void startActivePictureMove(int subState, const QString& function);
     void buildMenus();
     void createTimers();
     void styleHoverLabel();
