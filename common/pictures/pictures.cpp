@@ -118,9 +118,10 @@ QImage DecodePictureBytes(const QByteArray& bytes) {
 bool LoadBitmapFile(const QString& name, QImage& bitmap) {
     const QString path = existingSpelling(name.trimmed());
     if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
-    QImageReader reader(path);
-    QImage image = reader.read();
-    if (image.isNull() && isTiffName(path)) image = readTiffWithGdal(path);
+    // TIFF through GDAL first: it keeps 8-bit bands exactly, where Qt's TIFF plugin rounds the
+    // colours of an unassociated alpha band; Qt reads the layouts GDAL's reading here refuses.
+    QImage image = isTiffName(path) ? readTiffWithGdal(path) : QImage();
+    if (image.isNull()) image = QImageReader(path).read();
     if (image.isNull()) {
         platform::showError(errorCaption, QStringLiteral("Fejl i fil:\n") + name);
         return false;
