@@ -5,6 +5,7 @@
 // entries of commands not built yet are present and disabled.
 #include "editor/dialogs/acceptplacement.h"
 #include "editor/procedures/drawingservices.h"
+#include "editor/render/imageutils.h" // pictures: the slot turn of RotateBitmap32
 #include "editor/render/renderer.h"
 #include "editor/shell/commandmachine.h"
 #include "editor/shell/hoverscan.h"
@@ -354,7 +355,8 @@ class TMavMainForm : public QMainWindow,
 
     // RenderServices.
     void plotpunkter(int mode) override;
-    void RotateBitmap32(int, double) override {}
+    // Pictures: the slot's bitmap and placement turned by radians (imageutils).
+    void RotateBitmap32(int slot, double radians) override { ::kvp::RotateBitmap32(drawing(), slot, radians); }
 
     // PictureServices: the next slot after pictureCount, placed by the world file when there
     // is one (located). 1: not a picture that loads; 2: maxPictures loaded; 3: larger than
