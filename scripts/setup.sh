@@ -12,8 +12,8 @@ KVP_PACKAGES=(
   xvfb x11-utils
   # Window checks under Xvfb: screenshots and the clipboard.
   xauth imagemagick xclip
-  # Background pictures: TIFF and WebP through Qt.
-  qt6-image-formats-plugins
+  # Pictures: TIFF and WebP for Qt, photo metadata, and the tools the picture tests compare with.
+  qt6-image-formats-plugins libexif-dev libimage-exiftool-perl libxml2-utils
 )
 
 kvp_install_packages() {

@@ -217,6 +217,9 @@ struct Picture_type {
     QString PictName;
     QString FileName;
     std::shared_ptr<QImage> Bitmap;
+    // Picture rotation: the bitmap as it was before it was first turned (null while it never
+    // was), so that a new angle turns the picture itself, not an already turned copy.
+    std::shared_ptr<QImage> UnrotatedBitmap;
     int32_t PixFormat = 0;
     view_type Rect, RectOrig; // placed extent and extent from its world data
     bool Used = false, Vis = false, Mono = false, TransP = false;

@@ -3,7 +3,7 @@
 // collection that the renderer draws SVG symbols from.
 //
 // Pictures decode through Qt's image readers (BMP, PNG, JPEG, GIF, and TIFF when Qt has the
-// plugin); TIFF otherwise goes through GDAL (8-bit grey, palette, RGB and RGBA). Files are
+// plugin); TIFF goes through GDAL first (8-bit grey, palette, RGB and RGBA, exactly). Files are
 // found without regard to the case of their names.
 #include <QByteArray>
 #include <QImage>

@@ -63,7 +63,8 @@ class RenderServices {
     virtual ~RenderServices() = default;
     // The full redraw; mode 0 ordinary, 3 before stroking texts.
     virtual void plotpunkter(int mode) = 0;
-    // Rotates the bitmap of picture slot (1..1025) by rotation (degrees).
+    // Turns the bitmap of picture slot (1..1025) by rotation (radians, counter-clockwise on the
+    // screen) and sets its Rect to the turned placement.
     virtual void RotateBitmap32(int slot, double rotation) = 0;
 };
 

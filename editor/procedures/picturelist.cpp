@@ -157,6 +157,7 @@ void freePictures(DrawingState& d, bool webOnly) {
         Picture_type& s = d.pictures[std::size_t(i)];
         if (!s.Used || (webOnly && !s.wms)) continue;
         s.Bitmap.reset();
+        s.UnrotatedBitmap.reset();
         s.Used = false;
         s.Vis = true;
         s.Mono = false;

@@ -20,7 +20,7 @@ std::vector<GroupCount> countGroups(const DrawingState& d) {
     const auto count = [&](int32_t g) {
         if (auto it = index.find(g); it != index.end()) {
             ++table[it->second].count;
-        } else if (int(table.size()) < groupTableCapacity) {
+        } else {
             index.emplace(g, table.size());
             table.push_back({g, 1});
         }
@@ -62,6 +62,19 @@ int setSelectedGroup(DrawingState& d, int32_t g) {
         }
     if (n > 0) d.drawingChanged = true;
     return n;
+}
+
+void setObjectGroup(DrawingState& d, int32_t group) {
+    const int32_t wanted = d.objectCounter;
+    int32_t object = 0;
+    bool startsNew = true;
+    for (punkttype* p = d.pointHead; p; p = p->next) {
+        if (!p->vis || !p->scaleOK) continue;
+        if (startsNew) ++object;
+        if (object > wanted) return;
+        if (object == wanted) p->grp = group;
+        startsNew = p->gkod == 0 || p->gkod == 8 || p->gkod == 9;
+    }
 }
 
 } // namespace kvp

@@ -17,14 +17,17 @@ struct GroupCount {
     int32_t group = 0;
     int32_t count = 0;
 };
-inline constexpr int groupTableCapacity = 10000;
 // The groups of the points, then the texts, that are not deleted (group 0 too), ascending by
-// number; at most groupTableCapacity entries (further groups are left out).
+// number; there is no limit on the number of groups.
 std::vector<GroupCount> countGroups(const DrawingState& d);
 // Selects every point and text of group g that is not deleted (selCount follows); group 0
 // selects nothing. Gives g.
 int32_t selectGroup(DrawingState& d, int32_t g);
 // Puts every selected point and text that is not deleted into group g; gives how many.
 int setSelectedGroup(DrawingState& d, int32_t g);
+// Puts the points of object d.objectCounter (the object last counted by a pick: objects
+// counted over the visible points shown at this scale, a new one after each digit 0, 8 or 9)
+// into group.
+void setObjectGroup(DrawingState& d, int32_t group);
 
 } // namespace kvp

@@ -7,6 +7,7 @@
 #include "common/data/undef.h"
 #include "common/pictures/pictures.h"
 #include "editor/procedures/codeattributes.h"
+#include "editor/procedures/pictureadjust.h"
 #include "editor/procedures/viewtransform.h"
 
 #include <QFontMetrics>
@@ -345,39 +346,7 @@ RenderResult Renderer::run(QPainter& painter, QImage* image, const QRect& area, 
 }
 
 void applyPictureSettings(QImage& piece, const Picture_type& pic) {
-    // Brightness and contrast through one table per channel value.
-    std::array<int, 256> table;
-    const bool light = pic.Light != 0, contrast = pic.Contrast != 0;
-    const int l = std::clamp(pic.Light, -255, 255), c = std::clamp(pic.Contrast, -255, 255);
-    const double factor = 259.0 * (c + 255) / (255.0 * (259 - c));
-    for (int v = 0; v < 256; ++v) {
-        int w = light ? std::clamp(v + l, 0, 255) : v;
-        if (contrast) w = std::clamp(int(std::lround(factor * (w - 128) + 128)), 0, 255);
-        table[std::size_t(v)] = w;
-    }
-    const QRgb key =
-        qRgb(pic.TransPColor & 0xff, (pic.TransPColor >> 8) & 0xff, (pic.TransPColor >> 16) & 0xff);
-    const int alpha = int(std::lround(255 - std::clamp(pic.AlphaPct, 0, 100) * 2.55));
-    for (int y = 0; y < piece.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(piece.scanLine(y));
-        for (int x = 0; x < piece.width(); ++x) {
-            QRgb px = line[x];
-            if (pic.Mono) {
-                const int g = (qRed(px) + qGreen(px) + qBlue(px)) / 3;
-                px = qRgba(g, g, g, qAlpha(px));
-            }
-            if (pic.TransP) {
-                // Only the transparent colour changes: it goes.
-                if ((px & 0xffffff) == (key & 0xffffff)) px = 0;
-            } else if (pic.AlphaPct > 0) {
-                px = qRgba(qRed(px), qGreen(px), qBlue(px), alpha);
-            }
-            if ((light || contrast) && qAlpha(px) != 0)
-                px = qRgba(table[std::size_t(qRed(px))], table[std::size_t(qGreen(px))],
-                           table[std::size_t(qBlue(px))], qAlpha(px));
-            line[x] = px;
-        }
-    }
+    applyPictureAdjustments(piece, pic);
 }
 
 int Renderer::show_pict(QPainter& painter, bool printing, int pass) {

@@ -172,11 +172,8 @@ QColor colourOfIndex(int n, const SuiteTables& s = suite());
 // A text rotation in the project's angle unit (suite's angleUnit) as degrees.
 double rotationToDegrees(double rotation, const QString& angleUnit);
 
-// A picture's display settings on a piece of it (Format_ARGB32), in this order: grey
-// ((R + G + B) / 3); with TransP the pixels of TransPColor (red in the low byte) made
-// transparent and the others kept, else the alpha of AlphaPct (0 opaque .. 100 clear) on every
-// pixel; brightness (Light added) and contrast (Contrast, the usual 259 rule) on the colour
-// channels, each -255..255.
+// A picture's display settings on a piece of it (Format_ARGB32): applyPictureAdjustments
+// (grey, transparency, then the brightness and contrast tables).
 void applyPictureSettings(QImage& piece, const Picture_type& pic);
 
 class Renderer {

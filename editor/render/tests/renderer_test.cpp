@@ -239,27 +239,25 @@ TEST_F(Redraw, PicturesLieInTheirRectangleUnderOrOverTheDrawing) {
     EXPECT_EQ(at(80, 20), QColor(Qt::magenta)) << "on top";
 }
 
-// Contrast spreads the channels about the middle value, which stays; brightness is added and
-// clamped; fully clear pixels keep their colour untouched.
+// Contrast and brightness go through the picture's lookup tables: contrast 50 sends 0..49 to
+// black and 206..255 to white; brightness -100 lowers white to 155 and keeps black; alpha is
+// kept, also that of fully clear pixels.
 TEST(PictureSettings, ContrastAndBrightness) {
     QImage piece(3, 1, QImage::Format_ARGB32);
-    piece.setPixel(0, 0, qRgb(128, 128, 128));
-    piece.setPixel(1, 0, qRgb(200, 60, 250));
+    piece.setPixel(0, 0, qRgb(49, 206, 0));
+    piece.setPixel(1, 0, qRgb(255, 0, 255));
     piece.setPixel(2, 0, qRgba(10, 10, 10, 0));
     Picture_type pic;
-    pic.Contrast = 100;
+    pic.Contrast = 50;
     QImage c = piece.copy();
     applyPictureSettings(c, pic);
-    EXPECT_EQ(QColor(c.pixel(0, 0)), QColor(128, 128, 128));
-    const QColor spread(c.pixel(1, 0));
-    EXPECT_GT(spread.red(), 200);
-    EXPECT_LT(spread.green(), 60);
-    EXPECT_EQ(spread.blue(), 255);
+    EXPECT_EQ(QColor(c.pixel(0, 0)), QColor(0, 255, 0));
+    EXPECT_EQ(qAlpha(c.pixel(2, 0)), 0);
     pic.Contrast = 0;
     pic.Light = -100;
     applyPictureSettings(piece, pic);
-    EXPECT_EQ(QColor(piece.pixel(1, 0)), QColor(100, 0, 150));
-    EXPECT_EQ(piece.pixel(2, 0), qRgba(10, 10, 10, 0));
+    EXPECT_EQ(QColor(piece.pixel(1, 0)), QColor(155, 0, 155));
+    EXPECT_EQ(qAlpha(piece.pixel(2, 0)), 0);
 }
 
 // A cloud pixel and a lone point's marker take the point's own colour from its spare values

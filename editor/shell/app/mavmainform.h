@@ -6,6 +6,7 @@
 #include "editor/dialogs/acceptplacement.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/infosearch.h"
+#include "editor/render/imageutils.h" // pictures: the slot turn of RotateBitmap32
 #include "editor/render/renderer.h"
 #include "editor/shell/commandmachine.h"
 #include "editor/shell/hoverscan.h"
@@ -354,7 +355,8 @@ class TMavMainForm : public QMainWindow,
 
     // RenderServices.
     void plotpunkter(int mode) override;
-    void RotateBitmap32(int, double) override {}
+    // Pictures: the slot's bitmap and placement turned by radians (imageutils).
+    void RotateBitmap32(int slot, double radians) override { ::kvp::RotateBitmap32(drawing(), slot, radians); }
 
     // PictureServices: openPictureFile without asking for an area (pictureopen.h); its error
     // code. Terrain models are not built: getDTMFile shows that it cannot read.
