@@ -64,17 +64,4 @@ int setSelectedGroup(DrawingState& d, int32_t g) {
     return n;
 }
 
-void setObjectGroup(DrawingState& d, int32_t group) {
-    const int32_t wanted = d.objectCounter;
-    int32_t object = 0;
-    bool startsNew = true;
-    for (punkttype* p = d.pointHead; p; p = p->next) {
-        if (!p->vis || !p->scaleOK) continue;
-        if (startsNew) ++object;
-        if (object > wanted) return;
-        if (object == wanted) p->grp = group;
-        startsNew = p->gkod == 0 || p->gkod == 8 || p->gkod == 9;
-    }
-}
-
 } // namespace kvp

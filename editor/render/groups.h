@@ -25,9 +25,5 @@ std::vector<GroupCount> countGroups(const DrawingState& d);
 int32_t selectGroup(DrawingState& d, int32_t g);
 // Puts every selected point and text that is not deleted into group g; gives how many.
 int setSelectedGroup(DrawingState& d, int32_t g);
-// Puts the points of object d.objectCounter (the object last counted by a pick: objects
-// counted over the visible points shown at this scale, a new one after each digit 0, 8 or 9)
-// into group.
-void setObjectGroup(DrawingState& d, int32_t group);
 
 } // namespace kvp

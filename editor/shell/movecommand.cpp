@@ -6,6 +6,8 @@
 #include "editor/procedures/heights.h"
 #include "editor/procedures/search.h"
 #include "editor/procedures/selection.h"
+#include "editor/procedures/selectionedit.h"
+#include "editor/procedures/selectiontransform.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/render/groups.h"
 #include "editor/shell/commandmachine.h"
@@ -31,6 +33,8 @@ KindInfo infoOf(MoveKind kind) {
     case MoveKind::MoveObject: return {102, 5, "Flyt objekt", "Udpeg objekt", false};
     case MoveKind::RotateObject: return {102, 7, "Rotér objekt", "Udpeg objekt", false};
     case MoveKind::DeleteObject: return {930, 0, "Slet objekt", "Udpeg punkt på objekt", false};
+    case MoveKind::MoveSelection: return {102, 2, "Flyt valgte", "Udpeg punkt", false};
+    case MoveKind::CopySelection: return {102, 3, "Kopier valgte", "Udpeg punkt", false};
     }
     return {100, 0, "", "", false};
 }
@@ -54,13 +58,23 @@ void MoveCommand::start(MoveKind kind) {
     clearPicks();
     machine.FunctionText = QString::fromUtf8(info.function);
     d.commandName = machine.FunctionText;
-    machine.wr_status(machine.FunctionText);
-    dialogServices().writeResultHeading(machine.FunctionText);
+    const bool selection = kind == MoveKind::MoveSelection || kind == MoveKind::CopySelection;
+    if (selection) {
+        machine.wr_scr_funktion(machine.FunctionText);
+        if (d.selCount <= 0) {
+            dialogServices().ShowError(QStringLiteral("Der er ikke valgt punkter !"));
+            return;
+        }
+    } else {
+        machine.wr_status(machine.FunctionText);
+        dialogServices().writeResultHeading(machine.FunctionText);
+    }
     if (info.undoAtStart) shellServices().copyUndoData(d, machine.FunctionText);
     machine.setState(info.state, info.subState);
     machine.ClickStep = 1;
     machine.wr_prompt(QString::fromUtf8(info.prompt));
-    if (info.state == 102) machine.popup = CanvasPopup::None;
+    // The selection commands keep "&Afbryd" at hand on the map's menu.
+    if (info.state == 102) machine.popup = selection ? CanvasPopup::Drawing : CanvasPopup::None;
     machine.setCursor();
 }
 
@@ -69,8 +83,7 @@ bool MoveCommand::mouseDown(QPoint pixel) {
     case 101: deletePointClick(pixel); return true;
     case 930: deleteObjectClick(pixel); return true;
     case 102:
-        if (machine.SubState != 1 && machine.SubState != 4 && machine.SubState != 5 && machine.SubState != 7)
-            return false;
+        if (machine.SubState < 1 || machine.SubState > 7 || machine.SubState == 6) return false;
         if (machine.ClickStep <= 1)
             pick(pixel);
         else if (machine.SubState == 7)
@@ -153,10 +166,34 @@ punkttype* MoveCommand::pickObjectPoint(QPoint pixel, bool& fromHeight, double& 
     return p;
 }
 
+void MoveCommand::pickSelectionStart(QPoint pixel) {
+    clearPicks();
+    const QPointF at = screenToWorldSnap(d, pixel.x(), pixel.y());
+    m_fromX = at.x();
+    m_fromY = at.y();
+    m_fromZ = d.activeHeight;
+    const SnapResult s = snapPosition(d, pixel.x(), pixel.y(), m_fromX, m_fromY);
+    if (s.found) {
+        m_fromX = s.x;
+        m_fromY = s.y;
+        if (!IsUndef(s.z)) m_fromZ = s.z;
+    }
+    m_fromHasHeight = machine.snapHeight;
+    view.markPosition(worldToScreen(d, m_fromX, m_fromY));
+    m_pickPixel = pixel;
+    machine.ClickStep = 2;
+    machine.wr_prompt(QStringLiteral("Udpeg ny placering"));
+    machine.CommandRunning = true;
+}
+
 void MoveCommand::pick(QPoint pixel) {
+    const int sub = machine.SubState;
+    if (sub == 2 || sub == 3) {
+        pickSelectionStart(pixel);
+        return;
+    }
     clearPicks();
     bool found = false;
-    const int sub = machine.SubState;
     if (sub == 1) {
         if (punkttype* p = picker.select_point(d, pixel, true, view.pickHost())) {
             m_point = p;
@@ -245,6 +282,13 @@ void MoveCommand::place(QPoint pixel) {
             m_text->yp = to.y;
             if (to.snapped && d.snapAngle) m_text->rot = d.snapLineAngle;
         }
+    } else if (sub == 2 || sub == 3) {
+        shellServices().copyUndoData(d, machine.FunctionText);
+        const MoveOffset offset =
+            offsetBetween(m_fromX, m_fromY, m_fromZ, m_fromHasHeight, to.x, to.y, to.z, toHasHeight);
+        // The copies take the selection and go to the target; the originals stay.
+        if (sub == 3) copySelection(d, false);
+        moveSelected(d, offset.dx, offset.dy, offset.dz);
     } else {
         shellServices().copyUndoData(d, machine.FunctionText);
         MoveOffset offset = offsetBetween(m_fromX, m_fromY, m_fromZ, m_fromHasHeight, to.x, to.y, to.z, toHasHeight);

@@ -1,8 +1,8 @@
 #pragma once
 // Deleting, moving, copying and turning points, texts and whole objects by picking them on the
 // map: state 101 (delete a point or text per click), 930 (delete an object per click) and 102
-// with sub-states 1 (move a point or text), 4 (copy an object), 5 (move an object) and 7
-// (turn an object). State 102 alternates between step 1 (pick) and step 2 (place), for 7
+// with sub-states 1 (move a point or text), 2 and 3 (move or copy the selection by a start
+// and a target click), 4 (copy an object), 5 (move an object) and 7 (turn an object). State 102 alternates between step 1 (pick) and step 2 (place), for 7
 // through steps 3 and 4 (the centre and two angle points), until a right click ends it.
 // Plain logic over the drawing, the command machine and the object picks; what it shows
 // goes through a MoveFeedback.
@@ -46,14 +46,24 @@ struct MoveSwitches {
     bool snapDTM = false;   // heights of unsnapped targets from the terrain
 };
 
-enum class MoveKind { DeletePoint, MovePoint, CopyObject, MoveObject, RotateObject, DeleteObject };
+enum class MoveKind {
+    DeletePoint,
+    MovePoint,
+    CopyObject,
+    MoveObject,
+    RotateObject,
+    DeleteObject,
+    MoveSelection,
+    CopySelection
+};
 
 class MoveCommand {
   public:
     MoveCommand(CommandMachine& machine, DrawingState& d, ObjectPicker& picker, MoveFeedback& feedback);
 
     // The menu command: refused while another runs; otherwise its state, function name,
-    // prompt, result-log heading and (delete point, move point) the undo copy.
+    // prompt, result-log heading and (delete point, move point) the undo copy. The selection
+    // commands refuse with "Der er ikke valgt punkter !" when nothing is selected.
     void start(MoveKind kind);
     // A left or middle click in states 101, 102 and 930; false in every other state.
     bool mouseDown(QPoint pixel);
@@ -93,6 +103,7 @@ class MoveCommand {
     void clearPicks();
     void copyObject(const MoveOffset& offset);
     void moveObject(const MoveOffset& offset);
+    void pickSelectionStart(QPoint pixel);
 
     CommandMachine& machine;
     DrawingState& d;

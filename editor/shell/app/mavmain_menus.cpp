@@ -279,6 +279,9 @@ void TMavMainForm::buildMenus() {
     // Moving, copying and deleting; groups and the group lock.
     buildMoveEntries();
     buildGroupEntries();
+    // Transforming the selection and editing objects.
+    buildTransformEntries();
+    buildObjectEditEntries();
 }
 
 void TMavMainForm::buildPopupMenus() {

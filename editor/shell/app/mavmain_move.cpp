@@ -88,9 +88,8 @@ void TMavMainForm::buildMoveEntries() {
     QMenu* chosen = topMenu(bar, "&Valgte");
     QMenu* chosenEdit = subMenu(chosen, QStringLiteral("Redigér"));
     if (!chosenEdit) chosenEdit = chosen->addMenu(QStringLiteral("&Redigér"));
-    // Moving and copying the selection by two clicks come with the selection transforms.
-    chosenEdit->addAction(QStringLiteral("&Flyt"))->setEnabled(false);
-    chosenEdit->addAction(QStringLiteral("&Kopiér "))->setEnabled(false);
+    chosenEdit->addAction(QStringLiteral("&Flyt"), this, &TMavMainForm::Flyt2Click);
+    chosenEdit->addAction(QStringLiteral("&Kopiér "), this, &TMavMainForm::Kopir1Click);
     chosenEdit->addAction(QStringLiteral("&Slet"), this, &TMavMainForm::Slet4Click);
     QMenu* misc = subMenu(chosen, QStringLiteral("Diverse"));
     if (!misc) misc = chosen->addMenu(QStringLiteral("&Diverse"));
@@ -114,6 +113,8 @@ std::function<void()> TMavMainForm::moveToolCommand(const QString& name) {
         {"Sletobjekt1Click", &TMavMainForm::Sletobjekt1Click},
         {"Slet4Click", &TMavMainForm::Slet4Click},
         {"Gruppe1Click", &TMavMainForm::Gruppe1Click},
+        {"Flyt2Click", &TMavMainForm::Flyt2Click},
+        {"Kopir1Click", &TMavMainForm::Kopir1Click},
     };
     for (const auto& [command, handler] : commands)
         if (name == QLatin1String(command)) return [this, handler] { (this->*handler)(); };
@@ -126,6 +127,8 @@ void TMavMainForm::KopierPunktTekst1Click() { moveCommand->start(MoveKind::CopyO
 void TMavMainForm::FlytObjekt1Click() { moveCommand->start(MoveKind::MoveObject); }
 void TMavMainForm::Rotrobjekt1Click() { moveCommand->start(MoveKind::RotateObject); }
 void TMavMainForm::Sletobjekt1Click() { moveCommand->start(MoveKind::DeleteObject); }
+void TMavMainForm::Flyt2Click() { moveCommand->start(MoveKind::MoveSelection); }
+void TMavMainForm::Kopir1Click() { moveCommand->start(MoveKind::CopySelection); }
 
 void TMavMainForm::Slet4Click() {
     if (machine.checkDrawing()) return;

@@ -22,16 +22,6 @@
 
 namespace kvp {
 
-namespace {
-
-QAction* disabledEntry(QMenu* menu, const char* text) {
-    QAction* a = menu->addAction(QString::fromUtf8(text));
-    a->setEnabled(false);
-    return a;
-}
-
-} // namespace
-
 // The picks' dialogs and marks in the main window.
 class MainPickHost : public PickHost {
   public:
@@ -80,18 +70,18 @@ void TMavMainForm::buildSelectMenus(QMenu* view, QMenu* edit) {
     select->addAction(QStringLiteral("Vælg &alle"), this, &TMavMainForm::Vlgalle1Click);
     select->addAction(QStringLiteral("&Fravælg alle"), this, &TMavMainForm::Fravlgalle1Click);
     select->addAction(QStringLiteral("&Invertér valg"), this, &TMavMainForm::Invertrvalg1Click);
-    // Selection by window, along a line and in a polygon come with the window selection.
-    disabledEntry(select, "Vælg i vindue (skærm)");
+    select->addAction(QStringLiteral("Vælg i vin&due"), this, &TMavMainForm::Vlgivindue1Click);
+    select->addAction(QStringLiteral("Vælg i vindue (s&kærm)"), this, &TMavMainForm::Vlgivindueskrm1Click);
     QMenu* special = select->addMenu(QStringLiteral("Vælg &speciel"));
     special->addAction(QStringLiteral("&Dobbeltpkt."), this, &TMavMainForm::Vlgdobbeltpkt1Click);
     special->addAction(QStringLiteral("Punkt&kode"), this, &TMavMainForm::Punktkode1Click);
     special->addAction(QStringLiteral("Punktkode (&inkl. geom.)"), this, &TMavMainForm::Punktkodeinklgeom1Click);
-    disabledEntry(special, "&Startpunkt");
+    special->addAction(QStringLiteral("&Startpunkt"), this, &TMavMainForm::Startpunkt1Click);
     special->addAction(QStringLiteral("&Objekt"), this, &TMavMainForm::Vlgobjekt1Click);
     special->addAction(QStringLiteral("Op&rindelse"), this, &TMavMainForm::Oprindelse4Click)
         ->setStatusTip(QStringLiteral("Vælg alle med angiven punkt oprindelse"));
-    disabledEntry(select, "Vælg langs linje (given)");
-    disabledEntry(select, "Vælg i polygon (given)");
+    select->addAction(QStringLiteral("Vælg langs linje (given)"), this, &TMavMainForm::Vlglangslinjegiven1Click);
+    select->addAction(QStringLiteral("Vælg i polygon (given)"), this, &TMavMainForm::Vlgipolygongiven1Click);
     select->addSeparator();
     select->addAction(QStringLiteral("&Gem valgte"), this, &TMavMainForm::Gemvalgte1Click);
 
@@ -110,13 +100,10 @@ void TMavMainForm::buildSelectMenus(QMenu* view, QMenu* edit) {
         ->addAction(QStringLiteral("&Vælg ved udpeg"), this, &TMavMainForm::Vlg1Click)
         ->setStatusTip(QStringLiteral("Vælg aktiv objekt-kode ved udpegning af punkt"));
 
-    // Valgte > Grafik builds figures from the selection, which is not part of this window yet;
-    // Valgte > Diverse > Snap snaps the selected line ends.
+    // Valgte > Grafik builds figures from the selection; Valgte > Diverse > Snap snaps the
+    // selected line ends.
     QMenu* chosen = topMenu(menuBar(), "&Valgte");
-    QMenu* graphics = chosen->addMenu(QStringLiteral("&Grafik"));
-    for (const char* t : {"Cirkel om valgte", "Firkant om valgte", "Kryds i valgte", "Punkt i valgte",
-                          "Valgte til linjefølge"})
-        disabledEntry(graphics, t);
+    buildGraphicsEntries(chosen->addMenu(QStringLiteral("&Grafik")));
     QMenu* misc = subMenu(chosen, QStringLiteral("Diverse"));
     if (!misc) misc = chosen->addMenu(QStringLiteral("&Diverse"));
     misc->addAction(QStringLiteral("&Snap"), this, &TMavMainForm::Snap1Click)
@@ -132,6 +119,7 @@ std::function<void()> TMavMainForm::selectToolCommand(const QString& name) {
     if (name == QLatin1String("Fravlgalle1Click")) return [this] { Fravlgalle1Click(); };
     if (name == QLatin1String("Vlgobjekt1Click")) return [this] { Vlgobjekt1Click(); };
     if (name == QLatin1String("Punktkode1Click")) return [this] { Punktkode1Click(); };
+    if (name == QLatin1String("Vlgivindue1Click")) return [this] { Vlgivindue1Click(); };
     return {};
 }
 

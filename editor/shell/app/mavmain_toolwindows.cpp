@@ -133,6 +133,7 @@ std::function<void()> TMavMainForm::toolCommand(const QString& name) {
     if (auto command = selectToolCommand(name)) return command;
     // The move, delete and group commands of "Redigér Punkt", "Redigér" and "Udvælg".
     if (auto command = moveToolCommand(name)) return command;
+    if (auto command = objectEditToolCommand(name)) return command;
     if (name == QLatin1String("Nytekst1Click")) return [this] { Nytekst1Click(); };
     return {};
 }

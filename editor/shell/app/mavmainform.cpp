@@ -300,7 +300,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
         // Each command group takes the clicks of its own states; the rest navigate.
         else if (!textCommandMouseDown(pos) && !placementMouseDown(pos) &&
                  !drawingMouseDown(pos, event->button(), event->modifiers()) && !selectionMouseDown(pos) &&
-                 !moveMouseDown(pos) && !pictureMouseDown(pos))
+                 !moveMouseDown(pos) && !pictureMouseDown(pos) && !transformMouseDown(pos) &&
+                 !objectEditMouseDown(pos) && !selectWindowMouseDown(pos))
             navigationMouseDown(pos);
         return;
     }
@@ -343,6 +344,12 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
     case RightClick::Branch:
         if (pictureRightClick()) break;
         if (machine.State == 503) drawingMouseDown(pos, event->button(), event->modifiers());
+        // The plane rotation takes its first angle point from any button; its menu follows.
+        if (machine.State == 501) {
+            if (firstWindowPoint == 2) transformMouseDown(pos);
+            openCanvasPopup(currentCanvasPopup(), QCursor::pos());
+            break;
+        }
         // The text attributes and the placements take any button.
         if (!textCommandMouseDown(pos)) placementMouseDown(pos);
         // State 602: the pending new text is given up.

@@ -62,6 +62,8 @@ class MoveFeedback;
 class TVisObjF;
 class TPictF;
 struct PictureWindowHost;
+enum class SelectedEdit;
+enum class PointAttributeText;
 
 // The drawing's counts and visible positions as the about box shows them; reads d while
 // the summary lives.
@@ -716,6 +718,9 @@ class TMavMainForm : public QMainWindow,
     void FlytObjekt1Click();
     void Rotrobjekt1Click();
     void Sletobjekt1Click();
+    // "&Flyt" and "&Kopiér " of the selection (states 102/2 and 102/3).
+    void Flyt2Click();
+    void Kopir1Click();
     // "&Slet" of the selection, "Kopier valgte" (catalogue lines on the clipboard), the
     // symbol rotation from direction points, turn and pitch.
     void Slet4Click();
@@ -753,6 +758,57 @@ class TMavMainForm : public QMainWindow,
     void pickObjectForTree(QPoint pos);
     TVisObjF* VisObjF = nullptr;
     MarkerShape* Shape4 = nullptr; // the tree's marker on the map
+
+    // --- Transforming the selection, object editing, selection by window, line and polygon
+    // (mavmain_transform.cpp, mavmain_objectedit.cpp, mavmain_selectwindow.cpp) -------------
+    void buildTransformEntries();
+    void Rotr1Click();   // state 501: about a picked centre by two angle points
+    void Rotr3D1Click(); // state 949: about a picked axis by a typed angle
+    void N2D3D1Click();  // "&2D --> 3D"
+    // A left or middle click in states 501 and 949; false in every other state.
+    bool transformMouseDown(QPoint pos);
+    // A click converted with grid snapping and snapped; z takes a snapped height under "Snap Z".
+    QPointF snappedClick(QPoint pos, double& z);
+    int firstWindowPoint = 1;    // state 501: 1 centre, 2 first angle point, 0 second
+    double rotation3DAngle = 0;  // state 949, radians
+
+    void buildObjectEditEntries();
+    std::function<void()> objectEditToolCommand(const QString& name);
+    void startObjectPick(int state, const QString& function, const QString& prompt, bool undo);
+    // The point under the click (single points only with singlePoints), else the line piece.
+    punkttype* pickObjectAt(QPoint pos, bool singlePoints);
+    void Vendlinieflge1Click(); // state 900
+    void Split2Click();         // state 910
+    void Opdelflade1Click();    // state 913
+    void Nyobjektkode1Click();  // state 940
+    void Tilvektor1Click();     // state 1001
+    // A left or middle click in states 900, 910, 913, 940 and 1001; false in every other state.
+    bool objectEditMouseDown(QPoint pos);
+    void Vendlinie1Click();
+    void VendFlader1Click();
+    void Split1Click();
+    void Split3Click();
+    void editSelection(const QString& function, const QString& prompt, SelectedEdit mode);
+    void Skiftobjektkode1Click();
+    void SkiftkoteZ1Click();
+    void Skiftoprindelse1Click();
+    void Skifttegnekode1Click();
+    void Omnummerr1Click();
+    void editTexts(int kind); // 1 size, 2 rotation, 3 justification
+    void pointAttributeTexts(PointAttributeText kind);
+    void Flytverst1Click();
+    QString chosenObjectCode; // "&Ny objektkode" until the pick
+
+    void buildGraphicsEntries(QMenu* graphics);
+    void Vlgivindue1Click();         // state 1/2
+    void Vlgivindueskrm1Click();
+    void Vlglangslinjegiven1Click(); // state 512
+    void Vlgipolygongiven1Click();   // state 916
+    void Startpunkt1Click();
+    punkttype* pickedObjectStart(QPoint pos);
+    // A left or middle click in states 1/2, 512 and 916; false in every other state.
+    bool selectWindowMouseDown(QPoint pos);
+    bool polygonOverlap = true; // state 916: whole objects of the points in the polygon
 
   protected:
     void closeEvent(QCloseEvent* event) override;

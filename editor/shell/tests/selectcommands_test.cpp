@@ -170,10 +170,9 @@ TEST_F(SelectCommands, ARefusedLineOffersTheNextAndAbortEndsThePick) {
 TEST_F(SelectCommands, PointsAndTextsAreSelectedAndDeselectedOneByOne) {
     ToolWindow* udv = form->toolWindowForms[6];
     ASSERT_NE(udv, nullptr);
-    for (const char* hint : {"Vis", "Vælg punkt", "Fravælg punkt", "Vælg Alle", "Fravælg Alle", "Vælg Objekt",
-                             "Vælg kode"})
+    for (const char* hint : {"Vis", "Vælg punkt", "Fravælg punkt", "Vælg Alle", "Fravælg Alle", "Vælg i vindue",
+                             "Vælg Objekt", "Vælg kode", "Flyt", "Kopiér"})
         EXPECT_TRUE(udv->button(QString::fromUtf8(hint))->isEnabled()) << hint;
-    EXPECT_FALSE(udv->button(QStringLiteral("Vælg i vindue"))->isEnabled());
 
     udv->button(QStringLiteral("Vælg punkt"))->click();
     EXPECT_EQ(form->machine.State, 778);

@@ -1,0 +1,154 @@
+// Transforming the selection by clicks on the map: the plane rotation about a picked centre by
+// two angle points (state 501), the rotation in space about a picked axis by a typed angle
+// (state 949), and the extrusion of the selection into 3D.
+#include "common/geometry/angle_units.h"
+#include "editor/procedures/drawingservices.h"
+#include "editor/procedures/drawingstate.h"
+#include "editor/procedures/figures.h"
+#include "editor/procedures/objectmove.h"
+#include "editor/procedures/search.h"
+#include "editor/procedures/selectiontransform.h"
+#include "editor/procedures/viewtransform.h"
+#include "editor/procedures/commandservices.h"
+#include "editor/shell/app/mavmainform.h"
+#include "editor/shell/app/menufind.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace kvp {
+
+namespace {
+
+// Above this many points the next redraw rebuilds its block index after a change.
+constexpr int32_t blockRebuildPoints = 5000;
+
+} // namespace
+
+void TMavMainForm::buildTransformEntries() {
+    QMenu* chosen = topMenu(menuBar(), "&Valgte");
+    QMenu* edit = subMenuOrNew(chosen, "&Redigér");
+    edit->addAction(QStringLiteral("&Rotér"), this, &TMavMainForm::Rotr1Click);
+    edit->addAction(QStringLiteral("Rotér &3D"), this, &TMavMainForm::Rotr3D1Click);
+    edit->addAction(QStringLiteral("&2D --> 3D"), this, &TMavMainForm::N2D3D1Click)
+        ->setStatusTip(QStringLiteral("Ekstrudér valgte data i 3D"));
+    // The projections onto a picked line or plane wait for their settings form.
+    subMenuOrNew(chosen, "&Diverse")->addAction(QStringLiteral("Proj. &valgte på linje"))->setEnabled(false);
+    subMenuOrNew(topMenu(menuBar(), "&Konstruktion"), "&Diverse")
+        ->addAction(QStringLiteral("Proj valgte til flade (3D)"))
+        ->setEnabled(false);
+}
+
+QPointF TMavMainForm::snappedClick(QPoint pos, double& z) {
+    DrawingState& d = drawing();
+    const QPointF at = screenToWorldSnap(d, pos.x(), pos.y());
+    const SnapResult s = snapPosition(d, pos.x(), pos.y(), at.x(), at.y());
+    if (!s.found) return at;
+    if (machine.snapHeight && !IsUndef(s.z)) z = s.z;
+    return QPointF(s.x, s.y);
+}
+
+void TMavMainForm::Rotr1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    machine.FunctionText = QStringLiteral("Roter valgte");
+    machine.wr_scr_funktion(machine.FunctionText);
+    if (d.selCount <= 0) {
+        dialogServices().ShowError(QStringLiteral("Der er ikke valgt punkter !"));
+        return;
+    }
+    d.commandName = machine.FunctionText;
+    copyUndoData(d, machine.FunctionText);
+    machine.setState(501, 0);
+    machine.ClickStep = 1;
+    firstWindowPoint = 1;
+    machine.popup = CanvasPopup::Drawing;
+    machine.wr_prompt(QStringLiteral("Udpeg rotationspunkt"));
+    machine.setCursor();
+}
+
+void TMavMainForm::Rotr3D1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    machine.FunctionText = QStringLiteral("Rotér 3D");
+    machine.wr_status(machine.FunctionText);
+    if (d.selCount <= 0) {
+        dialogServices().ShowError(QStringLiteral("Der er ikke valgt punkter !"));
+        machine.InfoState();
+        return;
+    }
+    const std::optional<double> angle = inputReal(QStringLiteral(" Vinkel : "), 100, 8, 2);
+    if (!angle) return;
+    rotation3DAngle = AngleToRad(*angle);
+    d.commandName = machine.FunctionText;
+    copyUndoData(d, machine.FunctionText);
+    machine.setState(949, 0);
+    machine.ClickStep = 1;
+    machine.popup = CanvasPopup::None;
+    machine.wr_prompt(QStringLiteral("Udpeg 1. punkt på rotation-linie"));
+    machine.setCursor();
+}
+
+void TMavMainForm::N2D3D1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    d.commandName = QStringLiteral("2D --> 3D");
+    if (extrudeSelected(d) < 0) return;
+    if (d.pointCount > blockRebuildPoints) d.cellsOutdated = true;
+    plotpunkter(0);
+}
+
+bool TMavMainForm::transformMouseDown(QPoint pos) {
+    DrawingState& d = drawing();
+    switch (machine.State) {
+    case 501: {
+        double z = d.activeHeight;
+        const QPointF at = snappedClick(pos, z);
+        d.drawingChanged = true;
+        if (firstWindowPoint == 1) {
+            d.pickX1 = at.x();
+            d.pickY1 = at.y();
+            firstWindowPoint = 2;
+            machine.wr_prompt(QStringLiteral("Udpeg 1. vinkelpunkt eller indtast"));
+            machine.popup = CanvasPopup::Drawing;
+        } else if (firstWindowPoint == 2) {
+            d.pickX2 = at.x();
+            d.pickY2 = at.y();
+            firstWindowPoint = 0;
+            machine.wr_prompt(QStringLiteral("Udpeg 2. vinkelpunkt"));
+        } else {
+            const double turn = rotationFromAnglePoints(d.pickX1, d.pickY1, d.pickX2, d.pickY2, at.x(), at.y());
+            rotateSelected(d, d.pickX1, d.pickY1, RadToAngle(turn));
+            plotpunkter(0);
+            machine.InfoState();
+        }
+        return true;
+    }
+    case 949: {
+        double z = d.activeHeight;
+        const QPointF at = snappedClick(pos, z);
+        if (machine.ClickStep <= 1) {
+            d.pickX1 = at.x();
+            d.pickY1 = at.y();
+            d.pickZ1 = z;
+            machine.ClickStep = 2;
+            machine.wr_prompt(QStringLiteral("Udpeg 2. punkt på rotations-linie"));
+            return true;
+        }
+        const SpacePoint a{d.pickX1, d.pickY1, IsUndef(d.pickZ1) ? 0 : d.pickZ1};
+        const SpacePoint b{at.x(), at.y(), IsUndef(z) ? 0 : z};
+        const bool turned = rotateSelected3D(d, false, rotation3DAngle, a, b);
+        machine.InfoState();
+        if (turned) {
+            d.drawingChanged = true;
+            if (d.pointCount > blockRebuildPoints) d.cellsOutdated = true;
+        }
+        plotpunkter(0);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+} // namespace kvp
