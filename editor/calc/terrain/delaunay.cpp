@@ -51,9 +51,9 @@ class Front {
     // Entering the face on the left of u→w: while a cocircular neighbour offers a point of
     // lower index than the face's third point (and the face it would make is eligible), the
     // shared diagonal is flipped to it.
-    Face enter(Vertex u, Vertex w) {
-        Face f = leftOf(u, w);
-        if (f == Face() || f->info() != 0) return f;
+    Face enter(Vertex u, Vertex w, Face known = Face()) {
+        Face f = known != Face() ? known : leftOf(u, w);
+        if (f == Face() || f->info() != 0 || m_cdt.is_infinite(f)) return f;
         for (int guard = 0; f != Face() && guard < 64; ++guard) {
             const int apex = f->index(u) == CDT::cw(f->index(w)) ? CDT::cw(f->index(u)) : -1;
             if (apex < 0) break;
@@ -80,8 +80,8 @@ class Front {
     std::vector<FrontTriangle> grow(Vertex a, Vertex b, const std::vector<FrontPoint>& pts) {
         std::vector<FrontTriangle> out;
         std::deque<std::pair<Face, int>> queue; // face and the index its writing starts at
-        const auto reach = [&](Vertex u, Vertex w) {
-            const Face f = enter(u, w);
+        const auto reach = [&](Vertex u, Vertex w, Face known) {
+            const Face f = enter(u, w, known);
             if (f == Face() || f->info() != 0 || !eligible(f)) return;
             f->info() = 1;
             const int s = f->index(u);
@@ -93,15 +93,15 @@ class Front {
             if (std::fabs((B.y - C.y) * A.x + (C.y - A.y) * B.x + (A.y - B.y) * C.x) < 0.01) return;
             out.push_back({p->info() - 1, q->info() - 1, r->info() - 1});
         };
-        reach(a, b);
-        if (queue.empty()) reach(b, a);
+        reach(a, b, Face());
+        if (queue.empty()) reach(b, a, Face());
         if (queue.empty()) {
             // The first edge is no edge of the network (a constraint cut it): the first
             // face around its first point.
             auto f = m_cdt.incident_faces(a), done = f;
             do {
                 if (eligible(f)) {
-                    reach(a, f->vertex(CDT::ccw(f->index(a))));
+                    reach(a, f->vertex(CDT::ccw(f->index(a))), Face());
                     break;
                 }
             } while (++f != done);
@@ -112,10 +112,13 @@ class Front {
             queue.pop_front();
             const Vertex p = f->vertex(s), q = f->vertex(CDT::ccw(s)), r = f->vertex(CDT::cw(s));
             // The first face's own edge has a second side; then the two new sides in turn.
-            if (firstFace) reach(q, p);
+            // The neighbour across the side opposite corner k lies on the left of that side
+            // walked the other way.
+            const auto across = [&](int k) { return f->neighbor(k); };
+            if (firstFace) reach(q, p, across(CDT::cw(s)));
             firstFace = false;
-            reach(p, r);
-            reach(r, q);
+            reach(p, r, across(CDT::ccw(s)));
+            reach(r, q, across(s));
         }
         return out;
     }
