@@ -6,6 +6,8 @@ KVP_PACKAGES=(
   libqscintilla2-qt6-dev
   libgdal-dev gdal-bin libproj-dev proj-bin proj-data
   libsodium-dev libzip-dev libpolyclipping-dev
+  # Triangulation and convex hulls (header-only).
+  libcgal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils poppler-utils
   qt6-translations-l10n fonts-wine

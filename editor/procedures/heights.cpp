@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <set>
 
 namespace kvp {
 
@@ -187,6 +188,94 @@ int heightFromNeighbours(const DrawingState& d, const QString& code, bool firstO
 
 // --- Contours ---------------------------------------------------------------------------------
 
+std::vector<ContourLine> contourLines(const std::vector<XYZType>& vertices, const std::vector<TriangleType>& faces,
+                                      double zmin, double zmax, double interval, int subLevels, int maxEnds) {
+    std::vector<ContourLine> lines;
+    if (!(interval > 1e-6) || subLevels < 0 || zmin > zmax) return lines;
+    const auto nv = int32_t(vertices.size());
+    std::vector<std::array<Corner, 3>> triangles;
+    triangles.reserve(faces.size());
+    for (const TriangleType& f : faces) {
+        if (f.i < 0 || f.j < 0 || f.k < 0 || f.i >= nv || f.j >= nv || f.k >= nv) continue;
+        const XYZType &a = vertices[std::size_t(f.i)], &b = vertices[std::size_t(f.j)], &c = vertices[std::size_t(f.k)];
+        if (IsUndef(a.z) || IsUndef(b.z) || IsUndef(c.z)) continue;
+        triangles.push_back({Corner{a.x, a.y, a.z}, Corner{b.x, b.y, b.z}, Corner{c.x, c.y, c.z}});
+    }
+    const double step = interval / (subLevels + 1);
+    const double first = std::nearbyint(zmin / interval) * interval;
+    const long long mainEvery = std::llround(100 * interval);
+    for (long long k = 0;; ++k) {
+        const double h = first + double(k) * step;
+        if (!(h < zmax)) break;
+        std::vector<Segment> segments;
+        for (const auto& t : triangles) {
+            if (maxEnds > 0 && int(segments.size()) * 2 >= maxEnds) break;
+            Segment sg;
+            if (crossTriangle(t, h, sg)) segments.push_back(sg);
+        }
+        if (segments.empty()) continue;
+        const bool isMain = mainEvery != 0 && std::llround(100 * h) % mainEvery == 0;
+        const EndIndex index(segments);
+        std::vector<char> used(segments.size(), 0);
+        const auto isFree = [&](int id) {
+            const Corner& c = segments[std::size_t(id / 2)].end[std::size_t(id % 2)];
+            return index.find(c.x, c.y, used, id) < 0;
+        };
+        // The free ends (no other unused segment shares them), lowest first; an end becomes
+        // free when the segments at it are used, so the ends near each used segment are
+        // looked at again.
+        std::set<int> freeEnds;
+        for (int id = 0; id < int(segments.size()) * 2; ++id)
+            if (isFree(id)) freeEnds.insert(id);
+        const auto markUsed = [&](int seg) {
+            used[std::size_t(seg)] = 1;
+            for (int e = 0; e < 2; ++e) {
+                const Corner& c = segments[std::size_t(seg)].end[std::size_t(e)];
+                // An end left alone there is now free (with two or more, none is).
+                const int id = index.find(c.x, c.y, used, -1);
+                if (id >= 0 && isFree(id)) freeEnds.insert(id);
+            }
+        };
+        std::size_t nextUnused = 0;
+        for (;;) {
+            while (nextUnused < segments.size() && used[nextUnused])
+                ++nextUnused;
+            if (nextUnused == segments.size()) break;
+            int startSeg = int(nextUnused), startEnd = 0;
+            while (!freeEnds.empty()) {
+                const int id = *freeEnds.begin();
+                freeEnds.erase(freeEnds.begin());
+                if (used[std::size_t(id / 2)] || !isFree(id)) continue;
+                startSeg = id / 2;
+                startEnd = id % 2;
+                break;
+            }
+            ContourLine line;
+            line.level = h;
+            line.main = isMain;
+            Corner previous = segments[std::size_t(startSeg)].end[std::size_t(startEnd)];
+            line.points.push_back(XYZType{previous.x, previous.y, h});
+            markUsed(startSeg);
+            Corner current = segments[std::size_t(startSeg)].end[std::size_t(1 - startEnd)];
+            for (;;) {
+                const int id = index.find(current.x, current.y, used, -1);
+                if (id < 0) break;
+                const Segment& sg = segments[std::size_t(id / 2)];
+                const Corner& joint = sg.end[std::size_t(id % 2)];
+                if (std::fabs(joint.x - previous.x) > 0.1 || std::fabs(joint.y - previous.y) > 0.1) {
+                    line.points.push_back(XYZType{joint.x, joint.y, h});
+                    previous = joint;
+                }
+                markUsed(id / 2);
+                current = sg.end[std::size_t(1 - id % 2)];
+            }
+            line.points.push_back(XYZType{current.x, current.y, h});
+            lines.push_back(std::move(line));
+        }
+    }
+    return lines;
+}
+
 int contours(DrawingState& d, const ContourOptions& o) {
     if (!(o.interval > 1e-6) || o.subLevels < 0) return 0;
     double zmin = std::numeric_limits<double>::max(), zmax = std::numeric_limits<double>::lowest();
@@ -197,92 +286,48 @@ int contours(DrawingState& d, const ContourOptions& o) {
         }
     if (zmin > zmax) return 0;
 
-    // The selected triangles, taken once (the lines added below are not selected).
-    std::vector<std::array<Corner, 3>> triangles;
+    // The selected triangles as faces, taken once (the lines added below are not selected).
+    std::vector<XYZType> vertices;
+    std::vector<TriangleType> faces;
     for (const punkttype* p = d.pointHead; p; p = p->next) {
         if (!p->selected || p->gkod != 8) continue;
         std::array<Corner, 3> c;
         if (!triangleOf(p, c) || IsUndef(c[0].z) || IsUndef(c[1].z) || IsUndef(c[2].z)) continue;
-        triangles.push_back(c);
+        const auto v = int32_t(vertices.size());
+        for (const Corner& k : c)
+            vertices.push_back(XYZType{k.x, k.y, k.z});
+        faces.push_back(TriangleType{v, v + 1, v + 2, 0});
     }
+    const std::vector<ContourLine> lines = contourLines(vertices, faces, zmin, zmax, o.interval, o.subLevels, maxCrossings);
 
     DrawingChange change(d);
     const txt_type textDefaults = d.curText;
-    const double step = o.interval / (o.subLevels + 1);
-    const double first = std::nearbyint(zmin / o.interval) * o.interval;
-    const long long mainEvery = std::llround(100 * o.interval);
-    int lines = 0;
-    for (long long k = 0;; ++k) {
-        const double h = first + double(k) * step;
-        if (!(h < zmax)) break;
-        std::vector<Segment> segments;
-        for (const auto& t : triangles) {
-            if (int(segments.size()) * 2 >= maxCrossings) break;
-            Segment s;
-            if (crossTriangle(t, h, s)) segments.push_back(s);
+    for (const ContourLine& line : lines) {
+        const QString& code = line.main ? o.mainCode : o.subCode;
+        change.aboutToChange();
+        for (std::size_t i = 0; i < line.points.size(); ++i) {
+            const XYZType& q = line.points[i];
+            appendContourPoint(d, code, i + 1 < line.points.size() ? o.digit : QLatin1Char('9'), Corner{q.x, q.y, q.z});
         }
-        if (segments.empty()) continue;
-        const bool isMain = mainEvery != 0 && std::llround(100 * h) % mainEvery == 0;
-        const QString& code = isMain ? o.mainCode : o.subCode;
-        const EndIndex index(segments);
-        std::vector<char> used(segments.size(), 0);
-        std::size_t nextUnused = 0;
-        for (;;) {
-            while (nextUnused < segments.size() && used[nextUnused])
-                ++nextUnused;
-            if (nextUnused == segments.size()) break;
-            // Start at a free end when there is one (open lines), else anywhere (rings).
-            int startSeg = int(nextUnused), startEnd = 0;
-            bool free = false;
-            for (std::size_t s = nextUnused; s < segments.size() && !free; ++s) {
-                if (used[s]) continue;
-                for (int e = 0; e < 2 && !free; ++e) {
-                    const Corner& c = segments[s].end[std::size_t(e)];
-                    if (index.find(c.x, c.y, used, int(s) * 2 + e) < 0) {
-                        startSeg = int(s);
-                        startEnd = e;
-                        free = true;
-                    }
-                }
-            }
-            change.aboutToChange();
-            Corner previous = segments[std::size_t(startSeg)].end[std::size_t(startEnd)];
-            appendContourPoint(d, code, o.digit, previous);
-            used[std::size_t(startSeg)] = 1;
-            Corner current = segments[std::size_t(startSeg)].end[std::size_t(1 - startEnd)];
-            for (;;) {
-                const int id = index.find(current.x, current.y, used, -1);
-                if (id < 0) break;
-                const Segment& s = segments[std::size_t(id / 2)];
-                const Corner& joint = s.end[std::size_t(id % 2)];
-                if (std::fabs(joint.x - previous.x) > 0.1 || std::fabs(joint.y - previous.y) > 0.1) {
-                    appendContourPoint(d, code, o.digit, joint);
-                    previous = joint;
-                }
-                used[std::size_t(id / 2)] = 1;
-                current = s.end[std::size_t(1 - id % 2)];
-            }
-            appendContourPoint(d, code, QLatin1Char('9'), current);
-            ++lines;
-            if (isMain && o.labelCode.trimmed() != QLatin1String("-")) {
-                txt_type label = textDefaults;
-                label.pkode = MakePktnr(o.labelCode, QLatin1Char('0'), QLatin1Char('0'));
-                label.xp = (previous.x + current.x) / 2;
-                label.yp = (previous.y + current.y) / 2;
-                label.zp = h;
-                label.rot =
-                    360 - Direction(current.x - previous.x, current.y - previous.y) * 180 / std::numbers::pi;
-                label.just = 2;
-                label.size = d.curTextSize;
-                label.txt = FormatReal12(h);
-                d.curText = label;
-                newText(d);
-                d.curText = textDefaults;
-            }
+        if (line.main && o.labelCode.trimmed() != QLatin1String("-")) {
+            const XYZType& current = line.points.back();
+            const XYZType& previous = line.points[line.points.size() - 2];
+            txt_type label = textDefaults;
+            label.pkode = MakePktnr(o.labelCode, QLatin1Char('0'), QLatin1Char('0'));
+            label.xp = (previous.x + current.x) / 2;
+            label.yp = (previous.y + current.y) / 2;
+            label.zp = line.level;
+            label.rot = 360 - Direction(current.x - previous.x, current.y - previous.y) * 180 / std::numbers::pi;
+            label.just = 2;
+            label.size = d.curTextSize;
+            label.txt = FormatReal12(line.level);
+            d.curText = label;
+            newText(d);
+            d.curText = textDefaults;
         }
     }
     change.finish();
-    return lines;
+    return int(lines.size());
 }
 
 // --- Triangle groups ----------------------------------------------------------------------------

@@ -54,6 +54,21 @@ struct ContourOptions {
 // first change, drawingChanged. Gives the number of lines made.
 int contours(DrawingState& d, const ContourOptions& options);
 
+// One contour line: its level, whether it is a main level, and its points as written (the
+// chain's ends and the joints between, a joint closer than 0.1 in both x and y to the point
+// before it left out).
+struct ContourLine {
+    double level = 0;
+    bool main = false;
+    std::vector<XYZType> points;
+};
+// The contour core over a face list (vertex numbers from 0): the levels of contours from
+// zmin to zmax; faces with a corner without a height are skipped; maxEnds caps the segment
+// ends of one level (0: no cap). Segments join where their ends lie within 0.01 in x and y;
+// a line starts at a free end when there is one.
+std::vector<ContourLine> contourLines(const std::vector<XYZType>& vertices, const std::vector<TriangleType>& faces,
+                                      double zmin, double zmax, double interval, int subLevels, int maxEnds);
+
 // The triangles of group as faces (vertex numbers from 0) over vertices (corners within 0.01
 // of each other in space are one vertex). Deleted and orthogonal points are left out.
 void toTriangles(const DrawingState& d, int32_t group, std::vector<TriangleType>& faces,

@@ -1,0 +1,81 @@
+// Triangulation: a million random points through the command's path (the 0.01 duplicate
+// test through the spatial hash, the first edge, the constrained Delaunay front), and the
+// whole command, objects written into the drawing, on a smaller drawing.
+#include "editor/calc/terrain/delaunay.h"
+#include "editor/calc/terrain/nearpointindex.h"
+#include "editor/calc/terrain/triangulation.h"
+
+#include "editor/procedures/creation.h"
+#include "editor/procedures/drawingstate.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QRandomGenerator>
+
+namespace {
+
+std::vector<kvp::FrontPoint> randomPoints(int n) {
+    QRandomGenerator random(42);
+    std::vector<kvp::FrontPoint> p(static_cast<std::size_t>(n));
+    for (auto& q : p)
+        q = {random.bounded(10000.0), random.bounded(10000.0)};
+    return p;
+}
+
+void BM_TriangulatePoints(benchmark::State& state) {
+    const auto input = randomPoints(int(state.range(0)));
+    std::size_t faces = 0;
+    for (auto _ : state) {
+        kvp::NearPointIndex index(0.01, input.size());
+        std::vector<kvp::FrontPoint> kept;
+        kept.reserve(input.size());
+        for (const auto& p : input) {
+            if (index.findWithin(p.x, p.y, 0.01) >= 0) continue;
+            index.add(p.x, p.y, int32_t(kept.size()));
+            kept.push_back(p);
+        }
+        int32_t second = -1;
+        double best = 0;
+        for (std::size_t i = 1; i < kept.size(); ++i) {
+            const double dx = kept[i].x - kept[0].x, dy = kept[i].y - kept[0].y, dd = dx * dx + dy * dy;
+            if (dd > 0.01 && (second < 0 || dd < best)) {
+                best = dd;
+                second = int32_t(i);
+            }
+        }
+        faces = kvp::triangulateFront(kept, {}, 0, second, 1e12).size();
+        benchmark::DoNotOptimize(faces);
+    }
+    state.counters["faces"] = double(faces);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_TriangulatePoints)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TriangulateCommand(benchmark::State& state) {
+    kvp::DrawingState& d = kvp::drawing();
+    const auto input = randomPoints(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        kvp::resetDrawing();
+        kvp::punkttype* after = nullptr;
+        int i = 0;
+        for (const auto& p : input) {
+            d.curPktnr = QString::number(++i);
+            d.curPkode = QStringLiteral("P0");
+            d.curX = p.x;
+            d.curY = p.y;
+            d.curZ = 1;
+            kvp::newPoint(d, after);
+            after->selected = true;
+            ++d.selCount;
+        }
+        kvp::TriangulationOptions o;
+        o.maxSideText = QStringLiteral("100000");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(kvp::triangulateSelection(d, o));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_TriangulateCommand)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// Finds an earlier point within a small plane distance: a hash of square cells as wide as
+// the largest distance asked for, so a search looks at the 3 × 3 cells around a position.
+// Built for millions of points (the duplicate test of the triangulation).
+#include <cstdint>
+#include <vector>
+
+namespace kvp {
+
+class NearPointIndex {
+  public:
+    // cell: the largest distance find() is asked for; expected: the number of points.
+    NearPointIndex(double cell, std::size_t expected);
+    // Adds position (x, y) under id (ids need not be dense).
+    void add(double x, double y, int32_t id);
+    // The lowest id whose position lies closer than distance (≤ cell) to (x, y); -1 if none.
+    int32_t findWithin(double x, double y, double distance) const;
+
+  private:
+    struct Entry {
+        double x, y;
+        int32_t id;
+        int32_t next; // next entry of the same cell, -1 at the end
+    };
+    std::size_t slotOf(int64_t cx, int64_t cy) const;
+    int64_t cellOf(double v) const;
+    double m_cell;
+    std::vector<Entry> m_entries;
+    // Open addressing: per slot the cell and the first entry, -1 when free.
+    std::vector<int64_t> m_slotX, m_slotY;
+    std::vector<int32_t> m_slotHead;
+    std::size_t m_mask = 0, m_used = 0;
+    void grow();
+};
+
+} // namespace kvp

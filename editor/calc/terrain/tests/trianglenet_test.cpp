@@ -1,0 +1,72 @@
+#include "editor/calc/terrain/trianglenet.h"
+
+#include "editor/procedures/tests/commandfake.h"
+
+#include "common/data/codes.h"
+
+#include <cmath>
+
+namespace kvp::test {
+namespace {
+
+class TriangleNetTest : public CommandTest {
+  protected:
+    void triangle(std::array<double, 3> a, std::array<double, 3> b, std::array<double, 3> c) {
+        for (const auto& [p, digit] : {std::pair{a, '1'}, {b, '1'}, {c, '1'}, {a, '8'}})
+            point("1", MakePktnr(QStringLiteral("TRK"), QLatin1Char(digit), QLatin1Char('0')).toLatin1().constData(),
+                  p[0], p[1], p[2])
+                ->selected = true;
+    }
+    NetSums run(const char* spacing, const char* level) {
+        fake.textAnswers = {QString::fromLatin1(spacing), QString::fromLatin1(level)};
+        fake.acceptAnswers = {true};
+        const auto sums = triangleNet(d, {});
+        EXPECT_TRUE(sums.has_value());
+        return sums.value_or(NetSums{});
+    }
+};
+
+TEST_F(TriangleNetTest, PlaneAndPyramidVolumes) {
+    triangle({0, 0, 2}, {10, 0, 2}, {10, 10, 2});
+    triangle({0, 0, 2}, {10, 10, 2}, {0, 10, 2});
+    const int before = d.pointCount;
+    const NetSums plane = run("1", "0");
+    EXPECT_NEAR(plane.volume, 200, 1e-6);
+    EXPECT_NEAR(plane.area, 100, 1e-6);
+    EXPECT_NEAR(plane.volumeAbove, 200, 1e-6);
+    EXPECT_EQ(plane.areaBelow, 0);
+    EXPECT_EQ(d.pointCount - before, 400);
+    EXPECT_EQ(fake.undoLabels, QStringList{QStringLiteral("Dan net")});
+    ASSERT_EQ(cmd.infos.size(), 1);
+    EXPECT_TRUE(cmd.infos[0].startsWith(QStringLiteral("Volumen: ")));
+
+    resetDrawing();
+    const std::array<double, 3> apex{5, 5, 3};
+    triangle({0, 0, 0}, {10, 0, 0}, apex);
+    triangle({10, 0, 0}, {10, 10, 0}, apex);
+    triangle({10, 10, 0}, {0, 10, 0}, apex);
+    triangle({0, 10, 0}, {0, 0, 0}, apex);
+    const NetSums pyramid = run("0.5", "1");
+    EXPECT_NEAR(pyramid.volume, 100, 0.5);
+    EXPECT_NEAR(pyramid.area, 100, 1e-6);
+    // Above z = 1 the pyramid's top: height 2 on a square of side 20/3.
+    EXPECT_NEAR(pyramid.volumeAbove, 1.0 / 3 * (20.0 / 3) * (20.0 / 3) * 2, 1.5);
+    EXPECT_NEAR(pyramid.volumeAbove - pyramid.volumeBelow, pyramid.volume - 100, 1e-6);
+}
+
+TEST_F(TriangleNetTest, RefusesWhatIsNoTriangleAndStopsOnCancel) {
+    point("1", "P0", 0, 0, 1)->selected = true;
+    EXPECT_FALSE(triangleNet(d, {}));
+    EXPECT_EQ(fake.errors, QStringList{QStringLiteral("Der er ikke valgt trekanter !")});
+    resetDrawing();
+    triangle({0, 0, 2}, {10, 0, 2}, {10, 10, 2});
+    const int before = d.pointCount;
+    fake.textAnswers = {QStringLiteral("1")};
+    fake.acceptAnswers = {false};
+    EXPECT_FALSE(triangleNet(d, {}));
+    EXPECT_EQ(d.pointCount, before);
+    EXPECT_TRUE(fake.undoLabels.isEmpty());
+}
+
+} // namespace
+} // namespace kvp::test

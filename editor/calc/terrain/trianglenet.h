@@ -1,0 +1,47 @@
+#pragma once
+// "Dan net": a square net laid over the selected triangles; every cell whose four corners
+// get a height (getZAt: the terrain grid, else the triangles) becomes a square object coded
+// by the height class of its mean height, and the cells' volume and area are summed, in
+// total and above and below a base level.
+#include "editor/procedures/drawingstate.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace kvp {
+
+// The height classes of "Z-Intervaller": class k (1..codes.size()) is the open interval
+// (zmin + (k − 1)·g, zmin + k·g), g = (zmax − zmin)/n.
+struct HeightClasses {
+    double zmin = 0, zmax = 0;
+    QStringList codes;
+};
+// Shows the class dialog for the selection's height range; nullopt when it is cancelled
+// (the net is then made without classes).
+using HeightClassChooser = std::function<std::optional<HeightClasses>(double zmin, double zmax)>;
+
+struct NetSums {
+    double volume = 0, area = 0;
+    double volumeAbove = 0, areaAbove = 0, volumeBelow = 0, areaBelow = 0;
+    double baseLevel = 0;
+    int cells = 0;
+};
+
+// True when something is selected and every selected point has digit 1 or 8, each digit-8
+// point within two selected points after a digit-1 point.
+bool selectionIsTriangles(const DrawingState& d);
+
+// The whole command: asks the spacing ("Afstand mellem punkter i net"), accepts "Der dannes
+// max. <N> punkter. Acceptér J/N ?", the classes (chooseClasses; none when empty), the base
+// level ("Kote for udgangsniveau (volumen)"; an undefined answer forms no sums above and
+// below); takes the undo copy before the first square, writes the squares, redraws and shows
+// the sums in the information window. nullopt when refused or cancelled.
+std::optional<NetSums> triangleNet(DrawingState& d, const HeightClassChooser& chooseClasses);
+
+// The report of the information window.
+QString netReport(const NetSums& sums);
+
+} // namespace kvp
