@@ -201,6 +201,8 @@ void TMavMainForm::buildMenus() {
     // Text commands, info lines and placements.
     buildTextCommandEntries();
     buildInfoLineEntries();
+    // Raster to vector.
+    buildWandEntries(edit);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {

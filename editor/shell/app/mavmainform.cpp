@@ -300,7 +300,7 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
         // Each command group takes the clicks of its own states; the rest navigate.
         else if (!textCommandMouseDown(pos) && !placementMouseDown(pos) &&
                  !drawingMouseDown(pos, event->button(), event->modifiers()) && !selectionMouseDown(pos) &&
-                 !moveMouseDown(pos))
+                 !moveMouseDown(pos) && !wandMouseDown(pos))
             navigationMouseDown(pos);
         return;
     }
