@@ -1,5 +1,7 @@
 #include "editor/dialogs/mavparamform.h"
 
+#include "editor/dialogs/showsvgwindow.h"
+
 #include "common/data/codetable.h"
 #include "common/data/colours.h"
 #include "common/data/filekinds.h"
@@ -37,7 +39,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -919,20 +920,8 @@ void TMAVParamForm::AddPictureSymbolsClick() {
     }
 }
 
-void TMAVParamForm::showSymbols(const QString& caption, const QList<QImage>& images) {
-    QDialog viewer(this);
-    viewer.setWindowTitle(caption);
-    auto* list = new QListWidget(&viewer);
-    list->setViewMode(QListView::IconMode);
-    list->setIconSize(QSize(64, 64));
-    for (qsizetype i = 0; i < images.size(); ++i)
-        list->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(images[i])), QString::number(i)));
-    auto* close = new QPushButton(QStringLiteral("&OK"), &viewer);
-    connect(close, &QPushButton::clicked, &viewer, &QDialog::accept);
-    auto* l = new QVBoxLayout(&viewer);
-    l->addWidget(list);
-    l->addWidget(close);
-    viewer.resize(480, 360);
+void TMAVParamForm::showSymbols(const QString& caption, const QStringList& files) {
+    TshowSVGF viewer(caption, svgIcons(), files, this);
     viewer.exec();
 }
 
@@ -950,7 +939,7 @@ void TMAVParamForm::ShowPictureSymbolsClick() {
         else images << thumbnailOf(picture);
     }
     pictureSymbolImages = images;
-    showSymbols(QStringLiteral("Vis billede symboler"), images);
+    showSymbols(QStringLiteral("Vis billede symboler"), pictureSymbolFiles);
 }
 
 void TMAVParamForm::saveList(const QStringList& files, const QString& offered, QLineEdit* field) {
@@ -1009,10 +998,7 @@ void TMAVParamForm::ShowSvgSymbolsClick() {
         platform::showMessage(QStringLiteral("Der er ikke indlæst SVG-symboler til liste"));
         return;
     }
-    QList<QImage> images;
-    for (int i = 0; i < icons.count(); ++i)
-        images << icons.render(i, QSize(64, 64));
-    showSymbols(QStringLiteral("Vis SVG symboler"), images);
+    showSymbols(QStringLiteral("Vis SVG symboler"), icons.svgIconFiles);
 }
 
 void TMAVParamForm::SaveSvgListClick() {

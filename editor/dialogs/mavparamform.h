@@ -187,7 +187,7 @@ class TMAVParamForm : public QDialog {
                        QStringList* several = nullptr);
     void editFile(QLineEdit* field);
     bool withColourEntry(const QString& file, const std::function<bool()>& act);
-    void showSymbols(const QString& caption, const QList<QImage>& images);
+    void showSymbols(const QString& caption, const QStringList& files);
     void saveList(const QStringList& files, const QString& offered, QLineEdit* field);
 
     SuiteTables& m_s;

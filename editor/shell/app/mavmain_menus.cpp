@@ -203,6 +203,8 @@ void TMavMainForm::buildMenus() {
     buildInfoLineEntries();
     // Background pictures.
     buildPictureEntries(view);
+    // Raster to vector.
+    buildWandEntries(edit);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {

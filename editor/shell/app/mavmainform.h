@@ -485,6 +485,16 @@ class TMavMainForm : public QMainWindow,
     void Info3Click();
     // A click of states 500, 505 and 506; false in every other state.
     bool placementMouseDown(QPoint pos);
+    // --- Raster to vector (mavmain_wand.cpp) ----------------------------------------------
+    // "Til Vektor" (state 931: each click traces a patch of the map as shown into an area);
+    // "Raster --> V&ektor" does nothing (its entry is disabled).
+    void buildWandEntries(QMenu* edit);
+    void TilVektor2Click();
+    void RasterVektor1Click();
+    // A left or middle click in state 931; false in every other state.
+    bool wandMouseDown(QPoint pos);
+    int WandTolerance = 5;                  // 1..100, kept while the program runs
+    double VectorArrowHeight = undefReal;  // map units; 0.0025 x the view's width at first use
     // --- Active code, symbology, point labels, point colours, code visibility ------------
     // (mavmain_codes.cpp) The tool bar's code box and the three symbology images of the
     // active code's row, the Koder menu, the visibility entries and the point colours.
