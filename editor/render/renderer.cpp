@@ -691,6 +691,9 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
                 }
                 return;
             }
+            if (!(multiRing && !ringEnds.empty()) && style == Qt::SolidLine &&
+                sweepPolyline(painter, image, pc, width))
+                return;
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
             if (multiRing && !ringEnds.empty())
@@ -770,9 +773,21 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
             DrawDottedLine(painter, screenPolyline[i], screenPolyline[i + 1], style, width);
         return;
     }
+    if (style == Qt::SolidLine && sweepPolyline(painter, image, pc, width)) return;
     painter.setPen(penOf(pc, width, style));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(screenPolyline.data(), int(screenPolyline.size()));
+}
+
+bool Renderer::sweepPolyline(QPainter& painter, QImage* image, const QColor& colour, int width) {
+    if (!useWideStroke || !image || width < 2 || painter.device() != image || colour.alpha() != 255)
+        return false;
+    if (painter.hasClipping() || !painter.transform().isIdentity() ||
+        painter.testRenderHint(QPainter::Antialiasing) ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver || !WideStroke::suits(*image))
+        return false;
+    return wideStroke.strokePolyline(*image, screenPolyline.data(), int(screenPolyline.size()), width,
+                                     colour.rgb());
 }
 
 const QPen& Renderer::penOf(const QColor& colour, int width, Qt::PenStyle style) {

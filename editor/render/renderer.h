@@ -12,6 +12,7 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/render/ezline.h"
+#include "editor/render/widestroke.h"
 
 #include <QColor>
 #include <QFont>
@@ -208,6 +209,11 @@ class Renderer {
     // clear, as for a block left out). Off, every point is walked.
     bool useRunIndex = true;
     int runsSkipped = 0; // in the last redraw
+    // Solid lines and area outlines of pen width 2 or more on the back buffer or a bitmap are
+    // swept straight into its pixels (widestroke.h) while the painter would draw them unaltered
+    // (no antialiasing, transform or clip, plain composition, opaque colour). Off, the painter
+    // strokes every one.
+    bool useWideStroke = true;
 
     // The print frame: its four corners (metres, internal axes), drawn on screen while
     // plotBoxShown. The page furniture (north arrow, legend, scale bar) is drawn through
@@ -341,6 +347,9 @@ class Renderer {
     void drawPoints(QPainter& painter, QImage* image, RenderResult& result, bool printing);
     void drawObject(QPainter& painter, QImage* image, const table_type* row, int code, bool printing,
                     bool highlightOff);
+    // screenPolyline by the sweep when useWideStroke and the painter's state allow; false when
+    // the painter must draw it.
+    bool sweepPolyline(QPainter& painter, QImage* image, const QColor& colour, int width);
     void drawTexts(QPainter& painter, RenderResult& result, bool printing);
     void drawLabels(QPainter& painter);
     void drawSelection(QPainter& painter);
@@ -372,6 +381,7 @@ class Renderer {
     const QBrush& brushOf(const QColor& colour, Qt::BrushStyle style);
     std::vector<std::tuple<QColor, int, Qt::PenStyle, QPen>> pens;
     std::vector<std::tuple<QColor, Qt::BrushStyle, QBrush>> brushes;
+    WideStroke wideStroke;
 };
 
 } // namespace kvp
