@@ -1,7 +1,7 @@
 #include "editor/calc/terrain/triangulation.h"
 
 #include "editor/procedures/tests/drawingfixture.h"
-#include "editor/procedures/tests/spatialsql.h"
+#include "platform/tests/spatialsql.h"
 
 #include "common/data/codes.h"
 
