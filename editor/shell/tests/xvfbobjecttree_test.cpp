@@ -12,7 +12,7 @@
 #include "editor/procedures/viewtransform.h"
 #include "editor/shell/tests/demoproject.h"
 #include "platform/messages.h"
-#include "platform/tests/xserver.h"
+#include "editor/shell/tests/xwindowcheck.h"
 
 #include <gtest/gtest.h>
 
@@ -35,28 +35,9 @@ namespace kvp {
 namespace {
 
 const char* childVariable = "KVP_XVFB_OBJECTTREE";
-
-QByteArray runTool(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForStarted(5000)) return {};
-    QElapsedTimer t;
-    t.start();
-    // The clipboard's owner is this process: keep its events going while the tool asks.
-    while (p.state() != QProcess::NotRunning && t.elapsed() < 10000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        p.waitForFinished(20);
-    }
-    return p.readAllStandardOutput();
-}
-
-QString xName(const QWidget* w) {
-    const QString out = QString::fromUtf8(runTool(QStringLiteral("xwininfo"),
-                                                  {QStringLiteral("-id"), QString::number(w->winId())}));
-    static const QRegularExpression name(QStringLiteral("Window id: 0x[0-9a-f]+ \"(.*)\""));
-    const auto m = name.match(out);
-    return m.hasMatch() ? m.captured(1) : QString();
-}
+using test::darkPixels;
+using test::runTool;
+using test::xName;
 
 int pixelsWhere(const QImage& shot, const QRect& r, const std::function<bool(QColor)>& test) {
     int n = 0;
@@ -176,28 +157,7 @@ TEST(XvfbObjectTreeChild, TheTreeOfTheSelectionAndTheClipboard) {
 
 TEST(XvfbObjectTree, TheTreeAndTheClipboardUnderARealXServer) {
     if (!qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "the child run";
-    for (const char* tool : {"Xvfb", "xauth", "xwininfo", "import", "xclip"})
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            GTEST_SKIP() << tool << " is not installed (xvfb, xauth, x11-utils, imagemagick, xclip)";
-    const test::XServer x;
-    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
-    QString shots = qEnvironmentVariable("KVP_SCREENSHOT_DIR");
-    QTemporaryDir own;
-    if (shots.isEmpty()) shots = own.path();
-    QDir().mkpath(shots);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QLatin1String(childVariable), shots);
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=XvfbObjectTreeChild.*")});
-    ASSERT_TRUE(child.waitForStarted(5000));
-    ASSERT_TRUE(child.waitForFinished(120000)) << "the child run did not end";
-    const QString output = QString::fromUtf8(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbObjectTreeChild.*"), 1);
 }
 
 } // namespace
