@@ -7,6 +7,8 @@ KVP_PACKAGES=(
   libgdal-dev gdal-bin libproj-dev proj-bin proj-data
   libsodium-dev libzip-dev libpolyclipping-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Photos: the EXIF reader, and the tagger the photo tests use.
+  libexif-dev libimage-exiftool-perl
   desktop-file-utils poppler-utils
   qt6-translations-l10n fonts-wine
   xvfb x11-utils
