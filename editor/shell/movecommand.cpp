@@ -1,5 +1,8 @@
 #include "editor/shell/movecommand.h"
 
+#include "common/data/filekinds.h"
+#include "editor/procedures/photoimport.h"
+
 #include "common/data/undef.h"
 #include "editor/procedures/creation.h"
 #include "editor/procedures/drawingservices.h"
@@ -31,6 +34,7 @@ KindInfo infoOf(MoveKind kind) {
     case MoveKind::MoveObject: return {102, 5, "Flyt objekt", "Udpeg objekt", false};
     case MoveKind::RotateObject: return {102, 7, "Rotér objekt", "Udpeg objekt", false};
     case MoveKind::DeleteObject: return {930, 0, "Slet objekt", "Udpeg punkt på objekt", false};
+    case MoveKind::LinkPhoto: return {102, 8, "Tilknyt foto", "Udpeg objekt", false};
     }
     return {100, 0, "", "", false};
 }
@@ -69,6 +73,10 @@ bool MoveCommand::mouseDown(QPoint pixel) {
     case 101: deletePointClick(pixel); return true;
     case 930: deleteObjectClick(pixel); return true;
     case 102:
+        if (machine.SubState == 8) {
+            linkPhotoClick(pixel);
+            return true;
+        }
         if (machine.SubState != 1 && machine.SubState != 4 && machine.SubState != 5 && machine.SubState != 7)
             return false;
         if (machine.ClickStep <= 1)
@@ -151,6 +159,21 @@ punkttype* MoveCommand::pickObjectPoint(QPoint pixel, bool& fromHeight, double& 
     z = lz;
     fromHeight = false;
     return p;
+}
+
+void MoveCommand::linkPhotoClick(QPoint pixel) {
+    double x = 0, y = 0, z = undefReal;
+    bool fromHeight = false;
+    punkttype* first = pickObjectPoint(pixel, fromHeight, x, y, z);
+    if (!first) return;
+    findObjectStart(d, first, false);
+    SuiteFileDialog dialog;
+    dialog.title = QStringLiteral("Vælg Foto");
+    dialog.kind = kindPhoto;
+    QString file;
+    if (!SelectSuiteFile(file, dialog)) return;
+    shellServices().copyUndoData(d, machine.FunctionText);
+    linkPhotoToObject(d, first, file);
 }
 
 void MoveCommand::pick(QPoint pixel) {

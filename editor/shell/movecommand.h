@@ -46,7 +46,7 @@ struct MoveSwitches {
     bool snapDTM = false;   // heights of unsnapped targets from the terrain
 };
 
-enum class MoveKind { DeletePoint, MovePoint, CopyObject, MoveObject, RotateObject, DeleteObject };
+enum class MoveKind { DeletePoint, MovePoint, CopyObject, MoveObject, RotateObject, DeleteObject, LinkPhoto };
 
 class MoveCommand {
   public:
@@ -83,6 +83,8 @@ class MoveCommand {
     };
     void deletePointClick(QPoint pixel);
     void deleteObjectClick(QPoint pixel);
+    // Sub-state 8: a chosen photo ("Vælg Foto") linked to the points of the picked object.
+    void linkPhotoClick(QPoint pixel);
     void pick(QPoint pixel);
     void place(QPoint pixel);
     void rotateStep(QPoint pixel);

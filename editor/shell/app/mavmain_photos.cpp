@@ -6,6 +6,7 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/shell/app/mavmainform.h"
+#include "editor/shell/movecommand.h"
 
 #include <QMenu>
 
@@ -25,6 +26,10 @@ void TMavMainForm::buildPhotoEntries(QMenu* file) {
 TImage32ViewF* TMavMainForm::photoViewer() {
     if (!Image32ViewF) Image32ViewF = new TImage32ViewF(this);
     return Image32ViewF;
+}
+
+void TMavMainForm::ilknytfoto1Click() {
+    moveCommand->start(MoveKind::LinkPhoto);
 }
 
 void TMavMainForm::Foto1Click() {

@@ -739,6 +739,8 @@ class TMavMainForm : public QMainWindow,
     // "&Foto": the photo import window, modal, made each time.
     void Foto1Click();
     TFotoImportF* fotoImport = nullptr; // while it is open
+    // "Tilkn&yt foto": a photo linked to a picked object (state 102/8).
+    void ilknytfoto1Click();
     // The photo viewer "Foto", made at its first use and kept.
     TImage32ViewF* photoViewer();
     TImage32ViewF* Image32ViewF = nullptr;
