@@ -9,6 +9,8 @@ KVP_PACKAGES=(
   # Triangulation and convex hulls (header-only).
   libcgal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Photos: the EXIF reader, and the tagger the photo tests use.
+  libexif-dev libimage-exiftool-perl
   desktop-file-utils poppler-utils
   qt6-translations-l10n fonts-wine
   xvfb x11-utils

@@ -1,5 +1,8 @@
 #include "editor/shell/movecommand.h"
 
+#include "common/data/filekinds.h"
+#include "editor/procedures/photoimport.h"
+
 #include "common/data/undef.h"
 #include "editor/procedures/creation.h"
 #include "editor/procedures/drawingservices.h"
@@ -35,6 +38,7 @@ KindInfo infoOf(MoveKind kind) {
     case MoveKind::DeleteObject: return {930, 0, "Slet objekt", "Udpeg punkt på objekt", false};
     case MoveKind::MoveSelection: return {102, 2, "Flyt valgte", "Udpeg punkt", false};
     case MoveKind::CopySelection: return {102, 3, "Kopier valgte", "Udpeg punkt", false};
+    case MoveKind::LinkPhoto: return {102, 8, "Tilknyt foto", "Udpeg objekt", false};
     }
     return {100, 0, "", "", false};
 }
@@ -83,6 +87,10 @@ bool MoveCommand::mouseDown(QPoint pixel) {
     case 101: deletePointClick(pixel); return true;
     case 930: deleteObjectClick(pixel); return true;
     case 102:
+        if (machine.SubState == 8) {
+            linkPhotoClick(pixel);
+            return true;
+        }
         if (machine.SubState < 1 || machine.SubState > 7 || machine.SubState == 6) return false;
         if (machine.ClickStep <= 1)
             pick(pixel);
@@ -184,6 +192,21 @@ void MoveCommand::pickSelectionStart(QPoint pixel) {
     machine.ClickStep = 2;
     machine.wr_prompt(QStringLiteral("Udpeg ny placering"));
     machine.CommandRunning = true;
+}
+
+void MoveCommand::linkPhotoClick(QPoint pixel) {
+    double x = 0, y = 0, z = undefReal;
+    bool fromHeight = false;
+    punkttype* first = pickObjectPoint(pixel, fromHeight, x, y, z);
+    if (!first) return;
+    findObjectStart(d, first, false);
+    SuiteFileDialog dialog;
+    dialog.title = QStringLiteral("Vælg Foto");
+    dialog.kind = kindPhoto;
+    QString file;
+    if (!SelectSuiteFile(file, dialog)) return;
+    shellServices().copyUndoData(d, machine.FunctionText);
+    linkPhotoToObject(d, first, file);
 }
 
 void MoveCommand::pick(QPoint pixel) {

@@ -54,7 +54,8 @@ enum class MoveKind {
     RotateObject,
     DeleteObject,
     MoveSelection,
-    CopySelection
+    CopySelection,
+    LinkPhoto
 };
 
 class MoveCommand {
@@ -93,6 +94,8 @@ class MoveCommand {
     };
     void deletePointClick(QPoint pixel);
     void deleteObjectClick(QPoint pixel);
+    // Sub-state 8: a chosen photo ("Vælg Foto") linked to the points of the picked object.
+    void linkPhotoClick(QPoint pixel);
     void pick(QPoint pixel);
     void place(QPoint pixel);
     void rotateStep(QPoint pixel);

@@ -61,6 +61,7 @@ void TMavMainForm::buildMenus() {
     file->addSeparator();
     file->addAction(QStringLiteral("Tekst &Editor"), this, &TMavMainForm::TekstEditor1Click);
     file->addAction(QStringLiteral("&Projekt genvej"), this, [this] { ProjektGenvej1Click(); });
+    buildPhotoEntries(file); // photos
     file->addSeparator();
     buildResultMenu(file->addMenu(QStringLiteral("&Resultatfil")));
     file->addSeparator();
@@ -161,6 +162,7 @@ void TMavMainForm::buildMenus() {
     buildDrawEntries(draw, edit);
     draw->addSeparator();
     draw->addAction(QStringLiteral("B&oks (2 pkt)"), this, &TMavMainForm::Boks1Click);
+    buildSketchEntries(draw); // sketch mode
     draw->addSeparator();
     undoSwitch = draw->addAction(QStringLiteral("Undo til/fra"), this, &TMavMainForm::Undotilfra1Click);
     undoSwitch->setCheckable(true);

@@ -82,8 +82,7 @@ void TMavMainForm::buildMoveEntries() {
     object->addAction(QStringLiteral("&Slet objekt"), this, &TMavMainForm::Sletobjekt1Click);
     object->addAction(QStringLiteral("&Vis"), this, &TMavMainForm::Vis3Click)
         ->setStatusTip(QStringLiteral("Vis objektets punkter med koordinater"));
-    // Linking photos comes with the photo list.
-    edit->addAction(QStringLiteral("Tilkn&yt foto"))->setEnabled(false);
+    edit->addAction(QStringLiteral("Tilkn&yt foto"), this, &TMavMainForm::ilknytfoto1Click);
 
     QMenu* chosen = topMenu(bar, "&Valgte");
     QMenu* chosenEdit = subMenu(chosen, QStringLiteral("Redigér"));

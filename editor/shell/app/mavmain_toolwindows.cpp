@@ -129,6 +129,10 @@ std::function<void()> TMavMainForm::toolCommand(const QString& name) {
     };
     for (const auto& [command, handler] : drawCommands)
         if (name == QLatin1String(command)) return [this, handler] { (this->*handler)(); };
+    // The sketch window.
+    if (name == QLatin1String("SkitserClick")) return [this] { SkitserClick(); };
+    if (name == QLatin1String("Farve1Click")) return [this] { Farve1Click(); };
+    if (name == QLatin1String("GemSkitsesomBillede")) return [this] { GemSkitsesomBillede(true); };
     // The selection window's buttons.
     if (auto command = selectToolCommand(name)) return command;
     // The move, delete and group commands of "Redigér Punkt", "Redigér" and "Udvælg".

@@ -180,6 +180,8 @@ void TMavMainForm::copyUndoData(DrawingState& d, const QString& label) {
 
 void TMavMainForm::plotpunkter(int mode) {
     if (machine.RedrawBusy) return;
+    // Sketch mode: the paint is saved before the map is drawn over it.
+    saveSketchBeforeRedraw();
     machine.RedrawBusy = true;
     timersBeforeRedraw();
     const QSize size = Image1->size().expandedTo(QSize(1, 1));
@@ -297,6 +299,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
             pickActiveHeight(pos);
         else if (machine.State == 602)
             placeClickedText(pos);
+        else if (sketchDab(pos)) // sketch mode
+            ;
         // Each command group takes the clicks of its own states; the rest navigate.
         else if (!textCommandMouseDown(pos) && !placementMouseDown(pos) &&
                  !drawingMouseDown(pos, event->button(), event->modifiers()) && !selectionMouseDown(pos) &&
@@ -370,6 +374,7 @@ void TMavMainForm::Image1MouseMove(QMouseEvent* event) {
         Image1->update();
         return;
     }
+    if (event->buttons() & Qt::LeftButton) sketchDab(pos); // sketch mode
     drawingMouseMove(pos, event->modifiers());
     moveMouseMove(pos);
     navigationMouseMove(pos, event->buttons());

@@ -7,6 +7,7 @@
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/infosearch.h"
 #include "editor/render/imageutils.h" // pictures: the slot turn of RotateBitmap32
+#include "editor/procedures/sketchsave.h"
 #include "editor/render/renderer.h"
 #include "editor/shell/commandmachine.h"
 #include "editor/shell/hoverscan.h"
@@ -64,6 +65,8 @@ class TPictF;
 struct PictureWindowHost;
 enum class SelectedEdit;
 enum class PointAttributeText;
+class TFotoImportF;
+class TImage32ViewF;
 
 // The drawing's counts and visible positions as the about box shows them; reads d while
 // the summary lives.
@@ -819,6 +822,33 @@ class TMavMainForm : public QMainWindow,
     // A left or middle click in states 1/2, 512 and 916; false in every other state.
     bool selectWindowMouseDown(QPoint pos);
     bool polygonOverlap = true; // state 916: whole objects of the points in the polygon
+    // --- Photos and sketch mode (mavmain_photos.cpp, mavmain_sketch.cpp) -------------------
+    void buildPhotoEntries(QMenu* file);
+    // "&Foto": the photo import window, modal, made each time.
+    void Foto1Click();
+    TFotoImportF* fotoImport = nullptr; // while it is open
+    // "Tilkn&yt foto": a photo linked to a picked object (state 102/8).
+    void ilknytfoto1Click();
+    // The photo viewer "Foto", made at its first use and kept.
+    TImage32ViewF* photoViewer();
+    TImage32ViewF* Image32ViewF = nullptr;
+    // Tegn > "Skitsér": "Aktiv" (state 934), "Størrelse", "Farve", and the two saves.
+    void buildSketchEntries(QMenu* draw);
+    void SkitserClick();
+    void Strrelse2Click();
+    void Farve1Click();
+    // Saves the canvas with the sketch and its world file: with ask under a chosen name, else
+    // under the drawing's first free "_<n>.bmp"; "<file> gemt...", then rest. Gives the file,
+    // empty when nothing was saved.
+    QString GemSkitsesomBillede(bool ask);
+    // The canvas as a picture under a chosen name, no world file.
+    void Gembillede1Click();
+    // One air-brush dab at a canvas position in state 934; false in other states.
+    bool sketchDab(QPoint pos);
+    // At the start of a full redraw: a sketch under way is saved ("Skitsering gemt i: ").
+    void saveSketchBeforeRedraw();
+    bool sketchActive = false;
+    SketchPlacement sketchAt; // where the canvas lay when sketching started
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -13,6 +13,8 @@
 #include "editor/procedures/viewtransform.h"
 #include "platform/messages.h"
 
+#include "platform/textfile.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -428,6 +430,36 @@ TEST_F(MoveCommands, ObjectTreeOfAPickedLineTicksItsSelectedPoints) {
     EXPECT_FALSE(form->Shape4->isVisible());
     EXPECT_EQ(form->machine.State, 100);
     click(90, 90); // at rest a click is the Info pick
+}
+
+// "Tilkn&yt foto": a click on a line's middle point links the chosen photo to every point of
+// that line only, the link is saved with the drawing, and a cancelled choice links nothing.
+TEST_F(MoveCommands, LinkingAPhotoGivesTheWholeObjectItsIndex) {
+    punkttype* a = add("1", "100", 1, 10, 10);
+    punkttype* b = add("2", "100", 1, 30, 10);
+    punkttype* c = add("3", "100", 0, 50, 10);
+    punkttype* single = add("4", "100", 0, 70, 70);
+    redraw();
+    const QString photo = project.path() + QStringLiteral("/hus.jpg");
+    form->ilknytfoto1Click();
+    EXPECT_EQ(form->machine.State, 102);
+    EXPECT_EQ(form->machine.SubState, 8);
+    EXPECT_EQ(form->machine.FunctionText, QStringLiteral("Tilknyt foto"));
+    presenter.answerFiles(std::nullopt);
+    click(30, 10);
+    EXPECT_TRUE(drawing().photoList.isEmpty());
+    presenter.answerFiles(platform::FileChoice{{photo}, 1});
+    click(30, 10);
+    EXPECT_EQ(presenter.lastFileRequest()->caption, QStringLiteral("Vælg Foto"));
+    EXPECT_EQ(drawing().photoList, QStringList{photo});
+    for (const punkttype* p : {a, b, c}) EXPECT_EQ(p->photoIdx, 1) << p->pktnr.toStdString();
+    EXPECT_NE(single->photoIdx, 1);
+    EXPECT_TRUE(drawing().drawingChanged);
+    EXPECT_EQ(form->machine.State, 102); // further clicks link again until the command ends
+    form->Afbryd1Click();
+    saveAndRead();
+    const QString fli = project.path() + QStringLiteral("/moved.fli");
+    EXPECT_EQ(platform::readTextFile(fli).lines, QStringList{photo});
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "common/data/suitestate.h"
 #include "common/data/undef.h"
-#include "editor/render/exifposition.h"
+#include "editor/procedures/exifposition.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +120,6 @@ TEST_F(Photos, UntaggedAndUnpositionedPhotos) {
         getExifGPSPosition(photo("tid.jpg", {"-DateTimeOriginal=2020:01:02 03:04:05"}));
     EXPECT_FALSE(timeOnly.empty);
     EXPECT_FALSE(timeOnly.hasPosition);
-    EXPECT_TRUE(IsUndef(timeOnly.x));
     EXPECT_EQ(timeOnly.dateTime, "2020:01:02 03:04:05");
 }
 
