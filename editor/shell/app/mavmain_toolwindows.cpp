@@ -134,6 +134,8 @@ std::function<void()> TMavMainForm::toolCommand(const QString& name) {
     // The move, delete and group commands of "Redigér Punkt", "Redigér" and "Udvælg".
     if (auto command = moveToolCommand(name)) return command;
     if (name == QLatin1String("Nytekst1Click")) return [this] { Nytekst1Click(); };
+    // The Konstruktion and Målefunktioner windows.
+    if (auto command = constructionToolCommand(name)) return command;
     return {};
 }
 

@@ -262,6 +262,7 @@ void TMavMainForm::Afbryd1Click() {
     }
     // A move under way lets go of what it picked before the redraw.
     if (machine.State == 102) moveCommand->cancel();
+    if (machine.State == 201) finishDigitizing();
     machine.Afbryd1Click();
 }
 
@@ -300,7 +301,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
         // Each command group takes the clicks of its own states; the rest navigate.
         else if (!textCommandMouseDown(pos) && !placementMouseDown(pos) &&
                  !drawingMouseDown(pos, event->button(), event->modifiers()) && !selectionMouseDown(pos) &&
-                 !moveMouseDown(pos))
+                 !moveMouseDown(pos) && !pointPickMouseDown(pos, event->button()) &&
+                 !constructionMouseDown(pos, event->button()) && !measureMouseDown(pos, event->button()))
             navigationMouseDown(pos);
         return;
     }
@@ -343,7 +345,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
     case RightClick::Branch:
         if (machine.State == 503) drawingMouseDown(pos, event->button(), event->modifiers());
         // The text attributes and the placements take any button.
-        if (!textCommandMouseDown(pos)) placementMouseDown(pos);
+        if (!textCommandMouseDown(pos) && !placementMouseDown(pos) && !pointPickMouseDown(pos, event->button()))
+            constructionMouseDown(pos, event->button()) || measureMouseDown(pos, event->button());
         // State 602: the pending new text is given up.
         if (machine.State == 602) {
             machine.CommandRunning = false;
@@ -364,6 +367,7 @@ void TMavMainForm::Image1MouseMove(QMouseEvent* event) {
     }
     drawingMouseMove(pos, event->modifiers());
     moveMouseMove(pos);
+    constructionMouseMove(pos);
     navigationMouseMove(pos, event->buttons());
     restartHoverTimer();
 }
