@@ -8,6 +8,7 @@
 #include "editor/dialogs/toolwindow.h"
 #include "editor/calc/constructionpointsform.h"
 #include "editor/calc/distanceform.h"
+#include "editor/calc/newpointform.h"
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/creation.h"
 #include "editor/procedures/drawingservices.h"
@@ -23,6 +24,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
@@ -391,6 +393,73 @@ TEST_F(ConstructCommands, PasteOfACatalogueLinePresetsThePointFormatAndImportsIt
     presenter.answerFiles(std::nullopt);
     form->Paste1Click();
     EXPECT_TRUE(answers.infos.contains(QStringLiteral("1. Gem billede #2. Udpeg område")));
+}
+
+TEST_F(ConstructCommands, OrthogonalPicksFillStationAndOffsetAndEndTheCommand) {
+    add("1", 0, 0, 0);
+    add("2", 0, 10, 0);
+    redraw();
+    form->Ortogonal2Click();
+    ASSERT_NE(form->addPktFrm, nullptr);
+    EXPECT_EQ(form->addPktFrm->windowTitle(), QStringLiteral("Ortogonal konstruktion"));
+    form->addPktFrm->SpeedButton1Click();
+    ASSERT_EQ(form->machine.State, 12);
+    EXPECT_EQ(form->machine.SubState, 16);
+    click(0, 0);
+    click(10, 0);
+    EXPECT_EQ(form->machine.ClickStep, 3); // the dialog asks for the new point
+    drawing().snapToPoints = false;
+    click(4, -3);
+    EXPECT_NEAR(form->addPktFrm->P1AEdit->text().toDouble(), 4, 0.2);
+    EXPECT_NEAR(std::fabs(form->addPktFrm->P2AEdit->text().toDouble()), 3, 0.2);
+    EXPECT_TRUE(form->addPktFrm->Button1->isEnabled());
+    EXPECT_EQ(form->machine.State, 100);
+    form->addPktFrm->close();
+}
+
+TEST_F(ConstructCommands, CircleIntersectionTakesOnlyCirclePoints) {
+    add("1", 3, 5, 0);
+    add("2", 3, 0, 5);
+    add("3", 8, -5, 0);
+    add("4", 3, 11, 0);
+    add("5", 3, 6, 5);
+    add("6", 8, 1, 0);
+    add("7", 1, 20, 20);
+    add("8", 9, 30, 20);
+    redraw();
+    form->CirkCirk21Click();
+    click(20, 20); // a line point: ignored
+    EXPECT_EQ(form->machine.ClickStep, 1);
+    click(0, 5);
+    ASSERT_EQ(form->machine.ClickStep, 2);
+    click(1, 0); // the closing point of the second circle
+    const auto all = points();
+    ASSERT_EQ(all.size(), 10u);
+    std::set<long> ys;
+    for (std::size_t i = 8; i < 10; ++i) {
+        EXPECT_NEAR(all[i]->xp, 3, 1e-6);
+        ys.insert(std::lround(all[i]->yp * 1e6));
+    }
+    EXPECT_EQ(ys, (std::set<long>{-4000000, 4000000}));
+    EXPECT_EQ(form->machine.State, 100);
+}
+
+TEST_F(ConstructCommands, SelectInAPolygonTakesThePointsInsideAtAfbryd) {
+    punkttype* inside = add("1", 0, 5, 5);
+    punkttype* outside = add("2", 0, 25, 5);
+    redraw();
+    drawing().snapToPoints = false;
+    form->Vlgipolygon1Click();
+    click(0, 0);
+    click(10, 0);
+    click(10, 10);
+    click(0, 10);
+    EXPECT_TRUE(form->machine.CommandRunning);
+    form->Afbryd1Click();
+    EXPECT_TRUE(inside->selected);
+    EXPECT_FALSE(outside->selected);
+    EXPECT_EQ(form->machine.State, 100);
+    EXPECT_EQ(drawing().auxHead, nullptr);
 }
 
 TEST_F(ConstructCommands, TheConstructionToolWindowsButtonsAreEnabled) {
