@@ -4,6 +4,7 @@
 // grid cells), and the legs of the distance command (plane, ground, space and ellipsoidal
 // distances, their running sums and the bearing). Positions are internal axes (metres).
 #include "common/data/undef.h"
+#include "editor/calc/core/dimensionsettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,5 +37,14 @@ void addLeg(DistanceSums& sums, const DistanceLeg& leg);
 QString legValue(double value);
 // The result-log lines of a leg after addLeg, in the order the command writes them.
 QStringList distanceLogLines(const DistanceLeg& leg, const DistanceSums& sums);
+
+struct DrawingState;
+
+// The dimension line of a leg: a line (digits 1, 9) from P1 to P2, or with dimParallel at the
+// parallel distance beside them (joined to P1 and P2 by extension lines with dimHelpLines),
+// arrow heads at both ends, and with dimLengthText a text of the length at its middle, turned
+// to read from the left or from below. Gives the number of points added.
+int addDimensionLine(DrawingState& d, double x1, double y1, double z1, double x2, double y2, double z2,
+                     const DimensionSettings& settings);
 
 } // namespace kvp

@@ -17,6 +17,7 @@
 #include "editor/shell/app/menufind.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -231,6 +232,10 @@ bool TMavMainForm::measureMouseDown(QPoint pos, Qt::MouseButton button) {
                     log.writeResultLine(line, 0);
                 w->Memo1->appendPlainText(picks.pickNumber[2] + u',' + legValue(leg.plane) + u',' +
                                           legValue(distanceSums.plane));
+                if (w->CheckBox1->isChecked()) {
+                    addDimensionLine(d, a.x, a.y, a.z, c.x, c.y, c.z, dimensions);
+                    plotpunkter(0);
+                }
             }
             picks.pickP[2] = {c.x, c.y, c.z};
         }

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
@@ -298,6 +299,36 @@ TEST_F(ConstructCommands, DistanceBetweenTwoPointsIsLoggedAndShownAndAfbrydEnds)
     form->Afbryd1Click();
     EXPECT_EQ(form->machine.State, 100);
     EXPECT_EQ(points().size(), 2u);
+}
+
+TEST_F(ConstructCommands, DistanceWithDimensioningAddsTheLineBesideWithExtensionLinesArrowsAndText) {
+    suite().coordSystem = QStringLiteral("LOK");
+    add("10", 0, 0, 0);
+    add("11", 0, 30, 40);
+    redraw();
+    form->Afstand1Click();
+    form->afstFrm->CheckBox1->setChecked(true);
+    DimensionSettings& dims = form->dimensions;
+    dims.dimParallel = dims.dimHelpLines = dims.dimLengthText = true;
+    dims.dimParallelDist = 2;
+    click(0, 0);
+    click(30, 40);
+    const auto all = points();
+    ASSERT_EQ(all.size(), 2u + 2 + 4 + 6);
+    // The dimension line lies 2 beside the measured one and is as long.
+    const punkttype* a = all[2];
+    const punkttype* b = all[3];
+    EXPECT_EQ(a->gkod, 1);
+    EXPECT_EQ(b->gkod, 9);
+    const auto beside = [](const punkttype* p) { return std::fabs(0.8 * p->xp - 0.6 * p->yp); };
+    EXPECT_NEAR(beside(a), 2, 1e-9);
+    EXPECT_NEAR(beside(b), 2, 1e-9);
+    EXPECT_NEAR(std::hypot(b->xp - a->xp, b->yp - a->yp), 50, 1e-9);
+    ASSERT_NE(drawing().textHead, nullptr);
+    const txt_type* t = drawing().textHead;
+    while (t->next) t = t->next;
+    EXPECT_EQ(t->txt, QStringLiteral("50.000"));
+    form->Afbryd1Click();
 }
 
 TEST_F(ConstructCommands, AreaOfFourPicksOfATenMetreSquare) {
