@@ -19,6 +19,7 @@
 #include "editor/procedures/linefit.h"
 #include "editor/procedures/parallelcopy.h"
 #include "editor/procedures/search.h"
+#include "editor/procedures/segmentmidpoints.h"
 #include "editor/procedures/selection.h"
 #include "editor/procedures/stationing.h"
 #include "editor/procedures/viewtransform.h"
@@ -174,6 +175,9 @@ void TMavMainForm::buildConstructionEntries() {
 
     QMenu* special = subMenuOrNew(topMenu(menuBar(), "&Udvælg"), "Vælg &speciel");
     special->addAction(QStringLiteral("Omfangspolygon"), this, &TMavMainForm::Vlgomfangspolygon1Click);
+
+    subMenuOrNew(topMenu(menuBar(), "&Valgte"), "&Grafik")
+        ->addAction(QStringLiteral("Midtpunkt (linjer)"), this, &TMavMainForm::Midtpunktlinjer1Click);
 
     QMenu* solids = subMenuOrNew(topMenu(menuBar(), "&Tegn"), "3D - Basis-objekter");
     solids->addAction(QStringLiteral("Kasse (3 pkt)"), this, &TMavMainForm::Kasse3pkt1Click);
@@ -363,6 +367,20 @@ void TMavMainForm::Vlgomfangspolygon1Click() {
     startFunction(*this, QStringLiteral("Dan omfangspolygon"));
     dialogServices().writeResultHeading(machine.FunctionText);
     outlinePolygon(drawing());
+    plotpunkter(0);
+}
+
+void TMavMainForm::Midtpunktlinjer1Click() {
+    if (machine.checkDrawing()) return;
+    machine.FunctionText = QStringLiteral("Midtpunkt på linier");
+    machine.wr_scr_funktion(machine.FunctionText);
+    DrawingState& d = drawing();
+    if (d.selCount <= 0) {
+        dialogServices().ShowError(QStringLiteral("Der er ikke valgt punkter !"));
+        return;
+    }
+    copyUndoData(d, machine.FunctionText);
+    addSegmentMidpoints(d);
     plotpunkter(0);
 }
 

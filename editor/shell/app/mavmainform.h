@@ -795,6 +795,7 @@ class TMavMainForm : public QMainWindow,
     void rimLinje1Click();
     void Linieregression1Click();
     void Vlgomfangspolygon1Click();
+    void Midtpunktlinjer1Click();
     // State 12 commands.
     void Centrum1Click();
     void Radius1Click();
