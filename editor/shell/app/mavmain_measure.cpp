@@ -8,6 +8,7 @@
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/creation.h"
 #include "editor/procedures/drawingservices.h"
+#include "editor/procedures/heights.h"
 #include "editor/procedures/objectarea.h"
 #include "editor/procedures/search.h"
 #include "editor/procedures/selection.h"
@@ -38,6 +39,22 @@ void TMavMainForm::buildMeasureEntries() {
     QMenu* special = subMenuOrNew(select, "Vælg &speciel");
     special->addAction(QStringLiteral("Afstand (2D)"), this, &TMavMainForm::Afstand2D1Click);
     special->addAction(QStringLiteral("Afstand (3D)"), this, &TMavMainForm::Afstand3D1Click);
+
+    // The terrain heights of the loaded terrain; the national height service's entries come
+    // with the web services.
+    QMenu* dhm = topMenu(menuBar(), "&DHM");
+    QAction* triangles = subMenuOrNew(dhm, "DHM - Trekanter")->addAction(QStringLiteral("Vis kote"), this,
+                                                                         &TMavMainForm::Viskote1Click);
+    QAction* grid = subMenuOrNew(dhm, "DHM - Grid")->addAction(QStringLiteral("Vis kote"), this,
+                                                               &TMavMainForm::Viskote1Click);
+    connect(dhm, &QMenu::aboutToShow, this, [triangles, grid] {
+        const DrawingState& d = drawing();
+        const bool terrain = d.terrainActive || d.selCount > 0;
+        triangles->setEnabled(terrain);
+        grid->setEnabled(terrain);
+    });
+    dhm->addAction(QStringLiteral("Kote - DTM  (Datafordeler)"))->setEnabled(false);
+    dhm->addAction(QStringLiteral("Kote - DSM  (Datafordeler)"))->setEnabled(false);
 
     if (QMenu* screen = subMenu(menuBar(), QStringLiteral("Skærm"))) {
         QMenu* coords = subMenuOrNew(screen, "Vis Koordinater");
@@ -141,6 +158,20 @@ void TMavMainForm::Afstandlinie1Click() {
     machine.setState(902, 2);
     machine.PointsTaken = 0;
     machine.wr_prompt(QStringLiteral("Udpeg punkt på linie"));
+    machine.setCursor();
+}
+
+void TMavMainForm::Viskote1Click() {
+    const DrawingState& d = drawing();
+    if (d.selCount <= 0 && !d.terrainActive) {
+        dialogServices().ShowError(QStringLiteral("Der er ikke indlæst datagrundlag for kote-beregning !"));
+        return;
+    }
+    machine.setState(1005, 0);
+    machine.FunctionText = QStringLiteral("Vis kote");
+    machine.wr_status(machine.FunctionText);
+    dialogServices().writeResultHeading(machine.FunctionText);
+    machine.wr_prompt(QStringLiteral("Udpeg punkt"));
     machine.setCursor();
 }
 
@@ -252,6 +283,14 @@ bool TMavMainForm::measureMouseDown(QPoint pos, Qt::MouseButton button) {
         const MeasuredClick c = measuredClick(*this, pos);
         picks.pickP[1] = {c.x, c.y, c.z};
         commandServices().info_win(coordinateInfoText(c.x, c.y, c.z));
+        return true;
+    }
+    case 1005: {
+        const MeasuredClick c = measuredClick(*this, pos);
+        picks.pickP[1] = {c.x, c.y, c.z};
+        double z = undefReal;
+        if (getZAt(d, c.y, c.x, z) != heightFound) z = undefReal;
+        commandServices().info_win(QStringLiteral("Kote: ") + FormatReal12(z));
         return true;
     }
     case 511: {

@@ -815,6 +815,9 @@ class TMavMainForm : public QMainWindow,
     void Afstand3D1Click();
     void Arealflade1Click();
     void Afstandlinie1Click();
+    // "Vis kote" (state 1005): the terrain height at a click, while a terrain grid is loaded or
+    // triangles are selected.
+    void Viskote1Click();
     bool polygonOverlap = true, polygonInside = true;
     // The objects the first picks of the multi-click constructions took (checked again
     // against the drawing at the next click).

@@ -438,6 +438,27 @@ TEST_F(ConstructCommands, SelectInAPolygonTakesThePointsInsideAtAfbryd) {
     EXPECT_EQ(drawing().auxHead, nullptr);
 }
 
+TEST_F(ConstructCommands, TerrainHeightNeedsATerrainAndReadsTheSelectedTriangles) {
+    form->Viskote1Click();
+    EXPECT_TRUE(answers.errors.contains(QStringLiteral("Der er ikke indlæst datagrundlag for kote-beregning !")));
+    EXPECT_EQ(form->machine.State, 100);
+    // A selected triangle sloping 1 in 10 along x.
+    punkttype* a = add("1", 1, 0, 0, 10);
+    punkttype* b = add("2", 1, 20, 0, 12);
+    punkttype* c = add("3", 8, 0, 20, 10);
+    for (punkttype* p : {a, b, c}) p->selected = true;
+    drawing().selCount = 3;
+    redraw();
+    drawing().snapToPoints = false;
+    form->Viskote1Click();
+    ASSERT_EQ(form->machine.State, 1005);
+    click(5, 5);
+    ASSERT_EQ(answers.infos.size(), 1);
+    EXPECT_TRUE(answers.infos[0].startsWith(QStringLiteral("Kote: "))) << answers.infos[0].toStdString();
+    const QPointF at = screenToWorldSnap(drawing(), worldToScreen(drawing(), 5, 5).x(), worldToScreen(drawing(), 5, 5).y());
+    EXPECT_NEAR(answers.infos[0].mid(6).toDouble(), 10 + at.x() / 10, 0.002);
+}
+
 TEST_F(ConstructCommands, TheConstructionToolWindowsButtonsAreEnabled) {
     for (int window : {1, 11}) {
         ToolWindow* w = form->toolWindowForms.at(window);
