@@ -164,6 +164,9 @@ void TMavMainForm::buildConstructionEntries() {
     misc->addAction(QStringLiteral("Stationér objekt"), this, &TMavMainForm::Stationrlinie1Click);
     misc->addAction(QStringLiteral("Midtpunkt"), this, &TMavMainForm::Midtpunkt1Click);
     misc->addAction(QStringLiteral("Linje tilpasning"), this, &TMavMainForm::Linieregression1Click);
+    QMenu* net = subMenuOrNew(kons, "&Koordinatnet");
+    net->addAction(QStringLiteral("Dan net"), this, &TMavMainForm::Dannet1Click);
+    net->addAction(QStringLiteral("Kvadratnet"), this, &TMavMainForm::Kvadratnet1Click);
     QMenu* profiles = subMenuOrNew(kons, "&Profiler");
     // The profiles of points and by interpolation come with the terrain.
     profiles->addAction(QStringLiteral("Profil (punkter)"))->setEnabled(false);

@@ -18,6 +18,7 @@
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/search.h"
 #include "editor/procedures/selection.h"
+#include "editor/procedures/squarenet.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/render/groups.h"
 #include "editor/shell/app/mavmainform.h"
@@ -69,6 +70,21 @@ bool solidRefused(TMavMainForm& f) {
 }
 
 } // namespace
+
+void TMavMainForm::Dannet1Click() {
+    startPick(*this, QStringLiteral("Koordinat net"), 2);
+}
+
+void TMavMainForm::Kvadratnet1Click() {
+    const int chosen = commandServices().chooseItem(
+        {QStringLiteral("100km"), QStringLiteral("10km"), QStringLiteral("1km"), QStringLiteral("250m"),
+         QStringLiteral("100m")},
+        0);
+    if (chosen < 0) return;
+    netSizeIndex = chosen;
+    copyUndoData(drawing(), QStringLiteral("Kvadratnet"));
+    startPick(*this, QStringLiteral("Kvadratnet"), 22);
+}
 
 void TMavMainForm::Centrum1Click() {
     if (machine.checkDrawing()) return;
@@ -230,6 +246,24 @@ bool TMavMainForm::pointPickMouseDown(QPoint pos, Qt::MouseButton button) {
         addPktForm()->pointPicked(x, y, z, snappedPoint);
         if (step == 3) machine.InfoState();
         return true;
+    case 2:
+    case 22: {
+        if (step == 1) {
+            next();
+            return true;
+        }
+        d.pickX1 = picks.pickP[1].x;
+        d.pickY1 = picks.pickP[1].y;
+        d.pickX2 = picks.pickP[2].x;
+        d.pickY2 = picks.pickP[2].y;
+        if (sub == 2)
+            gridInWindow(d);
+        else
+            squareNet(d, netSizeIndex);
+        plotpunkter(0);
+        machine.InfoState();
+        return true;
+    }
     case 4: {
         if (step < 3) {
             if (step == 2) machine.CommandRunning = true;

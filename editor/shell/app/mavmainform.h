@@ -806,6 +806,10 @@ class TMavMainForm : public QMainWindow,
     void Kugle4pkt1Click();
     void Tilfldigepunkter1Click();
     void Paste1Click();
+    // Koordinatnet: "Dan net" (12/2) and "Kvadratnet" (12/22) over a picked rectangle.
+    void Dannet1Click();
+    void Kvadratnet1Click();
+    int netSizeIndex = 0; // 0 "100km" .. 4 "100m"
     // Digitizing and measuring.
     void Vlgipolygon1Click();
     void Arealpunkter1Click();

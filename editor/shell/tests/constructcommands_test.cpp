@@ -459,6 +459,28 @@ TEST_F(ConstructCommands, TerrainHeightNeedsATerrainAndReadsTheSelectedTriangles
     EXPECT_NEAR(answers.infos[0].mid(6).toDouble(), 10 + at.x() / 10, 0.002);
 }
 
+TEST_F(ConstructCommands, SquareNetOverAPickedRectangleAndCancelledSizeChangesNothing) {
+    DrawingState& d = drawing();
+    d.snapToPoints = false;
+    currentView(d) = view_type{-1500, -1500, 1500, 1500, 0};
+    answers.choices = {-1};
+    form->Kvadratnet1Click();
+    EXPECT_EQ(form->machine.State, 100);
+    answers.choices = {2}; // 1 km
+    answers.yesNo = {true, false}; // make the cells, no list
+    form->Kvadratnet1Click();
+    ASSERT_EQ(form->machine.SubState, 22);
+    click(-900, -900);
+    EXPECT_EQ(form->panelText(1), QStringLiteral("Udpeg 2. punkt"));
+    click(900, 900);
+    EXPECT_FALSE(points().empty());
+    for (const punkttype* p : points()) {
+        EXPECT_EQ(std::fmod(std::fabs(p->xp), 1000.0), 0.0);
+        EXPECT_EQ(std::fmod(std::fabs(p->yp), 1000.0), 0.0);
+    }
+    EXPECT_EQ(form->machine.State, 100);
+}
+
 TEST_F(ConstructCommands, TheConstructionToolWindowsButtonsAreEnabled) {
     for (int window : {1, 11}) {
         ToolWindow* w = form->toolWindowForms.at(window);
