@@ -159,7 +159,6 @@ void TMavMainForm::buildConstructionEntries() {
     QMenu* misc = subMenuOrNew(kons, "&Diverse");
     misc->addAction(QStringLiteral("Ortogonal"), this, &TMavMainForm::Ortogonal2Click);
     misc->addAction(QStringLiteral("Polær"), this, &TMavMainForm::Polr1Click);
-    misc->addAction(QStringLiteral("Trilateration"), this, &TMavMainForm::Trilateration1Click);
     misc->addAction(QStringLiteral("Centerlinie"), this, &TMavMainForm::Konstrcenterlinie1Click);
     misc->addAction(QStringLiteral("Stationér objekt"), this, &TMavMainForm::Stationrlinie1Click);
     misc->addAction(QStringLiteral("Midtpunkt"), this, &TMavMainForm::Midtpunkt1Click);
@@ -188,6 +187,8 @@ void TMavMainForm::buildConstructionEntries() {
     solids->addAction(QStringLiteral("Kugle (4 pkt)"), this, &TMavMainForm::Kugle4pkt1Click);
     subMenuOrNew(topMenu(menuBar(), "&Tegn"), "3D - Special-objekter")
         ->addAction(QStringLiteral("Tilfældige punkter"), this, &TMavMainForm::Tilfldigepunkter1Click);
+    subMenuOrNew(topMenu(menuBar(), "&Tegn"), "3D - Special-objekter")
+        ->addAction(QStringLiteral("T&rilateration (afstand 4 pkt.)"), this, &TMavMainForm::Kuglekuglekugle1Click);
 }
 
 std::function<void()> TMavMainForm::constructionToolCommand(const QString& name) {
@@ -251,8 +252,9 @@ void TMavMainForm::CirkCirk11Click() { showAddPkt(*this, ConstructionKind::Circl
 void TMavMainForm::Ortogonal2Click() { showAddPkt(*this, ConstructionKind::Orthogonal); }
 void TMavMainForm::Polr1Click() { showAddPkt(*this, ConstructionKind::Polar); }
 
-void TMavMainForm::Trilateration1Click() {
+void TMavMainForm::Kuglekuglekugle1Click() {
     if (machine.checkDrawing()) return;
+    startFunction(*this, QStringLiteral("Trilateration"));
     TaddPkt4Frm* form = addPkt4Form();
     form->start();
     form->show();

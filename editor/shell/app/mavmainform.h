@@ -784,7 +784,7 @@ class TMavMainForm : public QMainWindow,
     void Ortogonal2Click();
     void Polr1Click();
     void Vinkel2linier1Click();
-    void Trilateration1Click();
+    void Kuglekuglekugle1Click();
     // Multi-click constructions.
     void Konstrcenterlinie1Click();
     void Stationrlinie1Click();

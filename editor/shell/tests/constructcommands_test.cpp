@@ -10,6 +10,7 @@
 #include "editor/calc/constructionpointsform.h"
 #include "editor/calc/distanceform.h"
 #include "editor/calc/newpointform.h"
+#include "editor/calc/trilaterationform.h"
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/creation.h"
 #include "editor/procedures/drawingservices.h"
@@ -479,6 +480,35 @@ TEST_F(ConstructCommands, SquareNetOverAPickedRectangleAndCancelledSizeChangesNo
         EXPECT_EQ(std::fmod(std::fabs(p->yp), 1000.0), 0.0);
     }
     EXPECT_EQ(form->machine.State, 100);
+}
+
+TEST_F(ConstructCommands, FourPointDialogTakesItsReferencePointsAndTheNewPointFromTheMap) {
+    add("1", 0, 0, 0, 0);
+    add("2", 0, 10, 0, 0);
+    add("3", 0, 0, 10, 0);
+    add("4", 0, 10, 10, 0);
+    redraw();
+    form->Kuglekuglekugle1Click();
+    ASSERT_NE(form->addPkt4Frm, nullptr);
+    EXPECT_EQ(form->machine.FunctionText, QStringLiteral("Trilateration"));
+    form->addPkt4Frm->pickPoint(1);
+    ASSERT_EQ(form->machine.State, 14);
+    click(0, 0);
+    click(10, 0);
+    click(0, 10);
+    click(10, 10);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(form->addPkt4Frm->pnrEdits[std::size_t(i)]->text(), QString::number(i));
+    form->addPkt4Frm->Button3Click();
+    ASSERT_EQ(form->machine.SubState, 5);
+    drawing().snapToPoints = false;
+    drawing().activeHeight = 0;
+    click(3, 4);
+    EXPECT_NEAR(form->addPkt4Frm->distanceEdits[1]->text().toDouble(), 5, 0.2);
+    EXPECT_NEAR(form->addPkt4Frm->distanceEdits[4]->text().toDouble(), std::hypot(7, 6), 0.2);
+    EXPECT_TRUE(form->addPkt4Frm->Button1->isEnabled());
+    EXPECT_EQ(form->machine.State, 100);
+    form->addPkt4Frm->close();
 }
 
 TEST_F(ConstructCommands, TheConstructionToolWindowsButtonsAreEnabled) {
