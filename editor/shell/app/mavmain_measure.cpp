@@ -223,13 +223,18 @@ QString numberOr(const punkttype* p) {
 
 } // namespace
 
-bool TMavMainForm::measureMouseDown(QPoint pos, Qt::MouseButton button) {
+bool TMavMainForm::measureMouseDown(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     DrawingState& d = drawing();
     const bool right = button == Qt::RightButton;
     switch (machine.State) {
     case 201: {
         machine.wr_status(machine.FunctionText);
         if (right) return true;
+        // With Ctrl the click keeps to the axes of the last pick.
+        if ((modifiers & Qt::ControlModifier) && machine.PointsTaken > 0) {
+            if (std::abs(pos.x() - lastPick.x()) < 40) pos.setX(lastPick.x());
+            if (std::abs(pos.y() - lastPick.y()) < 40) pos.setY(lastPick.y());
+        }
         const MeasuredClick c = measuredClick(*this, pos);
         if (machine.SubState == 3) {
             TafstFrm* w = distanceForm();

@@ -302,7 +302,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
         else if (!textCommandMouseDown(pos) && !placementMouseDown(pos) &&
                  !drawingMouseDown(pos, event->button(), event->modifiers()) && !selectionMouseDown(pos) &&
                  !moveMouseDown(pos) && !pointPickMouseDown(pos, event->button()) &&
-                 !constructionMouseDown(pos, event->button()) && !measureMouseDown(pos, event->button()))
+                 !constructionMouseDown(pos, event->button()) &&
+                 !measureMouseDown(pos, event->button(), event->modifiers()))
             navigationMouseDown(pos);
         return;
     }

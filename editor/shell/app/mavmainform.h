@@ -768,7 +768,7 @@ class TMavMainForm : public QMainWindow,
     // A click of the states built in these files; false in every other state.
     bool constructionMouseDown(QPoint pos, Qt::MouseButton button);
     bool pointPickMouseDown(QPoint pos, Qt::MouseButton button);
-    bool measureMouseDown(QPoint pos, Qt::MouseButton button);
+    bool measureMouseDown(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
     // The mouse over the map while a dialog waits for its new point.
     void constructionMouseMove(QPoint pos);
     // "&Afbryd" of state 201: the polygon closed, the area computed or the distances ended.

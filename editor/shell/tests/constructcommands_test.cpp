@@ -511,6 +511,21 @@ TEST_F(ConstructCommands, FourPointDialogTakesItsReferencePointsAndTheNewPointFr
     form->addPkt4Frm->close();
 }
 
+TEST_F(ConstructCommands, CtrlKeepsADigitizedClickToTheAxesOfTheLastPick) {
+    drawing().snapToPoints = false;
+    form->Vlgipolygon1Click();
+    const QPoint first = worldToScreen(drawing(), 0, 0);
+    QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, first);
+    QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::ControlModifier, first + QPoint(39, 60));
+    const punkttype* last = drawing().auxHead;
+    ASSERT_NE(last, nullptr);
+    while (last->next) last = last->next;
+    const QPointF expected = screenToWorldSnap(drawing(), first.x(), first.y() + 60);
+    EXPECT_DOUBLE_EQ(last->xp, expected.x());
+    EXPECT_DOUBLE_EQ(last->yp, expected.y());
+    form->Afbryd1Click();
+}
+
 TEST_F(ConstructCommands, TheConstructionToolWindowsButtonsAreEnabled) {
     for (int window : {1, 11}) {
         ToolWindow* w = form->toolWindowForms.at(window);
