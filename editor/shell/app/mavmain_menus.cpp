@@ -84,6 +84,8 @@ void TMavMainForm::buildMenus() {
     QAction* copy = edit->addAction(QStringLiteral("&Kopiér"), this, &TMavMainForm::Kopier1Click);
     copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     copyAction = copy;
+    pasteAction = edit->addAction(QStringLiteral("&Sæt ind"), this, &TMavMainForm::Paste1Click);
+    pasteAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
     edit->addAction(QStringLiteral("Hove&doplysninger"), this, &TMavMainForm::Hovedoplysninger1Click);
     edit->addAction(QStringLiteral("&Auto beregn"), this, &TMavMainForm::Autoberegn1Click);
 
@@ -207,6 +209,9 @@ void TMavMainForm::buildMenus() {
     buildPictureEntries(view);
     // Raster to vector.
     buildWandEntries(edit);
+    // Constructions and measurements.
+    buildConstructionEntries();
+    buildMeasureEntries();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {

@@ -139,6 +139,8 @@ std::function<void()> TMavMainForm::toolCommand(const QString& name) {
     if (auto command = moveToolCommand(name)) return command;
     if (auto command = objectEditToolCommand(name)) return command;
     if (name == QLatin1String("Nytekst1Click")) return [this] { Nytekst1Click(); };
+    // The Konstruktion and Målefunktioner windows.
+    if (auto command = constructionToolCommand(name)) return command;
     return {};
 }
 

@@ -264,6 +264,7 @@ void TMavMainForm::Afbryd1Click() {
     }
     // A move under way lets go of what it picked before the redraw.
     if (machine.State == 102) moveCommand->cancel();
+    if (machine.State == 201) finishDigitizing();
     machine.Afbryd1Click();
 }
 
@@ -305,7 +306,9 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
         else if (!textCommandMouseDown(pos) && !placementMouseDown(pos) &&
                  !drawingMouseDown(pos, event->button(), event->modifiers()) && !selectionMouseDown(pos) &&
                  !moveMouseDown(pos) && !pictureMouseDown(pos) && !transformMouseDown(pos) &&
-                 !objectEditMouseDown(pos) && !selectWindowMouseDown(pos) && !wandMouseDown(pos))
+                 !objectEditMouseDown(pos) && !selectWindowMouseDown(pos) && !wandMouseDown(pos) &&
+                 !pointPickMouseDown(pos, event->button()) && !constructionMouseDown(pos, event->button()) &&
+                 !measureMouseDown(pos, event->button(), event->modifiers()))
             navigationMouseDown(pos);
         return;
     }
@@ -355,7 +358,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
             break;
         }
         // The text attributes and the placements take any button.
-        if (!textCommandMouseDown(pos)) placementMouseDown(pos);
+        if (!textCommandMouseDown(pos) && !placementMouseDown(pos) && !pointPickMouseDown(pos, event->button()))
+            constructionMouseDown(pos, event->button()) || measureMouseDown(pos, event->button());
         // State 602: the pending new text is given up.
         if (machine.State == 602) {
             machine.CommandRunning = false;
@@ -377,6 +381,7 @@ void TMavMainForm::Image1MouseMove(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) sketchDab(pos); // sketch mode
     drawingMouseMove(pos, event->modifiers());
     moveMouseMove(pos);
+    constructionMouseMove(pos);
     navigationMouseMove(pos, event->buttons());
     restartHoverTimer();
 }

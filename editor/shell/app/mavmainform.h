@@ -3,6 +3,9 @@
 // overlay for rubber-band figures, both shown in paintEvent), menus, tool bar and the three
 // status panels; it wires the command machine, the undo store and the file commands. Menu
 // entries of commands not built yet are present and disabled.
+#include "editor/calc/core/constructionhost.h"
+#include "editor/calc/core/constructionstate.h"
+#include "editor/calc/core/dimensionsettings.h"
 #include "editor/dialogs/acceptplacement.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/infosearch.h"
@@ -12,6 +15,8 @@
 #include "editor/shell/commandmachine.h"
 #include "editor/shell/hoverscan.h"
 #include "editor/shell/infopick.h"
+#include "editor/shell/measurecommands.h"
+#include "editor/shell/pointpickcommand.h"
 #include "editor/shell/menulayout.h"
 #include "editor/shell/mavkeys.h"
 #include "editor/shell/objectpick.h"
@@ -67,6 +72,11 @@ enum class SelectedEdit;
 enum class PointAttributeText;
 class TFotoImportF;
 class TImage32ViewF;
+class TKonsPktForm;
+class TaddPktFrm;
+class TaddPkt4Frm;
+class TradFrm;
+class TafstFrm;
 
 // The drawing's counts and visible positions as the about box shows them; reads d while
 // the summary lives.
@@ -849,6 +859,91 @@ class TMavMainForm : public QMainWindow,
     void saveSketchBeforeRedraw();
     bool sketchActive = false;
     SketchPlacement sketchAt; // where the canvas lay when sketching started
+    // --- Constructions, point picks and measurements (mavmain_construct.cpp,
+    // mavmain_pointpick.cpp, mavmain_measure.cpp) ------------------------------------------
+    // The construction dialogs' side of this window, and the dialogs (made on first use).
+    ConstructionHost& constructionHost();
+    std::unique_ptr<ConstructionHost> constructionHostImpl;
+    TKonsPktForm* konsPktForm();
+    TaddPktFrm* addPktForm();
+    TaddPkt4Frm* addPkt4Form();
+    TradFrm* radiusForm();
+    TafstFrm* distanceForm();
+    TKonsPktForm* KonsPktForm = nullptr;
+    TaddPktFrm* addPktFrm = nullptr;
+    TaddPkt4Frm* addPkt4Frm = nullptr;
+    TradFrm* radFrm = nullptr;
+    TafstFrm* afstFrm = nullptr;
+    DimensionSettings dimensions;
+    // The picks of states 12 and 14 and the positions of the digitizing of state 201.
+    PickSlots picks;
+    DistanceSums distanceSums;
+    int help_int = 100; // height mode, parallel count, random-point count
+    void buildConstructionEntries();
+    void buildMeasureEntries();
+    // The Konstruktion and Målefunktioner tool windows' commands; empty for the others.
+    std::function<void()> constructionToolCommand(const QString& name);
+    // A click of the states built in these files; false in every other state.
+    bool constructionMouseDown(QPoint pos, Qt::MouseButton button);
+    bool pointPickMouseDown(QPoint pos, Qt::MouseButton button);
+    bool measureMouseDown(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
+    // The mouse over the map while a dialog waits for its new point.
+    void constructionMouseMove(QPoint pos);
+    // "&Afbryd" of state 201: the polygon closed, the area computed or the distances ended.
+    void finishDigitizing();
+    // Dialog constructions.
+    void Linieforlng11Click();
+    void Linieforlng21Click();
+    void Cirkelbue2Click();
+    void Linie2Click();
+    void LinieLinie1Click();
+    void Fremskring1Click();
+    void CirkCirk11Click();
+    void Ortogonal2Click();
+    void Polr1Click();
+    void Vinkel2linier1Click();
+    void Kuglekuglekugle1Click();
+    // Multi-click constructions.
+    void Konstrcenterlinie1Click();
+    void Stationrlinie1Click();
+    void CirkCirk21Click();
+    void Midtpunkt1Click();
+    void Tangent2Cirkler1Click();
+    void Kopirparallel1Click();
+    void rimLinje1Click();
+    void Linieregression1Click();
+    void Vlgomfangspolygon1Click();
+    void Midtpunktlinjer1Click();
+    // State 12 commands.
+    void Centrum1Click();
+    void Radius1Click();
+    void N2pktradius1Click();
+    void CirkelLinie1Click();
+    void Kasse3pkt1Click();
+    void Pyramide3pkt1Click();
+    void Kugle4pkt1Click();
+    void Tilfldigepunkter1Click();
+    void Paste1Click();
+    // Koordinatnet: "Dan net" (12/2) and "Kvadratnet" (12/22) over a picked rectangle.
+    void Dannet1Click();
+    void Kvadratnet1Click();
+    int netSizeIndex = 0; // 0 "100km" .. 4 "100m"
+    // Digitizing and measuring.
+    void Vlgipolygon1Click();
+    void Arealpunkter1Click();
+    void Afstand1Click();
+    void Punkt2Click();
+    void Afstand2D1Click();
+    void Afstand3D1Click();
+    void Arealflade1Click();
+    void Afstandlinie1Click();
+    // "Vis kote" (state 1005): the terrain height at a click, while a terrain grid is loaded or
+    // triangles are selected.
+    void Viskote1Click();
+    bool digitizeOverlap = true, digitizeInside = true; // state 201: the polygon selection's choice
+    // The objects the first picks of the multi-click constructions took (checked again
+    // against the drawing at the next click).
+    PointLink picked1, picked2;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
