@@ -46,6 +46,7 @@ void TMavMainForm::buildObjectEditEntries() {
     QMenu* object = subMenuOrNew(edit, "Ob&jekt");
     object->addAction(QStringLiteral("&Ny objektkode"), this, &TMavMainForm::Nyobjektkode1Click)
         ->setStatusTip(QStringLiteral("Skift objektkode på punkter i objekt"));
+    object->addAction(QStringLiteral("Ny &gruppe"), this, &TMavMainForm::Nygruppe1Click);
     subMenuOrNew(topMenu(bar, "&Konstruktion"), "&Diverse")
         ->addAction(QStringLiteral("Op&del flade"), this, &TMavMainForm::Opdelflade1Click)
         ->setStatusTip(QStringLiteral("Opdel flade-objekt ud fra kendt areal"));
@@ -203,6 +204,7 @@ bool TMavMainForm::objectEditMouseDown(QPoint pos) {
         plotpunkter(0);
         return true;
     }
+    case 953: newGroupForPicked(pos); return true;
     case 1001: {
         if (punkttype* p = picker.select_point(d, pos, true, pickHost())) {
             commandServices().Vektor_txt(d, nullptr, p);
