@@ -1,7 +1,8 @@
 // Object editing: reversing a picked object (state 900), splitting a line sequence at a point
 // (910), dividing an area by a known area or distance (913), a new code for a picked object
 // (940), texts and symbols to vectors (1001), and the commands on the selection: reversing
-// lines and areas, exploding them into single lines, exploding texts, changing code, height,
+// lines and areas, exploding them into single lines, exploding texts, selecting the ends of
+// the gaps between lines, changing code, height,
 // origin, geometry or numbers, the texts' size, rotation and justification, and moving the
 // selection to the top of the drawing order.
 #include "editor/dialogs/codechoicedialog.h"
@@ -61,8 +62,7 @@ void TMavMainForm::buildObjectEditEntries() {
         ->setStatusTip(QStringLiteral("Vend flader (retning)"));
     misc->addAction(QStringLiteral("Spl&it"), this, &TMavMainForm::Split1Click)
         ->setStatusTip(QStringLiteral("Opdel liniefølger/flader i enkelt-linier"));
-    // Closing the gaps between line ends waits for its procedure.
-    misc->addAction(QStringLiteral("Luk &huller"))->setEnabled(false);
+    misc->addAction(QStringLiteral("Luk &huller"), this, &TMavMainForm::Lukhuller1Click);
     QMenu* chosenEdit = subMenuOrNew(chosen, "&Redigér");
     const std::pair<const char*, void (TMavMainForm::*)()> edits[] = {
         {"Skift &objektkode", &TMavMainForm::Skiftobjektkode1Click},
@@ -243,6 +243,22 @@ void TMavMainForm::Vendlinie1Click() {
     d.snapDistance = *distance;
     copyUndoData(d, machine.FunctionText);
     reverseTwoPointLines(d);
+    plotpunkter(0);
+}
+
+void TMavMainForm::Lukhuller1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    machine.FunctionText = QStringLiteral("Luk huller");
+    d.commandName = machine.FunctionText;
+    dialogServices().writeResultHeading(machine.FunctionText);
+    selectAll(d, false);
+    const std::optional<double> gap = inputReal(QStringLiteral(" Max. hul-afstand: "), d.snapDistance, 8, 3);
+    if (gap) {
+        d.snapDistance = *gap;
+        copyUndoData(d, machine.FunctionText);
+        selectGapEnds(d);
+    }
     plotpunkter(0);
 }
 

@@ -806,6 +806,7 @@ class TMavMainForm : public QMainWindow,
     // A left or middle click in states 900, 910, 913, 940, 953 and 1001; false in every other state.
     bool objectEditMouseDown(QPoint pos);
     void Vendlinie1Click();
+    void Lukhuller1Click(); // selects the line ends that leave a gap below a typed distance
     void VendFlader1Click();
     void Split1Click();
     void Split3Click();

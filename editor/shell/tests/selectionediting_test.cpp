@@ -636,5 +636,30 @@ TEST_F(SelectionEditing, ProjectingTheSelectionOntoThePlaneOfAPickedObject) {
 }
 
 
+// "Luk &huller": the selection is cleared, then the end and the next start of every gap below
+// the typed distance are selected and counted.
+TEST_F(SelectionEditing, CloseHolesSelectsTheEndsOfSmallGaps) {
+    DrawingState& d = drawing();
+    add("1", "700", 1, 10, 10);
+    add("2", "700", 9, 30, 10);
+    add("3", "700", 1, 30.05, 10);
+    add("4", "700", 9, 50, 10);
+    add("5", "700", 1, 51, 10); // a gap of 1
+    add("6", "700", 9, 70, 10);
+    punkttype* old = add("7", "800", 0, 80, 80);
+    old->selected = true;
+    d.selCount = 1;
+    redraw();
+    presenter.answerText(QStringLiteral("0.1"));
+    form->Lukhuller1Click();
+    EXPECT_EQ(selectedNumbers(), (QStringList{"2", "3"}));
+    EXPECT_EQ(d.selCount, 2);
+    EXPECT_NEAR(d.snapDistance, 0.1, 1e-12);
+    QStringList texts;
+    for (const auto& shown : presenter.shown())
+        texts << shown.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("2 punkter valgt"))) << texts.join(u'|').toStdString();
+}
+
 } // namespace
 } // namespace kvp
