@@ -1,11 +1,9 @@
 #include "editor/procedures/loadplace.h"
 
-#include "common/geometry/angle_units.h"
+#include "editor/procedures/selectiontransform.h"
 #include "editor/procedures/viewtransform.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace kvp {
 
@@ -26,27 +24,13 @@ bool placeSelection(DrawingState& d, const SelectionPlacement& placement, int32_
     const double cz = heights ? (zmin + zmax) / 2 : 0;
     const double dz = heights && !IsUndef(placement.z) ? placement.z - cz : 0;
     const auto [sx, sy, sz] = placement.factors;
-    const double r = AngleToRad(placement.angle);
-    const double c = std::cos(r), s = std::sin(r);
-    // The plane position scaled and turned about the centre, then put at the target.
-    const auto place = [&](double& x, double& y) {
-        const double u = sx * (x - cx), v = sy * (y - cy);
-        x = placement.x + c * u - s * v;
-        y = placement.y + s * u + c * v;
-    };
-    for (punkttype* p = d.pointHead; p; p = p->next) {
-        if (!p->selected || p->orto) continue;
-        place(p->xp, p->yp);
-        if (!IsUndef(p->zp)) p->zp = cz + sz * (p->zp - cz) + dz;
-        p->grp = group;
-    }
-    for (txt_type* t = d.textHead; t; t = t->next) {
-        if (!t->selected) continue;
-        place(t->xp, t->yp);
-        t->size = int32_t(std::nearbyint(sy * t->size));
-        t->rot -= r * 180 / std::numbers::pi;
-        t->grp = group;
-    }
+    if (!scaleSelected(d, cx, cy, cz, sx, sy, sz)) return false;
+    rotateSelected(d, cx, cy, placement.angle);
+    moveSelected(d, placement.x - cx, placement.y - cy, dz);
+    for (punkttype* p = d.pointHead; p; p = p->next)
+        if (p->selected && !p->orto) p->grp = group;
+    for (txt_type* t = d.textHead; t; t = t->next)
+        if (t->selected) t->grp = group;
     d.drawingChanged = true;
     return true;
 }

@@ -3,8 +3,8 @@
 // and moved so that the centre of their extents lands on a clicked position, in a group of
 // their own.
 //
-// (Scaling, turning and moving the selection are one mapping here, applied in that order
-// about the centre: scaled about it, turned about it, then carried to the target.)
+// The selection is scaled about its centre, turned about it, then carried to the target, by
+// the transforms of selectiontransform.h.
 #include "editor/procedures/drawingstate.h"
 
 #include <array>
@@ -24,7 +24,7 @@ struct SelectionPlacement {
 // selection has some): every selected point that is not orthogonal and every selected text
 // is scaled about C by the factors (an undefined height stays undefined; a text's size by the
 // second factor, to the nearest whole number), turned about C by the angle (a text's rotation
-// less the angle in degrees) and moved by the target less C; it then belongs to group.
+// less the angle, both in the project's angle unit) and moved by the target less C; it then belongs to group.
 // Sets drawingChanged. False, nothing changed, when nothing is selected.
 bool placeSelection(DrawingState& d, const SelectionPlacement& placement, int32_t group);
 

@@ -127,6 +127,30 @@ bool rotateSelected3D(DrawingState& d, bool faces, double radians, const SpacePo
     return true;
 }
 
+bool projectSelectedToPlane(DrawingState& d, const punkttype* first) {
+    const auto heightOf = [](const punkttype* p) { return IsUndef(p->zp) ? 0.0 : p->zp; };
+    Vec3D corner[3];
+    int n = 0;
+    for (const punkttype* p = first; p && n < 3; p = p->next) {
+        corner[n++] = MakeVec3D(p->xp, p->yp, heightOf(p));
+        // The object ends at a point with digit 0, 8 or 9 (or 6, the end of an inner ring).
+        if (p->gkod == 0 || p->gkod == 6 || p->gkod == 8 || p->gkod == 9) break;
+    }
+    if (n < 3) return false;
+    double a = 0, b = 0, c = 0, e = 0;
+    PlaneEquation(corner[0], corner[1], corner[2], a, b, c, e);
+    if (std::hypot(a, b, c) < nearTolerance * nearTolerance) return false; // no plane
+    for (punkttype* p = d.pointHead; p; p = p->next) {
+        if (!p->selected || p->orto || p->slettet != 0) continue;
+        const Vec3D q = ProjectOnPlane(corner[0], corner[1], corner[2], MakeVec3D(p->xp, p->yp, heightOf(p)));
+        p->xp = q.x;
+        p->yp = q.y;
+        p->zp = q.z;
+    }
+    d.drawingChanged = true;
+    return true;
+}
+
 bool mirrorSelected(DrawingState& d) {
     if (!dialogServices().accept_win(QStringLiteral(" Acceptér J/N ?"))) return false;
     const double x1 = d.pickX1, y1 = d.pickY1;

@@ -1,6 +1,6 @@
 #pragma once
 // Moving the selected points and texts as a whole: move, rotate in the plane and in space
-// (optionally drawing the swept faces), mirror, scale, and repeat the selection in a grid of
+// (optionally drawing the swept faces), project onto a plane, mirror, scale, and repeat the selection in a grid of
 // copies. Orthogonal points (orto) are never moved: their position follows from their base
 // line. An undefined height stays undefined. Every procedure that changes the lists sets
 // drawingChanged; the callers take the undo copy first, except copySelectionInMatrix, which
@@ -28,6 +28,10 @@ void rotateSelected(DrawingState& d, double cx, double cy, double angle);
 // drawn: a two-point line for a single point, a closed five-point face for every segment of
 // an object. False with "Punkter er sammenfaldende" (nothing changed) when a and b coincide.
 bool rotateSelected3D(DrawingState& d, bool faces, double radians, const SpacePoint& a, const SpacePoint& b);
+// Moves every selected, live, not orthogonal point perpendicularly onto the plane through the
+// first three points of the object that starts at first (a missing height counts as 0). False,
+// nothing changed, when the object has fewer than three points or they lie on one line.
+bool projectSelectedToPlane(DrawingState& d, const punkttype* first);
 // After " Acceptér J/N ?", mirrors the selected points and texts about the line through
 // (pickX1, pickY1) and (pickX2, pickY2). False when not accepted or when the two picks
 // coincide (no line to mirror about).

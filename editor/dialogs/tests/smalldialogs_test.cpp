@@ -10,6 +10,7 @@
 #include "editor/dialogs/findpointwindow.h"
 #include "editor/dialogs/magnifierwindow.h"
 #include "editor/dialogs/pointlabeldialog.h"
+#include "editor/dialogs/projectiondialog.h"
 #include "editor/dialogs/scaledialog.h"
 #include "editor/dialogs/selectionmethodwindow.h"
 #include "editor/dialogs/textparameterdialog.h"
@@ -23,6 +24,7 @@
 #include "editor/dialogs/tests/recorddialogfixture.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -105,6 +107,38 @@ TEST_F(SmallDialogs, ScaleLockCopiesTheFirstFactor) {
     EXPECT_NEAR((*factors)[0], 2.0, 1e-9);
     EXPECT_NEAR((*factors)[1], 2.0, 1e-9);
     EXPECT_NEAR((*factors)[2], 1.0, 1e-9);
+}
+
+// "Projicér valgte": the choices made come back as the settings; a distance that is no number
+// gives none, as does "&Afbryd".
+TEST_F(SmallDialogs, ProjectionSettingsAsChosen) {
+    whenModal([](QWidget* w) {
+        auto* f = static_cast<TprojSelF*>(w);
+        saveScreenshot(f, QStringLiteral("projicer"));
+        f->maxDistanceEdit->setText(QStringLiteral("2.5"));
+        f->snapDistanceEdit->setText(QStringLiteral("0.25"));
+        f->moveButton->click();
+        f->onLineButton->click();
+        f->space3DButton->click();
+        f->connectBox->click();
+        f->okButton->click();
+    });
+    const std::optional<ProjectionOptions> o = askProjectionOptions();
+    ASSERT_TRUE(o);
+    EXPECT_NEAR(o->maxDistance, 2.5, 1e-9);
+    EXPECT_NEAR(o->snapDistance, 0.25, 1e-9);
+    EXPECT_FALSE(o->createNew);
+    EXPECT_TRUE(o->newOnLine);
+    EXPECT_TRUE(o->use3D);
+    EXPECT_TRUE(o->connect);
+    whenModal([](QWidget* w) {
+        auto* f = static_cast<TprojSelF*>(w);
+        f->maxDistanceEdit->setText(QStringLiteral("langt"));
+        f->okButton->click();
+    });
+    EXPECT_FALSE(askProjectionOptions());
+    whenModal([](QWidget* w) { static_cast<TprojSelF*>(w)->cancelButton->click(); });
+    EXPECT_FALSE(askProjectionOptions());
 }
 
 TEST_F(SmallDialogs, TextParametersAndTheJustificationSquares) {

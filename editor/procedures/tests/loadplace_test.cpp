@@ -78,7 +78,8 @@ TEST_F(LoadPlace, AQuarterTurnAndATargetHeight) {
     }
     EXPECT_NEAR(p[0]->zp, 90, 1e-9);
     EXPECT_NEAR(p[3]->zp, 110, 1e-9);
-    EXPECT_NEAR(d.textHead->rot, 90, 1e-9); // 100 gon is 90 degrees
+    // A text's rotation is kept in the project's unit: it turns with its position, by 100 gon.
+    EXPECT_NEAR(d.textHead->rot, 80, 1e-9);
 }
 
 TEST_F(LoadPlace, NothingSelectedChangesNothing) {

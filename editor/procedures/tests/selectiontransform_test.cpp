@@ -236,5 +236,55 @@ TEST_F(TransformTest, Rotate3DTurnsAboutTheAxisAndDrawsTheSweep) {
     (void)a;
 }
 
+// Onto the plane of an object's first three points: every selected live point ends on the
+// plane, moved along its normal; orthogonal, deleted and unselected points stay.
+TEST_F(TransformTest, ProjectionOntoThePlaneOfAnObject) {
+    // The plane z = 0.2 x - 0.5 y + 3, by three points of a four-point area.
+    const auto planeZ = [](double x, double y) { return 0.2 * x - 0.5 * y + 3; };
+    const punkttype* first = point("1", "600.1", 0, 0, planeZ(0, 0));
+    point("2", "600.1", 10, 0, planeZ(10, 0));
+    point("3", "600.1", 10, 10, planeZ(10, 10));
+    point("4", "600.8", 0, 0, 99); // past the first three: not part of the plane
+    const double starts[][3] = {{3, 4, 20}, {-7, 2, -5}, {12, 30, planeZ(12, 30)}};
+    std::vector<punkttype*> moved;
+    for (const auto& q : starts)
+        moved.push_back(selected(point("10", "800", q[0], q[1], q[2]), d));
+    punkttype* noHeight = selected(point("11", "800", 5, 5), d);
+    punkttype* ortho = selected(point("12", "800", 1, 1, 1), d);
+    ortho->orto = true;
+    punkttype* deleted = selected(point("13", "800", 2, 2, 2), d);
+    deleted->slettet = 1;
+    punkttype* unselected = point("14", "800", 3, 3, 3);
+    ASSERT_TRUE(projectSelectedToPlane(d, first));
+    // The normal (0.2, -0.5, -1): the move from the start is a multiple of it.
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        const punkttype& p = *moved[i];
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(p.zp, planeZ(p.xp, p.yp), 1e-9);
+        const double t = (p.xp - starts[i][0]) / 0.2;
+        EXPECT_NEAR(p.yp - starts[i][1], -0.5 * t, 1e-9);
+        EXPECT_NEAR(p.zp - starts[i][2], -t, 1e-9);
+    }
+    EXPECT_NEAR(moved[2]->xp, 12, 1e-9); // on the plane already
+    EXPECT_NEAR(noHeight->zp, planeZ(noHeight->xp, noHeight->yp), 1e-9); // taken from height 0
+    for (const punkttype* p : {ortho, deleted, unselected})
+        EXPECT_EQ(p->zp, p == unselected ? 3 : p == ortho ? 1 : 2);
+}
+
+// No plane: an object of two points, or three on one line, changes nothing.
+TEST_F(TransformTest, ProjectionOntoAPlaneNeedsThreePointsOffALine) {
+    const punkttype* line = point("1", "600.1", 0, 0, 0);
+    point("2", "600.9", 10, 0, 5);
+    const punkttype* straight = point("3", "600.1", 0, 0, 0);
+    point("4", "600.1", 10, 10, 10);
+    point("5", "600.9", 20, 20, 20);
+    punkttype* p = selected(point("10", "800", 3, 4, 20), d);
+    d.drawingChanged = false;
+    EXPECT_FALSE(projectSelectedToPlane(d, line));
+    EXPECT_FALSE(projectSelectedToPlane(d, straight));
+    EXPECT_EQ(p->zp, 20);
+    EXPECT_FALSE(d.drawingChanged);
+}
+
 } // namespace
 } // namespace kvp::test

@@ -31,6 +31,10 @@ void TMavMainForm::Sletsidste1Click() {
 }
 
 void TMavMainForm::Indtast1Click() {
+    if (machine.State == 501) {
+        typedSelectionRotation();
+        return;
+    }
     enterTypedPoint(*newObjects, QPoint(machine.MouseX, machine.MouseY));
 }
 

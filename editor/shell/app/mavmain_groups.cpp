@@ -1,6 +1,7 @@
 // Groups: the active group given to new points (dialog "Aktiv Gruppe", or picked on the map in
 // state 917), the selection put into a group or taken out, the points and texts of a group
-// selected, and the group lock (menu entry and tool button kept in step).
+// selected, a picked object (or with the lock its whole group) moved into a chosen group
+// (state 953), and the group lock (menu entry and tool button kept in step).
 #include "common/data/fieldreaders.h"
 #include "common/data/numformat.h"
 #include "editor/dialogs/groupdialog.h"
@@ -10,6 +11,7 @@
 #include "editor/render/groups.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/app/menufind.h"
+#include "editor/shell/objectrecode.h"
 
 #include <QAction>
 #include <QMenu>
@@ -95,6 +97,37 @@ void TMavMainForm::Gruppe1Click() {
     const std::optional<QString> answer = askGroup(groupItems(d, 8, false), QStringLiteral("0"), QString(), this);
     if (!answer) return;
     selectGroup(d, groupNumberOf(*answer).value_or(0));
+    plotpunkter(0);
+}
+
+void TMavMainForm::Nygruppe1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    const std::optional<QString> answer =
+        askGroup(groupItems(d, 8, false), FormatInt(getMaxGroup(d) + 1, 8), QString(), this);
+    const std::optional<int32_t> group = answer ? groupNumberOf(*answer) : std::nullopt;
+    if (!group) {
+        machine.InfoState();
+        return;
+    }
+    d.curGrp = *group;
+    startObjectPick(953, QStringLiteral("Ny gruppe for objekt"), QStringLiteral("Udpeg objekt"), false);
+}
+
+void TMavMainForm::newGroupForPicked(QPoint pos) {
+    DrawingState& d = drawing();
+    punkttype* p = pickObjectAt(pos, true);
+    ImageGotoXY(pos.x(), pos.y());
+    if (!p) {
+        if (!picker.pickCancelled) dialogServices().ShowError(QStringLiteral("Objekt ikke fundet !"));
+        return;
+    }
+    copyUndoData(d, machine.FunctionText);
+    if (groupLock && p->grp != 0)
+        moveGroupPoints(d, p->grp, d.curGrp);
+    else
+        setObjectGroup(d, d.curGrp);
+    d.drawingChanged = true;
     plotpunkter(0);
 }
 

@@ -1,7 +1,8 @@
 // Object editing: reversing a picked object (state 900), splitting a line sequence at a point
 // (910), dividing an area by a known area or distance (913), a new code for a picked object
 // (940), texts and symbols to vectors (1001), and the commands on the selection: reversing
-// lines and areas, exploding them into single lines, exploding texts, changing code, height,
+// lines and areas, exploding them into single lines, exploding texts, selecting the ends of
+// the gaps between lines, changing code, height,
 // origin, geometry or numbers, the texts' size, rotation and justification, and moving the
 // selection to the top of the drawing order.
 #include "editor/dialogs/codechoicedialog.h"
@@ -46,6 +47,7 @@ void TMavMainForm::buildObjectEditEntries() {
     QMenu* object = subMenuOrNew(edit, "Ob&jekt");
     object->addAction(QStringLiteral("&Ny objektkode"), this, &TMavMainForm::Nyobjektkode1Click)
         ->setStatusTip(QStringLiteral("Skift objektkode på punkter i objekt"));
+    object->addAction(QStringLiteral("Ny &gruppe"), this, &TMavMainForm::Nygruppe1Click);
     subMenuOrNew(topMenu(bar, "&Konstruktion"), "&Diverse")
         ->addAction(QStringLiteral("Op&del flade"), this, &TMavMainForm::Opdelflade1Click)
         ->setStatusTip(QStringLiteral("Opdel flade-objekt ud fra kendt areal"));
@@ -60,8 +62,7 @@ void TMavMainForm::buildObjectEditEntries() {
         ->setStatusTip(QStringLiteral("Vend flader (retning)"));
     misc->addAction(QStringLiteral("Spl&it"), this, &TMavMainForm::Split1Click)
         ->setStatusTip(QStringLiteral("Opdel liniefølger/flader i enkelt-linier"));
-    // Closing the gaps between line ends waits for its procedure.
-    misc->addAction(QStringLiteral("Luk &huller"))->setEnabled(false);
+    misc->addAction(QStringLiteral("Luk &huller"), this, &TMavMainForm::Lukhuller1Click);
     QMenu* chosenEdit = subMenuOrNew(chosen, "&Redigér");
     const std::pair<const char*, void (TMavMainForm::*)()> edits[] = {
         {"Skift &objektkode", &TMavMainForm::Skiftobjektkode1Click},
@@ -203,6 +204,7 @@ bool TMavMainForm::objectEditMouseDown(QPoint pos) {
         plotpunkter(0);
         return true;
     }
+    case 953: newGroupForPicked(pos); return true;
     case 1001: {
         if (punkttype* p = picker.select_point(d, pos, true, pickHost())) {
             commandServices().Vektor_txt(d, nullptr, p);
@@ -241,6 +243,22 @@ void TMavMainForm::Vendlinie1Click() {
     d.snapDistance = *distance;
     copyUndoData(d, machine.FunctionText);
     reverseTwoPointLines(d);
+    plotpunkter(0);
+}
+
+void TMavMainForm::Lukhuller1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    machine.FunctionText = QStringLiteral("Luk huller");
+    d.commandName = machine.FunctionText;
+    dialogServices().writeResultHeading(machine.FunctionText);
+    selectAll(d, false);
+    const std::optional<double> gap = inputReal(QStringLiteral(" Max. hul-afstand: "), d.snapDistance, 8, 3);
+    if (gap) {
+        d.snapDistance = *gap;
+        copyUndoData(d, machine.FunctionText);
+        selectGapEnds(d);
+    }
     plotpunkter(0);
 }
 

@@ -1,12 +1,16 @@
 // Transforming the selection by clicks on the map: the plane rotation about a picked centre by
-// two angle points (state 501), the rotation in space about a picked axis by a typed angle
-// (state 949), and the extrusion of the selection into 3D.
+// two angle points or a typed angle (state 501), the projection onto a picked line (502) or
+// onto the plane of a picked object (1509), the rotation in space about a picked axis by a
+// typed angle (949), and the extrusion of the selection into 3D.
 #include "common/geometry/angle_units.h"
+#include "editor/dialogs/projectiondialog.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/figures.h"
 #include "editor/procedures/objectmove.h"
 #include "editor/procedures/search.h"
+#include "editor/procedures/selection.h"
+#include "editor/procedures/selectionrework.h"
 #include "editor/procedures/selectiontransform.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/procedures/commandservices.h"
@@ -33,11 +37,44 @@ void TMavMainForm::buildTransformEntries() {
     edit->addAction(QStringLiteral("Rotér &3D"), this, &TMavMainForm::Rotr3D1Click);
     edit->addAction(QStringLiteral("&2D --> 3D"), this, &TMavMainForm::N2D3D1Click)
         ->setStatusTip(QStringLiteral("Ekstrudér valgte data i 3D"));
-    // The projections onto a picked line or plane wait for their settings form.
-    subMenuOrNew(chosen, "&Diverse")->addAction(QStringLiteral("Proj. &valgte på linje"))->setEnabled(false);
+    subMenuOrNew(chosen, "&Diverse")
+        ->addAction(QStringLiteral("Proj. &valgte på linje"), this, &TMavMainForm::Projvalgte1Click);
     subMenuOrNew(topMenu(menuBar(), "&Konstruktion"), "&Diverse")
-        ->addAction(QStringLiteral("Proj valgte til flade (3D)"))
-        ->setEnabled(false);
+        ->addAction(QStringLiteral("Proj valgte til flade (3D)"), this, &TMavMainForm::ProjvalgtetilPlan3D1Click);
+}
+
+bool TMavMainForm::startSelectionPick(int state, const QString& function, const QString& prompt) {
+    if (machine.checkDrawing()) return false;
+    DrawingState& d = drawing();
+    if (d.selCount <= 0) {
+        dialogServices().ShowError(QStringLiteral("Der er ikke valgt punkter !"));
+        return false;
+    }
+    machine.FunctionText = function;
+    d.commandName = function;
+    dialogServices().writeResultHeading(function);
+    copyUndoData(d, function);
+    machine.setState(state, 0);
+    machine.ClickStep = 1;
+    machine.popup = CanvasPopup::None;
+    machine.wr_prompt(prompt);
+    machine.setCursor();
+    return true;
+}
+
+void TMavMainForm::Projvalgte1Click() {
+    startSelectionPick(502, QStringLiteral("Projekter valgte på linje"), QStringLiteral("Udpeg linjefølge"));
+}
+
+void TMavMainForm::ProjvalgtetilPlan3D1Click() {
+    startSelectionPick(1509, QStringLiteral("Projekter valgte på flade"), QStringLiteral("Udpeg flade"));
+}
+
+punkttype* TMavMainForm::pickedLineStart(QPoint pos) {
+    punkttype* p = pickObjectAt(pos, true);
+    // A single point is no line to project onto.
+    if (!p || !findObjectStart(drawing(), p, true)) return nullptr;
+    return p;
 }
 
 QPointF TMavMainForm::snappedClick(QPoint pos, double& z) {
@@ -66,6 +103,17 @@ void TMavMainForm::Rotr1Click() {
     machine.popup = CanvasPopup::Drawing;
     machine.wr_prompt(QStringLiteral("Udpeg rotationspunkt"));
     machine.setCursor();
+}
+
+void TMavMainForm::typedSelectionRotation() {
+    // The angle replaces the second angle point, so the first must have been taken.
+    if (firstWindowPoint != 0) return;
+    const std::optional<double> angle = inputReal(QStringLiteral(" Vinkel: "), 100, 8, 3);
+    if (!angle) return;
+    DrawingState& d = drawing();
+    rotateSelected(d, d.pickX1, d.pickY1, *angle);
+    plotpunkter(0);
+    machine.InfoState();
 }
 
 void TMavMainForm::Rotr3D1Click() {
@@ -144,6 +192,26 @@ bool TMavMainForm::transformMouseDown(QPoint pos) {
             d.drawingChanged = true;
             if (d.pointCount > blockRebuildPoints) d.cellsOutdated = true;
         }
+        plotpunkter(0);
+        return true;
+    }
+    case 502: {
+        const punkttype* line = pickedLineStart(pos);
+        if (!line) return true;
+        const std::optional<ProjectionOptions> options = askProjectionOptions(this);
+        if (!options) return true;
+        int projected = 0;
+        if (projectSelectedToLine(d, line, *options, projected)) {
+            d.drawingChanged = true;
+            plotpunkter(0);
+        }
+        return true;
+    }
+    case 1509: {
+        const punkttype* object = pickedLineStart(pos);
+        if (!object) return true;
+        if (projectSelectedToPlane(d, object) && d.pointCount > blockRebuildPoints) d.cellsOutdated = true;
+        machine.InfoState();
         plotpunkter(0);
         return true;
     }

@@ -786,9 +786,18 @@ class TMavMainForm : public QMainWindow,
     // (mavmain_transform.cpp, mavmain_objectedit.cpp, mavmain_selectwindow.cpp) -------------
     void buildTransformEntries();
     void Rotr1Click();   // state 501: about a picked centre by two angle points
+    // "&Indtast" in state 501: the angle typed in place of the second angle point.
+    void typedSelectionRotation();
     void Rotr3D1Click(); // state 949: about a picked axis by a typed angle
     void N2D3D1Click();  // "&2D --> 3D"
-    // A left or middle click in states 501 and 949; false in every other state.
+    void Projvalgte1Click();          // state 502: onto a picked line, "Projicér valgte"
+    void ProjvalgtetilPlan3D1Click(); // state 1509: onto the plane of a picked object
+    // With a selection: the result-log heading, the undo copy and the pick state; false when
+    // refused.
+    bool startSelectionPick(int state, const QString& function, const QString& prompt);
+    // The first point of the line or area under the click (single points do not count).
+    punkttype* pickedLineStart(QPoint pos);
+    // A left or middle click in states 501, 502, 949 and 1509; false in every other state.
     bool transformMouseDown(QPoint pos);
     // A click converted with grid snapping and snapped; z takes a snapped height under "Snap Z".
     QPointF snappedClick(QPoint pos, double& z);
@@ -804,10 +813,13 @@ class TMavMainForm : public QMainWindow,
     void Split2Click();         // state 910
     void Opdelflade1Click();    // state 913
     void Nyobjektkode1Click();  // state 940
+    void Nygruppe1Click();      // state 953 (mavmain_groups.cpp)
+    void newGroupForPicked(QPoint pos);
     void Tilvektor1Click();     // state 1001
-    // A left or middle click in states 900, 910, 913, 940 and 1001; false in every other state.
+    // A left or middle click in states 900, 910, 913, 940, 953 and 1001; false in every other state.
     bool objectEditMouseDown(QPoint pos);
     void Vendlinie1Click();
+    void Lukhuller1Click(); // selects the line ends that leave a gap below a typed distance
     void VendFlader1Click();
     void Split1Click();
     void Split3Click();

@@ -7,6 +7,10 @@
 
 #include "common/data/codes.h"
 #include "common/geometry/angle_units.h"
+#include "editor/dialogs/codechoicedialog.h"
+#include "editor/dialogs/groupdialog.h"
+#include "editor/dialogs/projectiondialog.h"
+#include "editor/dialogs/radiodialog.h"
 #include "editor/dialogs/selectionmethodwindow.h"
 #include "editor/procedures/catalogueio.h"
 #include "editor/procedures/creation.h"
@@ -14,10 +18,16 @@
 #include "editor/procedures/selection.h"
 #include "editor/procedures/viewtransform.h"
 #include "platform/messages.h"
+#include "platform/tests/spatialsql.h"
 
 #include <gtest/gtest.h>
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QAbstractButton>
 #include <QTest>
 
@@ -307,6 +317,348 @@ TEST_F(SelectionEditing, MovingAndCopyingTheSelectionByTwoClicks) {
     EXPECT_EQ(form->machine.State, 100);
     ASSERT_FALSE(presenter.shown().isEmpty());
     EXPECT_EQ(presenter.shown().back().text, QStringLiteral("Der er ikke valgt punkter !"));
+}
+
+// "Rotér &3D" with both axis clicks on one spot: "Punkter er sammenfaldende", the selection
+// stays where it was and the command ends.
+TEST_F(SelectionEditing, Rotate3DWithCoincidingAxisPointsChangesNothing) {
+    DrawingState& d = drawing();
+    punkttype* p = add("1", "800", 0, 60, 50, 2);
+    p->selected = true;
+    d.selCount = 1;
+    redraw();
+    presenter.answerText(QStringLiteral("100"));
+    form->Rotr3D1Click();
+    ASSERT_EQ(form->machine.State, 949);
+    click(30, 30);
+    click(30, 30);
+    EXPECT_EQ(form->machine.State, 100);
+    ASSERT_FALSE(presenter.shown().isEmpty());
+    EXPECT_EQ(presenter.shown().back().text, QStringLiteral("Punkter er sammenfaldende"));
+    EXPECT_EQ(p->xp, 60);
+    EXPECT_EQ(p->yp, 50);
+    EXPECT_EQ(p->zp, 2);
+}
+
+// "&Indtast" after the first angle point of "&Rotér": the typed angle (project unit) turns the
+// selection about the centre, and the command ends.
+TEST_F(SelectionEditing, RotatingTheSelectionByATypedAngle) {
+    DrawingState& d = drawing();
+    punkttype* p = add("1", "800", 0, 60, 50);
+    p->selected = true;
+    d.selCount = 1;
+    redraw();
+    form->Rotr1Click();
+    click(50, 50);
+    click(80, 50);
+    ASSERT_EQ(form->firstWindowPoint, 0);
+    const QPointF c = onCanvas(50, 50);
+    const double turn = AngleToRad(50);
+    presenter.answerText(QStringLiteral("50"));
+    form->Indtast1Click();
+    EXPECT_EQ(form->machine.State, 100);
+    const double rx = 60 - c.x(), ry = 50 - c.y();
+    EXPECT_NEAR(p->xp, c.x() + rx * std::cos(turn) - ry * std::sin(turn), 1e-9);
+    EXPECT_NEAR(p->yp, c.y() + rx * std::sin(turn) + ry * std::cos(turn), 1e-9);
+}
+
+// "&Ny objektkode" with "Gruppe l&ås": a pick on one object of a group recodes every point of
+// the group, each keeping its geometry digit; an object outside the group keeps its code.
+TEST_F(SelectionEditing, NewObjectCodeWithGroupLockRecodesTheWholeGroup) {
+    const std::vector<punkttype*> grouped = {add("1", "700", 1, 10, 10), add("2", "700", 9, 30, 10),
+                                             add("3", "700", 1, 10, 60), add("4", "700", 8, 30, 60)};
+    for (punkttype* p : grouped)
+        p->grp = 5;
+    punkttype* outside = add("5", "700", 1, 60, 80);
+    add("6", "700", 9, 90, 80);
+    redraw();
+    form->setGroupLock(true);
+    QString chosen;
+    onNextModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<TSelKodeFrm*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Label1->text(), QStringLiteral("Indtast objekt-kode: "));
+        ASSERT_GT(dialog->ComboBox1->count(), 1);
+        dialog->ComboBox1->setCurrentIndex(1);
+        dialog->okButton->click();
+    });
+    form->Nyobjektkode1Click();
+    ASSERT_EQ(form->machine.State, 940);
+    chosen = form->chosenObjectCode;
+    ASSERT_NE(chosen, QStringLiteral("700"));
+    click(20, 10);
+    const QStringList digits{"1", "9", "1", "8"};
+    for (std::size_t i = 0; i < grouped.size(); ++i) {
+        const CodeSuffix parts = SplitPktnrSuffix(grouped[i]->pkode);
+        EXPECT_EQ(PktnrBase(grouped[i]->pkode), PktnrBase(chosen)) << i;
+        EXPECT_EQ(QString(parts.geometry), digits[qsizetype(i)]) << i;
+    }
+    EXPECT_EQ(PktnrBase(outside->pkode), QStringLiteral("700"));
+    form->setGroupLock(false);
+}
+
+// "Ny &gruppe": the dialog proposes one above the largest group; a pick moves the picked
+// object into it, and with "Gruppe l&ås" every point of the picked point's group.
+TEST_F(SelectionEditing, NewGroupForAPickedObjectAndWithTheLockForItsGroup) {
+    DrawingState& d = drawing();
+    punkttype* a1 = add("1", "700", 1, 10, 10);
+    punkttype* a2 = add("2", "700", 9, 30, 10);
+    punkttype* b1 = add("3", "700", 1, 10, 60);
+    punkttype* b2 = add("4", "700", 9, 30, 60);
+    punkttype* c1 = add("5", "700", 1, 60, 80);
+    punkttype* c2 = add("6", "700", 9, 90, 80);
+    for (punkttype* p : {a1, a2, b1, b2})
+        p->grp = 3;
+    c1->grp = c2->grp = 7;
+    redraw();
+    QString proposed;
+    onNextModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<TselGrpF*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        proposed = dialog->ComboBox1->currentText();
+        dialog->okButton->click();
+    });
+    form->Nygruppe1Click();
+    EXPECT_EQ(proposed, QStringLiteral("       8"));
+    ASSERT_EQ(form->machine.State, 953);
+    click(75, 80);
+    EXPECT_EQ(c1->grp, 8);
+    EXPECT_EQ(c2->grp, 8);
+    EXPECT_EQ(a1->grp, 3);
+    EXPECT_TRUE(d.drawingChanged);
+    // With the lock, a pick on object a takes b, of the same group, along.
+    form->machine.InfoState();
+    form->setGroupLock(true);
+    onNextModal([](QWidget* modal) {
+        auto* dialog = dynamic_cast<TselGrpF*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->ComboBox1->setEditText(QStringLiteral("12"));
+        dialog->okButton->click();
+    });
+    form->Nygruppe1Click();
+    click(20, 10);
+    for (const punkttype* p : {a1, a2, b1, b2})
+        EXPECT_EQ(p->grp, 12) << p->pktnr.toStdString();
+    EXPECT_EQ(c1->grp, 8);
+    form->setGroupLock(false);
+    // A cancelled dialog starts nothing.
+    form->machine.InfoState();
+    onNextModal([](QWidget* modal) { modal->close(); });
+    form->Nygruppe1Click();
+    EXPECT_EQ(form->machine.State, 100);
+}
+
+// "Op&del flade" through its command: a 20 x 10 rectangle divided by the known area 50 from
+// its long lower side gets a dividing line 2.5 above that side, across the whole rectangle.
+TEST_F(SelectionEditing, DividingARectangleByAKnownArea) {
+    add("1", "700", 1, 40, 40);
+    add("2", "700", 1, 60, 40);
+    add("3", "700", 1, 60, 50);
+    add("4", "700", 1, 40, 50);
+    add("5", "700", 8, 40, 40);
+    redraw();
+    form->Opdelflade1Click();
+    ASSERT_EQ(form->machine.State, 913);
+    onNextModal([](QWidget* modal) {
+        auto* dialog = dynamic_cast<TradioFrm*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setItemIndex(0); // "Kendt areal"
+        dialog->okButton->click();
+    });
+    presenter.answerText(QStringLiteral("50"));
+    click(50, 40);
+    const Saved s = saveAndRead();
+    ASSERT_EQ(s.numbers.size(), 7);
+    const auto& e1 = s.positions[5];
+    const auto& e2 = s.positions[6];
+    EXPECT_EQ(s.digits.mid(5), (QStringList{"1", "9"}));
+    EXPECT_NEAR(e1[1], 42.5, 1e-3);
+    EXPECT_NEAR(e2[1], 42.5, 1e-3);
+    EXPECT_NEAR(std::fabs(e1[0] - e2[0]), 20, 1e-3);
+    EXPECT_NEAR(std::min(e1[0], e2[0]), 40, 1e-3);
+}
+
+// "Vælg i polygon (given)" with "Indenfor": the points selected are those GEOS's ST_Within
+// finds in the same polygon.
+TEST_F(SelectionEditing, PolygonSelectionAgreesWithStWithin) {
+    const double ring[][2] = {{20, 20}, {80, 25}, {70, 80}, {45, 50}, {25, 75}, {20, 20}};
+    for (int i = 0; i < 6; ++i)
+        add(QByteArray::number(i + 1).constData(), "700", i == 5 ? 8 : 1, ring[i][0], ring[i][1]);
+    QStringList wkt;
+    for (const auto& v : ring)
+        wkt << QStringLiteral("%1 %2").arg(v[0]).arg(v[1]);
+    const QString polygon = QStringLiteral("GeomFromText('POLYGON((%1))')").arg(wkt.join(u','));
+    QStringList cases;
+    int number = 100;
+    for (double x = 10; x <= 90; x += 7.3)
+        for (double y = 10; y <= 90; y += 6.1) {
+            const QString n = QString::number(number++);
+            add(n.toLatin1().constData(), "800", 0, x, y);
+            cases << QStringLiteral("SELECT '%1' AS n, MakePoint(%2, %3) AS g").arg(n).arg(x).arg(y);
+        }
+    const auto within = test::spatialSql(QStringLiteral("WITH pts AS (") + cases.join(QStringLiteral(" UNION ALL ")) +
+                                         QStringLiteral(") SELECT group_concat(n, ' ') AS v0 FROM pts WHERE ST_Within(g, ") +
+                                         polygon + u')');
+    if (!within) GTEST_SKIP() << "ogrinfo with SpatiaLite is not available";
+    redraw();
+    onNextModal([](QWidget* modal) {
+        auto* dialog = dynamic_cast<TradioFrm*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setItemIndex(1); // "Indenfor"
+        dialog->okButton->click();
+    });
+    form->Vlgipolygongiven1Click();
+    ASSERT_EQ(form->machine.State, 916);
+    click(50, 22.5);
+    QStringList selected;
+    for (const QString& n : selectedNumbers())
+        if (n.toInt() >= 100) selected << n;
+    EXPECT_FALSE(selected.isEmpty());
+    QStringList expected = within->value(0).split(u' ', Qt::SkipEmptyParts);
+    selected.sort();
+    expected.sort();
+    EXPECT_EQ(selected, expected);
+}
+
+// The window selection's pieces through the command: the parts of a polyline kept inside the
+// window equal GEOS's ST_Intersection of the same line and window.
+TEST_F(SelectionEditing, WindowPiecesAgreeWithStIntersection) {
+    DrawingState& d = drawing();
+    redraw();
+    const QPoint c1(300, 200), c2(600, 450);
+    const QPointF w1 = screenToWorldSnap(d, c1.x(), c1.y()), w2 = screenToWorldSnap(d, c2.x(), c2.y());
+    const double left = std::min(w1.x(), w2.x()), right = std::max(w1.x(), w2.x());
+    const double bottom = std::min(w1.y(), w2.y()), top = std::max(w1.y(), w2.y());
+    const double w = right - left, h = top - bottom;
+    // In at the left, out at the top, in again at the top and out at the right.
+    const double line[][2] = {{left - 0.3 * w, bottom + 0.2 * h}, {left + 0.3 * w, bottom + 0.6 * h},
+                              {left + 0.4 * w, top + 0.5 * h},    {left + 0.6 * w, bottom + 0.5 * h},
+                              {right + 0.2 * w, bottom + 0.3 * h}};
+    QStringList lineWkt;
+    for (int i = 0; i < 5; ++i) {
+        add(QByteArray::number(i + 1).constData(), "700", i == 4 ? 9 : 1, line[i][0], line[i][1]);
+        lineWkt << QString::number(line[i][0], 'g', 17) + u' ' + QString::number(line[i][1], 'g', 17);
+    }
+    const QString window = QStringLiteral("BuildMbr(%1, %2, %3, %4)")
+                               .arg(QString::number(left, 'g', 17), QString::number(bottom, 'g', 17),
+                                    QString::number(right, 'g', 17), QString::number(top, 'g', 17));
+    const auto pieces = test::spatialSql(
+        QStringLiteral("SELECT ST_NumGeometries(g) AS v0, ST_Length(g) AS v1, ST_NPoints(g) AS v2 FROM (SELECT "
+                       "ST_Intersection(GeomFromText('LINESTRING(%1)'), %2) AS g)")
+            .arg(lineWkt.join(u','), window));
+    if (!pieces) GTEST_SKIP() << "ogrinfo with SpatiaLite is not available";
+    redraw();
+    selectInWindow(1, c1, c2);
+    // The selected runs: each a piece, summed up in count, length and vertices.
+    int runs = 0, vertices = 0;
+    double length = 0;
+    const punkttype* previous = nullptr;
+    for (const punkttype* p = d.pointHead; p; p = p->next) {
+        if (p->selected) {
+            ++vertices;
+            if (previous && previous->selected && previous->gkod != 9)
+                length += std::hypot(p->xp - previous->xp, p->yp - previous->yp);
+            else
+                ++runs;
+        }
+        previous = p;
+    }
+    ASSERT_EQ(pieces->size(), 3);
+    EXPECT_EQ(runs, pieces->value(0).toInt());
+    EXPECT_NEAR(length, pieces->value(1).toDouble(), 1e-6);
+    EXPECT_EQ(vertices, pieces->value(2).toInt());
+}
+
+// "Proj. &valgte på linje" with "Flyt valgte": a selected point beside a picked line moves to
+// its foot on the line; the command stays for the next line.
+TEST_F(SelectionEditing, ProjectingTheSelectionOntoAPickedLine) {
+    DrawingState& d = drawing();
+    add("1", "700", 1, 20, 30, 0);
+    add("2", "700", 9, 80, 30, 0);
+    punkttype* p = add("10", "800", 0, 50, 33, 4);
+    p->selected = true;
+    d.selCount = 1;
+    redraw();
+    form->Projvalgte1Click();
+    ASSERT_EQ(form->machine.State, 502);
+    bool defaults = false;
+    onNextModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<TprojSelF*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Projicér valgte"));
+        defaults = dialog->maxDistanceEdit->text().trimmed() == QStringLiteral("100.000") &&
+                   dialog->snapDistanceEdit->text().trimmed() == QStringLiteral("0.100") &&
+                   dialog->createButton->isChecked() && dialog->offLineButton->isChecked() &&
+                   dialog->plane2DButton->isChecked() && !dialog->connectBox->isChecked();
+        dialog->moveButton->click();
+        dialog->okButton->click();
+    });
+    click(35, 30);
+    EXPECT_TRUE(defaults);
+    EXPECT_NEAR(p->xp, 50, 1e-9);
+    EXPECT_NEAR(p->yp, 30, 1e-9);
+    EXPECT_EQ(form->machine.State, 502);
+    EXPECT_TRUE(d.drawingChanged);
+    // Without a selection the command does not start.
+    form->machine.InfoState();
+    selectAll(d, false);
+    presenter.clear();
+    form->Projvalgte1Click();
+    EXPECT_EQ(form->machine.State, 100);
+    ASSERT_FALSE(presenter.shown().isEmpty());
+    EXPECT_EQ(presenter.shown().back().text, QStringLiteral("Der er ikke valgt punkter !"));
+}
+
+// "Proj valgte til flade (3D)": a selected point lands on the plane of the picked object's first
+// three points, straight across it (the move is parallel to the plane's normal).
+TEST_F(SelectionEditing, ProjectingTheSelectionOntoThePlaneOfAPickedObject) {
+    DrawingState& d = drawing();
+    // The plane z = x / 10 + 1, drawn as a triangle.
+    add("1", "700", 1, 20, 20, 3);
+    add("2", "700", 1, 80, 20, 9);
+    add("3", "700", 1, 50, 80, 6);
+    add("4", "700", 8, 20, 20, 3);
+    punkttype* p = add("10", "800", 0, 40, 60, 0);
+    p->selected = true;
+    d.selCount = 1;
+    redraw();
+    form->ProjvalgtetilPlan3D1Click();
+    ASSERT_EQ(form->machine.State, 1509);
+    click(50, 20);
+    EXPECT_EQ(form->machine.State, 100);
+    // The plane's normal is (1, 0, -10): the foot is (40, 60, 0) + t (1, 0, -10) with
+    // -10 t = (40 + t) / 10 + 1.
+    const double t = -50.0 / 101;
+    EXPECT_NEAR(p->xp, 40 + t, 1e-9);
+    EXPECT_NEAR(p->yp, 60, 1e-9);
+    EXPECT_NEAR(p->zp, -10 * t, 1e-9);
+    EXPECT_NEAR(p->zp, p->xp / 10 + 1, 1e-9);
+}
+
+
+// "Luk &huller": the selection is cleared, then the end and the next start of every gap below
+// the typed distance are selected and counted.
+TEST_F(SelectionEditing, CloseHolesSelectsTheEndsOfSmallGaps) {
+    DrawingState& d = drawing();
+    add("1", "700", 1, 10, 10);
+    add("2", "700", 9, 30, 10);
+    add("3", "700", 1, 30.05, 10);
+    add("4", "700", 9, 50, 10);
+    add("5", "700", 1, 51, 10); // a gap of 1
+    add("6", "700", 9, 70, 10);
+    punkttype* old = add("7", "800", 0, 80, 80);
+    old->selected = true;
+    d.selCount = 1;
+    redraw();
+    presenter.answerText(QStringLiteral("0.1"));
+    form->Lukhuller1Click();
+    EXPECT_EQ(selectedNumbers(), (QStringList{"2", "3"}));
+    EXPECT_EQ(d.selCount, 2);
+    EXPECT_NEAR(d.snapDistance, 0.1, 1e-12);
+    QStringList texts;
+    for (const auto& shown : presenter.shown())
+        texts << shown.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("2 punkter valgt"))) << texts.join(u'|').toStdString();
 }
 
 } // namespace
