@@ -8,6 +8,8 @@ KVP_PACKAGES=(
   libsodium-dev libzip-dev libpolyclipping-dev
   # Triangulation and convex hulls (header-only).
   libcgal-dev
+  # Meshes: OBJ reading; meshio and assimp write the meshes the reader tests compare with.
+  libtinyobjloader-dev python3-meshio assimp-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   # Photos: the EXIF reader, and the tagger the photo tests use.
   libexif-dev libimage-exiftool-perl

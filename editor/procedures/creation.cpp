@@ -388,7 +388,7 @@ bool addPointFromLine(DrawingState& d, const QString& line, bool selected, bool 
     return true;
 }
 
-void addFacesAsObjects(DrawingState& d) {
+int addFacesAsObjects(DrawingState& d) {
     const auto n = qsizetype(d.importVertices.size());
     const auto vertex = [&](int32_t i) {
         const XYZType& v = d.importVertices[std::size_t(i)];
@@ -396,13 +396,16 @@ void addFacesAsObjects(DrawingState& d) {
     };
     const auto valid = [&](int32_t i) { return i >= 0 && i < n; };
     const std::vector<TriangleType> faces = d.importFaces;
+    int skipped = 0;
     for (const TriangleType& f : faces) {
-        if (!valid(f.i) || !valid(f.j) || !valid(f.k)) continue;
-        if (f.n == -1)
+        if (!valid(f.i) || !valid(f.j) || !valid(f.k) || (f.n != -1 && !valid(f.n)))
+            ++skipped;
+        else if (f.n == -1)
             addClosedTriangle(d, {vertex(f.i), vertex(f.j), vertex(f.k)});
-        else if (valid(f.n))
+        else
             addClosedQuadrangle(d, true, {vertex(f.i), vertex(f.j), vertex(f.k), vertex(f.n)});
     }
+    return skipped;
 }
 
 void addCloudPoints(DrawingState& d) {

@@ -75,9 +75,9 @@ punkttype* addCodedPoint(DrawingState& d, QChar digit, const QString& code, doub
 // False, and nothing created, when the first two numbers are missing or the transformation
 // fails. The code attributes are left for refreshCodeAttributes.
 bool addPointFromLine(DrawingState& d, const QString& line, bool selected, bool geographic);
-// One closed triangle or quadrangle per face of importFaces (faces naming a vertex that
-// importVertices lacks are skipped).
-void addFacesAsObjects(DrawingState& d);
+// One closed triangle or quadrangle per face of importFaces; faces naming a vertex that
+// importVertices lacks are skipped, and their number is returned.
+int addFacesAsObjects(DrawingState& d);
 // One single point per vertex of importVertices; with as many colours, rval1..3 = r, g, b.
 void addCloudPoints(DrawingState& d);
 

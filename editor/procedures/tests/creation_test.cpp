@@ -289,7 +289,7 @@ TEST_F(Creation, PointFromLineByAxisOrder) {
 TEST_F(Creation, ImportedFacesAndCloudPoints) {
     d.importVertices = {{0, 0, 1}, {1, 0, 2}, {1, 1, 3}, {0, 1, 4}};
     d.importFaces = {{0, 1, 2, -1}, {0, 1, 2, 3}, {0, 1, 9, -1}, {0, 1, 2, 7}};
-    addFacesAsObjects(d);
+    EXPECT_EQ(addFacesAsObjects(d), 2);
     EXPECT_EQ(d.pointCount, 4 + 5); // the faces naming a missing vertex are skipped
     resetDrawing();
     d.importVertices = {{0, 0, 1}, {1, 0, 2}};

@@ -291,6 +291,8 @@ void TMavMainForm::buildMenus() {
     // Transforming the selection and editing objects.
     buildTransformEntries();
     buildObjectEditEntries();
+    // Triangle meshes: PLY and OBJ import, conversion to points and faces.
+    buildMeshEntries();
 }
 
 void TMavMainForm::buildPopupMenus() {

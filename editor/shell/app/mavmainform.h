@@ -68,6 +68,7 @@ class MoveFeedback;
 class TVisObjF;
 class TPictF;
 struct PictureWindowHost;
+struct MeshImport; // meshes (mavmain_mesh.cpp)
 enum class SelectedEdit;
 enum class PointAttributeText;
 class TFotoImportF;
@@ -833,6 +834,15 @@ class TMavMainForm : public QMainWindow,
     void pointAttributeTexts(PointAttributeText kind);
     void Flytverst1Click();
     QString chosenObjectCode; // "&Ny objektkode" until the pick
+
+    // --- Triangle meshes: PLY and OBJ import, conversion (mavmain_mesh.cpp) ----------------
+    void buildMeshEntries();
+    void Ply3D1Click();
+    void Obj3D1Click();
+    void Punkter1Click(); // the stored mesh's vertices as points
+    void Flader1Click();  // its faces as closed triangles and quadrangles
+    std::optional<QString> chooseMeshFile(const QString& title);
+    void importMesh(MeshImport&& mesh);
 
     void buildGraphicsEntries(QMenu* graphics);
     void Vlgivindue1Click();         // state 1/2
