@@ -1,6 +1,7 @@
 #pragma once
-// Finds an earlier point within a small plane distance: a hash of square cells as wide as
-// the largest distance asked for, so a search looks at the 3 × 3 cells around a position.
+// Finds an earlier point within a small plane distance: a hash of square cells 2.5 times as
+// wide as the largest distance asked for, so a search looks at the 2 × 2 cells nearest to a
+// position (one slot table of cell and head, a cache line per cell looked at).
 // Built for millions of points (the duplicate test of the triangulation).
 #include <cstdint>
 #include <vector>
@@ -27,8 +28,11 @@ class NearPointIndex {
     double m_cell;
     std::vector<Entry> m_entries;
     // Open addressing: per slot the cell and the first entry, -1 when free.
-    std::vector<int64_t> m_slotX, m_slotY;
-    std::vector<int32_t> m_slotHead;
+    struct Slot {
+        int64_t x = 0, y = 0;
+        int32_t head = -1;
+    };
+    std::vector<Slot> m_slots;
     std::size_t m_mask = 0, m_used = 0;
     void grow();
 };
