@@ -29,7 +29,10 @@ void BM_TriangulatePoints(benchmark::State& state) {
         kvp::NearPointIndex index(0.01, input.size());
         std::vector<kvp::FrontPoint> kept;
         kept.reserve(input.size());
-        for (const auto& p : input) {
+        constexpr std::size_t ahead = 16;
+        for (std::size_t i = 0; i < input.size(); ++i) {
+            if (i + ahead < input.size()) index.prefetch(input[i + ahead].x, input[i + ahead].y);
+            const auto& p = input[i];
             if (index.findWithin(p.x, p.y, 0.01) >= 0) continue;
             index.add(p.x, p.y, int32_t(kept.size()));
             kept.push_back(p);

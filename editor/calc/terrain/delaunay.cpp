@@ -6,7 +6,7 @@
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Spatial_sort_traits_adapter_2.h>
 #include <CGAL/property_map.h>
-#include <CGAL/spatial_sort.h>
+#include <CGAL/hilbert_sort.h>
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
@@ -109,7 +109,7 @@ template <class T> class Front {
         return f;
     }
 
-    std::vector<FrontTriangle> grow(Vertex a, Vertex b, const std::vector<FrontPoint>& pts) {
+    std::vector<FrontTriangle> grow(Vertex a, Vertex b) {
         std::vector<FrontTriangle> out;
         std::deque<std::pair<Face, int>> queue; // face and the index its writing starts at
         const auto reach = [&](Vertex u, Vertex w, Face known) {
@@ -120,9 +120,9 @@ template <class T> class Front {
             queue.emplace_back(f, s);
             const Vertex p = f->vertex(s), q = f->vertex(T::ccw(s)), r = f->vertex(T::cw(s));
             if (p->info() == 0 || q->info() == 0 || r->info() == 0) return;
-            const FrontPoint &A = pts[std::size_t(p->info() - 1)], &B = pts[std::size_t(q->info() - 1)],
-                             &C = pts[std::size_t(r->info() - 1)];
-            if (std::fabs((B.y - C.y) * A.x + (C.y - A.y) * B.x + (A.y - B.y) * C.x) < 0.01) return;
+            // The vertices hold the points' own coordinates (already at hand, unlike the list).
+            const Point &A = p->point(), &B = q->point(), &C = r->point();
+            if (std::fabs((B.y() - C.y()) * A.x() + (C.y() - A.y()) * B.x() + (A.y() - B.y()) * C.x()) < 0.01) return;
             out.push_back({p->info() - 1, q->info() - 1, r->info() - 1});
         };
         reach(a, b, Face());
@@ -174,7 +174,7 @@ std::vector<FrontTriangle> triangulate(const std::vector<FrontPoint>& points,
     // Inserted along a Hilbert curve split at the middle of each box (no median search), each
     // located from the face of the point before.
     using Traits = CGAL::Spatial_sort_traits_adapter_2<K, CGAL::First_of_pair_property_map<std::pair<Point, int32_t>>>;
-    CGAL::spatial_sort(input.begin(), input.end(), Traits(), CGAL::Hilbert_sort_middle_policy());
+    CGAL::hilbert_sort(input.begin(), input.end(), Traits(), CGAL::Hilbert_sort_middle_policy());
     T cdt;
     typename T::Face_handle hint;
     for (const auto& [p, info] : input) {
@@ -202,7 +202,7 @@ std::vector<FrontTriangle> triangulate(const std::vector<FrontPoint>& points,
     const Vertex a = vertexOf[std::size_t(first)], b = vertexOf[std::size_t(second)];
     if (a == Vertex() || b == Vertex()) return {};
     Front<T> front(cdt, maxSideSq);
-    return front.grow(a, b, points);
+    return front.grow(a, b);
 }
 
 } // namespace

@@ -16,6 +16,9 @@ class NearPointIndex {
     void add(double x, double y, int32_t id);
     // The lowest id whose position lies closer than distance (≤ cell) to (x, y); -1 if none.
     int32_t findWithin(double x, double y, double distance) const;
+    // Starts loading the slots a later findWithin or add at (x, y) reads: a caller walking many
+    // points calls it some points ahead, so the random reads of the table overlap.
+    void prefetch(double x, double y) const;
 
   private:
     struct Entry {
@@ -23,13 +26,16 @@ class NearPointIndex {
         int32_t id;
         int32_t next; // next entry of the same cell, -1 at the end
     };
-    std::size_t slotOf(int64_t cx, int64_t cy) const;
+    static uint64_t keyOf(int64_t cx, int64_t cy);
+    std::size_t hashOf(uint64_t key) const;
+    std::size_t slotOf(uint64_t key) const;
     int64_t cellOf(double v) const;
     double m_cell;
     std::vector<Entry> m_entries;
-    // Open addressing: per slot the cell and the first entry, -1 when free.
+    // Open addressing: per slot the cell's key and the first entry, -1 when free. Two cells
+    // of one key (coordinates beyond ±2³¹ cells) share a chain, which the distance test sorts out.
     struct Slot {
-        int64_t x = 0, y = 0;
+        uint64_t key = 0;
         int32_t head = -1;
     };
     std::vector<Slot> m_slots;
