@@ -205,6 +205,8 @@ void TMavMainForm::buildMenus() {
     buildPictureEntries(view);
     // Raster to vector.
     buildWandEntries(edit);
+    // Terrain: the DHM menu's triangle commands.
+    buildTerrainEntries();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {

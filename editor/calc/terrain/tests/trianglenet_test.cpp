@@ -93,6 +93,22 @@ TEST_F(TriangleNetTest, VolumesMatchGdalStatisticsOfTheSameSurface) {
     EXPECT_NEAR(run("0.5", "0").volume, *pyramidByGdal, 0.005 * *pyramidByGdal);
 }
 
+TEST_F(TriangleNetTest, SelectedTrianglesCountForTheContours) {
+    struct Case {
+        const char* digits; // geometry digits of the selected points in list order
+        int expected;
+    };
+    const Case cases[] = {{"118", 1}, {"1118", 1}, {"1181118", 2}, {"0118", 1}, {"11118", -1}, {"18", -1}, {"", 0}};
+    for (const Case& c : cases) {
+        resetDrawing();
+        double x = 0;
+        for (const char* k = c.digits; *k; ++k)
+            point("1", MakePktnr(QStringLiteral("TRK"), QLatin1Char(*k), QLatin1Char('0')).toLatin1().constData(), x++, 0, 1)
+                ->selected = true;
+        EXPECT_EQ(selectedTriangleCount(d), c.expected) << c.digits;
+    }
+}
+
 TEST_F(TriangleNetTest, RefusesWhatIsNoTriangleAndStopsOnCancel) {
     point("1", "P0", 0, 0, 1)->selected = true;
     EXPECT_FALSE(triangleNet(d, {}));
