@@ -142,6 +142,15 @@ template <class T> class Front {
         while (!queue.empty()) {
             const auto [f, s] = queue.front();
             queue.pop_front();
+            // The faces a few places on are read soon: start loading their neighbours and
+            // corners (the walk crosses the network out of memory order).
+            if (queue.size() > prefetchAhead) {
+                const Face g = queue[prefetchAhead].first;
+                for (int k = 0; k < 3; ++k) {
+                    __builtin_prefetch(&*g->neighbor(k));
+                    __builtin_prefetch(&*g->vertex(k));
+                }
+            }
             const Vertex p = f->vertex(s), q = f->vertex(T::ccw(s)), r = f->vertex(T::cw(s));
             // The first face's own edge has a second side; then the two new sides in turn.
             // The neighbour across the side opposite corner k lies on the left of that side
@@ -156,6 +165,7 @@ template <class T> class Front {
     }
 
   private:
+    static constexpr std::size_t prefetchAhead = 24;
     T& m_cdt;
     double m_maxSq;
 };
