@@ -1,16 +1,23 @@
 // Triangulation: a million random points through the command's path (the 0.01 duplicate
 // test through the spatial hash, the first edge, the constrained Delaunay front), and the
-// whole command, objects written into the drawing, on a smaller drawing.
+// whole command, objects written into the drawing, on a smaller drawing. Contours: the lines
+// of a 2000 × 2000 grid's triangles, and gdal_contour of the same grid as a GeoTIFF at the
+// same levels in the same run (its lines kept in memory), to compare the two rates.
 #include "editor/calc/terrain/delaunay.h"
 #include "editor/calc/terrain/nearpointindex.h"
+#include "editor/calc/terrain/tests/gdalgrid.h"
 #include "editor/calc/terrain/triangulation.h"
 
 #include "editor/procedures/creation.h"
 #include "editor/procedures/drawingstate.h"
+#include "editor/procedures/heights.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cmath>
 
 namespace {
 
@@ -29,7 +36,10 @@ void BM_TriangulatePoints(benchmark::State& state) {
         kvp::NearPointIndex index(0.01, input.size());
         std::vector<kvp::FrontPoint> kept;
         kept.reserve(input.size());
-        for (const auto& p : input) {
+        constexpr std::size_t ahead = 16;
+        for (std::size_t i = 0; i < input.size(); ++i) {
+            if (i + ahead < input.size()) index.prefetch(input[i + ahead].x, input[i + ahead].y);
+            const auto& p = input[i];
             if (index.findWithin(p.x, p.y, 0.01) >= 0) continue;
             index.add(p.x, p.y, int32_t(kept.size()));
             kept.push_back(p);
@@ -77,5 +87,68 @@ void BM_TriangulateCommand(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_TriangulateCommand)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A rolling terrain of 2000 × 2000 cells of 1 m, heights 0 … about 100; levels every 5 m.
+constexpr double contourInterval = 5;
+struct ContourGrid {
+    kvp::test::TerrainRaster raster{2000, 2000, 500000, 6100000, 1};
+    std::vector<float> heights;
+    std::vector<kvp::XYZType> vertices;
+    std::vector<kvp::TriangleType> faces;
+    QTemporaryDir dir;
+    QString tif;
+    bool written = false;
+    ContourGrid() {
+        heights = kvp::test::sampleRaster(raster, [](double x, double y) {
+            const double u = x - 500000, v = y - 6100000;
+            return 50 + 25 * std::sin(u / 150) * std::cos(v / 110) + 15 * std::sin((u + v) / 37) + 0.005 * u;
+        });
+        kvp::test::rasterTriangles(raster, heights, vertices, faces);
+        tif = dir.filePath(QStringLiteral("grid.tif"));
+        written = kvp::test::writeGeoTiff(tif, raster, heights);
+    }
+};
+ContourGrid& contourGrid() {
+    static ContourGrid grid;
+    return grid;
+}
+
+void BM_ContoursOfGridTriangles(benchmark::State& state) {
+    const ContourGrid& g = contourGrid();
+    double zmin = 1e9, zmax = -1e9;
+    for (const auto& v : g.vertices) {
+        zmin = std::min(zmin, v.z);
+        zmax = std::max(zmax, v.z);
+    }
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        lines = kvp::contourLines(g.vertices, g.faces, zmin, zmax, contourInterval, 0, 0).size();
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["lines"] = double(lines);
+    state.SetItemsProcessed(state.iterations() * int64_t(g.faces.size()));
+}
+BENCHMARK(BM_ContoursOfGridTriangles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GdalContourOfTheSameGrid(benchmark::State& state) {
+    const ContourGrid& g = contourGrid();
+    if (!g.written) {
+        state.SkipWithError("gdal_translate missing");
+        return;
+    }
+    for (auto _ : state) {
+        const auto out = kvp::test::runTool(QStringLiteral("gdal_contour"),
+                                            {QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("Memory"),
+                                             QStringLiteral("-i"), QString::number(contourInterval), g.tif,
+                                             QStringLiteral("contours")},
+                                            600000);
+        if (!out) {
+            state.SkipWithError("gdal_contour failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(g.faces.size()));
+}
+BENCHMARK(BM_GdalContourOfTheSameGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <map>
 #include <set>
 
 namespace kvp {
@@ -63,40 +64,63 @@ struct Segment {
     std::array<Corner, 2> end;
 };
 
-// Finds segment ends near a position: a hash of 0.01 cells.
+// Finds segment ends near a position: open addressing over cells 2.5 times the tolerance, so
+// the tolerance box around a position lies in the 2 × 2 cells on the sides of its cell half.
 class EndIndex {
   public:
     explicit EndIndex(const std::vector<Segment>& segments) : m_segments(segments) {
-        for (int s = 0; s < int(segments.size()); ++s)
-            for (int e = 0; e < 2; ++e)
-                m_cells[key(segments[std::size_t(s)].end[std::size_t(e)].x,
-                            segments[std::size_t(s)].end[std::size_t(e)].y)]
-                    .push_back(s * 2 + e);
+        const std::size_t ends = segments.size() * 2;
+        std::size_t size = 16;
+        while (size < ends * 2)
+            size *= 2;
+        m_keys.assign(size, 0);
+        m_heads.assign(size, -1);
+        m_mask = size - 1;
+        m_next.assign(ends, -1);
+        // Chains run from the highest id down, so a walk meets the lowest ids last; find
+        // compares them all anyway.
+        for (int id = 0; id < int(ends); ++id) {
+            const Corner& c = segments[std::size_t(id / 2)].end[std::size_t(id % 2)];
+            const std::size_t s = slotOf(keyOf(cell(c.x), cell(c.y)));
+            m_keys[s] = keyOf(cell(c.x), cell(c.y));
+            m_next[std::size_t(id)] = m_heads[s];
+            m_heads[s] = id;
+        }
     }
     // The end (segment·2 + end) of the lowest unused segment within the tolerance of (x, y),
     // skipping the end `self`; -1 when none.
     int find(double x, double y, const std::vector<char>& used, int self) const {
         int best = -1;
-        const qint64 cx = cell(x), cy = cell(y);
-        for (qint64 i = cx - 1; i <= cx + 1; ++i)
-            for (qint64 j = cy - 1; j <= cy + 1; ++j) {
-                const auto it = m_cells.constFind(qMakePair(i, j));
-                if (it == m_cells.constEnd()) continue;
-                for (int id : *it) {
+        const double ux = x / cellSize, uy = y / cellSize, fx = std::floor(ux), fy = std::floor(uy);
+        const qint64 x0 = qint64(fx) - (ux - fx < 0.5 ? 1 : 0), y0 = qint64(fy) - (uy - fy < 0.5 ? 1 : 0);
+        for (qint64 i = x0; i <= x0 + 1; ++i)
+            for (qint64 j = y0; j <= y0 + 1; ++j)
+                for (int id = m_heads[slotOf(keyOf(i, j))]; id >= 0; id = m_next[std::size_t(id)]) {
                     if (id == self || used[std::size_t(id / 2)]) continue;
                     const Corner& c = m_segments[std::size_t(id / 2)].end[std::size_t(id % 2)];
                     if (std::fabs(c.x - x) > joinTolerance || std::fabs(c.y - y) > joinTolerance) continue;
                     if (best < 0 || id / 2 < best / 2 || (id / 2 == best / 2 && id < best)) best = id;
                 }
-            }
         return best;
     }
 
   private:
-    static qint64 cell(double v) { return qint64(std::floor(v / joinTolerance)); }
-    static QPair<qint64, qint64> key(double x, double y) { return qMakePair(cell(x), cell(y)); }
+    static constexpr double cellSize = 2.5 * joinTolerance;
+    static qint64 cell(double v) { return qint64(std::floor(v / cellSize)); }
+    // Cells whose keys agree (beyond ±2³¹ cells) share a chain; the tolerance test sorts them.
+    static quint64 keyOf(qint64 cx, qint64 cy) { return (quint64(cx) << 32) ^ quint64(quint32(cy)); }
+    std::size_t slotOf(quint64 key) const {
+        quint64 h = key * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 31;
+        std::size_t s = std::size_t(h) & m_mask;
+        while (m_heads[s] >= 0 && m_keys[s] != key)
+            s = (s + 1) & m_mask;
+        return s;
+    }
     const std::vector<Segment>& m_segments;
-    QHash<QPair<qint64, qint64>, std::vector<int>> m_cells;
+    std::vector<quint64> m_keys;
+    std::vector<int> m_heads, m_next;
+    std::size_t m_mask = 0;
 };
 
 // The crossing segment of level h through the triangle, on copies of its heights.
@@ -193,27 +217,31 @@ std::vector<ContourLine> contourLines(const std::vector<XYZType>& vertices, cons
     std::vector<ContourLine> lines;
     if (!(interval > 1e-6) || subLevels < 0 || zmin > zmax) return lines;
     const auto nv = int32_t(vertices.size());
-    std::vector<std::array<Corner, 3>> triangles;
-    triangles.reserve(faces.size());
+    const double step = interval / (subLevels + 1);
+    const double first = std::nearbyint(zmin / interval) * interval;
+    const long long mainEvery = std::llround(100 * interval);
+    // One pass over the faces: each gives its segments of the levels within its height range
+    // (widened past the 0.001 shift of corners on a level), in face order per level.
+    std::map<long long, std::vector<Segment>> levels;
     for (const TriangleType& f : faces) {
         if (f.i < 0 || f.j < 0 || f.k < 0 || f.i >= nv || f.j >= nv || f.k >= nv) continue;
         const XYZType &a = vertices[std::size_t(f.i)], &b = vertices[std::size_t(f.j)], &c = vertices[std::size_t(f.k)];
         if (IsUndef(a.z) || IsUndef(b.z) || IsUndef(c.z)) continue;
-        triangles.push_back({Corner{a.x, a.y, a.z}, Corner{b.x, b.y, b.z}, Corner{c.x, c.y, c.z}});
-    }
-    const double step = interval / (subLevels + 1);
-    const double first = std::nearbyint(zmin / interval) * interval;
-    const long long mainEvery = std::llround(100 * interval);
-    for (long long k = 0;; ++k) {
-        const double h = first + double(k) * step;
-        if (!(h < zmax)) break;
-        std::vector<Segment> segments;
-        for (const auto& t : triangles) {
-            if (maxEnds > 0 && int(segments.size()) * 2 >= maxEnds) break;
+        const double lo = std::min({a.z, b.z, c.z}) - 0.002, hi = std::max({a.z, b.z, c.z}) + 0.002;
+        const double kLo = std::max(0.0, std::ceil((lo - first) / step)), kHi = std::floor((hi - first) / step);
+        const std::array<Corner, 3> t{Corner{a.x, a.y, a.z}, Corner{b.x, b.y, b.z}, Corner{c.x, c.y, c.z}};
+        for (long long k = (long long)kLo; double(k) <= kHi; ++k) {
+            const double h = first + double(k) * step;
+            if (!(h < zmax)) break;
             Segment sg;
-            if (crossTriangle(t, h, sg)) segments.push_back(sg);
+            if (!crossTriangle(t, h, sg)) continue;
+            std::vector<Segment>& level = levels[k];
+            if (maxEnds > 0 && int(level.size()) * 2 >= maxEnds) continue;
+            level.push_back(sg);
         }
-        if (segments.empty()) continue;
+    }
+    for (const auto& [k, segments] : levels) {
+        const double h = first + double(k) * step;
         const bool isMain = mainEvery != 0 && std::llround(100 * h) % mainEvery == 0;
         const EndIndex index(segments);
         std::vector<char> used(segments.size(), 0);

@@ -2,12 +2,17 @@
 
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/Constrained_triangulation_face_base_2.h>
+#include <CGAL/Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Spatial_sort_traits_adapter_2.h>
+#include <CGAL/property_map.h>
+#include <CGAL/hilbert_sort.h>
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
 #include <cmath>
 #include <deque>
+#include <type_traits>
 
 namespace kvp {
 
@@ -21,17 +26,41 @@ using Fbi = CGAL::Triangulation_face_base_with_info_2<int32_t, K>;
 using Fb = CGAL::Constrained_triangulation_face_base_2<K, Fbi>;
 using Tds = CGAL::Triangulation_data_structure_2<Vb, Fb>;
 using CDT = CGAL::Constrained_Delaunay_triangulation_2<K, Tds, CGAL::Exact_predicates_tag>;
-using Face = CDT::Face_handle;
-using Vertex = CDT::Vertex_handle;
+// Without constraints the plain Delaunay triangulation gives the same faces and inserts
+// faster (no constraint bookkeeping on the faces).
+using DT = CGAL::Delaunay_triangulation_2<K, CGAL::Triangulation_data_structure_2<Vb, Fbi>>;
+using Point = K::Point_2;
 
-double sq(const CDT::Point& a, const CDT::Point& b) {
+double sq(const Point& a, const Point& b) {
     const double dx = a.x() - b.x(), dy = a.y() - b.y();
     return dx * dx + dy * dy;
 }
 
-class Front {
+// True when p lies clearly off the circle through a, b, c: the in-circle determinant in
+// doubles is far larger than its rounding error (a bound many times the known one), so only
+// near-cocircular cases go to the exact predicate.
+bool clearlyOffCircle(const Point& a, const Point& b, const Point& c, const Point& p) {
+    const double adx = a.x() - p.x(), ady = a.y() - p.y(), bdx = b.x() - p.x(), bdy = b.y() - p.y();
+    const double cdx = c.x() - p.x(), cdy = c.y() - p.y();
+    const double al = adx * adx + ady * ady, bl = bdx * bdx + bdy * bdy, cl = cdx * cdx + cdy * cdy;
+    const double bc = bdx * cdy - bdy * cdx, ca = cdx * ady - cdy * adx, ab = adx * bdy - ady * bdx;
+    const double det = al * bc + bl * ca + cl * ab;
+    const double permanent = al * (std::fabs(bdx * cdy) + std::fabs(bdy * cdx)) +
+                             bl * (std::fabs(cdx * ady) + std::fabs(cdy * adx)) +
+                             cl * (std::fabs(adx * bdy) + std::fabs(ady * bdx));
+    return std::fabs(det) > 1e-12 * permanent;
+}
+
+template <class T> class Front {
   public:
-    Front(CDT& cdt, double maxSideSq) : m_cdt(cdt), m_maxSq(maxSideSq) {}
+    using Face = typename T::Face_handle;
+    using Vertex = typename T::Vertex_handle;
+    Front(T& cdt, double maxSideSq) : m_cdt(cdt), m_maxSq(maxSideSq) {}
+
+    static bool isConstrained(Face f, int e) {
+        if constexpr (std::is_same_v<T, CDT>) return f->is_constrained(e);
+        else return false;
+    }
 
     bool eligible(Face f) const {
         if (m_cdt.is_infinite(f)) return false;
@@ -44,7 +73,7 @@ class Front {
         Face f;
         int i;
         if (!m_cdt.is_edge(u, w, f, i)) return Face();
-        if (f->vertex(CDT::ccw(i)) == u) return f;
+        if (f->vertex(T::ccw(i)) == u) return f;
         return f->neighbor(i);
     }
 
@@ -55,16 +84,19 @@ class Front {
         Face f = known != Face() ? known : leftOf(u, w);
         if (f == Face() || f->info() != 0 || m_cdt.is_infinite(f)) return f;
         for (int guard = 0; f != Face() && guard < 64; ++guard) {
-            const int apex = f->index(u) == CDT::cw(f->index(w)) ? CDT::cw(f->index(u)) : -1;
+            const int apex = f->index(u) == T::cw(f->index(w)) ? T::cw(f->index(u)) : -1;
             if (apex < 0) break;
             const Vertex x = f->vertex(apex);
             bool flipped = false;
             for (int e = 0; e < 3 && !flipped; ++e) {
                 if (e == apex) continue; // the entry edge
                 const Face g = f->neighbor(e);
-                if (m_cdt.is_infinite(g) || g->info() != 0 || f->is_constrained(e)) continue;
+                if (m_cdt.is_infinite(g) || g->info() != 0 || isConstrained(f, e)) continue;
                 const Vertex y = g->vertex(g->index(f));
                 if (y->info() == 0 || x->info() == 0 || y->info() >= x->info()) continue;
+                if (clearlyOffCircle(f->vertex(0)->point(), f->vertex(1)->point(), f->vertex(2)->point(),
+                                     y->point()))
+                    continue;
                 if (m_cdt.side_of_oriented_circle(f, y->point()) != CGAL::ON_ORIENTED_BOUNDARY) continue;
                 if (sq(y->point(), u->point()) > m_maxSq || sq(y->point(), w->point()) > m_maxSq) continue;
                 Face h = f;
@@ -77,7 +109,7 @@ class Front {
         return f;
     }
 
-    std::vector<FrontTriangle> grow(Vertex a, Vertex b, const std::vector<FrontPoint>& pts) {
+    std::vector<FrontTriangle> grow(Vertex a, Vertex b) {
         std::vector<FrontTriangle> out;
         std::deque<std::pair<Face, int>> queue; // face and the index its writing starts at
         const auto reach = [&](Vertex u, Vertex w, Face known) {
@@ -86,11 +118,11 @@ class Front {
             f->info() = 1;
             const int s = f->index(u);
             queue.emplace_back(f, s);
-            const Vertex p = f->vertex(s), q = f->vertex(CDT::ccw(s)), r = f->vertex(CDT::cw(s));
+            const Vertex p = f->vertex(s), q = f->vertex(T::ccw(s)), r = f->vertex(T::cw(s));
             if (p->info() == 0 || q->info() == 0 || r->info() == 0) return;
-            const FrontPoint &A = pts[std::size_t(p->info() - 1)], &B = pts[std::size_t(q->info() - 1)],
-                             &C = pts[std::size_t(r->info() - 1)];
-            if (std::fabs((B.y - C.y) * A.x + (C.y - A.y) * B.x + (A.y - B.y) * C.x) < 0.01) return;
+            // The vertices hold the points' own coordinates (already at hand, unlike the list).
+            const Point &A = p->point(), &B = q->point(), &C = r->point();
+            if (std::fabs((B.y() - C.y()) * A.x() + (C.y() - A.y()) * B.x() + (A.y() - B.y()) * C.x()) < 0.01) return;
             out.push_back({p->info() - 1, q->info() - 1, r->info() - 1});
         };
         reach(a, b, Face());
@@ -101,7 +133,7 @@ class Front {
             auto f = m_cdt.incident_faces(a), done = f;
             do {
                 if (eligible(f)) {
-                    reach(a, f->vertex(CDT::ccw(f->index(a))), Face());
+                    reach(a, f->vertex(T::ccw(f->index(a))), Face());
                     break;
                 }
             } while (++f != done);
@@ -110,23 +142,78 @@ class Front {
         while (!queue.empty()) {
             const auto [f, s] = queue.front();
             queue.pop_front();
-            const Vertex p = f->vertex(s), q = f->vertex(CDT::ccw(s)), r = f->vertex(CDT::cw(s));
+            // The faces a few places on are read soon: start loading their neighbours and
+            // corners (the walk crosses the network out of memory order).
+            if (queue.size() > prefetchAhead) {
+                const Face g = queue[prefetchAhead].first;
+                for (int k = 0; k < 3; ++k) {
+                    __builtin_prefetch(&*g->neighbor(k));
+                    __builtin_prefetch(&*g->vertex(k));
+                }
+            }
+            const Vertex p = f->vertex(s), q = f->vertex(T::ccw(s)), r = f->vertex(T::cw(s));
             // The first face's own edge has a second side; then the two new sides in turn.
             // The neighbour across the side opposite corner k lies on the left of that side
             // walked the other way.
             const auto across = [&](int k) { return f->neighbor(k); };
-            if (firstFace) reach(q, p, across(CDT::cw(s)));
+            if (firstFace) reach(q, p, across(T::cw(s)));
             firstFace = false;
-            reach(p, r, across(CDT::ccw(s)));
+            reach(p, r, across(T::ccw(s)));
             reach(r, q, across(s));
         }
         return out;
     }
 
   private:
-    CDT& m_cdt;
+    static constexpr std::size_t prefetchAhead = 24;
+    T& m_cdt;
     double m_maxSq;
 };
+
+// Triangulates the points (with the constraints when T is constrained) and grows the front.
+template <class T>
+std::vector<FrontTriangle> triangulate(const std::vector<FrontPoint>& points,
+                                       const std::vector<std::pair<int32_t, int32_t>>& constraints,
+                                       int32_t first, int32_t second, double maxSideSq) {
+    using Vertex = typename T::Vertex_handle;
+    const auto n = int32_t(points.size());
+    std::vector<std::pair<Point, int32_t>> input;
+    input.reserve(points.size());
+    for (int32_t i = 0; i < n; ++i)
+        input.emplace_back(Point(points[std::size_t(i)].x, points[std::size_t(i)].y), i + 1);
+    // Inserted along a Hilbert curve split at the middle of each box (no median search), each
+    // located from the face of the point before.
+    using Traits = CGAL::Spatial_sort_traits_adapter_2<K, CGAL::First_of_pair_property_map<std::pair<Point, int32_t>>>;
+    CGAL::hilbert_sort(input.begin(), input.end(), Traits(), CGAL::Hilbert_sort_middle_policy());
+    T cdt;
+    typename T::Face_handle hint;
+    for (const auto& [p, info] : input) {
+        const Vertex v = cdt.insert(p, hint);
+        v->info() = info;
+        hint = v->face();
+    }
+    if (cdt.dimension() < 2) return {};     // all on one line
+    // The vertex of each point (the caller has removed duplicates, so each point has its own).
+    std::vector<Vertex> vertexOf(points.size());
+    for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v)
+        if (v->info() > 0) vertexOf[std::size_t(v->info() - 1)] = v;
+    if constexpr (std::is_same_v<T, CDT>) {
+        for (const auto& [i, j] : constraints) {
+            if (i < 0 || j < 0 || i >= n || j >= n || i == j) continue;
+            const Vertex a = vertexOf[std::size_t(i)], b = vertexOf[std::size_t(j)];
+            if (a != Vertex() && b != Vertex() && a != b) cdt.insert_constraint(a, b);
+        }
+        // Vertices made where constraints cross carry no point.
+        for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v)
+            if (v->info() < 1 || v->info() > n || vertexOf[std::size_t(v->info() - 1)] != Vertex(v)) v->info() = 0;
+    }
+    for (auto f = cdt.all_faces_begin(); f != cdt.all_faces_end(); ++f)
+        f->info() = 0;
+    const Vertex a = vertexOf[std::size_t(first)], b = vertexOf[std::size_t(second)];
+    if (a == Vertex() || b == Vertex()) return {};
+    Front<T> front(cdt, maxSideSq);
+    return front.grow(a, b);
+}
 
 } // namespace
 
@@ -135,31 +222,8 @@ std::vector<FrontTriangle> triangulateFront(const std::vector<FrontPoint>& point
                                             int32_t first, int32_t second, double maxSideSq) {
     const auto n = int32_t(points.size());
     if (first < 0 || second < 0 || first >= n || second >= n || first == second) return {};
-    std::vector<std::pair<CDT::Point, int32_t>> input;
-    input.reserve(points.size());
-    for (int32_t i = 0; i < n; ++i)
-        input.emplace_back(CDT::Point(points[std::size_t(i)].x, points[std::size_t(i)].y), i + 1);
-    CDT cdt;
-    cdt.insert(input.begin(), input.end());
-    if (cdt.dimension() < 2) return {}; // all on one line
-    // The vertex of each point (the caller has removed duplicates, so each point has its own).
-    std::vector<Vertex> vertexOf(points.size());
-    for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v)
-        if (v->info() > 0) vertexOf[std::size_t(v->info() - 1)] = v;
-    for (const auto& [i, j] : constraints) {
-        if (i < 0 || j < 0 || i >= n || j >= n || i == j) continue;
-        const Vertex a = vertexOf[std::size_t(i)], b = vertexOf[std::size_t(j)];
-        if (a != Vertex() && b != Vertex() && a != b) cdt.insert_constraint(a, b);
-    }
-    // Vertices made where constraints cross carry no point.
-    for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v)
-        if (v->info() < 1 || v->info() > n || vertexOf[std::size_t(v->info() - 1)] != Vertex(v)) v->info() = 0;
-    for (auto f = cdt.all_faces_begin(); f != cdt.all_faces_end(); ++f)
-        f->info() = 0;
-    const Vertex a = vertexOf[std::size_t(first)], b = vertexOf[std::size_t(second)];
-    if (a == Vertex() || b == Vertex()) return {};
-    Front front(cdt, maxSideSq);
-    return front.grow(a, b, points);
+    if (constraints.empty()) return triangulate<DT>(points, constraints, first, second, maxSideSq);
+    return triangulate<CDT>(points, constraints, first, second, maxSideSq);
 }
 
 } // namespace kvp

@@ -4,13 +4,18 @@
 
 namespace kvp {
 
-NearPointIndex::NearPointIndex(double cell, std::size_t expected) : m_cell(cell) {
+namespace {
+// Cells of 2.5 × the largest distance: a position's distance disc then lies within the 2 × 2
+// cells on the sides of its cell half it is in, with a margin of a quarter cell against
+// rounding at the cell bounds.
+constexpr double cellPerDistance = 2.5;
+} // namespace
+
+NearPointIndex::NearPointIndex(double cell, std::size_t expected) : m_cell(cell * cellPerDistance) {
     std::size_t size = 16;
     while (size < expected * 2)
         size *= 2;
-    m_slotX.assign(size, 0);
-    m_slotY.assign(size, 0);
-    m_slotHead.assign(size, -1);
+    m_slots.assign(size, Slot{});
     m_mask = size - 1;
     m_entries.reserve(expected);
 }
@@ -19,53 +24,62 @@ int64_t NearPointIndex::cellOf(double v) const {
     return int64_t(std::floor(v / m_cell));
 }
 
-std::size_t NearPointIndex::slotOf(int64_t cx, int64_t cy) const {
-    uint64_t h = uint64_t(cx) * 0x9E3779B97F4A7C15ull ^ (uint64_t(cy) + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-    h ^= h >> 29;
-    std::size_t s = std::size_t(h) & m_mask;
-    while (m_slotHead[s] >= 0 && (m_slotX[s] != cx || m_slotY[s] != cy))
+uint64_t NearPointIndex::keyOf(int64_t cx, int64_t cy) {
+    return (uint64_t(cx) << 32) ^ uint64_t(uint32_t(cy));
+}
+
+std::size_t NearPointIndex::hashOf(uint64_t key) const {
+    uint64_t h = key * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 31;
+    return std::size_t(h) & m_mask;
+}
+
+std::size_t NearPointIndex::slotOf(uint64_t key) const {
+    std::size_t s = hashOf(key);
+    while (m_slots[s].head >= 0 && m_slots[s].key != key)
         s = (s + 1) & m_mask;
     return s;
 }
 
 void NearPointIndex::grow() {
-    std::vector<int64_t> oldX = std::move(m_slotX), oldY = std::move(m_slotY);
-    std::vector<int32_t> oldHead = std::move(m_slotHead);
-    const std::size_t size = oldHead.size() * 2;
-    m_slotX.assign(size, 0);
-    m_slotY.assign(size, 0);
-    m_slotHead.assign(size, -1);
-    m_mask = size - 1;
-    for (std::size_t s = 0; s < oldHead.size(); ++s) {
-        if (oldHead[s] < 0) continue;
-        const std::size_t t = slotOf(oldX[s], oldY[s]);
-        m_slotX[t] = oldX[s];
-        m_slotY[t] = oldY[s];
-        m_slotHead[t] = oldHead[s];
-    }
+    std::vector<Slot> old = std::move(m_slots);
+    m_slots.assign(old.size() * 2, Slot{});
+    m_mask = m_slots.size() - 1;
+    for (const Slot& o : old)
+        if (o.head >= 0) m_slots[slotOf(o.key)] = o;
 }
 
 void NearPointIndex::add(double x, double y, int32_t id) {
-    if ((m_used + 1) * 2 > m_slotHead.size()) grow();
-    const int64_t cx = cellOf(x), cy = cellOf(y);
-    const std::size_t s = slotOf(cx, cy);
-    if (m_slotHead[s] < 0) {
-        m_slotX[s] = cx;
-        m_slotY[s] = cy;
+    if ((m_used + 1) * 2 > m_slots.size()) grow();
+    const uint64_t key = keyOf(cellOf(x), cellOf(y));
+    Slot& s = m_slots[slotOf(key)];
+    if (s.head < 0) {
+        s.key = key;
         ++m_used;
     }
-    m_entries.push_back(Entry{x, y, id, m_slotHead[s]});
-    m_slotHead[s] = int32_t(m_entries.size() - 1);
+    m_entries.push_back(Entry{x, y, id, s.head});
+    s.head = int32_t(m_entries.size() - 1);
+}
+
+void NearPointIndex::prefetch(double x, double y) const {
+    const double ux = x / m_cell, uy = y / m_cell;
+    const double fx = std::floor(ux), fy = std::floor(uy);
+    const int64_t x0 = int64_t(fx) - (ux - fx < 0.5 ? 1 : 0), y0 = int64_t(fy) - (uy - fy < 0.5 ? 1 : 0);
+    for (int64_t i = x0; i <= x0 + 1; ++i)
+        for (int64_t j = y0; j <= y0 + 1; ++j)
+            __builtin_prefetch(&m_slots[hashOf(keyOf(i, j))]);
 }
 
 int32_t NearPointIndex::findWithin(double x, double y, double distance) const {
-    const int64_t cx = cellOf(x), cy = cellOf(y);
+    const double ux = x / m_cell, uy = y / m_cell;
+    const double fx = std::floor(ux), fy = std::floor(uy);
+    // The neighbour cells on the side of the half of the cell the position lies in.
+    const int64_t x0 = int64_t(fx) - (ux - fx < 0.5 ? 1 : 0), y0 = int64_t(fy) - (uy - fy < 0.5 ? 1 : 0);
     const double limit = distance * distance;
     int32_t best = -1;
-    for (int64_t i = cx - 1; i <= cx + 1; ++i)
-        for (int64_t j = cy - 1; j <= cy + 1; ++j) {
-            const std::size_t s = slotOf(i, j);
-            for (int32_t e = m_slotHead[s]; e >= 0; e = m_entries[std::size_t(e)].next) {
+    for (int64_t i = x0; i <= x0 + 1; ++i)
+        for (int64_t j = y0; j <= y0 + 1; ++j) {
+            for (int32_t e = m_slots[slotOf(keyOf(i, j))].head; e >= 0; e = m_entries[std::size_t(e)].next) {
                 const Entry& p = m_entries[std::size_t(e)];
                 const double dx = p.x - x, dy = p.y - y;
                 if (dx * dx + dy * dy < limit && (best < 0 || p.id < best)) best = p.id;

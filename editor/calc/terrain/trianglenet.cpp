@@ -31,6 +31,21 @@ bool selectionIsTriangles(const DrawingState& d) {
     return selected > 0;
 }
 
+int selectedTriangleCount(const DrawingState& d) {
+    int triangles = 0, corners = 0;
+    for (const punkttype* p = d.pointHead; p; p = p->next) {
+        if (!p->selected) continue;
+        if (p->gkod == 1) {
+            ++corners;
+        } else if (p->gkod == 8) {
+            if (corners != 2 && corners != 3) return -1;
+            ++triangles;
+            corners = 0;
+        }
+    }
+    return triangles;
+}
+
 QString netReport(const NetSums& s) {
     const QString br = QStringLiteral("\r\n");
     return QStringLiteral("Volumen: ") + FormatCoord(s.volume) + QStringLiteral(" - Areal: ") + FormatCoord(s.area) +

@@ -33,6 +33,10 @@ struct NetSums {
 // True when something is selected and every selected point has digit 1 or 8, each digit-8
 // point within two selected points after a digit-1 point.
 bool selectionIsTriangles(const DrawingState& d);
+// The contours' check: the selected triangles, counted at each selected digit-8 point that
+// follows two or three selected digit-1 points (other digits are passed over); -1 when a
+// digit-8 point follows another number of them.
+int selectedTriangleCount(const DrawingState& d);
 
 // The whole command: asks the spacing ("Afstand mellem punkter i net"), accepts "Der dannes
 // max. <N> punkter. Acceptér J/N ?", the classes (chooseClasses; none when empty), the base

@@ -42,7 +42,7 @@ void TMavMainForm::buildMeasureEntries() {
 
     // The terrain heights of the loaded terrain; the national height service's entries come
     // with the web services.
-    QMenu* dhm = topMenu(menuBar(), "&DHM");
+    QMenu* dhm = topMenu(menuBar(), "DHM");
     QAction* triangles = subMenuOrNew(dhm, "DHM - Trekanter")->addAction(QStringLiteral("Vis kote"), this,
                                                                          &TMavMainForm::Viskote1Click);
     QAction* grid = subMenuOrNew(dhm, "DHM - Grid")->addAction(QStringLiteral("Vis kote"), this,

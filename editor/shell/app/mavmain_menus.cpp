@@ -212,6 +212,8 @@ void TMavMainForm::buildMenus() {
     // Constructions and measurements.
     buildConstructionEntries();
     buildMeasureEntries();
+    // Terrain: the DHM menu's triangle commands.
+    buildTerrainEntries();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {

@@ -509,6 +509,12 @@ class TMavMainForm : public QMainWindow,
     bool wandMouseDown(QPoint pos);
     int WandTolerance = 5;                  // 1..100, kept while the program runs
     double VectorArrowHeight = undefReal;  // map units; 0.0025 x the view's width at first use
+    // --- Terrain: triangles, net, contours (mavmain_terrain.cpp) -------------------------
+    // DHM > "DHM - Trekanter": "&Dan trekanter", "Dan &net", "&Højdekurver".
+    void buildTerrainEntries();
+    void Dantrekanter1Click();
+    void Dannet2Click();
+    void Hjdekurver1Click();
     // --- Active code, symbology, point labels, point colours, code visibility ------------
     // (mavmain_codes.cpp) The tool bar's code box and the three symbology images of the
     // active code's row, the Koder menu, the visibility entries and the point colours.
