@@ -221,7 +221,10 @@ struct Picture_type {
     // was), so that a new angle turns the picture itself, not an already turned copy.
     std::shared_ptr<QImage> UnrotatedBitmap;
     int32_t PixFormat = 0;
-    view_type Rect, RectOrig; // placed extent and extent from its world data
+    // Placed extent and extent from its world data; Rect.rot is the picture's turn in radians,
+    // counter-clockwise on the screen (RotateBitmap32, the picture list file; the commands take
+    // clockwise degrees as typed and convert them).
+    view_type Rect, RectOrig;
     bool Used = false, Vis = false, Mono = false, TransP = false;
     int32_t TransPColor = 0;
     int32_t AlphaPct = 0, Light = 0, Contrast = 0;

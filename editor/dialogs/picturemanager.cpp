@@ -8,15 +8,19 @@
 #include "editor/dialogs/picturesettingsdialog.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/picturelist.h"
+#include "editor/render/picturecommands.h"
 #include "editor/shell/picturecommands.h"
 #include "platform/messages.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace kvp {
 
@@ -48,9 +52,9 @@ TPictF::TPictF(DrawingState& d, PictureWindowHost host, QWidget* parent)
     });
     entry(file, "&Luk", "Luk aktivt billede", [this] { Luk1Click(); });
     entry(file, "Luk &alle", "Luk alle billeder", [this] { LukAlle1Click(); });
-    entry(file, "Gem &som", "Gem Billede med georeference", nullptr);
+    entry(file, "Gem &som", "Gem Billede med georeference", [this] { GemSom1Click(); });
     entry(file, "S&luk alle", "Sluk alle billeder", [this] { SlukAlle1Click(); });
-    entry(file, "Gem &placeringsdata", "Gem placeringsdata for aktivt billede", nullptr);
+    entry(file, "Gem &placeringsdata", "Gem placeringsdata for aktivt billede", [this] { GemPlacering1Click(); });
     entry(file, "&Gem liste", "Gem liste med indlæste billeder", [this] { GemListe1Click(); });
     entry(file, "&Hent liste", "Hent billeder i liste", [this] { HentListe1Click(); });
     entry(file, "V&is placeringer", "Vi placeringer af indlæste billeder", [this] { VisPlaceringer1Click(); });
@@ -65,7 +69,7 @@ TPictF::TPictF(DrawingState& d, PictureWindowHost host, QWidget* parent)
     entry(edit, "&Flyt", "Flyt aktivt billede", m_host.movePicture ? std::function<void()>([this] {
         if (active()) m_host.movePicture();
     }) : nullptr);
-    entry(edit, "&Rotér", "Rotér aktivt billede", nullptr);
+    entry(edit, "&Rotér", "Rotér aktivt billede", [this] { Rotr1Click(); });
     entry(edit, "Trans&formér", "Transformér aktivt billede", nullptr);
     entry(edit, "&Kopiér", nullptr, m_host.copyPicture ? std::function<void()>([this] {
         if (active()) m_host.copyPicture();
@@ -91,10 +95,15 @@ TPictF::TPictF(DrawingState& d, PictureWindowHost host, QWidget* parent)
     entry(view, "&Ramme", "Vis billede ramme", [this] { Ramme1Click(); });
 
     QMenu* web = menuBar->addMenu(QStringLiteral("Web"));
-    entry(web, "&Image Map", "Dan HTML Image Map", nullptr);
+    entry(web, "&Image Map", "Dan HTML Image Map", m_host.imageMap ? std::function<void()>([this] {
+        if (activeOrError()) m_host.imageMap();
+    }) : nullptr);
     QMenu* d3 = menuBar->addMenu(QStringLiteral("3D"));
-    entry(d3, "&Tekstur", "Dan kodetabel data udfra billedeudsnit defineret ved polygon.", nullptr);
-    entry(d3, "3D-Grid", "Dan 3D-grid med punkter i billede område", nullptr);
+    entry(d3, "&Tekstur", "Dan kodetabel data udfra billedeudsnit defineret ved polygon.",
+          m_host.texture ? std::function<void()>([this] {
+              if (activeOrError()) m_host.texture();
+          }) : nullptr);
+    entry(d3, "3D-Grid", "Dan 3D-grid med punkter i billede område", [this] { Grid3D1Click(); });
 
     CheckListBox1 = new QListWidget(this);
     connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { listClicked(); });
@@ -278,13 +287,55 @@ void TPictF::Skaler1Click() {
 }
 
 void TPictF::Reset1Click() {
-    Picture_type* p = active();
-    if (!p) return;
-    // Any rotation is undone: the picture comes back unturned into its own rectangle.
-    if (p->Rect.rot != 0) renderServices().RotateBitmap32(m_d.activePict, 0);
-    p->Rect = p->RectOrig;
-    p->Rect.rot = 0;
+    // Any rotation, of either sign, is undone: the picture comes back unturned into RectOrig.
+    if (!active() || !resetPicture(m_d, m_d.activePict)) return;
     redraw();
+}
+
+void TPictF::Rotr1Click() {
+    if (!active()) return;
+    shellServices().wr_status(QStringLiteral("Rotér billede"));
+    bool ok = false;
+    const double degrees = InputReal(0, 8, 3, QStringLiteral(" Vinkel (0->360): "), ok);
+    if (!ok) return;
+    // The typed angle turns clockwise; the pictures turn counter-clockwise by radians, and
+    // always from the unturned picture, so two turns by 90 are one quarter turn.
+    rotatePictureFromOriginal(m_d, m_d.activePict, -degrees * M_PI / 180);
+    redraw();
+}
+
+void TPictF::GemSom1Click() {
+    if (!activeOrError()) return;
+    QString name = QFileInfo(m_d.drawingFileName).completeBaseName() + QStringLiteral(".bmp");
+    SuiteFileDialog dialog;
+    dialog.offered = name;
+    dialog.title = QStringLiteral("Gem Billede");
+    dialog.kind = kindPicture;
+    dialog.save = true;
+    if (!SelectSuiteFile(name, dialog)) return;
+    savePictureWithWorldFile(m_d, m_d.activePict, name);
+}
+
+void TPictF::GemPlacering1Click() {
+    if (active()) writePictureWorldFile(m_d, m_d.activePict);
+}
+
+void TPictF::Grid3D1Click() {
+    if (!active()) return;
+    PictureGridRequest request;
+    bool ok = false;
+    request.spacing = InputReal(1, 8, 3, QStringLiteral("Afstand mellem punkter i net"), ok);
+    if (ok) request.minZ = InputReal(1, 8, 3, QStringLiteral("Min Z"), ok);
+    if (ok) request.maxZ = InputReal(1, 8, 3, QStringLiteral("Max Z"), ok);
+    if (!ok) return;
+    makePictureGrid3D(m_d, m_d.activePict, request);
+    if (m_host.afterFootprints) m_host.afterFootprints();
+}
+
+Picture_type* TPictF::activeOrError() {
+    Picture_type* p = active();
+    if (!p) dialogServices().ShowError(QStringLiteral("Udpeg billede i liste først"));
+    return p;
 }
 
 void TPictF::Juster1Click() {

@@ -29,6 +29,8 @@ struct PictureWindowHost {
     std::function<void()> redraw;           // the full redraw
     std::function<void()> infoState;        // back to rest
     std::function<void()> cutOut;           // window pick for "Gem &udsnit"
+    std::function<void()> imageMap;         // state 927 of the active picture
+    std::function<void()> texture;          // state 935 of the active picture
     std::function<void()> pickPicture;      // state 925
     std::function<void()> movePicture;      // picture move by two picks
     std::function<void()> copyPicture;      // picture copy by two picks
@@ -61,6 +63,10 @@ class TPictF : public QWidget {
     void FilAdministration1Click(); // "&Fil administration"
     void Skaler1Click();       // "&Skalér"
     void Reset1Click();        // "R&eset"
+    void Rotr1Click();         // "&Rotér"
+    void GemSom1Click();       // "Gem &som"
+    void GemPlacering1Click(); // "Gem &placeringsdata"
+    void Grid3D1Click();       // "3D-Grid"
     void Juster1Click();       // "&Justér"
     void EightBit1Click();     // "&8 Bit"
     void Billedboks1Click();   // "&Billedboks"
@@ -91,6 +97,8 @@ class TPictF : public QWidget {
 
   private:
     Picture_type* active();
+    // The active picture, or the error "Udpeg billede i liste først" and null.
+    Picture_type* activeOrError();
     void listClicked();
     void itemChecked(QListWidgetItem* item);
     void askLevel(const QString& prompt, int Picture_type::*field, int (*clamp)(int));

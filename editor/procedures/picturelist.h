@@ -5,7 +5,7 @@
 // Picture list line: the file name, "; ", then
 //   4, corners (ymin, xmin), (ymax, xmin), (ymax, xmax), (ymin, xmax) of RectOrig ("%12.3f"),
 //   AlphaPct, Contrast, Light, Mono, TransP, onTop, Vis, TransPColor, terrain flag
-//   (1 for the terrain-model picture "DHM_Pict"), rotation ("%12.6f", degrees)
+//   (1 for the terrain-model picture "DHM_Pict"), rotation (Rect.rot: "%12.6f", radians)
 // separated by commas. Readers accept blanks, tabs or commas between the numbers and use
 // corners 1 and 3. Rectangles are internal axes (metres).
 #include "editor/procedures/drawingstate.h"

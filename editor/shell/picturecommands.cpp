@@ -137,6 +137,52 @@ QList<int> picturesAtPixel(const DrawingState& d, QPoint click) {
     return hits;
 }
 
+std::optional<QPointF> pictureGrabPoint(const DrawingState& d, const view_type& r, QPoint click, int t,
+                                        bool insideOnly) {
+    const QPointF corners[] = {{r.xmin, r.ymin}, {r.xmax, r.ymax}, {r.xmin, r.ymax}, {r.xmax, r.ymin}};
+    for (const QPointF& c : corners) {
+        const QPoint at = worldToScreen(d, c.x(), c.y());
+        if (std::abs(at.x() - click.x()) <= t && std::abs(at.y() - click.y()) <= t) return c;
+    }
+    if (insideOnly) {
+        const QRect box = QRect(worldToScreen(d, r.xmin, r.ymin), worldToScreen(d, r.xmax, r.ymax))
+                              .normalized()
+                              .adjusted(-t, -t, t, t);
+        if (!box.contains(click)) return std::nullopt;
+    }
+    return screenToWorldSnap(d, click.x(), click.y());
+}
+
+void scalePictureByPoints(view_type& r, QPointF zero, QPointF from, QPointF to) {
+    constexpr double minExtent = 1e-6;
+    const double w = r.xmax - r.xmin, h = r.ymax - r.ymin;
+    const double dx = to.x() - from.x(), dy = to.y() - from.y();
+    const double ax = std::fabs(from.x() - zero.x()), ay = std::fabs(from.y() - zero.y());
+    double sx = 0, sy = 0;
+    if (ay > minExtent) {
+        if (std::fabs(r.ymax - zero.y()) < std::fabs(zero.y() - r.ymin)) {
+            r.ymin = r.ymax - h * (ay - dy) / ay;
+            sy = -(r.ymax - zero.y()) * dy / ay;
+        } else {
+            r.ymax = r.ymin + h * (ay + dy) / ay;
+            sy = -(zero.y() - r.ymin) * dy / ay;
+        }
+    }
+    if (ax > minExtent) {
+        if (std::fabs(r.xmax - zero.x()) < std::fabs(zero.x() - r.xmin)) {
+            r.xmin = r.xmax - w * (ax - dx) / ax;
+            sx = -(r.xmax - zero.x()) * dx / ax;
+        } else {
+            r.xmax = r.xmin + w * (ax + dx) / ax;
+            sx = -(zero.x() - r.xmin) * dx / ax;
+        }
+    }
+    r.xmin += sx;
+    r.xmax += sx;
+    r.ymin += sy;
+    r.ymax += sy;
+}
+
 std::optional<PictureCutOut> cutOutOfPicture(const Picture_type& pic, QPointF c1, QPointF c2) {
     if (!pic.Bitmap || pic.Bitmap->isNull()) return std::nullopt;
     const view_type& r = pic.Rect;

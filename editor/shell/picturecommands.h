@@ -57,6 +57,18 @@ void applyPictureSize(view_type& rect, double width, double height);
 // is too long for the picture's aspect ratio is shortened (ymax lowered, or xmin raised).
 view_type placedPictureRect(QPointF corner1, QPointF corner2, int width, int height);
 
+// The point of a picture that a click takes: the corner of rect within tolerance pixels
+// (tested (xmin, ymin), (xmax, ymax), (xmin, ymax), (xmax, ymin)), else with insideOnly the
+// click's map position when it lies in the screen box enlarged by the tolerance (nullopt
+// outside it), else the click's map position.
+std::optional<QPointF> pictureGrabPoint(const DrawingState& d, const view_type& rect, QPoint click, int tolerance,
+                                        bool insideOnly);
+
+// "Skalér billede" by three picks: the rectangle scaled along each axis on which the
+// zero point and the scaling point lie apart, so that the zero point keeps its place and the
+// scaling point comes to its new place.
+void scalePictureByPoints(view_type& rect, QPointF zero, QPointF from, QPointF to);
+
 // The used, shown slots whose screen rectangle holds the click strictly inside, in slot order.
 QList<int> picturesAtPixel(const DrawingState& d, QPoint click);
 

@@ -3,6 +3,8 @@
 #include "common/data/projectfolder.h"
 #include "common/geometry/terrain_grid.h"
 #include "common/pictures/pictures.h"
+#include "editor/render/exifposition.h"
+#include "editor/render/imageutils.h"
 #include "platform/filelookup.h"
 #include "platform/textfile.h"
 
@@ -128,6 +130,13 @@ OpenPictureResult openPictureFile(DrawingState& d, const QString& fileName, cons
     if (bitmap->isNull()) {
         result.PictErr = pictureUnreadable;
         return result;
+    }
+    if (ext == QLatin1String("JPG") || ext == QLatin1String("JPEG")) {
+        const QString orientation = getExifGPSPosition(path).orientation;
+        LogWrite(QStringLiteral("Orientation ") + orientation);
+        // A camera held upright stores the picture a quarter turn counter-clockwise and tags it
+        // "Rotate 90": a clockwise quarter turn shows it upright.
+        if (orientation == QLatin1String("Rotate 90")) *bitmap = rotatePicture(*bitmap, -M_PI / 2);
     }
     if (options.transP) {
         // White becomes transparent in the decoded picture.

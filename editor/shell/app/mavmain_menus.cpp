@@ -58,6 +58,9 @@ void TMavMainForm::buildMenus() {
     save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     save->setShortcutContext(Qt::WidgetShortcut);
     file->addAction(QStringLiteral("Ge&m som..."), this, &TMavMainForm::SaveAs1Click);
+    // pictures: the map window saved as a georeferenced picture
+    file->addAction(QStringLiteral("Gem som Bi&llede"), this, &TMavMainForm::GemsomBillede1Click)
+        ->setStatusTip(QStringLiteral("Gem kort-vindue som billede"));
     file->addSeparator();
     file->addAction(QStringLiteral("Tekst &Editor"), this, &TMavMainForm::TekstEditor1Click);
     file->addAction(QStringLiteral("&Projekt genvej"), this, [this] { ProjektGenvej1Click(); });

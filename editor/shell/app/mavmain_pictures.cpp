@@ -8,9 +8,17 @@
 #include "common/data/projectfolder.h"
 #include "common/dialogs/errorwindow.h"
 #include "editor/dialogs/picturemanager.h"
+#include "common/dialogs/inputform.h"
+#include "editor/procedures/drawingservices.h"
 #include "editor/procedures/drawingstate.h"
+#include "editor/procedures/imagemap.h"
 #include "editor/procedures/picturelist.h"
+#include "editor/procedures/picturerotation.h"
+#include "editor/procedures/selection.h"
+#include "editor/procedures/worldfile.h"
 #include "editor/procedures/viewtransform.h"
+#include "editor/render/imageutils.h"
+#include "editor/render/picturecommands.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/picturecommands.h"
 #include "editor/shell/pictureopen.h"
@@ -130,6 +138,10 @@ PictureWindowHost TMavMainForm::pictureHost() {
     h.redraw = [this] { plotpunkter(0); };
     h.infoState = [this] { machine.InfoState(); };
     h.pickPicture = [this] { Udpeg1Click(); };
+    h.scaleByPoints = [this] { Flyt3Click(); };
+    h.cutOut = [this] { startPictureCutOut(); };
+    h.imageMap = [this] { startImageMap(); };
+    h.texture = [this] { startTexture(); };
     h.movePicture = [this] { Flyt4Click(); };
     h.copyPicture = [this] { CopyPictClick(); };
     h.showPictures = [this](bool on) { setPictures(on); };
@@ -190,6 +202,41 @@ void TMavMainForm::Flyt4Click() {
     startActivePictureMove(20, QStringLiteral("Flyt billede"));
 }
 
+void TMavMainForm::Flyt3Click() {
+    startActivePictureMove(19, QStringLiteral("Skalér billede"));
+    if (machine.State == 12) machine.wr_prompt(QStringLiteral("Udpeg 0-punkt for skalering"));
+}
+
+bool TMavMainForm::scalePictureClick(QPoint pos) {
+    DrawingState& d = drawing();
+    const int slot = d.activePict;
+    if (slot < 1 || slot > maxPictures || !d.pictures[std::size_t(slot)].Used) {
+        machine.InfoState();
+        return true;
+    }
+    Picture_type& pic = d.pictures[std::size_t(slot)];
+    const int t = machine.PickTolerance;
+    if (machine.ClickStep == 1) {
+        const std::optional<QPointF> zero = pictureGrabPoint(d, pic.Rect, pos, t, true);
+        if (!zero) return true; // a click outside the picture is ignored
+        windowCorner1 = *zero;
+        machine.ClickStep = 2;
+        machine.wr_prompt(QStringLiteral("Udpeg skalerings-punkt"));
+    } else if (machine.ClickStep == 2) {
+        windowCorner2 = *pictureGrabPoint(d, pic.Rect, pos, t, false);
+        machine.ClickStep = 3;
+        machine.wr_prompt(QStringLiteral("Udpeg ny placering af punkt"));
+    } else {
+        scalePictureByPoints(pic.Rect, windowCorner1, windowCorner2, screenToWorldSnap(d, pos.x(), pos.y()));
+        pic.RectOrig = pic.Rect;
+        d.drawingChanged = true;
+        machine.ClickStep = 1;
+        machine.wr_prompt(QStringLiteral("Udpeg 0-punkt for skalering (eller afbryd)"));
+        plotpunkter(0);
+    }
+    return true;
+}
+
 void TMavMainForm::CopyPictClick() {
     startActivePictureMove(31, QStringLiteral("Kopiér billede"));
 }
@@ -202,6 +249,28 @@ bool TMavMainForm::pictureRightClick() {
     case 925:
         machine.InfoState();
         return true;
+    case 927:
+    case 935: {
+        // The right click ends the lines and saves them under a chosen name.
+        DrawingState& d = drawing();
+        const bool map = machine.State == 927;
+        QString name = QFileInfo(d.drawingFileName).completeBaseName() + (map ? QStringLiteral(".htm") : QStringLiteral(".kod"));
+        SuiteFileDialog dialog;
+        dialog.offered = name;
+        dialog.title = map ? QStringLiteral("Gem HTML-fil") : QStringLiteral("Gem kodetabel");
+        dialog.kind = map ? kindDefault : kindCodeTable;
+        dialog.save = true;
+        machine.InfoState();
+        if (SelectSuiteFile(name, dialog)) {
+            if (map)
+                finishImageMap(pictureLines, name);
+            else
+                saveTextureList(pictureLines, name);
+        }
+        pictureLines.clear();
+        pictureLinesSlot = -1;
+        return true;
+    }
     default: return false;
     }
 }
@@ -209,6 +278,31 @@ bool TMavMainForm::pictureRightClick() {
 bool TMavMainForm::pictureMouseDown(QPoint pos) {
     DrawingState& d = drawing();
     const int state = machine.State;
+    if (state == 927 || state == 935) {
+        machine.popup = CanvasPopup::Rest;
+        const int slot = pictureLinesSlot;
+        punkttype* p = picker.select_point(d, pos, false, pickHost());
+        if (p && slot >= 1 && slot <= maxPictures && d.pictures[std::size_t(slot)].Used &&
+            findObjectStart(d, p, false)) {
+            const Picture_type& pic = d.pictures[std::size_t(slot)];
+            if (state == 927)
+                addImageMapArea(pic, p, pictureLines);
+            else
+                addTextureMeshLine(pic, p, textureName, pictureLines);
+        }
+        machine.wr_prompt(QStringLiteral("Udpeg hjørne i flade, Højreklik for afbryd"));
+        return true;
+    }
+    if (state == 912) {
+        for (int slot : picturesAtPixel(d, pos)) {
+            if (rotatePictureSlotSmoothed(d, slot, pictureClickDegrees)) {
+                d.pictures[std::size_t(slot)].TransP = true;
+                d.drawingChanged = true;
+            }
+        }
+        plotpunkter(0);
+        return true;
+    }
     if (state == 906 || state == 908 || state == 925) {
         const QList<int> hits = picturesAtPixel(d, pos);
         for (int slot : hits) {
@@ -230,6 +324,7 @@ bool TMavMainForm::pictureMouseDown(QPoint pos) {
         if (state == 925 && !hits.isEmpty() && PictF && PictF->isVisible()) PictF->UpdateListBox();
         return true;
     }
+    if (state == 12 && machine.SubState == 19) return scalePictureClick(pos);
     if (state != 12 || (machine.SubState != 12 && machine.SubState != 20 && machine.SubState != 31)) return false;
     const QPointF at = screenToWorldSnap(d, pos.x(), pos.y());
     LogWrite(QStringLiteral("S=12 ") + FormatCoord(at.x()) + QLatin1Char(' ') + FormatCoord(at.y()));
@@ -309,6 +404,93 @@ bool TMavMainForm::pictureMouseDown(QPoint pos) {
     return true;
 }
 
+void TMavMainForm::Rotr2Click() {
+    machine.FunctionText = QStringLiteral("Rotér billede");
+    machine.wr_status(machine.FunctionText);
+    bool ok = false;
+    const double degrees = InputReal(0, 8, 3, QStringLiteral(" Vinkel (0->360): "), ok);
+    if (!ok) return;
+    // Typed clockwise; the smoothed turn takes counter-clockwise degrees.
+    pictureClickDegrees = -degrees;
+    machine.setState(912, 0);
+    machine.ClickStep = 1;
+    machine.wr_prompt(QStringLiteral("Udpeg billede"));
+}
+
+void TMavMainForm::GemsomBillede1Click() {
+    DrawingState& d = drawing();
+    QString name = QFileInfo(d.drawingFileName).completeBaseName();
+    SuiteFileDialog dialog;
+    dialog.offered = name;
+    dialog.title = QStringLiteral("Gem Billede");
+    dialog.kind = kindPicture;
+    dialog.save = true;
+    if (!SelectSuiteFile(name, dialog)) return;
+    // saveMapWindowPicture reports a failure itself and "<file> gemt..." only after success.
+    saveMapWindowPicture(d, Image1->Bitmap, name);
+    machine.InfoState();
+}
+
+void TMavMainForm::startPictureCutOut() {
+    machine.setState(1, 4);
+    machine.ClickStep = 1;
+    machine.FunctionText = QStringLiteral("Billede udsnit");
+    machine.wr_status(machine.FunctionText);
+    machine.wr_prompt(QStringLiteral(" Udpeg 1. punkt ..."));
+    setCanvasCursor(cursorSystemCross);
+    machine.popup = CanvasPopup::None;
+}
+
+void TMavMainForm::savePictureCutOut(QPoint secondCorner) {
+    DrawingState& d = drawing();
+    const int slot = d.activePict;
+    if (slot < 1 || slot > maxPictures || !d.pictures[std::size_t(slot)].Used) return;
+    const Picture_type& pic = d.pictures[std::size_t(slot)];
+    const QPoint a = worldToScreen(d, pic.Rect.xmin, pic.Rect.ymin), b = worldToScreen(d, pic.Rect.xmax, pic.Rect.ymax);
+    if (!QRect(a, b).normalized().contains(secondCorner)) return;
+    const std::optional<PictureCutOut> cut = cutOutOfPicture(pic, windowCorner1, windowCorner2);
+    if (!cut) return;
+    QString name = QFileInfo(d.drawingFileName).completeBaseName();
+    SuiteFileDialog dialog;
+    dialog.offered = name;
+    dialog.title = QStringLiteral("Gem Billede");
+    dialog.kind = kindPicture;
+    dialog.save = true;
+    if (!SelectSuiteFile(name, dialog)) return;
+    if (saveBitmapFile(name, cut->image) != BitmapFileStatus::Ok) return;
+    const view_type& r = cut->rect;
+    const bool ne = suite().axisOrder == QLatin1String("NE");
+    if (!writeWorldFile(QFileInfo(name).absoluteFilePath(), cut->image.width(), cut->image.height(),
+                        ne ? -r.xmax : r.xmax, r.ymax, std::fabs(r.xmax - r.xmin), std::fabs(r.ymax - r.ymin))) {
+        ShowError(QStringLiteral("Fejl ved skrivning:\n\r") + worldFileName(name), false);
+        return;
+    }
+    machine.wr_status2(name + QStringLiteral(" gemt..."));
+}
+
+void TMavMainForm::startImageMap() {
+    DrawingState& d = drawing();
+    if (d.activePict < 1 || !d.pictures[std::size_t(d.activePict)].Used) return;
+    machine.FunctionText = QStringLiteral("Gem imagemap");
+    machine.wr_status(machine.FunctionText);
+    pictureLinesSlot = d.activePict;
+    pictureLines = imageMapHead(d.pictures[std::size_t(d.activePict)].FileName);
+    machine.setState(927, 0);
+    machine.wr_prompt(QStringLiteral("Udpeg flade"));
+}
+
+void TMavMainForm::startTexture() {
+    DrawingState& d = drawing();
+    if (d.activePict < 1 || !d.pictures[std::size_t(d.activePict)].Used) return;
+    machine.FunctionText = QStringLiteral("Gem Tekstur kodetabel");
+    machine.wr_status(machine.FunctionText);
+    pictureLinesSlot = d.activePict;
+    pictureLines.clear();
+    textureName = d.pictures[std::size_t(d.activePict)].FileName;
+    machine.setState(935, 0);
+    machine.wr_prompt(QStringLiteral("Udpeg flade"));
+}
+
 void TMavMainForm::buildPictureEntries(QMenu* view) {
     view->addSeparator();
     QAction* manager = view->addAction(QStringLiteral("B&illeder (Baggrundskort)"), this, &TMavMainForm::Billede2Click);
@@ -319,8 +501,7 @@ void TMavMainForm::buildPictureEntries(QMenu* view) {
     clicks->addAction(QStringLiteral("&Luk billede"), this, &TMavMainForm::LukBillede1Click);
     clicks->addAction(QStringLiteral("&Justér billede"), this, &TMavMainForm::Originalforhold1Click);
     clicks->addAction(QStringLiteral("&Udpeg billede"), this, &TMavMainForm::Udpeg1Click);
-    // Turning a picture by a click needs the smoothed picture rotation, not part of the editor yet.
-    clicks->addAction(QStringLiteral("&Rotér billede"))->setEnabled(false);
+    clicks->addAction(QStringLiteral("&Rotér billede"), this, &TMavMainForm::Rotr2Click);
     Billeder1->setEnabled(true);
     connect(Billeder1, &QAction::triggered, this, &TMavMainForm::Billede1Click);
     for (int i = 0; i < 6; ++i) {

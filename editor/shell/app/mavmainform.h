@@ -399,12 +399,30 @@ class TMavMainForm : public QMainWindow,
     void CopyPictClick();     // 12/31: copy the active picture
     // A left click of the picture states; false in the others.
     bool pictureMouseDown(QPoint pos);
-    // A right click of states 906, 908, 912, 925 ends the command; false in the others.
+    // A right click of states 906, 908, 912, 925 ends the command, of 927 and 935 saves their
+    // lines first; false in the others.
     bool pictureRightClick();
     PictureWindowHost pictureHost();
     TPictF* PictF = nullptr;
     void buildPictureEntries(QMenu* view);
     void buildPictureToolButton();
+    // Picture commands over the pixel functions (render/picturecommands.h, imagemap.h).
+    void GemsomBillede1Click(); // "Gem som Bi&llede": the map window with its world file
+    // "&Rotér billede": asks clockwise degrees; state 912 turns each clicked picture by them.
+    void Rotr2Click();
+    // Window pick 1/4 "Gem &udsnit": the second corner saves the active picture's cut-out.
+    void savePictureCutOut(QPoint secondCorner);
+    void startPictureCutOut();
+    // "&Image Map" (927) and "&Tekstur" (935) of the picture manager: each picked area adds a
+    // line; the right click saves them.
+    void startImageMap();
+    void startTexture();
+    void Flyt3Click();         // 12/19: the active picture scaled by three picks
+    bool scalePictureClick(QPoint pos);
+    double pictureClickDegrees = 0;   // state 912: counter-clockwise degrees (minus the typed)
+    QStringList pictureLines;         // 927/935: the HTML page or the code-table lines
+    QString textureName;              // 935: the texture's file name ("#" for blanks)
+    int pictureLinesSlot = -1;        // 927/935: the picture the lines refer to
 
     // The registry switches (Software\Kvp\mav), read at creation and written at closing.
     MavKeys mavKeys;

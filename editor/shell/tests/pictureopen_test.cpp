@@ -16,6 +16,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QImage>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -197,6 +199,50 @@ TEST_F(PictureOpen, FolderListLinesAreTheGdalCorners) {
     QStringList edited = once;
     edited[0] = QStringLiteral("a.tif,1,2,3,4");
     EXPECT_EQ(updatePictParLines(edited, found, folder), edited);
+}
+
+} // namespace
+} // namespace kvp
+
+namespace kvp {
+namespace {
+
+// A JPEG tagged "Rotate 90" (EXIF orientation 6, set by exiftool) opens upright: turned a
+// quarter clockwise, its top row (red) to the right. Untagged and "Normal" ones stay as stored.
+TEST(PictureOpenExif, RotateNinetyIsTurnedUprightOnOpening) {
+    const QString exiftool = QStandardPaths::findExecutable(QStringLiteral("exiftool"));
+    if (exiftool.isEmpty()) GTEST_SKIP() << "exiftool is not installed";
+    resetSuite();
+    resetDrawing();
+    QTemporaryDir tmp;
+    QImage img(60, 30, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    for (int x = 0; x < 60; ++x)
+        for (int y = 0; y < 10; ++y)
+            img.setPixel(x, y, qRgb(255, 0, 0));
+    const struct {
+        const char* name;
+        const char* orientation; // nullptr: untagged
+        QSize size;
+        QPoint red;
+    } cases[] = {{"plain.jpg", nullptr, {60, 30}, {30, 2}},
+                 {"normal.jpg", "1", {60, 30}, {30, 2}},
+                 {"turned.JPEG", "6", {30, 60}, {27, 30}}};
+    for (const auto& c : cases) {
+        const QString file = tmp.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(img.save(file, "JPG", 95));
+        if (c.orientation) {
+            ASSERT_TRUE(run(exiftool, {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                                       QStringLiteral("-Orientation#=") + QLatin1String(c.orientation), file}));
+        }
+        const OpenPictureResult r = openPictureFile(drawing(), file, {}, QStringLiteral("NE"));
+        ASSERT_EQ(r.PictErr, pictureOk) << c.name;
+        const QImage& got = *drawing().pictures[std::size_t(r.slot)].Bitmap;
+        EXPECT_EQ(got.size(), c.size) << c.name;
+        const QColor red = got.pixelColor(c.red);
+        EXPECT_GT(red.red(), 200) << c.name;
+        EXPECT_LT(red.blue(), 60) << c.name;
+    }
 }
 
 } // namespace
