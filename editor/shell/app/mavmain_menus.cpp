@@ -205,6 +205,8 @@ void TMavMainForm::buildMenus() {
     buildPictureEntries(view);
     // Raster to vector.
     buildWandEntries(edit);
+    // Terrain grids and the 3D viewer.
+    buildGridEntries();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {

@@ -361,7 +361,7 @@ class TMavMainForm : public QMainWindow,
     void RotateBitmap32(int slot, double radians) override { ::kvp::RotateBitmap32(drawing(), slot, radians); }
 
     // PictureServices: openPictureFile without asking for an area (pictureopen.h); its error
-    // code. Terrain models are not built: getDTMFile shows that it cannot read.
+    // code. getDTMFile opens a terrain grid with its picture (mavmain_grids.cpp).
     int openPicture(DrawingState& d, const QString& fileName) override;
     void getDTMFile(DrawingState& d, const QString& fileName) override;
 
@@ -495,6 +495,16 @@ class TMavMainForm : public QMainWindow,
     bool wandMouseDown(QPoint pos);
     int WandTolerance = 5;                  // 1..100, kept while the program runs
     double VectorArrowHeight = undefReal;  // map units; 0.0025 x the view's width at first use
+    // --- Terrain grids and the 3D viewer (mavmain_grids.cpp) -------------------------------
+    // DHM - Grid: "Åbn &grid-fil", "Gem grid-&fil", "&Luk grid-fil", "&Projicér koter";
+    // Special > Import: "Asc grid (pkt)"; Valgte: "&Vis 3D-model".
+    void buildGridEntries();
+    void ArcInfogridfil2Click();
+    void Gemgridfil1Click();
+    void LukAscgridfil1Click();
+    void ArcInfogridfil1Click();
+    void Projicrkoter2Click();
+    void Vis3D1Click();
     // --- Active code, symbology, point labels, point colours, code visibility ------------
     // (mavmain_codes.cpp) The tool bar's code box and the three symbology images of the
     // active code's row, the Koder menu, the visibility entries and the point colours.

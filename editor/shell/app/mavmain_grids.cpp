@@ -1,0 +1,206 @@
+// The main window's terrain-grid entries: opening, saving and closing the terrain grid (with
+// its picture "DHM_Pict"), importing a grid's cells as points, grid heights on the selected
+// points, and showing the selection in the 3D viewer.
+#include "common/data/filekinds.h"
+#include "common/data/projectfolder.h"
+#include "common/data/suitestate.h"
+#include "common/data/undef.h"
+#include "common/dialogs/errorwindow.h"
+#include "editor/dialogs/radiodialog.h"
+#include "editor/procedures/catalogueio.h"
+#include "editor/procedures/commandservices.h"
+#include "editor/procedures/drawingservices.h"
+#include "editor/procedures/drawingstate.h"
+#include "editor/procedures/picturelist.h"
+#include "editor/procedures/selection.h"
+#include "editor/procedures/terraingrids.h"
+#include "editor/procedures/viewerlaunch.h"
+#include "editor/procedures/viewtransform.h"
+#include "editor/shell/app/mavmainform.h"
+#include "editor/shell/app/menufind.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace kvp {
+
+namespace {
+
+// The catalogue watch stays off while a command writes files beside the catalogue, and comes
+// back on every way out.
+class WatchPause {
+  public:
+    explicit WatchPause(QTimer* timer) : m_timer(timer) {
+        if (m_timer) m_timer->stop();
+    }
+    ~WatchPause() {
+        if (m_timer) m_timer->start();
+    }
+    WatchPause(const WatchPause&) = delete;
+    WatchPause& operator=(const WatchPause&) = delete;
+
+  private:
+    QTimer* m_timer;
+};
+
+// The hourglass while files are written; restored also when writing fails.
+class WaitCursor {
+  public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+SuiteFileDialog gridDialog(const QString& title, const QString& offered = QString()) {
+    SuiteFileDialog dialog;
+    dialog.title = title;
+    dialog.kind = kindGeoTiff;
+    dialog.offered = offered;
+    return dialog;
+}
+
+} // namespace
+
+void TMavMainForm::getDTMFile(DrawingState& d, const QString& fileName) {
+    LogWrite(QStringLiteral("getDTMFile"));
+    if (!QFileInfo::exists(fileName)) return;
+    const TerrainOpenResult r = openTerrainGrid(d, fileName);
+    if (!r.opened || r.slot == 0) {
+        ShowError(QStringLiteral("Bitmap fejl"), false);
+        return;
+    }
+    const TGrd& g = *d.terrainGrid;
+    LogWrite(QStringLiteral("minz ") + QString::number(g.minz));
+    LogWrite(QStringLiteral("maxz ") + QString::number(g.maxz));
+    LogWrite(QStringLiteral("H ") + QString::number(g.height));
+    LogWrite(QStringLiteral("W ") + QString::number(g.width));
+    setPictures(true);
+}
+
+void TMavMainForm::ArcInfogridfil2Click() {
+    LogWrite(QStringLiteral("ArcInfogridfil2Click"));
+    DrawingState& d = drawing();
+    // The terrain file of dtm.par under the view's centre is offered first.
+    const QPointF c0 = screenToWorld(d, 0, 0);
+    const QPointF c1 = screenToWorld(d, int(d.canvasWidth), int(d.canvasHeight));
+    QString tile;
+    findTileAtPosition(ExpandSuiteFileName(QStringLiteral("dtm.par"), kindGeoTiff), (c0.y() + c1.y()) / 2,
+                       -(c0.x() + c1.x()) / 2, tile);
+    const QString offered = tile.isEmpty() ? QString() : ExpandSuiteFileName(tile, kindGeoTiff);
+    closeTerrainGrid(d);
+    QString name = offered;
+    if (!SelectSuiteFile(name, gridDialog(QStringLiteral("Indlæs DTM grid-data"), offered)) ||
+        !QFileInfo::exists(name)) {
+        plotpunkter(0);
+        return;
+    }
+    getDTMFile(d, name);
+    plotpunkter(0);
+}
+
+void TMavMainForm::LukAscgridfil1Click() {
+    DrawingState& d = drawing();
+    if (!d.terrainActive) return;
+    closeTerrainGrid(d);
+    plotpunkter(0);
+}
+
+void TMavMainForm::Gemgridfil1Click() {
+    DrawingState& d = drawing();
+    if (!d.terrainActive || !d.terrainGrid) return;
+    SuiteFileDialog dialog = gridDialog(QStringLiteral("Gem 3D DHM-fil"), QStringLiteral("kvp3d.tif"));
+    dialog.save = true;
+    QString name = dialog.offered;
+    if (!SelectSuiteFile(name, dialog)) return;
+    const QString ext = QFileInfo(name).suffix().toUpper();
+    gridNoData = d.terrainGrid->null;
+    GridStatus status = GridStatus::Ok;
+    if (ext == QLatin1String("TIF"))
+        status = d.terrainGrid->saveNewTiffFile(name);
+    else if (ext == QLatin1String("ASC"))
+        status = d.terrainGrid->savefile(name);
+    else
+        return;
+    if (status != GridStatus::Ok) ShowError(GridStatusMessage(status, name), false);
+}
+
+void TMavMainForm::ArcInfogridfil1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    QString name;
+    if (!SelectSuiteFile(name, gridDialog(QStringLiteral("Indlæs ArcInfo grid-data (*.asc)")))) return;
+    TGrd grid;
+    if (grid.Loadfromfile(name) != GridStatus::Ok) return;
+    const std::optional<int> choice = chooseFromRadio(
+        {QStringLiteral("100 %"), QStringLiteral("50%"), QStringLiteral("25%"), QStringLiteral("12.5%")}, 0, this);
+    if (!choice || *choice < 0) return;
+    importGridPoints(d, grid, 1 << *choice);
+    computeExtents(d, false);
+    plotpunkter(0);
+}
+
+void TMavMainForm::Projicrkoter2Click() {
+    DrawingState& d = drawing();
+    machine.FunctionText = QStringLiteral("Proj. koter (3D)");
+    machine.wr_status(machine.FunctionText);
+    if (d.selCount <= 0) {
+        commandServices().info_win(QStringLiteral("Der er ikke valgt data!"));
+        return;
+    }
+    projectSelectedHeights(d);
+    plotpunkter(0);
+    machine.wr_status(QStringLiteral("Proj. koter (3D) slut..."));
+}
+
+void TMavMainForm::Vis3D1Click() {
+    DrawingState& d = drawing();
+    if (d.selCount <= 0) {
+        if (!dialogServices().accept_win(QStringLiteral("Der er ikke valgt data. Vælg alle J/N ?"))) return;
+        selectAll(d, true);
+    }
+    WatchPause pause(Timer2);
+    const QString points = GetTempDir() + suite().currentJob.trimmed() + QStringLiteral("_tmp.pkt");
+    bool saved = false;
+    {
+        WaitCursor wait;
+        const int32_t method = d.saveMethod;
+        d.saveMethod = saveForViewer;
+        d.fixedFullTarget = points;
+        Save_win(d, saved, false);
+        d.saveMethod = method;
+    }
+    // The viewer reads the catalogue at its start: without it there is nothing to show.
+    if (!saved) return;
+    const QPointF c0 = screenToWorld(d, 0, 0);
+    const QPointF c1 = screenToWorld(d, int(d.canvasWidth), int(d.canvasHeight));
+    viewerLauncher().startViewer(selectionViewerArguments(suite().settingsFolder, points, (c0.x() + c1.x()) / 2,
+                                                          (c0.y() + c1.y()) / 2, d.activeHeight),
+                                 false);
+}
+
+void TMavMainForm::buildGridEntries() {
+    QMenu* dhm = topMenu(menuBar(), "DHM");
+    QMenu* grid = subMenuOrNew(dhm, "DHM - Grid");
+    grid->addAction(QStringLiteral("Åbn &grid-fil"), this, &TMavMainForm::ArcInfogridfil2Click);
+    grid->addAction(QStringLiteral("Gem grid-&fil"), this, &TMavMainForm::Gemgridfil1Click);
+    grid->addAction(QStringLiteral("&Luk grid-fil"), this, &TMavMainForm::LukAscgridfil1Click);
+    QAction* project = grid->addAction(QStringLiteral("&Projicér koter"), this, &TMavMainForm::Projicrkoter2Click);
+    project->setStatusTip(QStringLiteral("Tildel Z til valgte ud fra grid"));
+    project->setToolTip(project->statusTip());
+
+    QMenu* special = topMenu(menuBar(), "&Special");
+    subMenuOrNew(special, "Import")
+        ->addAction(QStringLiteral("Asc grid (pkt)"), this, &TMavMainForm::ArcInfogridfil1Click);
+
+    QAction* show = topMenu(menuBar(), "&Valgte")
+                        ->addAction(QStringLiteral("&Vis 3D-model"), this, &TMavMainForm::Vis3D1Click);
+    show->setStatusTip(QStringLiteral("Vis valgte data i 3D"));
+    show->setToolTip(show->statusTip());
+}
+
+} // namespace kvp
