@@ -6,6 +6,7 @@
 #include "common/data/suitestate.h"
 #include "common/data/undef.h"
 #include "common/dialogs/errorwindow.h"
+#include "editor/calc/viewer3ddialog.h"
 #include "editor/dialogs/radiodialog.h"
 #include "editor/procedures/catalogueio.h"
 #include "editor/procedures/commandservices.h"
@@ -16,15 +17,22 @@
 #include "editor/procedures/terraingrids.h"
 #include "editor/procedures/viewerlaunch.h"
 #include "editor/procedures/viewtransform.h"
+#include "editor/procedures/worldfile.h"
+#include "editor/render/imageutils.h"
+#include "platform/textfile.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/app/menufind.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+
+#include <cmath>
 
 namespace kvp {
 
@@ -183,6 +191,104 @@ void TMavMainForm::Vis3D1Click() {
                                  false);
 }
 
+namespace {
+
+// The view of the map canvas for the viewer: centre and extent of its two corners.
+ViewerView canvasView(const DrawingState& d) {
+    const QPointF c0 = screenToWorld(d, 0, 0);
+    const QPointF c1 = screenToWorld(d, int(d.canvasWidth), int(d.canvasHeight));
+    return ViewerView{(c0.x() + c1.x()) / 2, (c0.y() + c1.y()) / 2, std::fabs(c0.x() - c1.x()),
+                      std::fabs(c0.y() - c1.y())};
+}
+
+} // namespace
+
+void TMavMainForm::prepareViewerDialog(Tmav3dF& dialog) {
+    DrawingState& d = drawing();
+    const ViewerView view = canvasView(d);
+    dialog.CheckBox3->setChecked(false);
+    if (d.terrainActive && d.terrainGrid) {
+        dialog.RzMRUComboBox1->setCurrentText(d.terrainGrid->fname);
+    } else {
+        QString tile;
+        findTileAtPosition(ExpandSuiteFileName(QStringLiteral("dtm.par"), kindGeoTiff), view.centreY, -view.centreX,
+                           tile);
+        const QString file = tile.isEmpty() ? QString() : ExpandSuiteFileName(tile, kindGeoTiff);
+        if (!file.isEmpty() && QFileInfo::exists(file)) {
+            dialog.RzMRUComboBox1->setCurrentText(file);
+            dialog.CheckBox3->setChecked(true);
+        }
+    }
+    // The web map services are not part of this window yet.
+    dialog.CheckBox2->setToolTip(QStringLiteral("WMS ikke aktiv"));
+    dialog.CheckBox2->setEnabled(false);
+    dialog.CheckBox1->setEnabled(d.selCount > 0);
+    dialog.CheckBox1->setChecked(d.selCount > 0);
+    dialog.updateEnabled();
+}
+
+bool TMavMainForm::startTerrainViewer(Tmav3dF& dialog) {
+    DrawingState& d = drawing();
+    WatchPause pause(Timer2);
+    const ViewerView view = canvasView(d);
+    const QString terrain = viewerFileArgument(dialog.RzMRUComboBox1->currentText());
+    QString points = viewerFileArgument(dialog.RzMRUComboBox3->currentText());
+    if (dialog.CheckBox6->isChecked()) selectAll(d, true);
+    if (dialog.CheckBox1->isChecked() || dialog.CheckBox6->isChecked()) {
+        points = GetTempDir() + suite().currentJob.trimmed() + QStringLiteral("_tmp.pkt");
+        bool saved = false;
+        WaitCursor wait;
+        const int32_t method = d.saveMethod;
+        d.saveMethod = saveForViewer;
+        d.fixedFullTarget = points;
+        Save_win(d, saved, false);
+        d.saveMethod = method;
+        // The viewer reads its files at its start: it is not started without them.
+        if (!saved) return false;
+    }
+    QString picture = viewerFileArgument(dialog.RzMRUComboBox2->currentText());
+    if (dialog.CheckBox4->isChecked() && dialog.CheckBox4->isEnabled()) {
+        picture = GetTempDir() + QFileInfo(d.drawingFileName).completeBaseName() + QStringLiteral("_1.bmp");
+        const QImage map = Image1->Bitmap;
+        const QPointF c0 = screenToWorld(d, 0, 0);
+        const QPointF c1 = screenToWorld(d, int(d.canvasWidth), int(d.canvasHeight));
+        double x0 = c0.x(), x1 = c1.x();
+        if (axisOrderNegatesX(suite().axisOrder)) {
+            x0 = -x0;
+            x1 = -x1;
+        }
+        if (saveBitmapFile(picture, map) != BitmapFileStatus::Ok ||
+            !writeWorldFile(picture, map.width(), map.height(), x0, c0.y(), std::fabs(x1 - x0),
+                            std::fabs(c1.y() - c0.y()))) {
+            ShowError(QStringLiteral("Filen ") + picture + QStringLiteral(" kan ikke gemmes !"), false);
+            return false;
+        }
+    }
+    if (dialog.CheckBox5->isChecked()) {
+        SuiteFileDialog save;
+        save.title = QStringLiteral("Gem opsætning");
+        save.save = true;
+        QString name;
+        if (SelectSuiteFile(name, save)) {
+            const QStringList lines =
+                viewerSetupLines(suite().settingsFolder, terrain, picture, points, view, d.activeHeight);
+            if (platform::writeTextFile(name, lines) != platform::FileError::None)
+                ShowError(QStringLiteral("Filen ") + name + QStringLiteral(" kan ikke gemmes !"), false);
+        }
+    }
+    return viewerLauncher().startViewer(terrainViewerArguments(suite().settingsFolder, terrain, picture, points, view,
+                                                               d.activeHeight, dialog.CheckBox3->isChecked(),
+                                                               dialog.RzMRUComboBox4->currentText()),
+                                        false);
+}
+
+void TMavMainForm::Vis3Dmodel1Click() {
+    Tmav3dF dialog(this);
+    prepareViewerDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted) return;
+    startTerrainViewer(dialog);
+}
+
 void TMavMainForm::buildGridEntries() {
     QMenu* dhm = topMenu(menuBar(), "DHM");
     QMenu* grid = subMenuOrNew(dhm, "DHM - Grid");
@@ -192,6 +298,10 @@ void TMavMainForm::buildGridEntries() {
     QAction* project = grid->addAction(QStringLiteral("&Projicér koter"), this, &TMavMainForm::Projicrkoter2Click);
     project->setStatusTip(QStringLiteral("Tildel Z til valgte ud fra grid"));
     project->setToolTip(project->statusTip());
+
+    QAction* viewer = dhm->addAction(QStringLiteral("Vis &3D DHM"), this, &TMavMainForm::Vis3Dmodel1Click);
+    viewer->setStatusTip(QStringLiteral("Vis 3D terræn"));
+    viewer->setToolTip(viewer->statusTip());
 
     QMenu* special = topMenu(menuBar(), "&Special");
     subMenuOrNew(special, "Import")

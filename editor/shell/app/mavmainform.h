@@ -41,6 +41,7 @@ namespace kvp {
 class TRecentFileList2;
 class ToolWindow;
 class TKoteFrm;
+class Tmav3dF; // terrain grids and the 3D viewer
 class TsymbRotFrm;
 class TzoomF;
 class TFindForm;
@@ -505,6 +506,11 @@ class TMavMainForm : public QMainWindow,
     void ArcInfogridfil1Click();
     void Projicrkoter2Click();
     void Vis3D1Click();
+    // "Vis &3D DHM": the dialog "MAV 3D" filled, and after "&OK" its files written and the
+    // viewer started (false when a file could not be written or the viewer not started).
+    void Vis3Dmodel1Click();
+    void prepareViewerDialog(Tmav3dF& dialog);
+    bool startTerrainViewer(Tmav3dF& dialog);
     // --- Active code, symbology, point labels, point colours, code visibility ------------
     // (mavmain_codes.cpp) The tool bar's code box and the three symbology images of the
     // active code's row, the Koder menu, the visibility entries and the point colours.

@@ -11,11 +11,15 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewerlaunch.h"
 #include "editor/procedures/viewtransform.h"
+#include "editor/procedures/worldfile.h"
+#include "editor/calc/viewer3ddialog.h"
 #include "platform/messages.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -35,11 +39,12 @@ namespace {
 class RecordingViewer final : public ViewerLauncher {
   public:
     QList<QStringList> starts;
-    QList<bool> catalogueThere;
+    QList<bool> catalogueThere, pictureThere;
     bool answer = true;
     bool startViewer(const QStringList& arguments, bool) override {
         starts << arguments;
         catalogueThere << (arguments.size() > 3 && QFileInfo(arguments[3]).size() > 0);
+        pictureThere << (arguments.size() > 2 && QFileInfo(arguments[2]).size() > 0);
         return answer;
     }
 };
@@ -129,6 +134,56 @@ TEST_F(GridCommands, TheSelectionGoesToTheViewerAfterItsCatalogueIsWritten) {
         EXPECT_NEAR(a[5].toDouble(), (c0.x() + c1.x()) / 2, 0.001);
         EXPECT_TRUE(viewer.catalogueThere.takeLast());
         // The catalogue watch runs again however the start went.
+        EXPECT_TRUE(form->Timer2->isActive());
+    }
+}
+
+TEST_F(GridCommands, TheTerrainViewerGetsTheOpenGridTheMapPictureAndTheData) {
+    DrawingState& d = drawing();
+    const QString grid = project.path() + QStringLiteral("/dtm.asc");
+    QFile f(grid);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ncols 2\nnrows 2\nxllcorner 0\nyllcorner 0\ncellsize 1\n1 2\n3 4\n");
+    f.close();
+    form->getDTMFile(d, grid);
+    ASSERT_TRUE(d.terrainActive);
+    d.drawingFileName = project.path() + QStringLiteral("/survey.pkt");
+    suite().currentJob = QStringLiteral("sag9");
+    form->plotpunkter(0);
+
+    struct Case {
+        bool extent;
+        int pictureArgument; // 2: the map snapshot
+    } cases[] = {{true, 2}, {false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extent);
+        Tmav3dF dialog;
+        form->prepareViewerDialog(dialog);
+        EXPECT_EQ(dialog.RzMRUComboBox1->currentText(), grid);
+        EXPECT_EQ(dialog.CheckBox1->isEnabled(), !c.extent); // selected by "Alle data" of the first run
+        dialog.CheckBox6->click();                    // "Alle data"
+        if (c.extent) {
+            dialog.CheckBox3->click(); // "Aktuelt udsnit"
+            dialog.CheckBox4->click(); // "Vindue"
+        }
+        ASSERT_TRUE(form->startTerrainViewer(dialog));
+        ASSERT_FALSE(viewer.starts.isEmpty());
+        const QStringList a = viewer.starts.takeLast();
+        ASSERT_EQ(a.size(), 10);
+        EXPECT_EQ(a[1], grid);
+        EXPECT_EQ(a[3], GetTempDir() + QStringLiteral("sag9_tmp.pkt"));
+        EXPECT_TRUE(viewer.catalogueThere.takeLast());
+        EXPECT_EQ(a[6], QStringLiteral("------------"));
+        if (c.extent) {
+            EXPECT_EQ(a[2], GetTempDir() + QStringLiteral("survey_1.bmp"));
+            EXPECT_TRUE(viewer.pictureThere.takeLast());
+            EXPECT_TRUE(QFileInfo::exists(worldFileName(a[2])));
+            EXPECT_NE(a[7], QStringLiteral("-"));
+        } else {
+            viewer.pictureThere.takeLast();
+            EXPECT_EQ(a[2], QStringLiteral("-"));
+            EXPECT_EQ(a.mid(7, 2), (QStringList{QStringLiteral("-"), QStringLiteral("-")}));
+        }
         EXPECT_TRUE(form->Timer2->isActive());
     }
 }
