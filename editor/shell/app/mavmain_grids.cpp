@@ -6,7 +6,10 @@
 #include "common/data/suitestate.h"
 #include "common/data/undef.h"
 #include "common/dialogs/errorwindow.h"
+#include "editor/calc/terrainbitmapdialog.h"
 #include "editor/calc/viewer3ddialog.h"
+#include "common/data/numformat.h"
+#include "common/dialogs/wavelengthcolours.h"
 #include "editor/dialogs/radiodialog.h"
 #include "editor/procedures/catalogueio.h"
 #include "editor/procedures/commandservices.h"
@@ -26,7 +29,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -289,6 +296,109 @@ void TMavMainForm::Vis3Dmodel1Click() {
     startTerrainViewer(dialog);
 }
 
+void TMavMainForm::Dan3DBillede1Click() {
+    machine.FunctionText = QStringLiteral("Dan 3D Terræn");
+    machine.wr_status(machine.FunctionText);
+    dialogServices().writeResultHeading(machine.FunctionText);
+    machine.setState(1, 8);
+    machine.ClickStep = 1;
+    machine.wr_prompt(QStringLiteral(" Udpeg 1. hjørne"));
+}
+
+bool TMavMainForm::prepareTerrainBitmap(Tdan3DBitmapF& dialog, QPointF a, QPointF b) {
+    DrawingState& d = drawing();
+    spectrumRange() = SpectrumRange{380, 700};
+    const double x1 = std::min(a.x(), b.x()), x2 = std::max(a.x(), b.x());
+    const double y1 = std::min(a.y(), b.y()), y2 = std::max(a.y(), b.y());
+    if (d.selCount <= 0) dialog.inverseDistance->setChecked(true);
+    double zmin = 0, zmax = 0;
+    bool found = false;
+    if (dialog.inverseDistance->isChecked()) {
+        getHeightRangeInBox(d, x1, y1, x2, y2, zmin, zmax, found);
+    } else {
+        const Extents e = getSelectedExtents(d, found);
+        found = found && e.zmin <= e.zmax;
+        zmin = e.zmin;
+        zmax = e.zmax;
+    }
+    if (!found) {
+        dialogServices().ShowError(QStringLiteral("Der er ikke 3D-data i valgte data."));
+        return false;
+    }
+    dialog.Edit2->setText(FormatReal12(zmin).trimmed());
+    dialog.Edit3->setText(FormatReal12(zmax).trimmed());
+    dialog.extentX = x2 - x1;
+    dialog.extentY = y2 - y1;
+    dialog.updateCount();
+    return true;
+}
+
+bool TMavMainForm::runTerrainBitmap(Tdan3DBitmapF& dialog, QPointF a, QPointF b) {
+    DrawingState& d = drawing();
+    WatchPause pause(Timer2);
+    const double x1 = std::min(a.x(), b.x()), x2 = std::max(a.x(), b.x());
+    const double y1 = std::min(a.y(), b.y()), y2 = std::max(a.y(), b.y());
+    const double step = dialog.RzSpinEdit1->value();
+    if (!(step > 0)) return false;
+    const double zmin = dialog.Edit2->text().trimmed().toDouble();
+    const double zmax = dialog.Edit3->text().trimmed().toDouble();
+    const long long n = std::llround(std::fabs(x2 - x1) / step * (std::fabs(y2 - y1) / step));
+    const QString gridFile = dialog.Edit1->text().trimmed();
+    const QString bitmapFile = dialog.Edit7->text().trimmed();
+    bool written = true;
+    if (dialogServices().accept_win(QStringLiteral("Der dannes ca. ") + QString::number(n) +
+                                    QStringLiteral(" punkter. Acceptér J/N ?"))) {
+        const AscGridLayout g = terrainBitmapLayout(x1, y1, x2, y2, step, suite().axisOrder);
+        const HeightSource source = dialog.inverseDistance->isChecked()
+                                        ? neighbourHeightSource(d, dialog.RzSpinEdit2->value(), dialog.CheckBox3->isChecked())
+                                        : modelHeightSource(d);
+        const bool twoColour = dialog.twoColour->isChecked();
+        const QColor c1 = dialog.minColour, c2 = dialog.maxColour;
+        const auto colourAt = [twoColour, c1, c2](double t) {
+            if (twoColour) {
+                const auto mix = [t](int p, int q) { return int(std::lround(p + t * (q - p))); };
+                return qRgb(mix(c1.red(), c2.red()), mix(c1.green(), c2.green()), mix(c1.blue(), c2.blue()));
+            }
+            const SpectrumRGB s = SpectrumColor(t);
+            return qRgb(s.red, s.green, s.blue);
+        };
+        const TerrainBitmap bitmap =
+            makeTerrainBitmap(g, source, zmin, zmax, colourAt, dialog.missingColour.rgb(),
+                              dialog.GridCheckBox->isChecked() ? gridFile : QString(), [this](int count) {
+                                  machine.wr_status(QString::number(count) + QStringLiteral(" pixels"));
+                                  QCoreApplication::processEvents();
+                                  return !abortRequested();
+                              });
+        if (!bitmap.ok) {
+            ShowError(QStringLiteral("Filen ") + gridFile + QStringLiteral(" kan ikke gemmes !"), false);
+            written = false;
+        }
+        plotpunkter(0);
+        commandServices().info_win(QStringLiteral("Antal punkter: ") + QString::number(bitmap.samples));
+        if (dialog.BmpCheckBox->isChecked()) {
+            if (saveBitmapFile(bitmapFile, bitmap.picture) != BitmapFileStatus::Ok)
+                written = false;
+            else if (!writeTerrainWorldFile(bitmapFile, bitmap.picture.width(), bitmap.picture.height(), x1, y1, x2,
+                                            y2, suite().axisOrder)) {
+                ShowError(QStringLiteral("Filen ") + worldFileName(bitmapFile) + QStringLiteral(" kan ikke gemmes !"),
+                          false);
+                written = false;
+            }
+        }
+    }
+    // The viewer reads the files at its start: not started on files that failed.
+    if (!dialog.CheckBox1->isChecked() || !written) return written;
+    return viewerLauncher().startViewer(
+        terrainFileViewerArguments(suite().settingsFolder, gridFile, bitmapFile, d.activeHeight), true);
+}
+
+void TMavMainForm::makeTerrain3D(QPointF a, QPointF b) {
+    Tdan3DBitmapF dialog(this);
+    if (!prepareTerrainBitmap(dialog, a, b)) return;
+    if (dialog.exec() != QDialog::Accepted) return;
+    runTerrainBitmap(dialog, a, b);
+}
+
 void TMavMainForm::buildGridEntries() {
     QMenu* dhm = topMenu(menuBar(), "DHM");
     QMenu* grid = subMenuOrNew(dhm, "DHM - Grid");
@@ -302,6 +412,10 @@ void TMavMainForm::buildGridEntries() {
     QAction* viewer = dhm->addAction(QStringLiteral("Vis &3D DHM"), this, &TMavMainForm::Vis3Dmodel1Click);
     viewer->setStatusTip(QStringLiteral("Vis 3D terræn"));
     viewer->setToolTip(viewer->statusTip());
+
+    QAction* terrain = dhm->addAction(QStringLiteral("Dan 3D Terr&æn"), this, &TMavMainForm::Dan3DBillede1Click);
+    terrain->setStatusTip(QStringLiteral("Dan farvekodet grid terræn-fil til brug i 3D"));
+    terrain->setToolTip(terrain->statusTip());
 
     QMenu* special = topMenu(menuBar(), "&Special");
     subMenuOrNew(special, "Import")

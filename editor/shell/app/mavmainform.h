@@ -42,6 +42,7 @@ class TRecentFileList2;
 class ToolWindow;
 class TKoteFrm;
 class Tmav3dF; // terrain grids and the 3D viewer
+class Tdan3DBitmapF;
 class TsymbRotFrm;
 class TzoomF;
 class TFindForm;
@@ -511,6 +512,12 @@ class TMavMainForm : public QMainWindow,
     void Vis3Dmodel1Click();
     void prepareViewerDialog(Tmav3dF& dialog);
     bool startTerrainViewer(Tmav3dF& dialog);
+    // "Dan 3D Terræn": window pick 1/8, then "3D Terræn" over the window and the grid, the
+    // colour picture with its world file and the viewer (waited for) from its answers.
+    void Dan3DBillede1Click();
+    void makeTerrain3D(QPointF a, QPointF b);
+    bool prepareTerrainBitmap(Tdan3DBitmapF& dialog, QPointF a, QPointF b);
+    bool runTerrainBitmap(Tdan3DBitmapF& dialog, QPointF a, QPointF b);
     // --- Active code, symbology, point labels, point colours, code visibility ------------
     // (mavmain_codes.cpp) The tool bar's code box and the three symbology images of the
     // active code's row, the Koder menu, the visibility entries and the point colours.

@@ -12,6 +12,7 @@
 #include "editor/procedures/viewerlaunch.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/procedures/worldfile.h"
+#include "editor/calc/terrainbitmapdialog.h"
 #include "editor/calc/viewer3ddialog.h"
 #include "platform/messages.h"
 
@@ -20,6 +21,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -186,6 +190,52 @@ TEST_F(GridCommands, TheTerrainViewerGetsTheOpenGridTheMapPictureAndTheData) {
         }
         EXPECT_TRUE(form->Timer2->isActive());
     }
+}
+
+TEST_F(GridCommands, TerrainPictureFilesExistWhenTheViewerStartsAndItsWorldFileCoversTheWindow) {
+    DrawingState& d = drawing();
+    for (int i = 0; i <= 10; ++i) addCodedPoint(d, QLatin1Char('0'), QStringLiteral("-"), 100 + i, 200 + i, i);
+    const QPointF a(100, 200), b(110, 210);
+    for (const char* order : {"NE", "EN"}) {
+        SCOPED_TRACE(order);
+        suite().axisOrder = QString::fromLatin1(order);
+        Tdan3DBitmapF dialog;
+        ASSERT_TRUE(form->prepareTerrainBitmap(dialog, a, b));
+        EXPECT_TRUE(dialog.inverseDistance->isChecked()); // nothing selected
+        EXPECT_EQ(dialog.Edit2->text().toDouble(), 0);
+        EXPECT_EQ(dialog.Edit3->text().toDouble(), 10);
+        dialog.RzSpinEdit2->setValue(3);
+        const QString bitmap = project.path() + QStringLiteral("/t.png");
+        dialog.Edit7->setText(bitmap);
+        dialog.Edit1->setText(project.path() + QStringLiteral("/t.asc"));
+        dialog.CheckBox1->setChecked(true);
+        presenter.answer(platform::Button::Yes);
+        ASSERT_TRUE(form->runTerrainBitmap(dialog, a, b));
+        ASSERT_FALSE(viewer.starts.isEmpty());
+        const QStringList args = viewer.starts.takeLast();
+        ASSERT_EQ(args.size(), 7);
+        EXPECT_EQ(args.mid(3, 3), (QStringList{QStringLiteral("-"), QStringLiteral("0.0"), QStringLiteral("0.0")}));
+        EXPECT_TRUE(viewer.pictureThere.takeLast());
+        EXPECT_TRUE(QFileInfo(args[1]).size() > 0);
+        QFile w(worldFileName(bitmap));
+        ASSERT_TRUE(w.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(w.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 6);
+        const double ps = lines[0].trimmed().toDouble();
+        EXPECT_NEAR(lines[4].trimmed().toDouble() - ps / 2, -110, 1e-3);
+        EXPECT_NEAR(lines[5].trimmed().toDouble() + ps / 2, 210, 1e-3);
+        EXPECT_TRUE(form->Timer2->isActive());
+    }
+
+    // A picture that cannot be written: the viewer is not started on it.
+    Tdan3DBitmapF dialog;
+    ASSERT_TRUE(form->prepareTerrainBitmap(dialog, a, b));
+    dialog.Edit7->setText(project.path() + QStringLiteral("/missing/t.png"));
+    dialog.Edit1->setText(project.path() + QStringLiteral("/t.asc"));
+    dialog.CheckBox1->setChecked(true);
+    presenter.answer(platform::Button::Yes);
+    EXPECT_FALSE(form->runTerrainBitmap(dialog, a, b));
+    EXPECT_TRUE(viewer.starts.isEmpty());
 }
 
 } // namespace
