@@ -3,7 +3,7 @@
 #include "common/data/projectfolder.h"
 #include "common/geometry/terrain_grid.h"
 #include "common/pictures/pictures.h"
-#include "editor/render/exifposition.h"
+#include "editor/procedures/exifposition.h"
 #include "editor/render/imageutils.h"
 #include "platform/filelookup.h"
 #include "platform/textfile.h"

@@ -217,6 +217,8 @@ void TMavMainForm::buildMenus() {
     buildMeasureEntries();
     // Terrain: the DHM menu's triangle commands.
     buildTerrainEntries();
+    // Terrain grids and the 3D viewer.
+    buildGridEntries();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {

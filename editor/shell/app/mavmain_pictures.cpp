@@ -1,8 +1,8 @@
 // The main window's background pictures: opening pictures ("Åbn Billede(r)", the tool
 // button, drops and picture lists), the picture manager and its map picks, the picture
 // clicks of the map (close, own aspect ratio, make active), placing a picture by two corners,
-// moving and copying it, the "&Billeder" switch and the line-width entries. Terrain models are
-// not loaded here (their renderer is not part of the editor yet): getDTMFile reports that.
+// moving and copying it, the "&Billeder" switch and the line-width entries. Terrain grids are
+// opened in mavmain_grids.cpp.
 #include "common/data/filekinds.h"
 #include "common/data/numformat.h"
 #include "common/data/projectfolder.h"
@@ -34,10 +34,6 @@ namespace kvp {
 
 int TMavMainForm::openPicture(DrawingState& d, const QString& fileName) {
     return openPictureFile(d, fileName, OpenPictureOptions{}, suite().axisOrder).PictErr;
-}
-
-void TMavMainForm::getDTMFile(DrawingState&, const QString& fileName) {
-    ShowError(QStringLiteral("Filen ") + fileName + QStringLiteral(" kan ikke læses !"), false);
 }
 
 OpenPictureResult TMavMainForm::openPictureAsking(const QString& fileName) {

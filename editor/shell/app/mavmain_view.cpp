@@ -571,6 +571,10 @@ void TMavMainForm::windowPickSecond(QPoint pos) {
             commandServices().info_win(text);
             break;
         }
+        case 8: // terrain picture (mavmain_grids.cpp)
+            machine.InfoState();
+            makeTerrain3D(windowCorner1, windowCorner2);
+            return;
         case 15: {
             const std::optional<double> angle = viewAngleOfTwoPoints(windowCorner1, windowCorner2);
             if (!angle) break;

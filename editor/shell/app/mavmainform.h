@@ -47,6 +47,8 @@ namespace kvp {
 class TRecentFileList2;
 class ToolWindow;
 class TKoteFrm;
+class Tmav3dF; // terrain grids and the 3D viewer
+class Tdan3DBitmapF;
 class TsymbRotFrm;
 class TzoomF;
 class TFindForm;
@@ -375,7 +377,7 @@ class TMavMainForm : public QMainWindow,
     void RotateBitmap32(int slot, double radians) override { ::kvp::RotateBitmap32(drawing(), slot, radians); }
 
     // PictureServices: openPictureFile without asking for an area (pictureopen.h); its error
-    // code. Terrain models are not built: getDTMFile shows that it cannot read.
+    // code. getDTMFile opens a terrain grid with its picture (mavmain_grids.cpp).
     int openPicture(DrawingState& d, const QString& fileName) override;
     void getDTMFile(DrawingState& d, const QString& fileName) override;
 
@@ -533,6 +535,27 @@ class TMavMainForm : public QMainWindow,
     void Dantrekanter1Click();
     void Dannet2Click();
     void Hjdekurver1Click();
+    // --- Terrain grids and the 3D viewer (mavmain_grids.cpp) -------------------------------
+    // DHM - Grid: "Åbn &grid-fil", "Gem grid-&fil", "&Luk grid-fil", "&Projicér koter";
+    // Special > Import: "Asc grid (pkt)"; Valgte: "&Vis 3D-model".
+    void buildGridEntries();
+    void ArcInfogridfil2Click();
+    void Gemgridfil1Click();
+    void LukAscgridfil1Click();
+    void ArcInfogridfil1Click();
+    void Projicrkoter2Click();
+    void Vis3D1Click();
+    // "Vis &3D DHM": the dialog "MAV 3D" filled, and after "&OK" its files written and the
+    // viewer started (false when a file could not be written or the viewer not started).
+    void Vis3Dmodel1Click();
+    void prepareViewerDialog(Tmav3dF& dialog);
+    bool startTerrainViewer(Tmav3dF& dialog);
+    // "Dan 3D Terræn": window pick 1/8, then "3D Terræn" over the window and the grid, the
+    // colour picture with its world file and the viewer (waited for) from its answers.
+    void Dan3DBillede1Click();
+    void makeTerrain3D(QPointF a, QPointF b);
+    bool prepareTerrainBitmap(Tdan3DBitmapF& dialog, QPointF a, QPointF b);
+    bool runTerrainBitmap(Tdan3DBitmapF& dialog, QPointF a, QPointF b);
     // --- Active code, symbology, point labels, point colours, code visibility ------------
     // (mavmain_codes.cpp) The tool bar's code box and the three symbology images of the
     // active code's row, the Koder menu, the visibility entries and the point colours.

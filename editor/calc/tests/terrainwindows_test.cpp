@@ -1,0 +1,137 @@
+// The terrain windows offscreen: the colour-scale preview of "3D Terræn" and its range picks,
+// the control rules of "MAV 3D", and the list file that "Opret DHM-liste (DTM.PAR)" keeps.
+#include "editor/calc/terrainbitmapdialog.h"
+#include "editor/calc/terrainlistwindow.h"
+#include "editor/calc/viewer3ddialog.h"
+
+#include "common/data/suitestate.h"
+#include "common/dialogs/wavelengthcolours.h"
+#include "editor/procedures/drawingstate.h"
+#include "platform/messages.h"
+#include "platform/testmain/appenvironment.h"
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::AppEnvironment<QApplication>);
+} // namespace
+
+namespace kvp {
+namespace {
+
+QColor rgb(const SpectrumRGB& c) { return QColor(c.red, c.green, c.blue); }
+
+TEST(TerrainBitmapDialog, ScalePreviewRunsOverTheChosenColours) {
+    Tdan3DBitmapF dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("3D Terræn"));
+    // Spectrum: the ends are the lowest and highest colour values.
+    QImage scale = dialog.scalePreview(100, 4);
+    EXPECT_EQ(scale.pixelColor(0, 0), rgb(WavelengthToRGB(380)));
+    EXPECT_EQ(scale.pixelColor(99, 3), rgb(WavelengthToRGB(700)));
+    EXPECT_TRUE(dialog.Button1->isEnabled());
+
+    dialog.twoColour->setChecked(true);
+    dialog.minColour = QColor(0, 0, 0);
+    dialog.maxColour = QColor(200, 100, 50);
+    scale = dialog.scalePreview(100, 4);
+    EXPECT_EQ(scale.pixelColor(0, 0), QColor(0, 0, 0));
+    EXPECT_EQ(scale.pixelColor(50, 0), QColor(100, 50, 25));
+    EXPECT_FALSE(dialog.Button1->isEnabled());
+    EXPECT_FALSE(dialog.RzSpinEdit4->isEnabled());
+}
+
+TEST(TerrainBitmapDialog, PickingOnTheScaleMovesTheRange) {
+    platform::ScriptedPresenter presenter;
+    platform::ScopedPresenter scoped{presenter};
+    Tdan3DBitmapF dialog;
+    const int w = dialog.ImageScale->width();
+    dialog.Button1->click();
+    EXPECT_TRUE(dialog.RzSpinEdit4->isEnabled());
+    EXPECT_FALSE(dialog.RzSpinEdit5->isEnabled());
+    dialog.pickScale(0); // the left end leaves the minimum
+    EXPECT_EQ(dialog.vmin, 380);
+    dialog.pickScale(w / 2);
+    EXPECT_EQ(dialog.vmin, 540);
+    EXPECT_EQ(dialog.RzSpinEdit4->value(), 540);
+    dialog.Button3->click();
+    dialog.pickScale(w / 2);
+    EXPECT_EQ(dialog.vmax, 540 + 80);
+
+    dialog.extentX = 10;
+    dialog.extentY = 20;
+    dialog.RzSpinEdit1->setValue(2);
+    EXPECT_EQ(dialog.Label10->text(), QStringLiteral("Antal pkt.: 50"));
+    dialog.inverseDistance->setChecked(true);
+    EXPECT_TRUE(dialog.RzSpinEdit2->isEnabled());
+    dialog.triangles->setChecked(true);
+    EXPECT_FALSE(dialog.CheckBox3->isEnabled());
+}
+
+TEST(Viewer3DDialog, DataChoicesExcludeEachOtherAndSwitchTheBoxes) {
+    Tmav3dF dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("MAV 3D"));
+    dialog.CheckBox1->click();
+    EXPECT_FALSE(dialog.RzMRUComboBox3->isEnabled());
+    dialog.CheckBox6->click();
+    EXPECT_FALSE(dialog.CheckBox1->isChecked());
+    EXPECT_FALSE(dialog.RzMRUComboBox3->isEnabled());
+    dialog.CheckBox6->click();
+    EXPECT_TRUE(dialog.RzMRUComboBox3->isEnabled());
+
+    EXPECT_FALSE(dialog.CheckBox4->isEnabled());
+    dialog.CheckBox3->click();
+    EXPECT_TRUE(dialog.CheckBox4->isEnabled());
+    dialog.CheckBox2->setEnabled(true);
+    dialog.CheckBox2->click();
+    EXPECT_FALSE(dialog.RzMRUComboBox2->isEnabled());
+}
+
+TEST(TerrainListWindow, ClosingMeasuresAndWritesTheListEvenUnchanged) {
+    resetSuite();
+    platform::ScriptedPresenter presenter;
+    platform::ScopedPresenter scoped{presenter};
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("a.asc")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ncols 3\nnrows 2\nxllcorner 1000\nyllcorner 2000\ncellsize 10\n1 2 3\n4 5 6\n");
+    f.close();
+
+    TdtmFiles window(dir.path() + u'/');
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Opret DHM-liste (DTM.PAR)"));
+    EXPECT_EQ(window.countLabel->text(), QStringLiteral("1 filer."));
+    EXPECT_EQ(window.createButton->text(), QStringLiteral("Opret"));
+    ASSERT_FALSE(presenter.shown().isEmpty());
+    EXPECT_EQ(presenter.shown().last().text, QStringLiteral("Tryk Opret for danne DTM parameter-fil."));
+
+    window.closeButton->click();
+    const platform::ReadLinesResult list = platform::readTextFile(window.listFile());
+    ASSERT_TRUE(list.ok());
+    ASSERT_EQ(list.lines.size(), 1);
+    EXPECT_TRUE(list.lines[0].startsWith(QStringLiteral("a.asc,")));
+    EXPECT_TRUE(list.lines[0].contains(QStringLiteral("1030.000")));
+
+    // Reopened with one file more: the list is said to be outdated.
+    QFile::copy(dir.filePath(QStringLiteral("a.asc")), dir.filePath(QStringLiteral("b.asc")));
+    TdtmFiles again(dir.path() + u'/');
+    EXPECT_EQ(again.createButton->text(), QStringLiteral("Opdatér"));
+    EXPECT_EQ(presenter.shown().last().text, QStringLiteral("DTM parameter-fil bør opdateres."));
+    again.fileList->item(0)->setSelected(true);
+    again.removeButton->click();
+    EXPECT_EQ(again.countLabel->text(), QStringLiteral("1 filer."));
+}
+
+} // namespace
+} // namespace kvp
