@@ -10,6 +10,8 @@
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/textprocs.h"
 
+#include <QFile>
+
 #include <cmath>
 #include <numbers>
 
@@ -50,6 +52,11 @@ txt_type* placeAt(DrawingState& d, const QString& content, double x, double y, d
     d.curZ = undefReal;
     d.curTextRot = rotation;
     return placeText(d, content, false);
+}
+
+// The distance from one line of texts to the next: the text size and the line spacing.
+double lineStep(const DrawingState& d) {
+    return d.curTextSize * 0.0125 + d.curLineSpacing * 0.01;
 }
 
 } // namespace
@@ -168,7 +175,7 @@ bool insertPointListText(DrawingState& d) {
     DrawingChange change(d);
     TextDefaults kept(d);
     d.curTextCode = newTextCodeOf(d);
-    const double step = d.curTextSize * 0.0125 + d.curLineSpacing * 0.01;
+    const double step = lineStep(d);
     double y = d.posY;
     change.aboutToChange();
     for (const QString& line : lines) {
@@ -176,6 +183,38 @@ bool insertPointListText(DrawingState& d) {
         y -= step;
     }
     change.finish();
+    return true;
+}
+
+int placeTextLines(DrawingState& d, const QStringList& lines, double x, double y) {
+    DrawingChange change(d);
+    TextDefaults kept(d);
+    d.curTextCode = newTextCodeOf(d);
+    const double rotation = d.curTextRot;
+    // Rotation 0 reads eastward (falling xp); the next line lies a quarter turn clockwise.
+    const double r = rotation / degreesPerRadian;
+    const double dx = -std::sin(r) * lineStep(d), dy = -std::cos(r) * lineStep(d);
+    int placed = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        if (line.trimmed().isEmpty()) continue;
+        change.aboutToChange();
+        placeAt(d, line, x + double(i) * dx, y + double(i) * dy, rotation);
+        ++placed;
+    }
+    change.finish();
+    return placed;
+}
+
+bool placeTextFile(DrawingState& d, const QString& fileName, double x, double y) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        dialogServices().ShowError(QStringLiteral("Fejl ved filen: ") + fileName);
+        return false;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    placeTextLines(d, text.split(QLatin1Char('\n')), x, y);
     return true;
 }
 

@@ -47,4 +47,13 @@ bool insertPointListText(DrawingState& d);
 // The lines insertPointListText writes.
 QStringList pointListLines(const DrawingState& d);
 
+// "Indlæs tekst-fil" and the clipboard's text: one text a line from (x, y), each next line one
+// step of the text size and line spacing further on the side below the reading direction of
+// the default rotation, with the active code, the default size, justification and rotation
+// and no height. Empty lines keep their place and make no text. Gives the number placed.
+int placeTextLines(DrawingState& d, const QStringList& lines, double x, double y);
+// The same with the lines of a text file (UTF-8). False with "Fejl ved filen: <file>" when it
+// cannot be read.
+bool placeTextFile(DrawingState& d, const QString& fileName, double x, double y);
+
 } // namespace kvp

@@ -168,5 +168,33 @@ TEST_F(TextPlacement, PointListWritesAHeadingAndOneLineLowerPerSelectedPoint) {
     EXPECT_TRUE(pointListLines(d).last().contains(QStringLiteral("      7.000")));
 }
 
+TEST_F(TextPlacement, TextLinesFollowEachOtherBelowTheReadingDirection) {
+    d.curTextSize = 200;
+    d.curLineSpacing = 50;
+    const double step = 200 * 0.0125 + 50 * 0.01;
+    // On screen (column right = falling xp, row down = falling yp) a text turned by r reads
+    // along r counter-clockwise; its next line lies a quarter turn clockwise of that.
+    struct Case {
+        double rotation, column, row;
+    };
+    for (const Case& c : {Case{0, 0, 1}, Case{90, 1, 0}, Case{180, 0, -1}, Case{270, -1, 0}}) {
+        d.curTextRot = c.rotation;
+        const std::size_t before = allTexts(d).size();
+        EXPECT_EQ(placeTextLines(d, {QStringLiteral("Skel"), QStringLiteral("Hegn")}, 10, 20), 2);
+        const std::vector<txt_type*> t = allTexts(d);
+        ASSERT_EQ(t.size(), before + 2);
+        const txt_type& first = *t[before];
+        const txt_type& second = *t[before + 1];
+        EXPECT_NEAR(first.xp, 10, 1e-9);
+        EXPECT_NEAR(first.yp, 20, 1e-9);
+        EXPECT_NEAR(-(second.xp - first.xp), c.column * step, 1e-9) << c.rotation;
+        EXPECT_NEAR(-(second.yp - first.yp), c.row * step, 1e-9) << c.rotation;
+        EXPECT_EQ(second.rot, c.rotation);
+        EXPECT_EQ(second.txt, QStringLiteral("Hegn"));
+    }
+    EXPECT_EQ(d.curTextRot, 270); // the default rotation is kept
+    EXPECT_TRUE(d.drawingChanged);
+}
+
 } // namespace
 } // namespace kvp::test

@@ -19,6 +19,8 @@
 #include "editor/procedures/linefit.h"
 #include "editor/procedures/parallelcopy.h"
 #include "editor/procedures/search.h"
+#include "editor/procedures/areasfromlines.h"
+#include "editor/procedures/selectionrework.h"
 #include "editor/procedures/segmentmidpoints.h"
 #include "editor/procedures/selection.h"
 #include "editor/procedures/stationing.h"
@@ -180,6 +182,15 @@ void TMavMainForm::buildConstructionEntries() {
 
     subMenuOrNew(topMenu(menuBar(), "&Valgte"), "&Grafik")
         ->addAction(QStringLiteral("Midtpunkt (linjer)"), this, &TMavMainForm::Midtpunktlinjer1Click);
+    QMenu* chosenEdit = subMenuOrNew(topMenu(menuBar(), "&Valgte"), "&Redigér");
+    chosenEdit->addAction(QStringLiteral("Spejling"), this, &TMavMainForm::Spejling1Click);
+    chosenEdit->addAction(QStringLiteral("Skalering"), this, &TMavMainForm::Skalering1Click);
+    QMenu* chosenMisc = subMenuOrNew(topMenu(menuBar(), "&Valgte"), "&Diverse");
+    chosenMisc->addAction(QStringLiteral("Dan fla&der/Centroider (fra linjer)"), this,
+                          &TMavMainForm::Danfladerfralinier1Click);
+    chosenMisc->addAction(QStringLiteral("Dan &retningspunkt"), this, &TMavMainForm::Danretningspunkt1Click);
+    topMenu(menuBar(), "&Tekst")
+        ->addAction(QStringLiteral("Indlæs tekst-fil"), this, &TMavMainForm::Indlstekstfil1Click);
 
     QMenu* solids = subMenuOrNew(topMenu(menuBar(), "&Tegn"), "3D - Basis-objekter");
     solids->addAction(QStringLiteral("Kasse (3 pkt)"), this, &TMavMainForm::Kasse3pkt1Click);
@@ -387,6 +398,46 @@ void TMavMainForm::Midtpunktlinjer1Click() {
     copyUndoData(d, machine.FunctionText);
     addSegmentMidpoints(d);
     plotpunkter(0);
+}
+
+void TMavMainForm::Danfladerfralinier1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    machine.FunctionText = QStringLiteral("Arealberegning");
+    machine.wr_status(machine.FunctionText);
+    d.commandName = machine.FunctionText;
+    copyUndoData(d, machine.FunctionText);
+    buildAreasFromLines(d, false);
+    if (d.pointCount > 5000) d.cellsOutdated = true;
+    plotpunkter(0);
+}
+
+void TMavMainForm::Danretningspunkt1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    machine.FunctionText = QStringLiteral("Dan retningspunkter");
+    machine.wr_scr_funktion(machine.FunctionText);
+    d.commandName = machine.FunctionText;
+    commandServices().info_win(QStringLiteral("### Snap funktion ###\r\nSnap skal være aktiv.\r\n"
+                                              "Der dannes retning på Udvalgte punkter.\r\n"
+                                              "Slå blokke fra (Par; Benyt Blokke)."));
+    if (d.selCount <= 0) {
+        dialogServices().ShowError(QStringLiteral("Der er ikke valgt punkter !"));
+        return;
+    }
+    const std::optional<double> maxDistance = inputReal(QStringLiteral(" Maks. afstand til linie: "), 2.0);
+    if (!maxDistance) return;
+    const std::optional<double> distance = inputReal(QStringLiteral(" Afstand til retningspunkt: "), 1.0);
+    if (!distance) return;
+    const int direction = commandServices().chooseItem(
+        {QStringLiteral("Retning parallel med linie"), QStringLiteral("Retning vinkelret på linie")}, 0);
+    if (direction < 0) return;
+    copyUndoData(d, machine.FunctionText);
+    int made = 0;
+    if (!makeDirectionPoints(d, *maxDistance, *distance, direction == 1, made)) return;
+    if (d.pointCount > 5000) d.cellsOutdated = true;
+    plotpunkter(0);
+    commandServices().info_win(QString::number(made) + QStringLiteral(" retningspunkter dannet !"));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "common/data/numformat.h"
 #include "common/data/projectfolder.h"
 #include "editor/calc/distanceform.h"
+#include "editor/procedures/areasfromlines.h"
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/creation.h"
 #include "editor/procedures/drawingservices.h"
@@ -31,6 +32,7 @@ void TMavMainForm::buildMeasureEntries() {
     measure->addAction(QStringLiteral("Afstand"), this, &TMavMainForm::Afstand1Click);
     measure->addAction(QStringLiteral("Areal (punkter)"), this, &TMavMainForm::Arealpunkter1Click);
     measure->addAction(QStringLiteral("Areal (flade)"), this, &TMavMainForm::Arealflade1Click);
+    measure->addAction(QStringLiteral("Areal (auto)"), this, &TMavMainForm::Arealauto1Click);
     measure->addAction(QStringLiteral("Længde (linje)"), this, &TMavMainForm::Afstandlinie1Click);
     measure->addAction(QStringLiteral("Vinkel 2 linier"), this, &TMavMainForm::Vinkel2linier1Click);
 
@@ -63,6 +65,17 @@ void TMavMainForm::buildMeasureEntries() {
         subMenuOrNew(topMenu(menuBar(), "&Vis"), "Vis Koordinater")
             ->addAction(QStringLiteral("Punkt"), this, &TMavMainForm::Punkt2Click);
     }
+}
+
+void TMavMainForm::Arealauto1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    machine.FunctionText = QStringLiteral("Arealberegning");
+    machine.wr_status(machine.FunctionText);
+    d.commandName = machine.FunctionText;
+    copyUndoData(d, machine.FunctionText);
+    buildAreasFromLines(d, true);
+    plotpunkter(0);
 }
 
 namespace {

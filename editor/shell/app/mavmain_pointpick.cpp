@@ -4,6 +4,7 @@
 #include "common/data/codes.h"
 #include "common/data/numformat.h"
 #include "common/data/projectfolder.h"
+#include "editor/dialogs/scaledialog.h"
 #include "common/geometry/plane_geometry.h"
 #include "common/geometry/space_geometry.h"
 #include "editor/calc/constructionpointsform.h"
@@ -18,7 +19,9 @@
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/search.h"
 #include "editor/procedures/selection.h"
+#include "editor/procedures/selectiontransform.h"
 #include "editor/procedures/squarenet.h"
+#include "editor/procedures/textplacement.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/render/groups.h"
 #include "editor/shell/app/mavmainform.h"
@@ -69,7 +72,38 @@ bool solidRefused(TMavMainForm& f) {
     return f.machine.CommandRunning;
 }
 
+// The commands on the selection refuse without one, before they set the state.
+bool noSelection() {
+    if (drawing().selCount > 0) return false;
+    dialogServices().ShowError(QStringLiteral("Der er ikke valgt punkter !"));
+    return true;
+}
+
+// Above this many points the next redraw rebuilds its block index after a change.
+constexpr int32_t blockRebuildPoints = 5000;
+
 } // namespace
+
+void TMavMainForm::Spejling1Click() {
+    if (machine.checkDrawing() || noSelection()) return;
+    copyUndoData(drawing(), QStringLiteral("Spejling af valgte"));
+    dialogServices().writeResultHeading(QStringLiteral("Spejling af valgte"));
+    startPick(*this, QStringLiteral("Spejling af valgte"), 5);
+    withCommandPopup(*this);
+}
+
+void TMavMainForm::Skalering1Click() {
+    if (machine.checkDrawing() || noSelection()) return;
+    copyUndoData(drawing(), QStringLiteral("Skalér valgte"));
+    dialogServices().writeResultHeading(QStringLiteral("Skalér valgte"));
+    startPick(*this, QStringLiteral("Skalér valgte"), 6);
+}
+
+void TMavMainForm::Indlstekstfil1Click() {
+    if (machine.checkDrawing()) return;
+    // Each placing takes its own undo copy, so that every click can be undone.
+    startPick(*this, QStringLiteral("Indlæs tekst-fil"), 3);
+}
 
 void TMavMainForm::Dannet1Click() {
     startPick(*this, QStringLiteral("Koordinat net"), 2);
@@ -264,6 +298,47 @@ bool TMavMainForm::pointPickMouseDown(QPoint pos, Qt::MouseButton button) {
         machine.InfoState();
         return true;
     }
+    case 3:
+    case 23: {
+        if (sub == 3) {
+            platform::FileRequest r;
+            r.caption = QStringLiteral("Læs tekst fil");
+            r.folder = QFileInfo(d.drawingFileName).absolutePath();
+            r.filter = QStringLiteral("Tekst|*.txt|Alle filer|*.*");
+            const std::optional<platform::FileChoice> c = platform::chooseFile(r);
+            if (c && !c->files.isEmpty()) placeTextFile(d, c->files.first(), x, y);
+        } else {
+            placeTextFile(d, QDir(QDir::tempPath()).filePath(QStringLiteral("mavClp.tmp")), x, y);
+        }
+        plotpunkter(0);
+        return true;
+    }
+    case 5: {
+        if (step == 1) {
+            next();
+            return true;
+        }
+        d.pickX1 = picks.pickP[1].x;
+        d.pickY1 = picks.pickP[1].y;
+        d.pickX2 = picks.pickP[2].x;
+        d.pickY2 = picks.pickP[2].y;
+        mirrorSelected(d);
+        plotpunkter(0);
+        machine.InfoState();
+        return true;
+    }
+    case 6: {
+        const std::optional<std::array<double, 3>> f = askScaleFactors(this);
+        // A field without a number scales nothing.
+        if (f && !IsUndef((*f)[0]) && !IsUndef((*f)[1]) && !IsUndef((*f)[2])) {
+            const FigurePoint& c = picks.pickP[1];
+            scaleSelected(d, c.x, c.y, IsUndef(c.z) ? 0.0 : c.z, (*f)[0], (*f)[1], (*f)[2]);
+            if (d.pointCount > blockRebuildPoints) d.cellsOutdated = true;
+        }
+        plotpunkter(0);
+        machine.InfoState();
+        return true;
+    }
     case 4: {
         if (step < 3) {
             if (step == 2) machine.CommandRunning = true;
@@ -454,14 +529,19 @@ void TMavMainForm::Paste1Click() {
         return;
     }
     out.close();
-    // Placing the clipboard's lines as texts at a click is not offered: it comes with the
-    // placing of text files.
     const int choice = commandServices().chooseItem({QStringLiteral("Hent som KVP punkt-format"),
                                                      QStringLiteral("Hent som X,Y,Z-format"),
-                                                     QStringLiteral("Hent som Lat,Lon-format")},
+                                                     QStringLiteral("Hent som Lat,Lon-format"),
+                                                     QStringLiteral("Hent som tekst og placér")},
                                                     pastePreset(text));
     // A cancelled choice imports nothing.
-    if (choice < 0 || choice > 2) return;
+    if (choice < 0 || choice > 3) return;
+    if (choice == 3) {
+        // The texts are placed at each click; every placing takes its own undo copy.
+        startPick(*this, QStringLiteral("Kopier fra udklipsholder"), 23);
+        withCommandPopup(*this);
+        return;
+    }
     machine.FunctionText = QStringLiteral("Kopier fra udklipsholder");
     copyUndoData(d, machine.FunctionText);
     static constexpr int kinds[] = {catalogueList, coordinateList, geographicList};

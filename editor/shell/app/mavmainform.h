@@ -993,6 +993,14 @@ class TMavMainForm : public QMainWindow,
     void Kugle4pkt1Click();
     void Tilfldigepunkter1Click();
     void Paste1Click();
+    // Selection, text and area commands of the point picks: mirror (12/5), scale (12/6), text
+    // file (12/3), the areas from lines and the direction points.
+    void Spejling1Click();
+    void Skalering1Click();
+    void Indlstekstfil1Click();
+    void Arealauto1Click();
+    void Danfladerfralinier1Click();
+    void Danretningspunkt1Click();
     // Koordinatnet: "Dan net" (12/2) and "Kvadratnet" (12/22) over a picked rectangle.
     void Dannet1Click();
     void Kvadratnet1Click();

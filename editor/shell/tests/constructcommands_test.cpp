@@ -15,7 +15,9 @@
 #include "editor/procedures/creation.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/drawingstate.h"
+#include "editor/procedures/textprocs.h"
 #include "editor/procedures/viewtransform.h"
+#include "editor/dialogs/scaledialog.h"
 #include "editor/render/groups.h"
 #include "platform/messages.h"
 
@@ -26,14 +28,18 @@
 #include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QFile>
 #include <QTest>
 #include <QToolButton>
 
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -103,6 +109,30 @@ class ConstructCommands : public ::testing::Test {
         return out;
     }
     bool logged(const QString& line) const { return answers.results.contains(line); }
+    void select(punkttype* p) {
+        p->selected = true;
+        ++drawing().selCount;
+    }
+    // The entry of that caption (without "&") anywhere in the menus.
+    QAction* menuEntry(const QString& text) const {
+        std::function<QAction*(const QList<QAction*>&)> find = [&](const QList<QAction*>& actions) -> QAction* {
+            for (QAction* a : actions) {
+                if (a->menu()) {
+                    if (QAction* hit = find(a->menu()->actions())) return hit;
+                } else if (QString(a->text()).remove(QLatin1Char('&')) == text) {
+                    return a;
+                }
+            }
+            return nullptr;
+        };
+        return find(form->menuBar()->actions());
+    }
+    std::vector<const txt_type*> texts() const {
+        std::vector<const txt_type*> out;
+        for (const txt_type* t = drawing().textHead; t; t = t->next)
+            if (!t->slettet) out.push_back(t);
+        return out;
+    }
 
     QTemporaryDir project;
     Answers answers;
@@ -532,6 +562,197 @@ TEST_F(ConstructCommands, TheConstructionToolWindowsButtonsAreEnabled) {
         ASSERT_NE(w, nullptr);
         for (const QToolButton* b : w->buttons()) EXPECT_TRUE(b->isEnabled()) << b->toolTip().toStdString();
     }
+}
+
+
+TEST_F(ConstructCommands, MirrorAndScaleOfTheSelectionRefuseWithoutOneAndChangeOnlyTheSelected) {
+    DrawingState& d = drawing();
+    d.snapToPoints = false;
+    form->Spejling1Click();
+    form->Skalering1Click();
+    EXPECT_EQ(answers.errors.count(QStringLiteral("Der er ikke valgt punkter !")), 2);
+    EXPECT_NE(form->machine.State, 12);
+
+    punkttype* moved = add("1", 0, 3, 4, 1);
+    const punkttype* kept = add("2", 0, 6, 7, 1);
+    select(moved);
+    redraw();
+    // Mirror in the line y = 0.
+    form->Spejling1Click();
+    EXPECT_EQ(form->panelText(1), QStringLiteral("Udpeg 1. punkt på linie"));
+    click(0, 0);
+    EXPECT_EQ(form->panelText(1), QStringLiteral("Udpeg 2. punkt på linie"));
+    click(10, 0);
+    EXPECT_NEAR(moved->xp, 3, 0.2);
+    EXPECT_NEAR(moved->yp, -4, 0.2);
+    EXPECT_EQ(kept->yp, 7);
+    EXPECT_NE(form->machine.State, 12);
+
+    // Scaling about a picked centre: factors 2, 2 and 3 in the dialog.
+    const double x0 = moved->xp, y0 = moved->yp;
+    form->Skalering1Click();
+    EXPECT_EQ(form->panelText(1), QStringLiteral("Udpeg punkt"));
+    bool shown = false;
+    onNextModal([&](QWidget* modal) {
+        auto* scale = dynamic_cast<TScaleFrm*>(modal);
+        if (!scale) return;
+        shown = scale->windowTitle() == QStringLiteral("Skalering");
+        scale->lockBox->setChecked(false);
+        scale->edits[0]->setText(QStringLiteral("2"));
+        scale->edits[1]->setText(QStringLiteral("2"));
+        scale->edits[2]->setText(QStringLiteral("3"));
+        scale->okButton->click();
+    });
+    d.activeHeight = 0;
+    const QPoint centre = worldToScreen(d, 0, 0);
+    const QPointF c = screenToWorldSnap(d, centre.x(), centre.y());
+    click(0, 0);
+    EXPECT_TRUE(shown);
+    EXPECT_NEAR(moved->xp, c.x() + 2 * (x0 - c.x()), 1e-9);
+    EXPECT_NEAR(moved->yp, c.y() + 2 * (y0 - c.y()), 1e-9);
+    EXPECT_NEAR(moved->zp, 3, 1e-9);
+    EXPECT_EQ(kept->xp, 6);
+    EXPECT_NE(form->machine.State, 12);
+
+    // A closed dialog ends the command without a change.
+    form->Skalering1Click();
+    onNextModal([](QWidget* modal) { modal->close(); });
+    const double before = moved->xp;
+    click(1, 1);
+    EXPECT_EQ(moved->xp, before);
+    EXPECT_NE(form->machine.State, 12);
+}
+
+TEST_F(ConstructCommands, TextFileLinesArePlacedDownwardsAtEachClickAndTheClipboardTextLikewise) {
+    DrawingState& d = drawing();
+    d.snapToPoints = false;
+    d.curTextRot = 0;
+    const QString file = project.filePath(QStringLiteral("liste.txt"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("Skel\r\n\r\nHegn 2\r\n");
+    }
+    form->Indlstekstfil1Click();
+    EXPECT_EQ(form->panelText(1), QStringLiteral("Udpeg placering"));
+    presenter.answerFiles(platform::FileChoice{{file}, 1});
+    click(10, 10);
+    auto placed = texts();
+    ASSERT_EQ(placed.size(), 2u); // the empty line keeps its place and makes no text
+    EXPECT_EQ(placed[0]->txt, QStringLiteral("Skel"));
+    EXPECT_EQ(placed[1]->txt, QStringLiteral("Hegn 2"));
+    const double step = d.curTextSize * 0.0125 + d.curLineSpacing * 0.01;
+    EXPECT_NEAR(placed[1]->xp, placed[0]->xp, 1e-9);
+    EXPECT_NEAR(placed[0]->yp - placed[1]->yp, 2 * step, 1e-9);
+    // The command waits for the next click; a file that cannot be read is reported.
+    EXPECT_EQ(form->machine.State, 12);
+    presenter.answerFiles(platform::FileChoice{{project.filePath(QStringLiteral("mangler.txt"))}, 1});
+    click(20, 20);
+    EXPECT_TRUE(answers.errors.contains(QStringLiteral("Fejl ved filen: ") + project.filePath(QStringLiteral("mangler.txt"))));
+    EXPECT_EQ(texts().size(), 2u);
+    form->machine.InfoState();
+
+    // "Hent som tekst og placér" places the clipboard's lines at each click.
+    QApplication::clipboard()->setText(QStringLiteral("Hus\nGarage\n"));
+    answers.choices = {3};
+    form->Paste1Click();
+    EXPECT_EQ(answers.offered.back().first.value(3), QStringLiteral("Hent som tekst og placér"));
+    EXPECT_EQ(form->panelText(1), QStringLiteral("Udpeg placering"));
+    EXPECT_TRUE(texts().size() == 2u && points().empty());
+    click(-10, -10);
+    click(-20, -20);
+    placed = texts();
+    ASSERT_EQ(placed.size(), 6u);
+    EXPECT_EQ(placed[2]->txt, QStringLiteral("Hus"));
+    EXPECT_EQ(placed[5]->txt, QStringLiteral("Garage"));
+    EXPECT_TRUE(points().empty());
+}
+
+TEST_F(ConstructCommands, AreasFromSelectedLinesWithAndWithoutIdentifiers) {
+    DrawingState& d = drawing();
+    // Two parcels sharing the boundary x = 10, drawn as two-point lines.
+    const double lines[][4] = {{0, 0, 10, 0}, {10, 0, 20, 0}, {20, 0, 20, 10}, {20, 10, 10, 10},
+                               {10, 10, 0, 10}, {0, 10, 0, 0}, {10, 0, 10, 10}};
+    int n = 0;
+    for (const auto& l : lines) {
+        select(add(QByteArray::number(++n).constData(), 1, l[0], l[1]));
+        select(add(QByteArray::number(++n).constData(), 9, l[2], l[3]));
+    }
+    d.curX = 5;
+    d.curY = 5;
+    placeText(d, QStringLiteral("7a"), true);
+    ++d.selCount;
+    redraw();
+    const std::size_t before = points().size();
+    QAction* automatic = menuEntry(QStringLiteral("Areal (auto)"));
+    ASSERT_TRUE(automatic && automatic->isEnabled());
+    automatic->trigger();
+    // One identifier: the left parcel, closed, with its area of 100 m².
+    auto all = points();
+    ASSERT_EQ(all.size(), before + 4);
+    EXPECT_EQ(all.back()->gkod, 8);
+    double minX = 1e9, maxX = -1e9;
+    for (std::size_t i = before; i < all.size(); ++i) {
+        minX = std::min(minX, all[i]->xp);
+        maxX = std::max(maxX, all[i]->xp);
+    }
+    EXPECT_EQ(minX, 0);
+    EXPECT_EQ(maxX, 10);
+    QStringList labels;
+    for (const txt_type* t : texts()) labels << t->txt;
+    EXPECT_EQ(labels.size(), 2) << labels.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(labels.join(QLatin1Char('|')).contains(QStringLiteral("100"))) << labels.join(QLatin1Char('|')).toStdString();
+
+    // Without identifiers every face once, the centroids declined.
+    answers.yesNo = {false};
+    QAction* faces = menuEntry(QStringLiteral("Dan flader/Centroider (fra linjer)"));
+    ASSERT_TRUE(faces && faces->isEnabled());
+    faces->trigger();
+    all = points();
+    int closings = 0;
+    for (const punkttype* p : all) closings += p->gkod == 8;
+    EXPECT_EQ(closings, 3);
+}
+
+TEST_F(ConstructCommands, DirectionPointsAskTheirDistancesAndACancelMakesNone) {
+    DrawingState& d = drawing();
+    d.snapToPoints = true;
+    add("1", 1, -10, 0);
+    add("2", 9, 10, 0);
+    punkttype* single = add("50", 0, 2, 1);
+    select(single);
+    redraw();
+    answers.inputs = {QStringLiteral("<cancel>")};
+    form->Danretningspunkt1Click();
+    EXPECT_EQ(points().size(), 3u);
+    EXPECT_TRUE(answers.questions.contains(QStringLiteral(" Maks. afstand til linie: ")));
+
+    // Parallel: beside the point along the line, at the distance asked.
+    answers.inputs = {QStringLiteral("2"), QStringLiteral("3")};
+    answers.choices = {0};
+    form->Danretningspunkt1Click();
+    EXPECT_TRUE(answers.infos.contains(QStringLiteral("1 retningspunkter dannet !")));
+    const punkttype* made = single->next;
+    ASSERT_TRUE(made && made->gkod == 7);
+    EXPECT_EQ(made->pktnr.trimmed(), QStringLiteral("50.1"));
+    EXPECT_NEAR(std::abs(made->xp - 2), 3, 1e-6);
+    EXPECT_NEAR(made->yp, 1, 1e-6);
+
+    // Perpendicular: on the point's far side from the line.
+    single->selected = false;
+    --d.selCount;
+    punkttype* other = add("60", 0, 5, 1);
+    select(other);
+    redraw();
+    answers.inputs = {QStringLiteral("2"), QStringLiteral("3")};
+    answers.choices = {1};
+    form->Danretningspunkt1Click();
+    made = other->next;
+    ASSERT_TRUE(made && made->gkod == 7);
+    EXPECT_NEAR(made->xp, 5, 1e-6);
+    EXPECT_NEAR(made->yp, 4, 1e-6);
+    EXPECT_EQ(answers.offered.back().first,
+              (QStringList{QStringLiteral("Retning parallel med linie"), QStringLiteral("Retning vinkelret på linie")}));
 }
 
 } // namespace
