@@ -87,8 +87,8 @@ TEST(Sketch, SketchThenZoomSavesUnderFreeNamesWithAWorldFile) {
         ASSERT_EQ(gt.size(), 6);
         EXPECT_NEAR(gt[0].toDouble(), std::min(left, ne ? -far.x() : far.x()), pixel * 0.01);
         EXPECT_NEAR(gt[3].toDouble(), std::max(corner.y(), far.y()), pixel * 0.01);
-        EXPECT_NEAR(gt[1].toDouble(), pixel, pixel * 1e-6);
-        EXPECT_NEAR(-gt[5].toDouble(), pixel, pixel * 1e-6);
+        EXPECT_NEAR(gt[1].toDouble(), pixel, 5e-7); // world files keep six decimals
+        EXPECT_NEAR(-gt[5].toDouble(), pixel, 5e-7);
         // The redraw took the paint away and ended the mode.
         EXPECT_FALSE(form.sketchActive);
         EXPECT_EQ(paintedPixels(form.Image1->drawBitmap, Qt::red), 0);
