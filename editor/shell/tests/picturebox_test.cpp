@@ -1,12 +1,13 @@
 // Picture rectangle editing on the main window, offscreen: with the active picture's frame
 // shown, the box lies over the picture after each redraw; pulling a handle or dragging the box
 // gives the picture the rectangle the box now covers, a box that only repaints changes nothing,
-// and hiding the frame hides the box.
+// and hiding the frame hides the box; the picture manager's "&Ramme" switches it on and off.
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/tests/demoproject.h"
 #include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/suitestate.h"
+#include "editor/dialogs/picturemanager.h"
 #include "editor/dialogs/rectbox2.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/pictureboxedit.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QListWidget>
 #include <QTest>
 
 #include <memory>
@@ -139,6 +142,35 @@ TEST_F(PictureBox, HidingTheFrameHidesTheBoxAndNoPullReachesThePicture) {
     form->RectBox2->setGeometry(10, 10, 50, 50);
     form->RectBox2->repaint();
     EXPECT_EQ(onScreen(), QRect(200, 100, 200, 200));
+}
+
+// The picture manager's "&Ramme" with the picture chosen in its list lays the box over it;
+// pressed again, the box is gone and a pull no longer reaches the picture.
+TEST_F(PictureBox, TheManagersFrameCommandLaysAndRemovesTheBox) {
+    drawing().showPictFrame = false;
+    form->plotpunkter(0);
+    EXPECT_FALSE(form->RectBox2->isVisible());
+    form->Billede2Click();
+    ASSERT_NE(form->PictF, nullptr);
+    QListWidget* list = form->PictF->CheckListBox1;
+    ASSERT_EQ(list->count(), 1);
+    list->setCurrentRow(0);
+    const QRect row = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center() + QPoint(20, 0));
+    ASSERT_EQ(drawing().activePict, 1);
+    QAction* frame = form->PictF->action(QStringLiteral("Vis"), QStringLiteral("&Ramme"));
+    ASSERT_NE(frame, nullptr);
+    frame->trigger();
+    EXPECT_TRUE(form->RectBox2->isVisible());
+    EXPECT_EQ(form->RectBox2->geometry(), QRect(200, 100, 200, 200));
+    pull({198, 198}, {238, 158});
+    EXPECT_EQ(onScreen(), QRect(200, 100, 238, 158));
+    form->finishRecordEdit();
+    frame->trigger();
+    EXPECT_FALSE(form->RectBox2->isVisible());
+    form->RectBox2->setGeometry(0, 0, 60, 60);
+    form->RectBox2->repaint();
+    EXPECT_EQ(onScreen(), QRect(200, 100, 238, 158));
 }
 
 } // namespace

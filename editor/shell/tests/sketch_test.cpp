@@ -98,5 +98,32 @@ TEST(Sketch, SketchThenZoomSavesUnderFreeNamesWithAWorldFile) {
     EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("3.bmp")));
 }
 
+// A sketch that cannot be written (its folder is gone) is shown as a failure, not as saved,
+// and leaves neither picture nor world file.
+TEST(Sketch, AFailedSaveIsNeverReportedAsSaved) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString folder = copyDemo(tmp);
+    loadProject(folder);
+    platform::ScriptedPresenter presenter;
+    platform::ScopedPresenter scoped{presenter};
+    TMavMainForm form;
+    form.resize(400, 300);
+    form.show();
+    form.kvpplot(folder + QStringLiteral("/demo.pkt"));
+    form.SkitserClick();
+    QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(100, 100));
+    const QString drawingFile = drawing().drawingFileName;
+    drawing().drawingFileName = tmp.filePath(QStringLiteral("gone/demo.pkt"));
+    form.setPanel(2, QString());
+    EXPECT_TRUE(form.GemSkitsesomBillede(false).isEmpty());
+    EXPECT_FALSE(form.panelText(2).endsWith(QStringLiteral(" gemt..."))) << form.panelText(2).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("gone/demo_1.bmp"))));
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("gone/demo_1.bpw"))));
+    drawing().drawingFileName = drawingFile;
+    drawing().drawingChanged = false;
+}
+
 } // namespace
 } // namespace kvp
