@@ -41,7 +41,6 @@ void TMavMainForm::followPictureBox() {
         return;
     }
     TRectBox2* box = pictureBox();
-    if (box->isHidden()) pictureBoxUndoTaken = false; // a new editing session
     box->setGeometry(pictureScreenRect(drawing(), p->Rect));
     box->show();
 }
@@ -52,11 +51,7 @@ void TMavMainForm::RectBox1Paint() {
     DrawingState& d = drawing();
     view_type edited = p->Rect;
     if (!writeBoxToPictureRect(d, RectBox2->geometry(), edited)) return;
-    // One undo copy for all the pulls of one session, taken before the first one.
-    if (!pictureBoxUndoTaken) {
-        copyUndoData(d, QStringLiteral("Billedramme"));
-        pictureBoxUndoTaken = true;
-    }
+    // No undo copy: the undo store keeps the point and text lists, not the picture slots.
     p->Rect = edited;
     d.drawingChanged = true;
     machine.setState(9999, 0); // the picture is drawn anew in its rectangle

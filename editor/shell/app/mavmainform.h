@@ -869,7 +869,6 @@ class TMavMainForm : public QMainWindow,
     void followPictureBox();
     // The box's paint hook: a moved or resized box becomes the picture's rectangle (state 9999).
     void RectBox1Paint();
-    bool pictureBoxUndoTaken = false; // this session's undo copy is taken
     // --- Constructions, point picks and measurements (mavmain_construct.cpp,
     // mavmain_pointpick.cpp, mavmain_measure.cpp) ------------------------------------------
     // The construction dialogs' side of this window, and the dialogs (made on first use).
