@@ -6,6 +6,7 @@
 #include "editor/dialogs/photoviewwindow.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/photoimport.h"
+#include "editor/render/imageutils.h"
 #include "platform/messages.h"
 
 #include <QEvent>
@@ -19,7 +20,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
-#include <QTransform>
+
+#include <numbers>
 
 namespace kvp {
 
@@ -151,7 +153,7 @@ void TFotoImportF::showSelected() {
             if (showMarker) showMarker(at.x(), at.y(), QFileInfo(file).fileName());
         }
         ListBox2->addItem(exif.orientation);
-        if (exif.orientation == QStringLiteral("Rotate 90")) image = image.transformed(QTransform().rotate(90));
+        if (exif.orientation == QStringLiteral("Rotate 90")) image = rotatePicture(image, -std::numbers::pi / 2); // a quarter turn clockwise
     }
     preview = image;
     Image1->setPixmap(image.isNull() ? QPixmap()

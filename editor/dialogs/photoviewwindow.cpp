@@ -1,6 +1,7 @@
 #include "editor/dialogs/photoviewwindow.h"
 
 #include "common/dialogs/records/windowplacement.h"
+#include "editor/render/imageutils.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -9,8 +10,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTransform>
 #include <QVBoxLayout>
+
+#include <numbers>
 
 namespace kvp {
 
@@ -42,7 +44,7 @@ TImage32ViewF::~TImage32ViewF() = default;
 bool TImage32ViewF::showPhoto(const QString& file, bool quarterTurn) {
     QImage image(file);
     if (image.isNull()) return false;
-    if (quarterTurn) image = image.transformed(QTransform().rotate(90));
+    if (quarterTurn) image = rotatePicture(image, -std::numbers::pi / 2); // a quarter turn clockwise
     photo = image;
     fileName = file;
     setWindowTitle(file);

@@ -1,6 +1,7 @@
 #pragma once
-// Saving a sketch painted over the map as a georeferenced picture: the free name an automatic
-// save takes beside the drawing, and the picture with its world file.
+// Where a sketch painted over the map is saved: the free name an automatic save takes beside
+// the drawing, and the map positions of the canvas it was painted on (the saving itself is
+// editor/render/sketchpicture.h's).
 #include "editor/procedures/drawingstate.h"
 
 #include <QImage>
@@ -14,11 +15,6 @@ namespace kvp {
 // names no file yet, so an automatic save never overwrites an earlier sketch.
 QString freeSketchFileName(const QString& drawingFile);
 
-// The world file of a picture (its extension's first and third letters plus "w": .bmp gives
-// .bpw, .png .pgw, .jpg .jgw, .tif .tfw; .jpeg .jgw and .tiff .tfw); only the extension's case
-// changes.
-QString sketchWorldFileName(const QString& pictureFile);
-
 // The map positions (internal axes) of the canvas corners (0, 0) and (width, height) of a canvas
 // of that size in pixels in the current view: where a sketch painted now lies. Taken when sketching starts, since the redraw
 // that saves the sketch comes after the view has already moved.
@@ -26,10 +22,5 @@ struct SketchPlacement {
     QPointF topLeft, bottomRight;
 };
 SketchPlacement sketchPlacement(const DrawingState& d, QSize canvas);
-
-// Saves the bitmap (format by extension: .bmp, .png, .jpg/.jpeg, .tif, .gif) and its world file
-// from the placement: the upper-left pixel's centre and the pixel size, the eastings with their
-// sign when the axis order is "NE". Gives an empty text on success, else what failed.
-QString saveSketchPicture(const QImage& bitmap, const QString& file, const SketchPlacement& placement);
 
 } // namespace kvp

@@ -1,8 +1,7 @@
-// Sketch pictures: free names that never overwrite, world-file names, and what a failed save
-// reports.
+// Sketch pictures: free names that never overwrite, and the world-file names they get.
 #include "editor/procedures/sketchsave.h"
 
-#include "editor/procedures/tests/drawingfixture.h"
+#include "editor/procedures/worldfile.h"
 
 #include <gtest/gtest.h>
 
@@ -32,26 +31,7 @@ TEST(SketchSave, WorldFileNamesChangeOnlyTheExtension) {
         {"/Data/k.jpg", "/Data/k.jgw"},        {"/Data/A.B/k.gif", "/Data/A.B/k.gfw"},
     };
     for (const auto& [picture, world] : cases)
-        EXPECT_EQ(sketchWorldFileName(QLatin1String(picture)), QLatin1String(world)) << picture;
-}
-
-class SketchSaveFailures : public test::DrawingTest {};
-
-TEST_F(SketchSaveFailures, AFailedWriteIsReportedAndNoWorldFileIsLeft) {
-    QTemporaryDir dir;
-    QImage image(20, 10, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    d.canvasWidth = 20, d.canvasHeight = 10;
-    view_type& v = currentView(d);
-    v.xmin = 0, v.xmax = 20, v.ymin = 0, v.ymax = 10;
-    setupViewTransform(d);
-    const QString missingFolder = dir.filePath(QStringLiteral("none/s.bmp"));
-    EXPECT_FALSE(saveSketchPicture(image, missingFolder, sketchPlacement(d, image.size())).isEmpty());
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none/s.bpw"))));
-    EXPECT_EQ(saveSketchPicture(image, dir.filePath(QStringLiteral("s.xyz")), sketchPlacement(d, image.size())),
-              QStringLiteral("Vælg et gyldigt bitmap format.."));
-    EXPECT_TRUE(saveSketchPicture(image, dir.filePath(QStringLiteral("s.bmp")), sketchPlacement(d, image.size())).isEmpty());
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("s.bpw"))));
+        EXPECT_EQ(worldFileName(QLatin1String(picture)), QLatin1String(world)) << picture;
 }
 
 } // namespace

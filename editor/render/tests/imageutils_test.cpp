@@ -104,6 +104,22 @@ TEST_F(ImageFiles, RefusedAndFailedFilesAreReported) {
                            "Fejl ved skrivning:\n\r" + path("junk.png/x.gif")}));
 }
 
+// The photos' "Rotate 90": a clockwise quarter turn moves every pixel whole, unblended, for
+// even and odd sizes: (x, y) of a w x h picture lands on (h - 1 - y, x).
+TEST(PictureTurn, AClockwiseQuarterTurnMovesEveryPixelWhole) {
+    for (const QSize size : {QSize(7, 4), QSize(6, 9), QSize(1, 3)}) {
+        QImage in(size, QImage::Format_RGB32);
+        for (int y = 0; y < in.height(); ++y)
+            for (int x = 0; x < in.width(); ++x) in.setPixel(x, y, qRgb(x * 30, y * 25, (x * 7 + y * 13) % 256));
+        const QImage out = rotatePicture(in, -std::numbers::pi / 2);
+        ASSERT_EQ(out.size(), size.transposed());
+        for (int y = 0; y < in.height(); ++y)
+            for (int x = 0; x < in.width(); ++x)
+                ASSERT_EQ(out.pixel(in.height() - 1 - y, x), in.pixel(x, y)) << size.width() << "x" << size.height()
+                                                                             << " at " << x << "," << y;
+    }
+}
+
 // A quarter turn of 100 x 50 gives 50 x 100 about the same centre, its extents swapped; a turn
 // of 0 keeps size and placement.
 TEST_F(ImageFiles, QuarterTurnOfASlot) {

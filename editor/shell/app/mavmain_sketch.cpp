@@ -8,7 +8,9 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/sketchsave.h"
 #include "editor/render/airbrush.h"
+#include "editor/render/imageutils.h"
 #include "editor/render/renderer.h"
+#include "editor/render/sketchpicture.h"
 #include "editor/shell/app/mavmainform.h"
 #include "platform/messages.h"
 
@@ -80,11 +82,8 @@ QString TMavMainForm::GemSkitsesomBillede(bool ask) {
         file = freeSketchFileName(drawing().drawingFileName);
     }
     // The paint is on the canvas copy (the map with the sketch): that is the picture.
-    const QString error = saveSketchPicture(Image1->Bitmap, file, sketchAt);
-    if (!error.isEmpty()) {
-        dialogServices().ShowError(error);
-        return {};
-    }
+    // Failures are shown where they happen; only a saved sketch is reported as saved.
+    if (saveSketchPicture(Image1->Bitmap, file, sketchAt) != BitmapFileStatus::Ok) return {};
     machine.wr_status2(file + QStringLiteral(" gemt..."));
     sketchActive = false; // saved: the next redraw has nothing to keep
     machine.InfoState();
@@ -106,11 +105,7 @@ void TMavMainForm::Gembillede1Click() {
     dialog.offered = drawingNameWithoutExtension();
     QString file;
     if (!SelectSuiteFile(file, dialog)) return;
-    const QString ext = QFileInfo(file).suffix().toLower();
-    if (!Image1->Bitmap.save(file, ext == QLatin1String("jpeg") ? "jpg" : ext.toLatin1().constData())) {
-        dialogServices().ShowError(QStringLiteral("Filen kan ikke skrives: ") + file);
-        return;
-    }
+    if (saveBitmapFile(file, Image1->Bitmap) != BitmapFileStatus::Ok) return; // shown by the save
     machine.wr_status2(file + QStringLiteral(" gemt..."));
 }
 

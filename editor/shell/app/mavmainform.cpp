@@ -201,6 +201,7 @@ void TMavMainForm::plotpunkter(int mode) {
     timersAfterRedraw();
     if (mode == 0) takeViewSnapshot();
     followMarkers();
+    followPictureBox(); // picture rectangle editing: the box keeps to the picture
     if (mode != 3) Image1->update();
 }
 

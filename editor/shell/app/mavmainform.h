@@ -75,6 +75,7 @@ enum class SelectedEdit;
 enum class PointAttributeText;
 class TFotoImportF;
 class TImage32ViewF;
+class TRectBox2;
 class TKonsPktForm;
 class TaddPktFrm;
 class TaddPkt4Frm;
@@ -928,6 +929,15 @@ class TMavMainForm : public QMainWindow,
     void saveSketchBeforeRedraw();
     bool sketchActive = false;
     SketchPlacement sketchAt; // where the canvas lay when sketching started
+    // --- Picture rectangle editing (mavmain_picturebox.cpp) ------------------------------
+    // The box over the map canvas (made at its first use, hidden until a frame is shown).
+    TRectBox2* pictureBox();
+    TRectBox2* RectBox2 = nullptr;
+    // After each redraw: the box lies over the active picture while its frame is shown
+    // (the picture manager's "&Ramme"), else it is hidden.
+    void followPictureBox();
+    // The box's paint hook: a moved or resized box becomes the picture's rectangle (state 9999).
+    void RectBox1Paint();
     // --- Constructions, point picks and measurements (mavmain_construct.cpp,
     // mavmain_pointpick.cpp, mavmain_measure.cpp) ------------------------------------------
     // The construction dialogs' side of this window, and the dialogs (made on first use).

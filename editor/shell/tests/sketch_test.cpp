@@ -87,8 +87,8 @@ TEST(Sketch, SketchThenZoomSavesUnderFreeNamesWithAWorldFile) {
         ASSERT_EQ(gt.size(), 6);
         EXPECT_NEAR(gt[0].toDouble(), std::min(left, ne ? -far.x() : far.x()), pixel * 0.01);
         EXPECT_NEAR(gt[3].toDouble(), std::max(corner.y(), far.y()), pixel * 0.01);
-        EXPECT_NEAR(gt[1].toDouble(), pixel, pixel * 1e-6);
-        EXPECT_NEAR(-gt[5].toDouble(), pixel, pixel * 1e-6);
+        EXPECT_NEAR(gt[1].toDouble(), pixel, 5e-7); // world files keep six decimals
+        EXPECT_NEAR(-gt[5].toDouble(), pixel, 5e-7);
         // The redraw took the paint away and ended the mode.
         EXPECT_FALSE(form.sketchActive);
         EXPECT_EQ(paintedPixels(form.Image1->drawBitmap, Qt::red), 0);
@@ -96,6 +96,33 @@ TEST(Sketch, SketchThenZoomSavesUnderFreeNamesWithAWorldFile) {
     // Without a new sketch a redraw saves nothing more.
     form.zoomInOut(0.6);
     EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("3.bmp")));
+}
+
+// A sketch that cannot be written (its folder is gone) is shown as a failure, not as saved,
+// and leaves neither picture nor world file.
+TEST(Sketch, AFailedSaveIsNeverReportedAsSaved) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString folder = copyDemo(tmp);
+    loadProject(folder);
+    platform::ScriptedPresenter presenter;
+    platform::ScopedPresenter scoped{presenter};
+    TMavMainForm form;
+    form.resize(400, 300);
+    form.show();
+    form.kvpplot(folder + QStringLiteral("/demo.pkt"));
+    form.SkitserClick();
+    QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(100, 100));
+    const QString drawingFile = drawing().drawingFileName;
+    drawing().drawingFileName = tmp.filePath(QStringLiteral("gone/demo.pkt"));
+    form.setPanel(2, QString());
+    EXPECT_TRUE(form.GemSkitsesomBillede(false).isEmpty());
+    EXPECT_FALSE(form.panelText(2).endsWith(QStringLiteral(" gemt..."))) << form.panelText(2).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("gone/demo_1.bmp"))));
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("gone/demo_1.bpw"))));
+    drawing().drawingFileName = drawingFile;
+    drawing().drawingChanged = false;
 }
 
 } // namespace
