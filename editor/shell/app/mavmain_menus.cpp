@@ -205,6 +205,8 @@ void TMavMainForm::buildMenus() {
     buildPictureEntries(view);
     // Raster to vector.
     buildWandEntries(edit);
+    // Profiles.
+    buildProfileEntries();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {

@@ -301,7 +301,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
         else if (!textCommandMouseDown(pos) && !placementMouseDown(pos) &&
                  !drawingMouseDown(pos, event->button(), event->modifiers()) && !selectionMouseDown(pos) &&
                  !moveMouseDown(pos) && !pictureMouseDown(pos) && !transformMouseDown(pos) &&
-                 !objectEditMouseDown(pos) && !selectWindowMouseDown(pos) && !wandMouseDown(pos))
+                 !objectEditMouseDown(pos) && !selectWindowMouseDown(pos) && !wandMouseDown(pos) &&
+                 !profileMouseDown(pos)) // profiles
             navigationMouseDown(pos);
         return;
     }

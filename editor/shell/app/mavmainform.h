@@ -37,6 +37,7 @@ class QToolButton;
 class QWheelEvent;
 
 namespace kvp {
+class TortogonalF; // profiles
 
 class TRecentFileList2;
 class ToolWindow;
@@ -495,6 +496,18 @@ class TMavMainForm : public QMainWindow,
     bool wandMouseDown(QPoint pos);
     int WandTolerance = 5;                  // 1..100, kept while the program runs
     double VectorArrowHeight = undefReal;  // map units; 0.0025 x the view's width at first use
+    // --- Profiles (mavmain_profiles.cpp) -----------------------------------------------------
+    // Konstruktion > Profiler: "Profil (&objekt)" from the selected points; "Profil (&linje)"
+    // (state 525: the picked line's profile in the window "Profil"). "&Profil (punkter)" and
+    // "Profil (interpolering)" wait for their two-point picks and stay disabled.
+    void buildProfileEntries();
+    void Objektprofil1Click();
+    void Profillinje1Click();
+    // A left click in state 525; false in every other state.
+    bool profileMouseDown(QPoint pos);
+    double profileStep = 1;           // "Indtast profil-step (m)"
+    double profileCorridor = 1;       // "Indtast punktafstand fra profil (m)"
+    TortogonalF* ortogonalF = nullptr; // the window "Profil", made at first use
     // --- Active code, symbology, point labels, point colours, code visibility ------------
     // (mavmain_codes.cpp) The tool bar's code box and the three symbology images of the
     // active code's row, the Koder menu, the visibility entries and the point colours.
