@@ -219,6 +219,8 @@ void TMavMainForm::buildMenus() {
     buildTerrainEntries();
     // Terrain grids and the 3D viewer.
     buildGridEntries();
+    // Profiles.
+    buildProfileEntries();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {

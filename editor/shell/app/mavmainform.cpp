@@ -309,7 +309,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
                  !moveMouseDown(pos) && !pictureMouseDown(pos) && !transformMouseDown(pos) &&
                  !objectEditMouseDown(pos) && !selectWindowMouseDown(pos) && !wandMouseDown(pos) &&
                  !pointPickMouseDown(pos, event->button()) && !constructionMouseDown(pos, event->button()) &&
-                 !measureMouseDown(pos, event->button(), event->modifiers()))
+                 !measureMouseDown(pos, event->button(), event->modifiers()) &&
+                 !profileMouseDown(pos))
             navigationMouseDown(pos);
         return;
     }

@@ -43,6 +43,7 @@ class QToolButton;
 class QWheelEvent;
 
 namespace kvp {
+class TortogonalF; // profiles
 
 class TRecentFileList2;
 class ToolWindow;
@@ -557,6 +558,18 @@ class TMavMainForm : public QMainWindow,
     void makeTerrain3D(QPointF a, QPointF b);
     bool prepareTerrainBitmap(Tdan3DBitmapF& dialog, QPointF a, QPointF b);
     bool runTerrainBitmap(Tdan3DBitmapF& dialog, QPointF a, QPointF b);
+    // --- Profiles (mavmain_profiles.cpp) -----------------------------------------------------
+    // Konstruktion > Profiler: "Profil (&objekt)" from the selected points; "Profil (&linje)"
+    // (state 525: the picked line's profile in the window "Profil"). "&Profil (punkter)" and
+    // "Profil (interpolering)" wait for their two-point picks and stay disabled.
+    void buildProfileEntries();
+    void Objektprofil1Click();
+    void Profillinje1Click();
+    // A left click in state 525; false in every other state.
+    bool profileMouseDown(QPoint pos);
+    double profileStep = 1;           // "Indtast profil-step (m)"
+    double profileCorridor = 1;       // "Indtast punktafstand fra profil (m)"
+    TortogonalF* ortogonalF = nullptr; // the window "Profil", made at first use
     // --- Active code, symbology, point labels, point colours, code visibility ------------
     // (mavmain_codes.cpp) The tool bar's code box and the three symbology images of the
     // active code's row, the Koder menu, the visibility entries and the point colours.
