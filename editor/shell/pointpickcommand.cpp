@@ -18,6 +18,8 @@ constexpr PromptRow promptRows[] = {
     {2, {"Udpeg 1. punkt", "Udpeg 2. punkt", nullptr, nullptr}},
     {3, {"Udpeg placering", nullptr, nullptr, nullptr}},
     {5, {"Udpeg 1. punkt på linie", "Udpeg 2. punkt på linie", nullptr, nullptr}},
+    {9, {"Udpeg 1. punkt på linie", "Udpeg 2. punkt", nullptr, nullptr}},
+    {13, {"Udpeg 1. punkt på linie", "Udpeg 2. punkt", nullptr, nullptr}},
     {6, {"Udpeg punkt", nullptr, nullptr, nullptr}},
     {23, {"Udpeg placering", nullptr, nullptr, nullptr}},
     {4, {"Udpeg 1. punkt på cirkel", "Udpeg 2. punkt på cirkel", "Udpeg 3. punkt på cirkel", nullptr}},

@@ -168,10 +168,6 @@ void TMavMainForm::buildConstructionEntries() {
     QMenu* net = subMenuOrNew(kons, "&Koordinatnet");
     net->addAction(QStringLiteral("Dan net"), this, &TMavMainForm::Dannet1Click);
     net->addAction(QStringLiteral("Kvadratnet"), this, &TMavMainForm::Kvadratnet1Click);
-    QMenu* profiles = subMenuOrNew(kons, "&Profiler");
-    // The profiles of points and by interpolation come with the terrain.
-    profiles->addAction(QStringLiteral("Profil (punkter)"))->setEnabled(false);
-    profiles->addAction(QStringLiteral("Profil (interpolering)"))->setEnabled(false);
 
     QMenu* edit = topMenu(menuBar(), "&Rediger");
     edit->addAction(QStringLiteral("Kopiér parallel"), this, &TMavMainForm::Kopirparallel1Click);

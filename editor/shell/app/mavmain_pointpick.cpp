@@ -24,6 +24,7 @@
 #include "editor/procedures/textplacement.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/render/groups.h"
+#include "editor/procedures/profiles.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/app/menufind.h"
 #include "platform/messages.h"
@@ -97,6 +98,18 @@ void TMavMainForm::Skalering1Click() {
     copyUndoData(drawing(), QStringLiteral("Skalér valgte"));
     dialogServices().writeResultHeading(QStringLiteral("Skalér valgte"));
     startPick(*this, QStringLiteral("Skalér valgte"), 6);
+}
+
+void TMavMainForm::Profil1Click() {
+    if (machine.checkDrawing() || noSelection()) return;
+    dialogServices().writeResultHeading(QStringLiteral("Profil"));
+    startPick(*this, QStringLiteral("Profil"), 9);
+}
+
+void TMavMainForm::Tvrprofil1Click() {
+    if (machine.checkDrawing() || noSelection()) return;
+    dialogServices().writeResultHeading(QStringLiteral("Tvær-profil"));
+    startPick(*this, QStringLiteral("Tvær-profil"), 13);
 }
 
 void TMavMainForm::Indlstekstfil1Click() {
@@ -376,6 +389,28 @@ bool TMavMainForm::pointPickMouseDown(QPoint pos, Qt::MouseButton button) {
         copyUndoData(d, machine.FunctionText);
         constructionHost().circleFrom3Points();
         if (radFrm) radFrm->hide();
+        machine.InfoState();
+        return true;
+    }
+    case 9:
+    case 13: {
+        if (step == 1) {
+            next();
+            return true;
+        }
+        const FigurePoint& a = picks.pickP[1];
+        const FigurePoint& b = picks.pickP[2];
+        if (sub == 9) {
+            // "Profil": the selected points along the picked line.
+            profileAlongLine(d, a.x, a.y, b.x, b.y);
+        } else {
+            // "Tvær-profil": a refused scale keeps the command at its second click.
+            const std::optional<double> scale = askProfileScale();
+            if (!scale) return true;
+            copyUndoData(d, machine.FunctionText);
+            sectionThroughLines(d, 1, a.x, a.y, a.z, b.x, b.y, b.z, *scale);
+        }
+        plotpunkter(0);
         machine.InfoState();
         return true;
     }

@@ -17,11 +17,10 @@ namespace kvp {
 
 void TMavMainForm::buildProfileEntries() {
     QMenu* profiles = subMenuOrNew(topMenu(menuBar(), "&Konstruktion"), "&Profiler");
-    // The two-point picks of these two belong to the point-pick state; until it hands them
-    // over, the entries stay disabled.
-    profiles->addAction(QStringLiteral("&Profil (punkter)"))->setEnabled(false);
+    // The two-point picks of these two are the point-pick state's (12/9 and 12/13).
+    profiles->addAction(QStringLiteral("&Profil (punkter)"), this, &TMavMainForm::Profil1Click);
     profiles->addAction(QStringLiteral("Profil (&objekt)"), this, &TMavMainForm::Objektprofil1Click);
-    profiles->addAction(QStringLiteral("Profil (interpolering)"))->setEnabled(false);
+    profiles->addAction(QStringLiteral("Profil (interpolering)"), this, &TMavMainForm::Tvrprofil1Click);
     profiles->addAction(QStringLiteral("Profil (&linje)"), this, &TMavMainForm::Profillinje1Click)
         ->setStatusTip(QStringLiteral("Punkter og DHM"));
 }

@@ -1021,6 +1021,8 @@ class TMavMainForm : public QMainWindow,
     void Spejling1Click();
     void Skalering1Click();
     void Indlstekstfil1Click();
+    void Profil1Click();    // 12/9: the selected points along a picked line
+    void Tvrprofil1Click(); // 12/13: the section through the selected lines
     void Arealauto1Click();
     void Danfladerfralinier1Click();
     void Danretningspunkt1Click();

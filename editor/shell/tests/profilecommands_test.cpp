@@ -107,9 +107,30 @@ TEST_F(ProfileCommands, LineProfileOfTheClickedLineOverTheTerrain) {
     EXPECT_EQ(form->ortogonalF->Label1->text(), QStringLiteral("Min: 42.000 m"));
     EXPECT_EQ(form->machine.State, 525); // the next click profiles the next line
 
-    // the disabled entries wait for their two-point picks
-    ASSERT_TRUE(entry(QStringLiteral("&Profil (punkter)")));
-    EXPECT_FALSE(entry(QStringLiteral("&Profil (punkter)"))->isEnabled());
+}
+
+// The two-point profiles refuse without a selection and otherwise wait for the line's picks.
+TEST_F(ProfileCommands, PointAndSectionProfilesPickTheirLine) {
+    DrawingState& d = drawing();
+    punkttype* a = add("1", 1, 0, 0, 1);
+    add("2", 9, 10, 0, 2);
+    for (const auto& [text, sub] : {std::pair{QStringLiteral("&Profil (punkter)"), 9},
+                                    std::pair{QStringLiteral("Profil (interpolering)"), 13}}) {
+        QAction* command = entry(text);
+        ASSERT_TRUE(command && command->isEnabled()) << text.toStdString();
+        a->selected = false;
+        d.selCount = 0;
+        presenter.clear();
+        command->trigger();
+        ASSERT_FALSE(presenter.shown().isEmpty());
+        EXPECT_TRUE(presenter.shown().back().text.contains(QStringLiteral("Der er ikke valgt punkter !")));
+        a->selected = true;
+        d.selCount = 1;
+        command->trigger();
+        EXPECT_EQ(form->machine.State, 12);
+        EXPECT_EQ(form->machine.SubState, sub);
+        form->machine.InfoState();
+    }
 }
 
 TEST_F(ProfileCommands, ObjectProfileNeedsASelection) {
