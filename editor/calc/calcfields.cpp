@@ -8,6 +8,9 @@
 #include "common/dialogs/records/recordfields.h"
 #include "editor/procedures/viewtransform.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -75,4 +78,30 @@ QString listedNewPointLine(const QString& number, const QString& code, const QSt
 QString calcPlacement(const QString& window) {
     return QStringLiteral("mav\\") + window;
 }
+NewPointFields newPointGroup(QWidget* parent, FieldKeys* keys) {
+    NewPointFields f;
+    f.box = new QGroupBox(QStringLiteral("Nyt punkt"), parent);
+    auto* grid = new QGridLayout(f.box);
+    f.nr = new QLineEdit(f.box);
+    f.nr->setObjectName(QStringLiteral("PnPnrEdit"));
+    f.code = new QLineEdit(f.box);
+    f.code->setObjectName(QStringLiteral("PnKodEdit"));
+    keys->add(f.nr);
+    keys->add(f.code);
+    f.x = numberField(f.box, keys, QStringLiteral("PnXEdit"));
+    f.y = numberField(f.box, keys, QStringLiteral("PnYEdit"));
+    f.z = numberField(f.box, keys, QStringLiteral("PnZEdit"));
+    grid->addWidget(new QLabel(columnLabel(37, QStringLiteral("Pktnr")), f.box), 0, 0);
+    grid->addWidget(new QLabel(columnLabel(38, QStringLiteral("Kode")), f.box), 0, 1);
+    grid->addWidget(new QLabel(columnLabel(39, QStringLiteral("Y")), f.box), 0, 2);
+    grid->addWidget(new QLabel(columnLabel(40, QStringLiteral("X")), f.box), 0, 3);
+    grid->addWidget(new QLabel(columnLabel(41, QStringLiteral("Z")), f.box), 0, 4);
+    grid->addWidget(f.nr, 1, 0);
+    grid->addWidget(f.code, 1, 1);
+    grid->addWidget(f.x, 1, 2);
+    grid->addWidget(f.y, 1, 3);
+    grid->addWidget(f.z, 1, 4);
+    return f;
+}
+
 } // namespace kvp

@@ -4,6 +4,7 @@
 // value, and number fields read with the suite's field reader.
 #include <QString>
 
+class QGroupBox;
 class QLineEdit;
 class QWidget;
 
@@ -40,5 +41,13 @@ QString calcPlacement(const QString& window);
 // The column text of a tovr.par entry (37 number, 38 code, 39..41 the first, second and
 // third coordinate), trimmed; fallback when the entry is empty.
 QString columnLabel(int entry, const QString& fallback);
+
+// The "Nyt punkt" group of the new-point dialogs: the number and code fields and the X, Y, Z
+// number fields (PnPnrEdit, PnKodEdit, PnXEdit, PnYEdit, PnZEdit) under their column labels.
+struct NewPointFields {
+    QGroupBox* box = nullptr;
+    QLineEdit *nr = nullptr, *code = nullptr, *x = nullptr, *y = nullptr, *z = nullptr;
+};
+NewPointFields newPointGroup(QWidget* parent, FieldKeys* keys);
 
 } // namespace kvp

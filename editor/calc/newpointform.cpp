@@ -105,27 +105,9 @@ TaddPktFrm::TaddPktFrm(ConstructionHost& host, QWidget* parent, ConstructionStat
     connect(P1AEdit, &QLineEdit::textChanged, this, &TaddPktFrm::P1AEditChange);
     connect(P2AEdit, &QLineEdit::textChanged, this, &TaddPktFrm::P1AEditChange);
 
-    auto* newPoint = new QGroupBox(QStringLiteral("Nyt punkt"), this);
-    auto* pgrid = new QGridLayout(newPoint);
-    PnPnrEdit = new QLineEdit(newPoint);
-    PnPnrEdit->setObjectName(QStringLiteral("PnPnrEdit"));
-    PnKodEdit = new QLineEdit(newPoint);
-    PnKodEdit->setObjectName(QStringLiteral("PnKodEdit"));
-    keys->add(PnPnrEdit);
-    keys->add(PnKodEdit);
-    PnXEdit = numberField(newPoint, keys, QStringLiteral("PnXEdit"));
-    PnYEdit = numberField(newPoint, keys, QStringLiteral("PnYEdit"));
-    PnZEdit = numberField(newPoint, keys, QStringLiteral("PnZEdit"));
-    pgrid->addWidget(new QLabel(numberLabel, newPoint), 0, 0);
-    pgrid->addWidget(new QLabel(columnLabel(38, QStringLiteral("Kode")), newPoint), 0, 1);
-    pgrid->addWidget(new QLabel(columnLabel(39, QStringLiteral("Y")), newPoint), 0, 2);
-    pgrid->addWidget(new QLabel(columnLabel(40, QStringLiteral("X")), newPoint), 0, 3);
-    pgrid->addWidget(new QLabel(columnLabel(41, QStringLiteral("Z")), newPoint), 0, 4);
-    pgrid->addWidget(PnPnrEdit, 1, 0);
-    pgrid->addWidget(PnKodEdit, 1, 1);
-    pgrid->addWidget(PnXEdit, 1, 2);
-    pgrid->addWidget(PnYEdit, 1, 3);
-    pgrid->addWidget(PnZEdit, 1, 4);
+    const NewPointFields pn = newPointGroup(this, keys);
+    QGroupBox* newPoint = pn.box;
+    PnPnrEdit = pn.nr, PnKodEdit = pn.code, PnXEdit = pn.x, PnYEdit = pn.y, PnZEdit = pn.z;
     m_fields[3] = {PnPnrEdit, PnXEdit, PnYEdit, PnZEdit};
     connect(PnPnrEdit, &QLineEdit::textChanged, this, &TaddPktFrm::PnPnrEditChange);
 
