@@ -8,11 +8,14 @@
 #include "common/dialogs/records/recordfields.h"
 #include "editor/procedures/viewtransform.h"
 
+#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 
 namespace kvp {
 
@@ -102,6 +105,19 @@ NewPointFields newPointGroup(QWidget* parent, FieldKeys* keys) {
     grid->addWidget(f.y, 1, 3);
     grid->addWidget(f.z, 1, 4);
     return f;
+}
+
+QHBoxLayout* okCancelRow(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel) {
+    ok = new QPushButton(QStringLiteral("&OK"), dialog);
+    ok->setDefault(true);
+    cancel = new QPushButton(QStringLiteral("&Afbryd"), dialog);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }
 
 } // namespace kvp

@@ -4,7 +4,10 @@
 // value, and number fields read with the suite's field reader.
 #include <QString>
 
+class QDialog;
 class QGroupBox;
+class QHBoxLayout;
+class QPushButton;
 class QLineEdit;
 class QWidget;
 
@@ -49,5 +52,9 @@ struct NewPointFields {
     QLineEdit *nr = nullptr, *code = nullptr, *x = nullptr, *y = nullptr, *z = nullptr;
 };
 NewPointFields newPointGroup(QWidget* parent, FieldKeys* keys);
+
+// The "&OK" (default, accepts) and "&Afbryd" (rejects) buttons of a calculation window,
+// right-aligned in the row returned.
+QHBoxLayout* okCancelRow(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel);
 
 } // namespace kvp
