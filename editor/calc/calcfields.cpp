@@ -120,4 +120,21 @@ QHBoxLayout* okCancelRow(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel
     return row;
 }
 
+NewPointButtons newPointButtons(QWidget* parent, FieldKeys* keys) {
+    NewPointButtons b;
+    b.pick = new QPushButton(QStringLiteral("&Udpeg"), parent);
+    b.compute = new QPushButton(QStringLiteral("&Beregn"), parent);
+    b.save = new QPushButton(QStringLiteral("&Gem"), parent);
+    b.close = new QPushButton(QStringLiteral("&Luk"), parent);
+    for (QPushButton* p : {b.pick, b.compute, b.save, b.close})
+        p->setAutoDefault(false);
+    keys->setCancelButton(b.close);
+    b.row = new QHBoxLayout;
+    for (QPushButton* p : {b.pick, b.compute, b.save})
+        b.row->addWidget(p);
+    b.row->addStretch();
+    b.row->addWidget(b.close);
+    return b;
+}
+
 } // namespace kvp

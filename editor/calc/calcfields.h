@@ -57,4 +57,12 @@ NewPointFields newPointGroup(QWidget* parent, FieldKeys* keys);
 // right-aligned in the row returned.
 QHBoxLayout* okCancelRow(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel);
 
+// The button row of the new-point dialogs: "&Udpeg", "&Beregn", "&Gem", then "&Luk" on the
+// right as the cancel button of the keys; none is an auto default.
+struct NewPointButtons {
+    QPushButton *pick = nullptr, *compute = nullptr, *save = nullptr, *close = nullptr;
+    QHBoxLayout* row = nullptr;
+};
+NewPointButtons newPointButtons(QWidget* parent, FieldKeys* keys);
+
 } // namespace kvp

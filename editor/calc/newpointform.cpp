@@ -111,13 +111,8 @@ TaddPktFrm::TaddPktFrm(ConstructionHost& host, QWidget* parent, ConstructionStat
     m_fields[3] = {PnPnrEdit, PnXEdit, PnYEdit, PnZEdit};
     connect(PnPnrEdit, &QLineEdit::textChanged, this, &TaddPktFrm::PnPnrEditChange);
 
-    Button4 = new QPushButton(QStringLiteral("&Udpeg"), this);
-    Button3 = new QPushButton(QStringLiteral("&Beregn"), this);
-    Button1 = new QPushButton(QStringLiteral("&Gem"), this);
-    Button2 = new QPushButton(QStringLiteral("&Luk"), this);
-    for (QPushButton* b : {Button4, Button3, Button1, Button2})
-        b->setAutoDefault(false);
-    keys->setCancelButton(Button2);
+    const NewPointButtons row = newPointButtons(this, keys);
+    Button4 = row.pick, Button3 = row.compute, Button1 = row.save, Button2 = row.close;
     connect(PngSpeedButton1, &QToolButton::clicked, this, &TaddPktFrm::PngSpeedButton1Click);
     connect(PngSpeedButton2, &QToolButton::clicked, this, &TaddPktFrm::SpeedButton1Click);
     connect(PngSpeedButton3, &QToolButton::clicked, this, &TaddPktFrm::SpeedButton2Click);
@@ -130,12 +125,7 @@ TaddPktFrm::TaddPktFrm(ConstructionHost& host, QWidget* parent, ConstructionStat
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(basis);
     layout->addWidget(newPoint);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {Button4, Button3, Button1})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(Button2);
-    layout->addLayout(buttons);
+    layout->addLayout(row.row);
     RestoreWindowPlacement(this, placement);
 }
 

@@ -74,13 +74,8 @@ TaddPkt4Frm::TaddPkt4Frm(ConstructionHost& host, QWidget* parent, ConstructionSt
     QGroupBox* newPoint = pn.box;
     PnPnrEdit = pn.nr, PnKodEdit = pn.code, PnXEdit = pn.x, PnYEdit = pn.y, PnZEdit = pn.z;
 
-    Button4 = new QPushButton(QStringLiteral("&Udpeg"), this);
-    Button3 = new QPushButton(QStringLiteral("&Beregn"), this);
-    Button1 = new QPushButton(QStringLiteral("&Gem"), this);
-    Button2 = new QPushButton(QStringLiteral("&Luk"), this);
-    for (QPushButton* b : {Button4, Button3, Button1, Button2})
-        b->setAutoDefault(false);
-    keys->setCancelButton(Button2);
+    const NewPointButtons row = newPointButtons(this, keys);
+    Button4 = row.pick, Button3 = row.compute, Button1 = row.save, Button2 = row.close;
     connect(Button4, &QPushButton::clicked, this, &TaddPkt4Frm::Button3Click);
     connect(Button3, &QPushButton::clicked, this, &TaddPkt4Frm::P1AEditChange);
     connect(Button1, &QPushButton::clicked, this, &TaddPkt4Frm::Button1Click);
@@ -90,12 +85,7 @@ TaddPkt4Frm::TaddPkt4Frm(ConstructionHost& host, QWidget* parent, ConstructionSt
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(basis);
     layout->addWidget(newPoint);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {Button4, Button3, Button1})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(Button2);
-    layout->addLayout(buttons);
+    layout->addLayout(row.row);
     RestoreWindowPlacement(this, placement);
 }
 
