@@ -8,8 +8,14 @@
 #include "common/dialogs/records/recordfields.h"
 #include "editor/procedures/viewtransform.h"
 
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 
 namespace kvp {
 
@@ -75,4 +81,60 @@ QString listedNewPointLine(const QString& number, const QString& code, const QSt
 QString calcPlacement(const QString& window) {
     return QStringLiteral("mav\\") + window;
 }
+NewPointFields newPointGroup(QWidget* parent, FieldKeys* keys) {
+    NewPointFields f;
+    f.box = new QGroupBox(QStringLiteral("Nyt punkt"), parent);
+    auto* grid = new QGridLayout(f.box);
+    f.nr = new QLineEdit(f.box);
+    f.nr->setObjectName(QStringLiteral("PnPnrEdit"));
+    f.code = new QLineEdit(f.box);
+    f.code->setObjectName(QStringLiteral("PnKodEdit"));
+    keys->add(f.nr);
+    keys->add(f.code);
+    f.x = numberField(f.box, keys, QStringLiteral("PnXEdit"));
+    f.y = numberField(f.box, keys, QStringLiteral("PnYEdit"));
+    f.z = numberField(f.box, keys, QStringLiteral("PnZEdit"));
+    grid->addWidget(new QLabel(columnLabel(37, QStringLiteral("Pktnr")), f.box), 0, 0);
+    grid->addWidget(new QLabel(columnLabel(38, QStringLiteral("Kode")), f.box), 0, 1);
+    grid->addWidget(new QLabel(columnLabel(39, QStringLiteral("Y")), f.box), 0, 2);
+    grid->addWidget(new QLabel(columnLabel(40, QStringLiteral("X")), f.box), 0, 3);
+    grid->addWidget(new QLabel(columnLabel(41, QStringLiteral("Z")), f.box), 0, 4);
+    grid->addWidget(f.nr, 1, 0);
+    grid->addWidget(f.code, 1, 1);
+    grid->addWidget(f.x, 1, 2);
+    grid->addWidget(f.y, 1, 3);
+    grid->addWidget(f.z, 1, 4);
+    return f;
+}
+
+QHBoxLayout* okCancelRow(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel) {
+    ok = new QPushButton(QStringLiteral("&OK"), dialog);
+    ok->setDefault(true);
+    cancel = new QPushButton(QStringLiteral("&Afbryd"), dialog);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
+}
+
+NewPointButtons newPointButtons(QWidget* parent, FieldKeys* keys) {
+    NewPointButtons b;
+    b.pick = new QPushButton(QStringLiteral("&Udpeg"), parent);
+    b.compute = new QPushButton(QStringLiteral("&Beregn"), parent);
+    b.save = new QPushButton(QStringLiteral("&Gem"), parent);
+    b.close = new QPushButton(QStringLiteral("&Luk"), parent);
+    for (QPushButton* p : {b.pick, b.compute, b.save, b.close})
+        p->setAutoDefault(false);
+    keys->setCancelButton(b.close);
+    b.row = new QHBoxLayout;
+    for (QPushButton* p : {b.pick, b.compute, b.save})
+        b.row->addWidget(p);
+    b.row->addStretch();
+    b.row->addWidget(b.close);
+    return b;
+}
+
 } // namespace kvp

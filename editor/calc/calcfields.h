@@ -4,6 +4,10 @@
 // value, and number fields read with the suite's field reader.
 #include <QString>
 
+class QDialog;
+class QGroupBox;
+class QHBoxLayout;
+class QPushButton;
 class QLineEdit;
 class QWidget;
 
@@ -40,5 +44,25 @@ QString calcPlacement(const QString& window);
 // The column text of a tovr.par entry (37 number, 38 code, 39..41 the first, second and
 // third coordinate), trimmed; fallback when the entry is empty.
 QString columnLabel(int entry, const QString& fallback);
+
+// The "Nyt punkt" group of the new-point dialogs: the number and code fields and the X, Y, Z
+// number fields (PnPnrEdit, PnKodEdit, PnXEdit, PnYEdit, PnZEdit) under their column labels.
+struct NewPointFields {
+    QGroupBox* box = nullptr;
+    QLineEdit *nr = nullptr, *code = nullptr, *x = nullptr, *y = nullptr, *z = nullptr;
+};
+NewPointFields newPointGroup(QWidget* parent, FieldKeys* keys);
+
+// The "&OK" (default, accepts) and "&Afbryd" (rejects) buttons of a calculation window,
+// right-aligned in the row returned.
+QHBoxLayout* okCancelRow(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel);
+
+// The button row of the new-point dialogs: "&Udpeg", "&Beregn", "&Gem", then "&Luk" on the
+// right as the cancel button of the keys; none is an auto default.
+struct NewPointButtons {
+    QPushButton *pick = nullptr, *compute = nullptr, *save = nullptr, *close = nullptr;
+    QHBoxLayout* row = nullptr;
+};
+NewPointButtons newPointButtons(QWidget* parent, FieldKeys* keys);
 
 } // namespace kvp

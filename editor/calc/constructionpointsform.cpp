@@ -118,29 +118,9 @@ TKonsPktForm::TKonsPktForm(ConstructionHost& host, QWidget* parent, Construction
     connect(PngSpeedButton1, &QToolButton::clicked, this, &TKonsPktForm::L1UdpegClick);
     connect(PngSpeedButton4, &QToolButton::clicked, this, &TKonsPktForm::L2UdpegClick);
 
-    GroupBox3 = new QGroupBox(QStringLiteral("Nyt punkt"), this);
-    {
-        auto* grid = new QGridLayout(GroupBox3);
-        PnPnrEdit = new QLineEdit(GroupBox3);
-        PnPnrEdit->setObjectName(QStringLiteral("PnPnrEdit"));
-        PnKodEdit = new QLineEdit(GroupBox3);
-        PnKodEdit->setObjectName(QStringLiteral("PnKodEdit"));
-        keys->add(PnPnrEdit);
-        keys->add(PnKodEdit);
-        PnXEdit = numberField(GroupBox3, keys, QStringLiteral("PnXEdit"));
-        PnYEdit = numberField(GroupBox3, keys, QStringLiteral("PnYEdit"));
-        PnZEdit = numberField(GroupBox3, keys, QStringLiteral("PnZEdit"));
-        grid->addWidget(new QLabel(numberLabel, GroupBox3), 0, 0);
-        grid->addWidget(new QLabel(columnLabel(38, QStringLiteral("Kode")), GroupBox3), 0, 1);
-        grid->addWidget(new QLabel(columnLabel(39, QStringLiteral("Y")), GroupBox3), 0, 2);
-        grid->addWidget(new QLabel(columnLabel(40, QStringLiteral("X")), GroupBox3), 0, 3);
-        grid->addWidget(new QLabel(columnLabel(41, QStringLiteral("Z")), GroupBox3), 0, 4);
-        grid->addWidget(PnPnrEdit, 1, 0);
-        grid->addWidget(PnKodEdit, 1, 1);
-        grid->addWidget(PnXEdit, 1, 2);
-        grid->addWidget(PnYEdit, 1, 3);
-        grid->addWidget(PnZEdit, 1, 4);
-    }
+    const NewPointFields pn = newPointGroup(this, keys);
+    GroupBox3 = pn.box;
+    PnPnrEdit = pn.nr, PnKodEdit = pn.code, PnXEdit = pn.x, PnYEdit = pn.y, PnZEdit = pn.z;
     m_fields[5] = {PnPnrEdit, PnXEdit, PnYEdit, PnZEdit};
 
     GroupBox4 = new QGroupBox(this);

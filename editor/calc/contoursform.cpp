@@ -1,6 +1,7 @@
 #include "editor/calc/contoursform.h"
 
 #include "common/data/numformat.h"
+#include "editor/calc/calcfields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,11 +37,7 @@ ThdKurverF::ThdKurverF(double zmin, double zmax, int triangles, QWidget* parent)
     Edit3->setEnabled(false);
     connect(CheckBox1, &QCheckBox::clicked, this, &ThdKurverF::CheckBox1Click);
     Label8 = new QLabel(QStringLiteral("Antal 3-kanter: %1").arg(triangles), this);
-    OKButton = new QPushButton(QStringLiteral("&OK"), this);
-    OKButton->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("&Afbryd"), this);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    QHBoxLayout* buttons = okCancelRow(this, OKButton, Button2);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Højdekurve-interval"), Edit4);
@@ -56,10 +53,6 @@ ThdKurverF::ThdKurverF(double zmin, double zmax, int triangles, QWidget* parent)
     form->addRow(CheckBox1);
     form->addRow(QStringLiteral("Kode for tekster (Højder)"), Edit3);
     form->addRow(Label8);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKButton);
-    buttons->addWidget(Button2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);

@@ -1,6 +1,7 @@
 #include "editor/calc/heightclassesform.h"
 
 #include "common/data/numformat.h"
+#include "editor/calc/calcfields.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -45,20 +46,12 @@ TgridzintF::TgridzintF(double zmin, double zmax, const QString& currentCode, QWi
     setCell(StringGrid1, 0, 1, FormatReal12(zmax).trimmed());
     setCell(StringGrid1, 0, 2, currentCode);
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
-    OKButton = new QPushButton(QStringLiteral("&OK"), this);
-    OKButton->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("&Afbryd"), this);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    QHBoxLayout* buttons = okCancelRow(this, OKButton, Button2);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Min. Z"), Edit1);
     form->addRow(QStringLiteral("Max. Z"), Edit2);
     form->addRow(QStringLiteral("Antal intervaller"), SpinEdit1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKButton);
-    buttons->addWidget(Button2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(StringGrid1);

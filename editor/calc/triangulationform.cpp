@@ -1,6 +1,7 @@
 #include "editor/calc/triangulationform.h"
 
 #include "common/data/numformat.h"
+#include "editor/calc/calcfields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,11 +39,7 @@ TkvpTrekantF::TkvpTrekantF(const QStringList& codes, const QString& currentCode,
     Edit2 = new QLineEdit(QStringLiteral("TRK"), this);
     CheckBox5 = new QCheckBox(QStringLiteral("Vis"), this);
     CheckBox5->setChecked(true);
-    OKButton = new QPushButton(QStringLiteral("&OK"), this);
-    OKButton->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("&Afbryd"), this);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    QHBoxLayout* buttons = okCancelRow(this, OKButton, Button2);
 
     auto* form = new QFormLayout;
     form->addRow(CheckBox3);
@@ -55,10 +52,6 @@ TkvpTrekantF::TkvpTrekantF(const QStringList& codes, const QString& currentCode,
     form->addRow(QStringLiteral("Kode for centroidepunkter"), Edit1);
     form->addRow(QStringLiteral("Kode for trekanter"), Edit2);
     form->addRow(CheckBox5);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKButton);
-    buttons->addWidget(Button2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);

@@ -70,35 +70,12 @@ TaddPkt4Frm::TaddPkt4Frm(ConstructionHost& host, QWidget* parent, ConstructionSt
         connect(pickButtons[k], &QToolButton::clicked, this, [this, i] { pickPoint(i); });
     }
 
-    auto* newPoint = new QGroupBox(QStringLiteral("Nyt punkt"), this);
-    auto* pgrid = new QGridLayout(newPoint);
-    PnPnrEdit = new QLineEdit(newPoint);
-    PnPnrEdit->setObjectName(QStringLiteral("PnPnrEdit"));
-    PnKodEdit = new QLineEdit(newPoint);
-    PnKodEdit->setObjectName(QStringLiteral("PnKodEdit"));
-    keys->add(PnPnrEdit);
-    keys->add(PnKodEdit);
-    PnXEdit = numberField(newPoint, keys, QStringLiteral("PnXEdit"));
-    PnYEdit = numberField(newPoint, keys, QStringLiteral("PnYEdit"));
-    PnZEdit = numberField(newPoint, keys, QStringLiteral("PnZEdit"));
-    pgrid->addWidget(new QLabel(numberLabel, newPoint), 0, 0);
-    pgrid->addWidget(new QLabel(columnLabel(38, QStringLiteral("Kode")), newPoint), 0, 1);
-    pgrid->addWidget(new QLabel(columnLabel(39, QStringLiteral("Y")), newPoint), 0, 2);
-    pgrid->addWidget(new QLabel(columnLabel(40, QStringLiteral("X")), newPoint), 0, 3);
-    pgrid->addWidget(new QLabel(columnLabel(41, QStringLiteral("Z")), newPoint), 0, 4);
-    pgrid->addWidget(PnPnrEdit, 1, 0);
-    pgrid->addWidget(PnKodEdit, 1, 1);
-    pgrid->addWidget(PnXEdit, 1, 2);
-    pgrid->addWidget(PnYEdit, 1, 3);
-    pgrid->addWidget(PnZEdit, 1, 4);
+    const NewPointFields pn = newPointGroup(this, keys);
+    QGroupBox* newPoint = pn.box;
+    PnPnrEdit = pn.nr, PnKodEdit = pn.code, PnXEdit = pn.x, PnYEdit = pn.y, PnZEdit = pn.z;
 
-    Button4 = new QPushButton(QStringLiteral("&Udpeg"), this);
-    Button3 = new QPushButton(QStringLiteral("&Beregn"), this);
-    Button1 = new QPushButton(QStringLiteral("&Gem"), this);
-    Button2 = new QPushButton(QStringLiteral("&Luk"), this);
-    for (QPushButton* b : {Button4, Button3, Button1, Button2})
-        b->setAutoDefault(false);
-    keys->setCancelButton(Button2);
+    const NewPointButtons row = newPointButtons(this, keys);
+    Button4 = row.pick, Button3 = row.compute, Button1 = row.save, Button2 = row.close;
     connect(Button4, &QPushButton::clicked, this, &TaddPkt4Frm::Button3Click);
     connect(Button3, &QPushButton::clicked, this, &TaddPkt4Frm::P1AEditChange);
     connect(Button1, &QPushButton::clicked, this, &TaddPkt4Frm::Button1Click);
@@ -108,12 +85,7 @@ TaddPkt4Frm::TaddPkt4Frm(ConstructionHost& host, QWidget* parent, ConstructionSt
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(basis);
     layout->addWidget(newPoint);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {Button4, Button3, Button1})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(Button2);
-    layout->addLayout(buttons);
+    layout->addLayout(row.row);
     RestoreWindowPlacement(this, placement);
 }
 

@@ -149,10 +149,7 @@ void TnyTextF::SpinEdit3Change() {
 }
 
 void TnyTextF::updateDescription() {
-    bool found = false;
-    const int row = FindCode(PktnrBase(TrimBlanks(Edit2->text())), found);
-    Label6->setText(found ? TrimBlanks(suite().codeTable[std::size_t(row)].beskriv) : QString());
-    Label6->setVisible(found);
+    showCodeDescription(Label6, Edit2->text());
 }
 
 } // namespace kvp

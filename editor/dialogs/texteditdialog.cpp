@@ -149,11 +149,15 @@ void TredigerText::FormCreate() {
     editChanged = false;
 }
 
-void TredigerText::updateDescription() {
+void showCodeDescription(QLabel* label, const QString& code) {
     bool found = false;
-    const int row = FindCode(PktnrBase(TrimBlanks(RzButtonEdit1->text())), found);
-    Label8->setText(found ? TrimBlanks(suite().codeTable[std::size_t(row)].beskriv) : QString());
-    Label8->setVisible(found);
+    const int row = FindCode(PktnrBase(TrimBlanks(code)), found);
+    label->setText(found ? TrimBlanks(suite().codeTable[std::size_t(row)].beskriv) : QString());
+    label->setVisible(found);
+}
+
+void TredigerText::updateDescription() {
+    showCodeDescription(Label8, RzButtonEdit1->text());
 }
 
 void adaptTextSizeField(QSpinBox* field) {

@@ -33,6 +33,9 @@ int textSizeStep(int size);
 // 9000, 900, 90 or 9 (stepping below a decade lands on the top of the one below), then the
 // step follows the value. The field's change signal is not sent for the replacement.
 void adaptTextSizeField(QSpinBox* field);
+// The code table's description of the text's code (its base) under the code field; the
+// label is hidden when the code is not in the table.
+void showCodeDescription(QLabel* label, const QString& code);
 
 class TredigerText : public QDialog {
     Q_OBJECT

@@ -143,6 +143,26 @@ bool snapActive(const punkttype& p) {
     return suite().codeTable[std::size_t(p.codeTableIdx)].snapActive == 1;
 }
 
+// One point of a figure laid around each selected point: the number suffix, the code digit
+// and the offset from the selected point.
+struct FigureCorner {
+    const char* suffix;
+    char digit;
+    double dx, dy;
+};
+
+// The figure's points around each selected point, after one undo copy; the count added.
+int addAroundSelected(DrawingState& d, const QString& undoName, const std::array<FigureCorner, 4>& corners) {
+    shellServices().copyUndoData(d, undoName);
+    int added = 0;
+    for (const punkttype* p : selectedPoints(d)) {
+        for (const FigureCorner& c : corners)
+            add(d, *p, c.suffix, QLatin1Char(c.digit), p->xp + c.dx, p->yp + c.dy, p->zp);
+        added += int(corners.size());
+    }
+    return added;
+}
+
 } // namespace
 
 double raisedHeight(ExtrudeMethod method, double value, const punkttype& p) {
@@ -183,16 +203,8 @@ int squareAroundSelected(DrawingState& d) {
     const auto half = askSizes();
     if (!half) return -1;
     const auto [a, b] = *half;
-    shellServices().copyUndoData(d, QStringLiteral("Firkant om valgte"));
-    int added = 0;
-    for (const punkttype* p : selectedPoints(d)) {
-        add(d, *p, ".1", QLatin1Char('1'), p->xp + a, p->yp + b, p->zp);
-        add(d, *p, ".2", QLatin1Char('1'), p->xp + a, p->yp - b, p->zp);
-        add(d, *p, ".3", QLatin1Char('1'), p->xp - a, p->yp - b, p->zp);
-        add(d, *p, ".4", QLatin1Char('8'), p->xp - a, p->yp + b, p->zp);
-        added += 4;
-    }
-    return added;
+    return addAroundSelected(d, QStringLiteral("Firkant om valgte"),
+                             {{{".1", '1', a, b}, {".2", '1', a, -b}, {".3", '1', -a, -b}, {".4", '8', -a, b}}});
 }
 
 int crossInSelected(DrawingState& d) {
@@ -203,16 +215,8 @@ int crossInSelected(DrawingState& d) {
     const auto half = askSizes();
     if (!half) return -1;
     const auto [a, b] = *half;
-    shellServices().copyUndoData(d, QStringLiteral("Kryds i valgte"));
-    int added = 0;
-    for (const punkttype* p : selectedPoints(d)) {
-        add(d, *p, ".1", QLatin1Char('1'), p->xp, p->yp - b, p->zp);
-        add(d, *p, ".2", QLatin1Char('9'), p->xp, p->yp + b, p->zp);
-        add(d, *p, ".3", QLatin1Char('1'), p->xp - a, p->yp, p->zp);
-        add(d, *p, ".4", QLatin1Char('9'), p->xp + a, p->yp, p->zp);
-        added += 4;
-    }
-    return added;
+    return addAroundSelected(d, QStringLiteral("Kryds i valgte"),
+                             {{{".1", '1', 0, -b}, {".2", '9', 0, b}, {".3", '1', -a, 0}, {".4", '9', a, 0}}});
 }
 
 int pointInSelected(DrawingState& d) {

@@ -12,6 +12,7 @@
 #include "editor/procedures/drawingstate.h"
 #include "platform/testmain/appenvironment.h"
 #include "platform/tests/qtprint.h"
+#include "editor/shell/tests/xwindowcheck.h"
 #include "platform/tests/xserver.h"
 
 #include <gtest/gtest.h>
@@ -40,39 +41,9 @@ namespace {
 
 const char* childVariable = "KVP_XVFB_CONSTRUCTION";
 
-QByteArray runTool(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    // Titles with æ and ø come back from xwininfo only in a UTF-8 locale.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    p.setProcessEnvironment(env);
-    p.start(program, arguments);
-    if (!p.waitForStarted(5000)) return {};
-    QElapsedTimer t;
-    t.start();
-    while (p.state() != QProcess::NotRunning && t.elapsed() < 10000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        p.waitForFinished(20);
-    }
-    return p.readAllStandardOutput();
-}
-
-QString xName(const QWidget* w) {
-    const QString out = QString::fromUtf8(
-        runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())}));
-    static const QRegularExpression name(QStringLiteral("Window id: 0x[0-9a-f]+ \"(.*)\""));
-    const auto m = name.match(out);
-    return m.hasMatch() ? m.captured(1) : QString();
-}
-
 // Pixels darker than `below` inside a widget's rectangle of the window's shot.
 int darkPixels(const QImage& shot, const QWidget* window, const QWidget* c, int below) {
-    const QRect r(c->mapTo(window, QPoint(0, 0)), c->size());
-    int dark = 0;
-    for (int y = r.top(); y <= r.bottom() && y < shot.height(); ++y)
-        for (int x = r.left(); x <= r.right() && x < shot.width(); ++x)
-            if (QColor(shot.pixel(x, y)).lightness() < below) ++dark;
-    return dark;
+    return test::darkPixels(shot, QRect(c->mapTo(window, QPoint(0, 0)), c->size()), below);
 }
 
 // Shows the window, checks its title on the X server, and gives its screenshot.
@@ -81,9 +52,8 @@ QImage shoot(QWidget* w, const QString& title, const QString& file) {
     w->raise();
     if (!QTest::qWaitForWindowExposed(w)) return {};
     QTest::qWait(150);
-    EXPECT_EQ(xName(w), title);
-    runTool(QStringLiteral("import"), {QStringLiteral("-window"), QString::number(w->winId()), file});
-    const QImage shot(file);
+    EXPECT_EQ(test::xName(w), title);
+    const QImage shot = test::xShot(w, file);
     EXPECT_FALSE(shot.isNull()) << file.toStdString();
     EXPECT_EQ(shot.size(), w->size());
     return shot;
@@ -204,29 +174,7 @@ TEST(XvfbConstructionChild, WindowsShowTheirCaptionsAndAGreyedGem) {
 
 TEST(XvfbConstruction, WindowsUnderARealXServer) {
     if (!qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "the child run";
-    for (const char* tool : {"Xvfb", "xwininfo", "import"})
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            GTEST_SKIP() << tool << " is not installed (xvfb, x11-utils, imagemagick)";
-    const test::XServer x;
-    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
-    QString shots = qEnvironmentVariable("KVP_SCREENSHOT_DIR");
-    QTemporaryDir own;
-    if (shots.isEmpty()) shots = own.path();
-    QDir().mkpath(shots);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QLatin1String(childVariable), shots);
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=XvfbConstructionChild.*")});
-    ASSERT_TRUE(child.waitForStarted(5000));
-    ASSERT_TRUE(child.waitForFinished(120000)) << "the child run did not end";
-    const QString output = QString::fromUtf8(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbConstructionChild.*"), 1);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "editor/procedures/drawingchange.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/drawingstate.h"
+#include "editor/render/renderer.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/windowrules.h"
 #include "common/data/projectfolder.h"
@@ -76,21 +77,6 @@ QColor paletteColour(int number) {
     return c.isValid() ? c : QColor(Qt::black);
 }
 
-Qt::BrushStyle symbologyBrush(int fillStyle) {
-    switch (fillStyle) {
-    case 2:
-        return Qt::DiagCrossPattern;
-    case 3:
-        return Qt::CrossPattern;
-    case 4:
-        return Qt::BDiagPattern;
-    case 9:
-        return Qt::NoBrush;
-    default:
-        return Qt::SolidPattern;
-    }
-}
-
 // The three pictures of a row: a square over the middle third, a zigzag line, an area over the
 // middle half. Each is white inside a one-pixel margin.
 std::array<QImage, 3> symbologyOf(const table_type& row, QSize size) {
@@ -120,7 +106,7 @@ std::array<QImage, 3> symbologyOf(const table_type& row, QSize size) {
     {
         QPainter p(&out[2]);
         p.setPen(QPen(paletteColour(row.shapeLineColor), std::max(1, row.shapeLineWidth)));
-        p.setBrush(QBrush(paletteColour(row.shapeFillColor), symbologyBrush(row.shapeFillStyle)));
+        p.setBrush(QBrush(paletteColour(row.shapeFillColor), brushOfFillStyle(row.shapeFillStyle)));
         p.drawRect(QRect(w / 4, h / 4, w / 2, h / 2));
     }
     return out;

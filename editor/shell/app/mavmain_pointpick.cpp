@@ -73,6 +73,22 @@ bool solidRefused(TMavMainForm& f) {
     return f.machine.CommandRunning;
 }
 
+// A solid's command: its heading in the result log, one undo copy, then the picks.
+void startSolidPick(TMavMainForm& f, const QString& name, int subState) {
+    dialogServices().writeResultHeading(name);
+    f.copyUndoData(drawing(), name);
+    startPick(f, name, subState);
+    withCommandPopup(f);
+}
+
+// The first two picks as the two-point commands of the drawing read them.
+void takeTwoPicks(DrawingState& d, const PickSlots& picks) {
+    d.pickX1 = picks.pickP[1].x;
+    d.pickY1 = picks.pickP[1].y;
+    d.pickX2 = picks.pickP[2].x;
+    d.pickY2 = picks.pickP[2].y;
+}
+
 // The commands on the selection refuse without one, before they set the state.
 bool noSelection() {
     if (drawing().selCount > 0) return false;
@@ -162,34 +178,22 @@ void TMavMainForm::CirkelLinie1Click() {
 
 void TMavMainForm::Kasse3pkt1Click() {
     if (solidRefused(*this)) return;
-    dialogServices().writeResultHeading(QStringLiteral("Kasse (3 pkt)"));
-    copyUndoData(drawing(), QStringLiteral("Kasse (3 pkt)"));
-    startPick(*this, QStringLiteral("Kasse (3 pkt)"), 26);
-    withCommandPopup(*this);
+    startSolidPick(*this, QStringLiteral("Kasse (3 pkt)"), 26);
 }
 
 void TMavMainForm::Pyramide3pkt1Click() {
     if (solidRefused(*this)) return;
-    dialogServices().writeResultHeading(QStringLiteral("Pyramide (3 pkt)"));
-    copyUndoData(drawing(), QStringLiteral("Pyramide (3 pkt)"));
-    startPick(*this, QStringLiteral("Pyramide (3 pkt)"), 27);
-    withCommandPopup(*this);
+    startSolidPick(*this, QStringLiteral("Pyramide (3 pkt)"), 27);
 }
 
 void TMavMainForm::Kugle4pkt1Click() {
     if (solidRefused(*this)) return;
-    dialogServices().writeResultHeading(QStringLiteral("Kugle (4 pkt)"));
-    copyUndoData(drawing(), QStringLiteral("Kugle (4 pkt)"));
-    startPick(*this, QStringLiteral("Kugle (4 pkt)"), 28);
-    withCommandPopup(*this);
+    startSolidPick(*this, QStringLiteral("Kugle (4 pkt)"), 28);
 }
 
 void TMavMainForm::Tilfldigepunkter1Click() {
     if (solidRefused(*this)) return;
-    copyUndoData(drawing(), QStringLiteral("Tilfældige punkter i kasse (3 pkt)"));
-    dialogServices().writeResultHeading(QStringLiteral("Tilfældige punkter i kasse (3 pkt)"));
-    startPick(*this, QStringLiteral("Tilfældige punkter i kasse (3 pkt)"), 29);
-    withCommandPopup(*this);
+    startSolidPick(*this, QStringLiteral("Tilfældige punkter i kasse (3 pkt)"), 29);
 }
 
 namespace {
@@ -299,10 +303,7 @@ bool TMavMainForm::pointPickMouseDown(QPoint pos, Qt::MouseButton button) {
             next();
             return true;
         }
-        d.pickX1 = picks.pickP[1].x;
-        d.pickY1 = picks.pickP[1].y;
-        d.pickX2 = picks.pickP[2].x;
-        d.pickY2 = picks.pickP[2].y;
+        takeTwoPicks(d, picks);
         if (sub == 2)
             gridInWindow(d);
         else
@@ -331,10 +332,7 @@ bool TMavMainForm::pointPickMouseDown(QPoint pos, Qt::MouseButton button) {
             next();
             return true;
         }
-        d.pickX1 = picks.pickP[1].x;
-        d.pickY1 = picks.pickP[1].y;
-        d.pickX2 = picks.pickP[2].x;
-        d.pickY2 = picks.pickP[2].y;
+        takeTwoPicks(d, picks);
         mirrorSelected(d);
         plotpunkter(0);
         machine.InfoState();
@@ -421,10 +419,7 @@ bool TMavMainForm::pointPickMouseDown(QPoint pos, Qt::MouseButton button) {
             next();
             return true;
         }
-        d.pickX1 = picks.pickP[1].x;
-        d.pickY1 = picks.pickP[1].y;
-        d.pickX2 = picks.pickP[2].x;
-        d.pickY2 = picks.pickP[2].y;
+        takeTwoPicks(d, picks);
         copyUndoData(d, machine.FunctionText);
         arcFromTwoPointsAndRadius(d);
         plotpunkter(0);
@@ -441,10 +436,7 @@ bool TMavMainForm::pointPickMouseDown(QPoint pos, Qt::MouseButton button) {
         d.objectCounter = objectIndexOf(d, p);
         if (!findObjectStart(d, p, false)) return true;
         copyUndoData(d, machine.FunctionText);
-        d.pickX1 = picks.pickP[1].x;
-        d.pickY1 = picks.pickP[1].y;
-        d.pickX2 = picks.pickP[2].x;
-        d.pickY2 = picks.pickP[2].y;
+        takeTwoPicks(d, picks);
         intersectLineCircle(d, p);
         machine.InfoState();
         plotpunkter(0);

@@ -4,6 +4,7 @@
 #include "editor/shell/tests/answeringservices.h"
 #include "editor/shell/tests/demoproject.h"
 #include "editor/shell/tests/mavtestapp.h"
+#include "editor/shell/tests/xwindowcheck.h"
 
 #include "editor/procedures/drawingstate.h"
 #include "platform/messages.h"
@@ -135,25 +136,7 @@ TEST(XvfbPasteChild, CatalogueTextPictureAndNothing) {
 
 TEST(XvfbPaste, TheClipboardOfARealXServer) {
     if (!qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "the child run";
-    for (const char* tool : {"Xvfb", "xauth", "xclip"})
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            GTEST_SKIP() << tool << " is not installed (xvfb, xauth, xclip)";
-    const test::XServer x;
-    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
-    QTemporaryDir folder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QLatin1String(childVariable), folder.path());
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=XvfbPasteChild.*")});
-    ASSERT_TRUE(child.waitForStarted(5000));
-    ASSERT_TRUE(child.waitForFinished(120000)) << "the child run did not end";
-    const QString output = QString::fromUtf8(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbPasteChild.*"), 1);
 }
 
 } // namespace
