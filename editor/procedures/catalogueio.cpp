@@ -398,7 +398,7 @@ bool get_data(DrawingState& d, bool add, int listKind, bool fit, int64_t maxPoin
                 type = 1;
         }
     }
-    if (d.pointCount > 5000) d.cellsOutdated = true;
+    markBlocksOutdated(d);
     refreshCodeAttributes(d);
     if (d.loadErrors) dialogs.ShowError(QStringLiteral("Der er fejl i data ..."));
     if (d.pointHead && suite().axisOrder != QLatin1String("NE") && d.pointHead->yp > 6000000)

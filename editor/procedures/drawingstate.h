@@ -286,6 +286,13 @@ struct DrawingState : CatalogueLists {
     void freeFontStrokes();
 };
 
+// Above this many points the redraw numbers the spatial blocks (blockNumbering); a command
+// that adds or moves points then has the next redraw number them again.
+inline constexpr int32_t blockNumberingPoints = 5000;
+inline void markBlocksOutdated(DrawingState& d) {
+    if (d.pointCount > blockNumberingPoints) d.cellsOutdated = true;
+}
+
 // The drawing of the running program (created on first use).
 DrawingState& drawing();
 // Puts the drawing back to its start state. The object keeps its address.

@@ -337,7 +337,7 @@ RenderResult Renderer::run(QPainter& painter, QImage* image, const QRect& area, 
 
     // Blocks are fresh now; they are used from the next redraw on when the drawing is large.
     d.cellsOutdated = false;
-    d.blockNumbering = d.pointCount > 5000;
+    d.blockNumbering = d.pointCount > blockNumberingPoints;
     d.viewIdx = savedView;
     if (type == UpdateType::Bitmap) setupViewTransform(d);
     LogWrite(QStringLiteral("Inde: %1").arg(result.visiblePoints));

@@ -48,9 +48,6 @@ bool lineVertex(int32_t digit) {
     return digit == 1 || digit == 2 || digit == 6 || digit == 8 || digit == 9;
 }
 
-// Above this many points the next redraw rebuilds its block index after a move.
-constexpr int32_t blockRebuildPoints = 5000;
-
 } // namespace
 
 MoveCommand::MoveCommand(CommandMachine& machine, DrawingState& d, ObjectPicker& picker, MoveFeedback& feedback)
@@ -424,7 +421,7 @@ void MoveCommand::rotateStep(QPoint pixel) {
 void MoveCommand::finishPlacement() {
     machine.ClickStep = 1;
     d.drawingChanged = true;
-    if (d.pointCount > blockRebuildPoints) d.cellsOutdated = true;
+    markBlocksOutdated(d);
 }
 
 void MoveCommand::cancel() {

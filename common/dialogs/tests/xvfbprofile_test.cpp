@@ -4,38 +4,13 @@
 #include "dialogtest.h"
 
 #include "common/dialogs/profilewindow.h"
-#include "platform/tests/xserver.h"
-
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
+#include "platform/tests/xwindowcheck.h"
 
 namespace kvp {
 namespace {
 
 const char* childVariable = "KVP_XVFB_PROFILE";
-
-QByteArray runTool(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForStarted(5000)) return {};
-    QElapsedTimer t;
-    t.start();
-    while (p.state() != QProcess::NotRunning && t.elapsed() < 10000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        p.waitForFinished(20);
-    }
-    return p.readAllStandardOutput();
-}
-
-QString xName(const QWidget* w) {
-    const QString out = QString::fromUtf8(runTool(QStringLiteral("xwininfo"),
-                                                  {QStringLiteral("-id"), QString::number(w->winId())}));
-    static const QRegularExpression name(QStringLiteral("Window id: 0x[0-9a-f]+ \"(.*)\""));
-    const auto m = name.match(out);
-    return m.hasMatch() ? m.captured(1) : QString();
-}
+using test::xName;
 
 int pixelsLike(const QImage& shot, const QRect& r, const std::function<bool(QColor)>& like) {
     int n = 0;
@@ -64,8 +39,7 @@ TEST(XvfbProfileChild, ProfilShowsItsCaptionPictureAndLabels) {
     QTest::qWait(200);
     EXPECT_EQ(xName(&w), QStringLiteral("Profil"));
     const QString file = folder + QStringLiteral("/profil.png");
-    runTool(QStringLiteral("import"), {QStringLiteral("-window"), QString::number(w.winId()), file});
-    const QImage shot(file);
+    const QImage shot = test::xShot(&w, file);
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), w.size());
     const QRect box(w.PaintBox1->mapTo(&w, QPoint(0, 0)), w.PaintBox1->size());
@@ -84,28 +58,7 @@ TEST(XvfbProfileChild, ProfilShowsItsCaptionPictureAndLabels) {
 
 TEST(XvfbProfile, ProfilUnderARealXServer) {
     if (!qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "the child run";
-    for (const char* tool : {"Xvfb", "xauth", "xwininfo", "import"})
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            GTEST_SKIP() << tool << " is not installed (xvfb, xauth, x11-utils, imagemagick)";
-    const test::XServer x;
-    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
-    QString shots = qEnvironmentVariable("KVP_SCREENSHOT_DIR");
-    QTemporaryDir own;
-    if (shots.isEmpty()) shots = own.path();
-    QDir().mkpath(shots);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QLatin1String(childVariable), shots);
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=XvfbProfileChild.*")});
-    ASSERT_TRUE(child.waitForStarted(5000));
-    ASSERT_TRUE(child.waitForFinished(120000)) << "the child run did not end";
-    const QString output = QString::fromUtf8(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbProfileChild.*"), 1);
 }
 
 } // namespace

@@ -136,7 +136,7 @@ std::optional<NetSums> triangleNet(DrawingState& d, const HeightClassChooser& ch
         }
     }
     change.finish();
-    if (d.pointCount > 5000) d.cellsOutdated = true;
+    markBlocksOutdated(d);
     renderServices().plotpunkter(0);
     commandServices().info_win(netReport(sums));
     return sums;

@@ -214,7 +214,7 @@ int triangulateSelection(DrawingState& d, const TriangulationOptions& o) {
         }
         ++written;
     }
-    if (d.pointCount > 5000) d.cellsOutdated = true;
+    markBlocksOutdated(d);
     renderServices().plotpunkter(0);
     return written;
 }

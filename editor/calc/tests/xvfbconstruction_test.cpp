@@ -12,7 +12,7 @@
 #include "editor/procedures/drawingstate.h"
 #include "platform/testmain/appenvironment.h"
 #include "platform/tests/qtprint.h"
-#include "editor/shell/tests/xwindowcheck.h"
+#include "platform/tests/xwindowcheck.h"
 #include "platform/tests/xserver.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include "common/data/suitestate.h"
 #include "common/dialogs/wavelengthcolours.h"
-#include "editor/shell/tests/xwindowcheck.h"
+#include "platform/tests/xwindowcheck.h"
 #include "platform/messages.h"
 #include "platform/testmain/appenvironment.h"
 

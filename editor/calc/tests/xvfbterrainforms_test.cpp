@@ -7,7 +7,7 @@
 #include "editor/calc/heightclassesform.h"
 #include "editor/calc/triangulationform.h"
 
-#include "editor/shell/tests/xwindowcheck.h"
+#include "platform/tests/xwindowcheck.h"
 #include "platform/testmain/appenvironment.h"
 
 #include <gtest/gtest.h>

@@ -397,14 +397,18 @@ void TMavMainForm::Midtpunktlinjer1Click() {
 }
 
 void TMavMainForm::Danfladerfralinier1Click() {
+    areasFromLinesCommand(false);
+}
+
+void TMavMainForm::areasFromLinesCommand(bool withIdentifiers) {
     if (machine.checkDrawing()) return;
     DrawingState& d = drawing();
     machine.FunctionText = QStringLiteral("Arealberegning");
     machine.wr_status(machine.FunctionText);
     d.commandName = machine.FunctionText;
     copyUndoData(d, machine.FunctionText);
-    buildAreasFromLines(d, false);
-    if (d.pointCount > 5000) d.cellsOutdated = true;
+    buildAreasFromLines(d, withIdentifiers);
+    markBlocksOutdated(d);
     plotpunkter(0);
 }
 
@@ -431,7 +435,7 @@ void TMavMainForm::Danretningspunkt1Click() {
     copyUndoData(d, machine.FunctionText);
     int made = 0;
     if (!makeDirectionPoints(d, *maxDistance, *distance, direction == 1, made)) return;
-    if (d.pointCount > 5000) d.cellsOutdated = true;
+    markBlocksOutdated(d);
     plotpunkter(0);
     commandServices().info_win(QString::number(made) + QStringLiteral(" retningspunkter dannet !"));
 }

@@ -252,7 +252,7 @@ void TMavMainForm::OpstningKvp1Click() {
     DrawingState& d = drawing();
     if (s.axisOrder != axisOrder && d.pointCount > 0) {
         computeExtents(d, false);
-        if (d.pointCount > 5000) d.cellsOutdated = true;
+        markBlocksOutdated(d);
     }
     if (s.tovrPar[235].value.trimmed() != serviceFolder) {
         bool ok = false;

@@ -77,7 +77,7 @@ bool TMavMainForm::readCatalogue(const QString& file) {
     const QString fli = ExpandWithExt(file, QStringLiteral(".fli"), exists);
     d.photoListLoaded = exists && loadListFile(d, fli);
     if (recent) recent->AddFile(file);
-    if (d.pointCount > 5000) d.cellsOutdated = true;
+    markBlocksOutdated(d);
     updateCaption();
     if (ComboBox2) fillCodeBox(false);
     return true;
@@ -190,7 +190,7 @@ void TMavMainForm::Open1Click() {
     if (!openCatalogue(d)) return;
     freeAllUndoLevels(d);
     if (recent) recent->AddFile(d.drawingFileName);
-    if (d.pointCount > 5000) d.cellsOutdated = true;
+    markBlocksOutdated(d);
     updateCaption();
     plotpunkter(0);
 }

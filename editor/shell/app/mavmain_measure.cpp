@@ -5,7 +5,6 @@
 #include "common/data/numformat.h"
 #include "common/data/projectfolder.h"
 #include "editor/calc/distanceform.h"
-#include "editor/procedures/areasfromlines.h"
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/creation.h"
 #include "editor/procedures/drawingservices.h"
@@ -68,14 +67,7 @@ void TMavMainForm::buildMeasureEntries() {
 }
 
 void TMavMainForm::Arealauto1Click() {
-    if (machine.checkDrawing()) return;
-    DrawingState& d = drawing();
-    machine.FunctionText = QStringLiteral("Arealberegning");
-    machine.wr_status(machine.FunctionText);
-    d.commandName = machine.FunctionText;
-    copyUndoData(d, machine.FunctionText);
-    buildAreasFromLines(d, true);
-    plotpunkter(0);
+    areasFromLinesCommand(true);
 }
 
 namespace {

@@ -75,7 +75,7 @@ void TMavMainForm::Punkter1Click() {
     d.commandName = machine.FunctionText;
     copyUndoData(d, machine.FunctionText);
     addCloudPoints(d);
-    if (d.pointCount > 5000) d.cellsOutdated = true;
+    markBlocksOutdated(d);
     plotpunkter(0);
 }
 
@@ -87,7 +87,7 @@ void TMavMainForm::Flader1Click() {
     d.commandName = machine.FunctionText;
     copyUndoData(d, machine.FunctionText);
     const int skipped = addFacesAsObjects(d);
-    if (d.pointCount > 5000) d.cellsOutdated = true;
+    markBlocksOutdated(d);
     plotpunkter(0);
     if (skipped > 0) dialogServices().ShowError(skippedFacesMessage(skipped));
 }

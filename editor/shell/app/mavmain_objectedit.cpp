@@ -29,12 +29,6 @@
 
 namespace kvp {
 
-namespace {
-
-constexpr int32_t blockRebuildPoints = 5000;
-
-} // namespace
-
 void TMavMainForm::buildObjectEditEntries() {
     QMenuBar* bar = menuBar();
     QMenu* edit = topMenu(bar, "&Rediger");
@@ -279,7 +273,7 @@ void TMavMainForm::Split1Click() {
     const bool split = splitSelectedLines(d);
     machine.InfoState();
     if (!split) return;
-    if (d.pointCount > blockRebuildPoints) d.cellsOutdated = true;
+    markBlocksOutdated(d);
     plotpunkter(0);
 }
 

@@ -96,9 +96,6 @@ bool noSelection() {
     return true;
 }
 
-// Above this many points the next redraw rebuilds its block index after a change.
-constexpr int32_t blockRebuildPoints = 5000;
-
 } // namespace
 
 void TMavMainForm::Spejling1Click() {
@@ -344,7 +341,7 @@ bool TMavMainForm::pointPickMouseDown(QPoint pos, Qt::MouseButton button) {
         if (f && !IsUndef((*f)[0]) && !IsUndef((*f)[1]) && !IsUndef((*f)[2])) {
             const FigurePoint& c = picks.pickP[1];
             scaleSelected(d, c.x, c.y, IsUndef(c.z) ? 0.0 : c.z, (*f)[0], (*f)[1], (*f)[2]);
-            if (d.pointCount > blockRebuildPoints) d.cellsOutdated = true;
+            markBlocksOutdated(d);
         }
         plotpunkter(0);
         machine.InfoState();

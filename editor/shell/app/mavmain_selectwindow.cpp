@@ -17,12 +17,6 @@
 
 namespace kvp {
 
-namespace {
-
-constexpr int32_t blockRebuildPoints = 5000;
-
-} // namespace
-
 void TMavMainForm::buildGraphicsEntries(QMenu* graphics) {
     const std::pair<const char*, int (*)(DrawingState&)> figures[] = {
         {"Cirkel om valgte", &circleAroundSelected}, {"Firkant om valgte", &squareAroundSelected},
@@ -36,7 +30,7 @@ void TMavMainForm::buildGraphicsEntries(QMenu* graphics) {
             machine.FunctionText = QString::fromUtf8(caption);
             d.commandName = machine.FunctionText;
             if (figure(d) < 0) return;
-            if (d.pointCount > blockRebuildPoints) d.cellsOutdated = true;
+            markBlocksOutdated(d);
             plotpunkter(0);
         });
 }

@@ -23,13 +23,6 @@
 
 namespace kvp {
 
-namespace {
-
-// Above this many points the next redraw rebuilds its block index after a change.
-constexpr int32_t blockRebuildPoints = 5000;
-
-} // namespace
-
 void TMavMainForm::buildTransformEntries() {
     QMenu* chosen = topMenu(menuBar(), "&Valgte");
     QMenu* edit = subMenuOrNew(chosen, "&Redigér");
@@ -143,7 +136,7 @@ void TMavMainForm::N2D3D1Click() {
     DrawingState& d = drawing();
     d.commandName = QStringLiteral("2D --> 3D");
     if (extrudeSelected(d) < 0) return;
-    if (d.pointCount > blockRebuildPoints) d.cellsOutdated = true;
+    markBlocksOutdated(d);
     plotpunkter(0);
 }
 
@@ -190,7 +183,7 @@ bool TMavMainForm::transformMouseDown(QPoint pos) {
         machine.InfoState();
         if (turned) {
             d.drawingChanged = true;
-            if (d.pointCount > blockRebuildPoints) d.cellsOutdated = true;
+            markBlocksOutdated(d);
         }
         plotpunkter(0);
         return true;
@@ -210,7 +203,7 @@ bool TMavMainForm::transformMouseDown(QPoint pos) {
     case 1509: {
         const punkttype* object = pickedLineStart(pos);
         if (!object) return true;
-        if (projectSelectedToPlane(d, object) && d.pointCount > blockRebuildPoints) d.cellsOutdated = true;
+        if (projectSelectedToPlane(d, object)) markBlocksOutdated(d);
         machine.InfoState();
         plotpunkter(0);
         return true;

@@ -1025,6 +1025,8 @@ class TMavMainForm : public QMainWindow,
     void Tvrprofil1Click(); // 12/13: the section through the selected lines
     void Arealauto1Click();
     void Danfladerfralinier1Click();
+    // Areas from the selected lines, by identifier texts or face by face (both commands).
+    void areasFromLinesCommand(bool withIdentifiers);
     void Danretningspunkt1Click();
     // Koordinatnet: "Dan net" (12/2) and "Kvadratnet" (12/22) over a picked rectangle.
     void Dannet1Click();

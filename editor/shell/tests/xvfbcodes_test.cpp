@@ -4,7 +4,7 @@
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/tests/demoproject.h"
 #include "editor/shell/tests/mavtestapp.h"
-#include "editor/shell/tests/xwindowcheck.h"
+#include "platform/tests/xwindowcheck.h"
 
 #include "common/data/codetable.h"
 #include "common/dialogs/widgetpresenter.h"

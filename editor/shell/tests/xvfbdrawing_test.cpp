@@ -9,7 +9,7 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/shell/tests/demoproject.h"
 #include "platform/messages.h"
-#include "editor/shell/tests/xwindowcheck.h"
+#include "platform/tests/xwindowcheck.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "editor/procedures/viewtransform.h"
 #include "editor/shell/tests/demoproject.h"
 #include "platform/messages.h"
-#include "editor/shell/tests/xwindowcheck.h"
+#include "platform/tests/xwindowcheck.h"
 
 #include <gtest/gtest.h>
 

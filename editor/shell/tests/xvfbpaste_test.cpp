@@ -4,7 +4,7 @@
 #include "editor/shell/tests/answeringservices.h"
 #include "editor/shell/tests/demoproject.h"
 #include "editor/shell/tests/mavtestapp.h"
-#include "editor/shell/tests/xwindowcheck.h"
+#include "platform/tests/xwindowcheck.h"
 
 #include "editor/procedures/drawingstate.h"
 #include "platform/messages.h"

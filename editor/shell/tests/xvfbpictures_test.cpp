@@ -10,7 +10,7 @@
 #include "editor/dialogs/picturesettingsdialog.h"
 #include "editor/dialogs/picturesizedialog.h"
 #include "editor/shell/tests/demoproject.h"
-#include "editor/shell/tests/xwindowcheck.h"
+#include "platform/tests/xwindowcheck.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "common/pictures/pictures.h"
 #include "editor/dialogs/showsvgwindow.h"
 #include "editor/dialogs/tovektordialog.h"
-#include "editor/shell/tests/xwindowcheck.h"
+#include "platform/tests/xwindowcheck.h"
 
 #include <gtest/gtest.h>
 

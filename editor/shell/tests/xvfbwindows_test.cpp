@@ -35,7 +35,7 @@
 #include "platform/messages.h"
 #include "platform/registry.h"
 #include "platform/tests/qtprint.h"
-#include "editor/shell/tests/xwindowcheck.h"
+#include "platform/tests/xwindowcheck.h"
 
 #include <gtest/gtest.h>
 
