@@ -30,6 +30,10 @@ function(kvp_add_library name)
   endif()
 endfunction()
 
+# Each test program links the libraries statically; with their debug information the
+# test programs alone fill gigabytes. Turn this off to debug a test in gdb.
+option(KVP_STRIP_TEST_DEBUG "Link test programs without debug information" ON)
+
 function(kvp_add_tests prefix)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
@@ -38,6 +42,9 @@ function(kvp_add_tests prefix)
     set(exe ${prefix}_${stem})
     add_executable(${exe} ${src})
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS} kvptestmain)
+    if(KVP_STRIP_TEST_DEBUG)
+      target_link_options(${exe} PRIVATE -Wl,--strip-debug)
+    endif()
     target_compile_definitions(${exe} PRIVATE KVP_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
                                               KVP_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     # The test main (kvptestmain) sets the offscreen platform, the C locale and a private
