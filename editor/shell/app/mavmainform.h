@@ -537,6 +537,17 @@ class TMavMainForm : public QMainWindow,
     void Dantrekanter1Click();
     void Dannet2Click();
     void Hjdekurver1Click();
+    // Terrain leftovers (mavmain_terrain.cpp): "&Trekanter" (window pick 1/13: triangles cut
+    // from the open grid), "&Projicér koter" of DHM - Trekanter, "Simplificér" of Konstruktion
+    // > Diverse, "Grid-fil (Pla&cering)", and the footprints of a dtm.par or pict.par list.
+    void Gem3kanter1Click();
+    void trianglesFromGridPick(QPointF a, QPointF b);
+    void Projicrkoter1Click();
+    void Simplificr1Click();
+    void ArcInfogridfilPlacering1Click();
+    void gridfilPlacering2(const QString& listFile, const QString& code);
+    // "Opret DHM-liste (DTM.PAR)" of the folder, its "&Vis" giving the footprints.
+    void showTerrainList(const QString& folder);
     // --- Terrain grids and the 3D viewer (mavmain_grids.cpp) -------------------------------
     // DHM - Grid: "Åbn &grid-fil", "Gem grid-&fil", "&Luk grid-fil", "&Projicér koter";
     // Special > Import: "Asc grid (pkt)"; Valgte: "&Vis 3D-model".
