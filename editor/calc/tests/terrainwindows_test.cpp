@@ -1,5 +1,6 @@
 // The terrain windows offscreen: the colour-scale preview of "3D Terræn" and its range picks,
 // the control rules of "MAV 3D", and the list file that "Opret DHM-liste (DTM.PAR)" keeps.
+#include "editor/calc/heightclassesform.h"
 #include "editor/calc/terrainbitmapdialog.h"
 #include "editor/calc/terrainlistwindow.h"
 #include "editor/calc/viewer3ddialog.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -131,6 +133,46 @@ TEST(TerrainListWindow, ClosingMeasuresAndWritesTheListEvenUnchanged) {
     again.fileList->item(0)->setSelected(true);
     again.removeButton->click();
     EXPECT_EQ(again.countLabel->text(), QStringLiteral("1 filer."));
+}
+
+// "&Vis" gives the list file and the chosen code to the main window, and is only offered once
+// the main window takes them.
+TEST(TerrainListWindow, ShowGivesTheListAndTheCode) {
+    resetSuite();
+    platform::ScriptedPresenter presenter;
+    platform::ScopedPresenter scoped{presenter};
+    QTemporaryDir dir;
+    TdtmFiles window(dir.path() + u'/');
+    EXPECT_FALSE(window.showButton->isEnabled());
+    QStringList asked;
+    window.setShowFootprints([&asked](const QString& list, const QString& code) { asked << list << code; });
+    ASSERT_TRUE(window.showButton->isEnabled());
+    window.codeBox->addItem(QStringLiteral("FP"));
+    window.codeBox->setCurrentText(QStringLiteral("FP"));
+    window.showButton->click();
+    EXPECT_EQ(asked, (QStringList{window.listFile(), QStringLiteral("FP")}));
+}
+
+// "Z-Intervaller": OK with a Min. Z or Max. Z that is no number shows the conversion error and
+// ends the command; good bounds give the classes.
+TEST(HeightClassesForm, MalformedBoundsEndTheCommand) {
+    platform::ScriptedPresenter presenter;
+    platform::ScopedPresenter scoped{presenter};
+    TgridzintF form(1, 5, QStringLiteral("100"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Z-Intervaller"));
+    const HeightClassChoice good = form.choice();
+    EXPECT_FALSE(good.endCommand);
+    ASSERT_TRUE(good.classes);
+    EXPECT_DOUBLE_EQ(good.classes->zmax, 5);
+    for (const char* bad : {"1,5.3", "abc", ""}) {
+        presenter.clear();
+        form.Edit2->setText(QString::fromLatin1(bad));
+        const HeightClassChoice c = form.choice();
+        EXPECT_TRUE(c.endCommand) << bad;
+        EXPECT_FALSE(c.classes) << bad;
+        ASSERT_EQ(presenter.shown().size(), 1) << bad;
+        EXPECT_TRUE(presenter.shown()[0].text.endsWith(QStringLiteral("er ikke en gyldig talværdi"))) << bad;
+    }
 }
 
 } // namespace

@@ -94,15 +94,10 @@ void TMavMainForm::Dannet2Click() {
     DrawingState& d = drawing();
     machine.FunctionText = QStringLiteral("Dan net");
     machine.wr_status(machine.FunctionText);
-    const auto chooseClasses = [this, &d](double zmin, double zmax) -> std::optional<HeightClasses> {
+    const auto chooseClasses = [this, &d](double zmin, double zmax) {
         TgridzintF dialog(zmin, zmax, d.activeCode, this);
         centreOn(&dialog, this);
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        const std::optional<HeightClasses> classes = dialog.classes();
-        if (!classes)
-            dialogServices().ShowErrorUnsilenced(QStringLiteral("'%1' / '%2' er ikke en gyldig talværdi")
-                                                     .arg(dialog.Edit1->text(), dialog.Edit2->text()));
-        return classes;
+        return dialog.exec() == QDialog::Accepted ? dialog.choice() : HeightClassChoice{};
     };
     triangleNet(d, chooseClasses); // shows its sums itself
 }
