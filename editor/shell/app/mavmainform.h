@@ -754,6 +754,8 @@ class TMavMainForm : public QMainWindow,
     bool drawingMouseDown(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     // The rubber band of state 2 to the pointer.
     void drawingMouseMove(QPoint pos, Qt::KeyboardModifiers modifiers);
+    // The lines of a rubber band on the overlay, replacing the ones drawn before (none: erased).
+    void drawRubberBand(const std::vector<QLine>& lines);
     // --- Selection commands and object picking (mavmain_select.cpp) ----------------------------
     ObjectPicker picker;
     // The picks' side of the window: the accept-point dialog, Shape1 and the marks on the overlay.
@@ -994,6 +996,12 @@ class TMavMainForm : public QMainWindow,
     void constructionMouseMove(QPoint pos);
     // "&Afbryd" of state 201: the polygon closed, the area computed or the distances ended.
     void finishDigitizing();
+    // Measuring readouts (mavmain_measure.cpp): the rubber band of state 201 from the last
+    // polygon vertex (the distance window's leg while measuring), and visret, the right-angle
+    // construction at the pointer: the line from P2 to its end and the prompt " Længde  = ";
+    // false when P1 and P2 give no direction.
+    void measureMouseMove(QPoint pos, Qt::KeyboardModifiers modifiers);
+    bool visret(QPoint pointer, QLine& line);
     // Dialog constructions.
     void Linieforlng11Click();
     void Linieforlng21Click();
