@@ -15,6 +15,8 @@
 #include "editor/calc/terrain/trianglenet.h"
 #include "editor/calc/terrain/triangulation.h"
 #include "editor/calc/triangulationform.h"
+#include "editor/calc/volumeform.h"
+#include "editor/procedures/figures.h"
 #include "editor/procedures/codeattributes.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/drawingstate.h"
@@ -60,6 +62,8 @@ void TMavMainForm::buildTerrainEntries() {
     addEntry(triangles, "&Højdekurver", "Dan højdekurver ud fra valgte 3-kanter", this, &TMavMainForm::Hjdekurver1Click);
     // Terrain leftovers: projection, triangles from the grid, grid-file outlines, simplification.
     addEntry(triangles, "&Projicér koter", "Tildel Z ud fra valgte 3-kanter", this, &TMavMainForm::Projicrkoter1Click);
+    addEntry(triangles, "Volumen&beregning", "Beregn volumen som forskel mellem 2 kvadrat-net", this,
+             &TMavMainForm::Volumenberegning1Click);
     QMenu* grid = subMenuOrNew(topMenu(menuBar(), "DHM"), "DHM - Grid");
     addEntry(grid, "&Trekanter", "Udtræk trekanter fra DHM", this, &TMavMainForm::Gem3kanter1Click);
     addEntry(grid, "Grid-fil (Pla&cering)", "Vis placering af grid-filer", this,
@@ -235,6 +239,23 @@ void TMavMainForm::gridfilPlacering2(const QString& listFile, const QString& cod
     DrawingState& d = drawing();
     d.commandName = machine.FunctionText;
     if (kvp::gridfilPlacering2(d, listFile, code) >= 0) plotpunkter(0);
+}
+
+void TMavMainForm::Volumenberegning1Click() {
+    DrawingState& d = drawing();
+    machine.FunctionText = QStringLiteral("Volumen-beregning");
+    d.commandName = machine.FunctionText;
+    machine.wr_status(machine.FunctionText);
+    TVolumenF dialog(this);
+    centreOn(&dialog, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    DrawingChange change(d);
+    change.aboutToChange(); // the cells are added as new areas
+    volumeBetweenNets(d, dialog.Edit1->text().trimmed(), dialog.Edit2->text().trimmed(), dialog.Edit3->text().trimmed(),
+                      dialog.Edit4->text().trimmed());
+    markBlocksOutdated(d);
+    change.finish();
+    plotpunkter(0);
 }
 
 void TMavMainForm::showTerrainList(const QString& folder) {

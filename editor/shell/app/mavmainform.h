@@ -548,6 +548,8 @@ class TMavMainForm : public QMainWindow,
     void gridfilPlacering2(const QString& listFile, const QString& code);
     // "Opret DHM-liste (DTM.PAR)" of the folder, its "&Vis" giving the footprints.
     void showTerrainList(const QString& folder);
+    // "Volumen&beregning": the dialog "Volumen-beregning", then the volume between two nets.
+    void Volumenberegning1Click();
     // --- Terrain grids and the 3D viewer (mavmain_grids.cpp) -------------------------------
     // DHM - Grid: "Åbn &grid-fil", "Gem grid-&fil", "&Luk grid-fil", "&Projicér koter";
     // Special > Import: "Asc grid (pkt)"; Valgte: "&Vis 3D-model".
