@@ -9,6 +9,7 @@
 #include "common/dialogs/wavelengthcolours.h"
 #include "editor/procedures/drawingstate.h"
 #include "platform/messages.h"
+#include "platform/registry.h"
 #include "platform/testmain/appenvironment.h"
 #include "platform/textfile.h"
 
@@ -173,6 +174,40 @@ TEST(HeightClassesForm, MalformedBoundsEndTheCommand) {
         ASSERT_EQ(presenter.shown().size(), 1) << bad;
         EXPECT_TRUE(presenter.shown()[0].text.endsWith(QStringLiteral("er ikke en gyldig talværdi"))) << bad;
     }
+}
+
+// "&OK" of "MAV 3D" keeps each box's text in its own history, which the next window offers.
+TEST(Viewer3DDialog, OkKeepsEachBoxInItsHistory) {
+    platform::Registry& r = platform::Registry::user();
+    const QStringList sections{"3dgridfil", "3dbmpfil", "3dpktfil", "3dkodfil"};
+    const auto key = [](const QString& section) {
+        return RegistryKeyPath(QString::fromLatin1(viewerHistoryKey) + u'\\' + section);
+    };
+    for (const QString& section : sections)
+        r.deleteKey(key(section));
+    {
+        Tmav3dF dialog;
+        EXPECT_EQ(dialog.RzMRUComboBox1->count(), 0);
+        dialog.RzMRUComboBox1->setCurrentText(QStringLiteral("/data/dtm_1.tif"));
+        dialog.RzMRUComboBox2->setCurrentText(QStringLiteral("/data/ortho.png"));
+        dialog.RzMRUComboBox4->setCurrentText(QStringLiteral("/data/kvp3d.tab"));
+        dialog.Button1->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(ReadHistory(r, key(sections[0])), QStringList{"/data/dtm_1.tif"});
+    EXPECT_EQ(ReadHistory(r, key(sections[1])), QStringList{"/data/ortho.png"});
+    EXPECT_TRUE(ReadHistory(r, key(sections[2])).isEmpty());
+    EXPECT_EQ(ReadHistory(r, key(sections[3])), QStringList{"/data/kvp3d.tab"});
+    Tmav3dF again;
+    ASSERT_EQ(again.RzMRUComboBox1->count(), 1);
+    EXPECT_EQ(again.RzMRUComboBox1->itemText(0), QStringLiteral("/data/dtm_1.tif"));
+    EXPECT_TRUE(again.RzMRUComboBox1->currentText().isEmpty());
+    // Cancel keeps no history.
+    again.RzMRUComboBox3->setCurrentText(QStringLiteral("/data/p.pkt"));
+    again.Button2->click();
+    EXPECT_TRUE(ReadHistory(r, key(sections[2])).isEmpty());
+    for (const QString& section : sections)
+        r.deleteKey(key(section));
 }
 
 } // namespace
