@@ -66,8 +66,7 @@ void TMavMainForm::buildTerrainEntries() {
              &TMavMainForm::Volumenberegning1Click);
     QMenu* grid = subMenuOrNew(topMenu(menuBar(), "DHM"), "DHM - Grid");
     addEntry(grid, "&Trekanter", "Udtræk trekanter fra DHM", this, &TMavMainForm::Gem3kanter1Click);
-    addEntry(grid, "Grid-fil (Pla&cering)", "Vis placering af grid-filer", this,
-             &TMavMainForm::ArcInfogridfilPlacering1Click);
+    grid->addAction(QStringLiteral("Grid-fil (Pla&cering)"), this, &TMavMainForm::ArcInfogridfilPlacering1Click);
     subMenuOrNew(topMenu(menuBar(), "&Konstruktion"), "&Diverse")
         ->addAction(QStringLiteral("Simplificér"), this, &TMavMainForm::Simplificr1Click);
 }
