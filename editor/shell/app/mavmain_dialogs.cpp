@@ -226,7 +226,6 @@ void TMavMainForm::Object1Click() {
     // The terrain folder's list window and its footprints (mavmain_terrain.cpp).
     form.terrainListDialog = [this](const QString& folder) { showTerrainList(folder); };
     form.showTerrainFiles = [this](const QString& dtmPar, const QString& code) {
-        machine.FunctionText = QStringLiteral("Vis placering af DHM-filer");
         gridfilPlacering2(dtmPar, code);
     };
     if (form.exec() == QDialog::Accepted) {

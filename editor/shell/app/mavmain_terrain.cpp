@@ -260,7 +260,6 @@ void TMavMainForm::Volumenberegning1Click() {
 void TMavMainForm::showTerrainList(const QString& folder) {
     TdtmFiles dialog(folder, this);
     dialog.setShowFootprints([this](const QString& listFile, const QString& code) {
-        machine.FunctionText = QStringLiteral("Vis placering af DHM-filer");
         gridfilPlacering2(listFile, code);
     });
     centreOn(&dialog, this);
