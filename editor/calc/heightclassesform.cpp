@@ -2,6 +2,7 @@
 
 #include "common/data/numformat.h"
 #include "editor/calc/calcfields.h"
+#include "editor/procedures/drawingservices.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -81,6 +82,17 @@ std::optional<HeightClasses> TgridzintF::classes() const {
     c.zmax = *hi;
     for (int k = 0; k < SpinEdit1->value() && k < StringGrid1->rowCount(); ++k)
         c.codes << cellText(StringGrid1, k, 2);
+    return c;
+}
+
+HeightClassChoice TgridzintF::choice() const {
+    HeightClassChoice c;
+    c.classes = classes();
+    if (!c.classes) {
+        dialogServices().ShowErrorUnsilenced(
+            QStringLiteral("'%1' / '%2' er ikke en gyldig talværdi").arg(Edit1->text(), Edit2->text()));
+        c.endCommand = true;
+    }
     return c;
 }
 

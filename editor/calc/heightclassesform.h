@@ -22,6 +22,9 @@ class TgridzintF : public QDialog {
     void SpinEdit1Change();
     // The classes the controls hold; nullopt when Min. Z or Max. Z is no number.
     std::optional<HeightClasses> classes() const;
+    // The answer after "OK": the classes, or, when Min. Z or Max. Z is no number, the
+    // conversion error shown and the end of the command.
+    HeightClassChoice choice() const;
 
     QLineEdit* Edit1; // "Min. Z"
     QLineEdit* Edit2; // "Max. Z"

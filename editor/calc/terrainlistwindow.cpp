@@ -37,8 +37,7 @@ TdtmFiles::TdtmFiles(const QString& folder, QWidget* parent) : QDialog(parent), 
     removeButton = new QPushButton(QStringLiteral("&Fjern fra liste"));
     showButton = new QPushButton(QStringLiteral("&Vis"));
     showButton->setToolTip(QStringLiteral("Vis placering af DTM-filer i mappe."));
-    // The footprints of the list come with the footprint commands of the main window.
-    showButton->setEnabled(false);
+    showButton->setEnabled(false); // until the main window gives the footprints
     closeButton = new QPushButton(QStringLiteral("&Luk"));
 
     auto* top = new QHBoxLayout;
@@ -64,10 +63,18 @@ TdtmFiles::TdtmFiles(const QString& folder, QWidget* parent) : QDialog(parent), 
         qDeleteAll(fileList->selectedItems());
         countLabel->setText(QStringLiteral("%1 filer.").arg(fileList->count()));
     });
+    connect(showButton, &QPushButton::clicked, this, [this] {
+        if (m_showFootprints) m_showFootprints(listFile(), codeBox->currentText().trimmed());
+    });
     connect(closeButton, &QPushButton::clicked, this, [this] {
         if (createList()) accept();
     });
     listFiles();
+}
+
+void TdtmFiles::setShowFootprints(std::function<void(const QString& listFile, const QString& code)> show) {
+    m_showFootprints = std::move(show);
+    showButton->setEnabled(bool(m_showFootprints));
 }
 
 QString TdtmFiles::listFile() const { return QDir(m_folder).filePath(QStringLiteral("dtm.par")); }

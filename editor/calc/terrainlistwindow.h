@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -31,9 +33,13 @@ class TdtmFiles : public QDialog {
     bool createList();
     QStringList lines() const;
     QString listFile() const;
+    // "&Vis": the footprints of the list's files in the chosen code (the main window's
+    // gridfilPlacering2); the button is enabled once it is given.
+    void setShowFootprints(std::function<void(const QString& listFile, const QString& code)> show);
 
   private:
     QString m_folder;
+    std::function<void(const QString&, const QString&)> m_showFootprints;
 };
 
 } // namespace kvp

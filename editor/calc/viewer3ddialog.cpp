@@ -1,5 +1,7 @@
 #include "editor/calc/viewer3ddialog.h"
 
+#include "common/dialogs/regcombobox.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,10 +15,13 @@ namespace kvp {
 
 namespace {
 
-QComboBox* historyBox() {
-    auto* c = new QComboBox;
+TRegComboBox* historyBox(const char* section) {
+    auto* c = new TRegComboBox;
     c->setEditable(true);
     c->setMinimumWidth(320);
+    c->setRegKey(QString::fromLatin1(viewerHistoryKey) + u'\\' + QString::fromLatin1(section));
+    c->Loaded();
+    c->setCurrentIndex(-1); // the command fills the boxes; the history is the list
     return c;
 }
 
@@ -31,21 +36,21 @@ QToolButton* folderButton(const char* hint) {
 
 Tmav3dF::Tmav3dF(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("MAV 3D"));
-    RzMRUComboBox1 = historyBox();
+    RzMRUComboBox1 = historyBox("3dgridfil");
     PngSpeedButton3 = folderButton("Vælg katalog");
     CheckBox3 = new QCheckBox(QStringLiteral("Aktuelt udsnit"));
-    RzMRUComboBox2 = historyBox();
+    RzMRUComboBox2 = historyBox("3dbmpfil");
     PngSpeedButton1 = folderButton("Vælg katalog");
     CheckBox2 = new QCheckBox(QStringLiteral("WMS"));
     CheckBox2->setToolTip(QStringLiteral("WMS ikke aktiv"));
     CheckBox4 = new QCheckBox(QStringLiteral("Vindue"));
-    RzMRUComboBox3 = historyBox();
+    RzMRUComboBox3 = historyBox("3dpktfil");
     PngSpeedButton2 = folderButton("Vælg katalog");
     CheckBox1 = new QCheckBox(QStringLiteral("Valgte data"));
     CheckBox1->setToolTip(QStringLiteral("Vis alle valgte data i 3D"));
     CheckBox6 = new QCheckBox(QStringLiteral("Alle data"));
     CheckBox6->setToolTip(QStringLiteral("Vis alle indlæste data i 3D"));
-    RzMRUComboBox4 = historyBox();
+    RzMRUComboBox4 = historyBox("3dkodfil");
     PngSpeedButton4 = folderButton("Vælg katalog");
     PngSpeedButton11 = folderButton("Redigér fil");
     PngSpeedButton11->setText(QStringLiteral("Ret"));
@@ -82,7 +87,10 @@ Tmav3dF::Tmav3dF(QWidget* parent) : QDialog(parent) {
     layout->addLayout(grid);
     layout->addLayout(buttons);
 
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        saveHistory();
+        accept();
+    });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     // "Valgte data" and "Alle data" exclude each other.
     connect(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
@@ -95,6 +103,11 @@ Tmav3dF::Tmav3dF(QWidget* parent) : QDialog(parent) {
     });
     for (QCheckBox* c : {CheckBox2, CheckBox4, CheckBox3}) connect(c, &QCheckBox::clicked, this, [this] { updateEnabled(); });
     CheckBox4->setEnabled(false);
+}
+
+void Tmav3dF::saveHistory() {
+    for (TRegComboBox* box : {RzMRUComboBox1, RzMRUComboBox2, RzMRUComboBox3, RzMRUComboBox4})
+        box->Save();
 }
 
 void Tmav3dF::updateEnabled() {

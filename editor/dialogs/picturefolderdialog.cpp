@@ -39,10 +39,16 @@ TpictFilesF::TpictFilesF(QWidget* parent) : QDialog(parent) {
     closeButton = new QPushButton(QStringLiteral("&Luk"), this);
     lblNumberFound = new QLabel(QStringLiteral("Filer fundet..."), this);
     popup = new QMenu(this);
-    // The footprints belong to the terrain and footprint commands, which are not part of the
-    // editor yet.
-    popup->addAction(QStringLiteral("&Vis placering"))->setEnabled(false);
+    // The footprints are the main window's: enabled once it gives them (setFootprints).
+    showPlacementAction = popup->addAction(QStringLiteral("&Vis placering"), this, [this] {
+        const QListWidgetItem* item = ListBox1->currentItem();
+        if (m_showOne && item && item->isSelected()) m_showOne(item->text(), ComboBox3->currentText().trimmed());
+    });
+    showPlacementAction->setEnabled(false);
     showAllButton->setEnabled(false);
+    connect(showAllButton, &QPushButton::clicked, this, [this] {
+        if (m_showAll) m_showAll(pictParFile(), ComboBox3->currentText().trimmed());
+    });
     popup->addAction(QStringLiteral("&Indlæs billede"), this, &TpictFilesF::IndlaesBilledeClick);
     popup->addAction(QStringLiteral("&Fjern fra liste"), this, &TpictFilesF::FjernClick);
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -69,6 +75,14 @@ TpictFilesF::TpictFilesF(QWidget* parent) : QDialog(parent) {
     connect(loadButton, &QPushButton::clicked, this, &TpictFilesF::IndlaesClick);
     connect(saveButton, &QPushButton::clicked, this, &TpictFilesF::GemClick);
     connect(closeButton, &QPushButton::clicked, this, &TpictFilesF::LukClick);
+}
+
+void TpictFilesF::setFootprints(std::function<void(const QString& line, const QString& code)> one,
+                                std::function<void(const QString& listFile, const QString& code)> all) {
+    m_showOne = std::move(one);
+    m_showAll = std::move(all);
+    showPlacementAction->setEnabled(bool(m_showOne));
+    showAllButton->setEnabled(bool(m_showAll));
 }
 
 QString TpictFilesF::pictParFile() const {

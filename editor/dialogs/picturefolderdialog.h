@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,10 @@ class TpictFilesF : public QDialog {
     // code. Then the picture window's list is refreshed (listChanged).
     std::function<int(const QString& file)> openPicture;
     std::function<void()> listChanged;
+    // "&Vis placering" (the footprint of one list line) and "&Vis alle" (of every line of
+    // pict.par), each in the chosen code; their entries are enabled once they are given.
+    void setFootprints(std::function<void(const QString& line, const QString& code)> one,
+                       std::function<void(const QString& listFile, const QString& code)> all);
 
     // The folder (its pict.par is read at once), the codes offered and the active code.
     void setFolder(const QString& folder);
@@ -43,11 +48,13 @@ class TpictFilesF : public QDialog {
     QPushButton *saveButton, *loadButton, *showAllButton, *closeButton;
     QLabel* lblNumberFound;
     QMenu* popup;
+    QAction* showPlacementAction;
     bool changed = false;
 
   private:
     QStringList lines() const;
     QString m_folder;
+    std::function<void(const QString&, const QString&)> m_showOne, m_showAll;
 };
 
 } // namespace kvp

@@ -4,6 +4,8 @@
 #include "common/data/suitestate.h"
 #include "common/dialogs/inputform.h"
 #include "editor/dialogs/picturefolderdialog.h"
+#include "editor/procedures/drawingchange.h"
+#include "editor/procedures/terraincommands.h"
 #include "editor/dialogs/picturescalewindow.h"
 #include "editor/dialogs/picturesettingsdialog.h"
 #include "editor/procedures/drawingservices.h"
@@ -269,6 +271,18 @@ void TPictF::FilAdministration1Click() {
     files.listChanged = [this] {
         if (isVisible()) UpdateListBox();
     };
+    files.setFootprints(
+        [this](const QString& line, const QString& code) {
+            DrawingChange change(m_d, QStringLiteral("Vis placering"));
+            change.aboutToChange();
+            addBitmapFootprint(m_d, line, code);
+            change.finish();
+            if (m_host.afterFootprints) m_host.afterFootprints();
+        },
+        [this](const QString& listFile, const QString& code) {
+            m_d.commandName = QStringLiteral("Vis placeringer af billeder");
+            if (gridfilPlacering2(m_d, listFile, code) >= 0 && m_host.afterFootprints) m_host.afterFootprints();
+        });
     files.exec();
 }
 

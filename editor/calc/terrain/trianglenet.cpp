@@ -77,8 +77,11 @@ std::optional<NetSums> triangleNet(DrawingState& d, const HeightClassChooser& ch
                                      QStringLiteral(" punkter. Acceptér J/N ?")))
         return std::nullopt;
     HeightClasses classes;
-    if (chooseClasses)
-        if (const auto chosen = chooseClasses(e.zmin, e.zmax)) classes = *chosen;
+    if (chooseClasses) {
+        const HeightClassChoice chosen = chooseClasses(e.zmin, e.zmax);
+        if (chosen.endCommand) return std::nullopt;
+        if (chosen.classes) classes = *chosen.classes;
+    }
     const int n = int(classes.codes.size());
     const double g = n > 0 ? (classes.zmax - classes.zmin) / n : 0;
     const std::optional<double> level = inputReal(QStringLiteral("Kote for udgangsniveau (volumen)"), 0.0);

@@ -19,9 +19,14 @@ struct HeightClasses {
     double zmin = 0, zmax = 0;
     QStringList codes;
 };
-// Shows the class dialog for the selection's height range; nullopt when it is cancelled
-// (the net is then made without classes).
-using HeightClassChooser = std::function<std::optional<HeightClasses>(double zmin, double zmax)>;
+// What the class dialog answers: the classes; none when it was cancelled (the net is then made
+// without classes); or the end of the command (a Min. Z or Max. Z that is no number).
+struct HeightClassChoice {
+    std::optional<HeightClasses> classes;
+    bool endCommand = false;
+};
+// Shows the class dialog for the selection's height range.
+using HeightClassChooser = std::function<HeightClassChoice(double zmin, double zmax)>;
 
 struct NetSums {
     double volume = 0, area = 0;
@@ -39,7 +44,8 @@ bool selectionIsTriangles(const DrawingState& d);
 int selectedTriangleCount(const DrawingState& d);
 
 // The whole command: asks the spacing ("Afstand mellem punkter i net"), accepts "Der dannes
-// max. <N> punkter. Acceptér J/N ?", the classes (chooseClasses; none when empty), the base
+// max. <N> punkter. Acceptér J/N ?", the classes (chooseClasses; none when empty; its end
+// ends the command before any change), the base
 // level ("Kote for udgangsniveau (volumen)"; an undefined answer forms no sums above and
 // below); takes the undo copy before the first square, writes the squares, redraws and shows
 // the sums in the information window. nullopt when refused or cancelled.

@@ -1,5 +1,6 @@
 // The terrain windows offscreen: the colour-scale preview of "3D Terræn" and its range picks,
 // the control rules of "MAV 3D", and the list file that "Opret DHM-liste (DTM.PAR)" keeps.
+#include "editor/calc/heightclassesform.h"
 #include "editor/calc/terrainbitmapdialog.h"
 #include "editor/calc/terrainlistwindow.h"
 #include "editor/calc/viewer3ddialog.h"
@@ -8,6 +9,7 @@
 #include "common/dialogs/wavelengthcolours.h"
 #include "editor/procedures/drawingstate.h"
 #include "platform/messages.h"
+#include "platform/registry.h"
 #include "platform/testmain/appenvironment.h"
 #include "platform/textfile.h"
 
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -131,6 +134,80 @@ TEST(TerrainListWindow, ClosingMeasuresAndWritesTheListEvenUnchanged) {
     again.fileList->item(0)->setSelected(true);
     again.removeButton->click();
     EXPECT_EQ(again.countLabel->text(), QStringLiteral("1 filer."));
+}
+
+// "&Vis" gives the list file and the chosen code to the main window, and is only offered once
+// the main window takes them.
+TEST(TerrainListWindow, ShowGivesTheListAndTheCode) {
+    resetSuite();
+    platform::ScriptedPresenter presenter;
+    platform::ScopedPresenter scoped{presenter};
+    QTemporaryDir dir;
+    TdtmFiles window(dir.path() + u'/');
+    EXPECT_FALSE(window.showButton->isEnabled());
+    QStringList asked;
+    window.setShowFootprints([&asked](const QString& list, const QString& code) { asked << list << code; });
+    ASSERT_TRUE(window.showButton->isEnabled());
+    window.codeBox->addItem(QStringLiteral("FP"));
+    window.codeBox->setCurrentText(QStringLiteral("FP"));
+    window.showButton->click();
+    EXPECT_EQ(asked, (QStringList{window.listFile(), QStringLiteral("FP")}));
+}
+
+// "Z-Intervaller": OK with a Min. Z or Max. Z that is no number shows the conversion error and
+// ends the command; good bounds give the classes.
+TEST(HeightClassesForm, MalformedBoundsEndTheCommand) {
+    platform::ScriptedPresenter presenter;
+    platform::ScopedPresenter scoped{presenter};
+    TgridzintF form(1, 5, QStringLiteral("100"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Z-Intervaller"));
+    const HeightClassChoice good = form.choice();
+    EXPECT_FALSE(good.endCommand);
+    ASSERT_TRUE(good.classes);
+    EXPECT_DOUBLE_EQ(good.classes->zmax, 5);
+    for (const char* bad : {"1,5.3", "abc", ""}) {
+        presenter.clear();
+        form.Edit2->setText(QString::fromLatin1(bad));
+        const HeightClassChoice c = form.choice();
+        EXPECT_TRUE(c.endCommand) << bad;
+        EXPECT_FALSE(c.classes) << bad;
+        ASSERT_EQ(presenter.shown().size(), 1) << bad;
+        EXPECT_TRUE(presenter.shown()[0].text.endsWith(QStringLiteral("er ikke en gyldig talværdi"))) << bad;
+    }
+}
+
+// "&OK" of "MAV 3D" keeps each box's text in its own history, which the next window offers.
+TEST(Viewer3DDialog, OkKeepsEachBoxInItsHistory) {
+    platform::Registry& r = platform::Registry::user();
+    const QStringList sections{"3dgridfil", "3dbmpfil", "3dpktfil", "3dkodfil"};
+    const auto key = [](const QString& section) {
+        return RegistryKeyPath(QString::fromLatin1(viewerHistoryKey) + u'\\' + section);
+    };
+    for (const QString& section : sections)
+        r.deleteKey(key(section));
+    {
+        Tmav3dF dialog;
+        EXPECT_EQ(dialog.RzMRUComboBox1->count(), 0);
+        dialog.RzMRUComboBox1->setCurrentText(QStringLiteral("/data/dtm_1.tif"));
+        dialog.RzMRUComboBox2->setCurrentText(QStringLiteral("/data/ortho.png"));
+        dialog.RzMRUComboBox4->setCurrentText(QStringLiteral("/data/kvp3d.tab"));
+        dialog.Button1->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(ReadHistory(r, key(sections[0])), QStringList{"/data/dtm_1.tif"});
+    EXPECT_EQ(ReadHistory(r, key(sections[1])), QStringList{"/data/ortho.png"});
+    EXPECT_TRUE(ReadHistory(r, key(sections[2])).isEmpty());
+    EXPECT_EQ(ReadHistory(r, key(sections[3])), QStringList{"/data/kvp3d.tab"});
+    Tmav3dF again;
+    ASSERT_EQ(again.RzMRUComboBox1->count(), 1);
+    EXPECT_EQ(again.RzMRUComboBox1->itemText(0), QStringLiteral("/data/dtm_1.tif"));
+    EXPECT_TRUE(again.RzMRUComboBox1->currentText().isEmpty());
+    // Cancel keeps no history.
+    again.RzMRUComboBox3->setCurrentText(QStringLiteral("/data/p.pkt"));
+    again.Button2->click();
+    EXPECT_TRUE(ReadHistory(r, key(sections[2])).isEmpty());
+    for (const QString& section : sections)
+        r.deleteKey(key(section));
 }
 
 } // namespace

@@ -1,11 +1,12 @@
-// The terrain windows "Triangulering", "Z-Intervaller" and "Højdekurver" under a real X
-// server (Xvfb, no window manager): each title as the server holds it, and the window's
+// The terrain windows "Triangulering", "Z-Intervaller", "Højdekurver" and "Volumen-beregning"
+// under a real X server (Xvfb, no window manager): each title as the server holds it, and the window's
 // picture from the server shows the texts of its controls. Their behaviour (the class table
 // filled from the bounds, the text code enabled by "Kurve-tekster", the options read back)
 // is checked on the same windows. The checks run in a child run of this test program.
 #include "editor/calc/contoursform.h"
 #include "editor/calc/heightclassesform.h"
 #include "editor/calc/triangulationform.h"
+#include "editor/calc/volumeform.h"
 
 #include "platform/tests/xwindowcheck.h"
 #include "platform/testmain/appenvironment.h"
@@ -108,9 +109,19 @@ TEST_F(XvfbTerrainChild, TriangulationClassesAndContourWindows) {
     EXPECT_LT(darkIn(before, &contours, contours.Edit3), darkIn(after, &contours, contours.Edit3));
 }
 
+TEST_F(XvfbTerrainChild, VolumeWindow) {
+    TVolumenF volume;
+    check(&volume, QStringLiteral("Volumen-beregning"), QStringLiteral("volumen_beregning"));
+    std::vector<QString> labels;
+    for (const QLabel* l : volume.findChildren<QLabel*>())
+        labels.push_back(l->text());
+    for (const char* text : {"Kode for net 1", "Kode for net 2", "Kode for påfyldning ", "Kode for afgravning "})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), QString::fromUtf8(text)), labels.end()) << text;
+}
+
 TEST(XvfbTerrain, WindowsUnderARealXServer) {
     if (!qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "the child run";
-    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbTerrainChild.*"), 1);
+    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbTerrainChild.*"), 2);
 }
 
 } // namespace

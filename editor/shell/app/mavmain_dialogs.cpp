@@ -223,6 +223,11 @@ void TMavMainForm::Object1Click() {
             if (w) w->hide();
         ResetMenusReg(menuLayout);
     };
+    // The terrain folder's list window and its footprints (mavmain_terrain.cpp).
+    form.terrainListDialog = [this](const QString& folder) { showTerrainList(folder); };
+    form.showTerrainFiles = [this](const QString& dtmPar, const QString& code) {
+        gridfilPlacering2(dtmPar, code);
+    };
     if (form.exec() == QDialog::Accepted) {
         renderer.settings.codePriorityOn = form.CheckBox16->isChecked();
         pointColoursOn = form.CheckBox21->isChecked();

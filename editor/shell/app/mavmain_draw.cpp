@@ -222,6 +222,10 @@ bool TMavMainForm::drawingMouseDown(QPoint pos, Qt::MouseButton button, Qt::Keyb
     return false;
 }
 
+void TMavMainForm::drawRubberBand(const std::vector<QLine>& lines) {
+    static_cast<CanvasDrawingFeedback&>(*drawingFeedback).draw(lines);
+}
+
 void TMavMainForm::drawingMouseMove(QPoint pos, Qt::KeyboardModifiers modifiers) {
     auto& band = static_cast<CanvasDrawingFeedback&>(*drawingFeedback);
     if (machine.State != 2) return;
@@ -243,10 +247,11 @@ void TMavMainForm::drawingMouseMove(QPoint pos, Qt::KeyboardModifiers modifiers)
         // From the last point as it lies now (the view may have moved since it was placed).
         const QPoint from = worldToScreen(d, d.auxTail->xp, d.auxTail->yp);
         QPoint to = pointer;
-        if (newObjects->rightAngleApplies()) {
-            const QPointF w = screenToWorld(d, pointer.x(), pointer.y());
-            double x = w.x(), y = w.y();
-            if (newObjects->rightAnglePoint(w, std::nullopt, x, y)) to = worldToScreen(d, x, y);
+        // The right-angle construction shows its own line and length (visret).
+        QLine rightAngle;
+        if (newObjects->rightAngleApplies() && visret(pointer, rightAngle)) {
+            band.draw({rightAngle});
+            return;
         }
         lines.emplace_back(from, to);
         const QPointF a = screenToWorld(d, from.x(), from.y()), b = screenToWorldSnap(d, pointer.x(), pointer.y());

@@ -6,6 +6,7 @@
 #include "common/data/suitestate.h"
 #include "common/data/undef.h"
 #include "common/dialogs/errorwindow.h"
+#include "common/dialogs/regcombobox.h"
 #include "editor/calc/terrainbitmapdialog.h"
 #include "editor/calc/viewer3ddialog.h"
 #include "common/data/numformat.h"
@@ -60,6 +61,19 @@ class WatchPause {
 
   private:
     QTimer* m_timer;
+};
+
+// The busy flag raised for a command and lowered on every way out (as it was before).
+class BusyFlag {
+  public:
+    explicit BusyFlag(bool& flag) : m_flag(flag), m_was(flag) { m_flag = true; }
+    ~BusyFlag() { m_flag = m_was; }
+    BusyFlag(const BusyFlag&) = delete;
+    BusyFlag& operator=(const BusyFlag&) = delete;
+
+  private:
+    bool& m_flag;
+    bool m_was;
 };
 
 // The hourglass while files are written; restored also when writing fails.
@@ -214,6 +228,10 @@ void TMavMainForm::prepareViewerDialog(Tmav3dF& dialog) {
     DrawingState& d = drawing();
     const ViewerView view = canvasView(d);
     dialog.CheckBox3->setChecked(false);
+    dialog.RzMRUComboBox2->setCurrentText(QString());
+    dialog.RzMRUComboBox3->setCurrentText(QString());
+    const QString codeTable = suite().tovrPar[237].value.trimmed();
+    dialog.RzMRUComboBox4->setCurrentText(codeTable.isEmpty() ? QString() : ExpandSuiteFileName(codeTable, kindCodeTable));
     if (d.terrainActive && d.terrainGrid) {
         dialog.RzMRUComboBox1->setCurrentText(d.terrainGrid->fname);
     } else {
@@ -290,6 +308,9 @@ bool TMavMainForm::startTerrainViewer(Tmav3dF& dialog) {
 }
 
 void TMavMainForm::Vis3Dmodel1Click() {
+    // The watch and the resize handling rest for the whole command, dialog included.
+    WatchPause pause(Timer2);
+    BusyFlag busy(machine.RedrawBusy);
     Tmav3dF dialog(this);
     prepareViewerDialog(dialog);
     if (dialog.exec() != QDialog::Accepted) return;

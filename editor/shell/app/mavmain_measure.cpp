@@ -3,6 +3,7 @@
 // clicked position (520), the selection within a distance (511) and the area or length of
 // an object (902).
 #include "common/data/numformat.h"
+#include "common/geometry/plane_geometry.h"
 #include "common/data/projectfolder.h"
 #include "editor/calc/distanceform.h"
 #include "editor/procedures/commandservices.h"
@@ -14,6 +15,7 @@
 #include "editor/procedures/selection.h"
 #include "editor/procedures/selectionwindow.h"
 #include "editor/procedures/viewtransform.h"
+#include "editor/shell/newobjectcommand.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/app/menufind.h"
 
@@ -182,6 +184,7 @@ void TMavMainForm::Viskote1Click() {
 
 void TMavMainForm::finishDigitizing() {
     DrawingState& d = drawing();
+    drawRubberBand({});
     machine.CommandRunning = false;
     if (machine.PointsTaken > 0) {
         // The polygon is closed by its first pick again, for the selection and for the area.
@@ -227,6 +230,33 @@ QString numberOr(const punkttype* p) {
 }
 
 } // namespace
+
+void TMavMainForm::measureMouseMove(QPoint pos, Qt::KeyboardModifiers modifiers) {
+    DrawingState& d = drawing();
+    if (machine.State != 201 || machine.PointsTaken <= 0 || !d.auxTail) return;
+    // The last vertex as it lies now: the view may have moved since it was clicked.
+    lastPick = worldToScreen(d, d.auxTail->xp, d.auxTail->yp);
+    if (modifiers & Qt::ControlModifier) {
+        if (std::abs(pos.x() - lastPick.x()) < 40) pos.setX(lastPick.x());
+        if (std::abs(pos.y() - lastPick.y()) < 40) pos.setY(lastPick.y());
+    }
+    drawRubberBand({QLine(lastPick, pos)});
+    if (machine.SubState == 3 && afstFrm) {
+        const QPointF at = screenToWorldSnap(d, pos.x(), pos.y());
+        const FigurePoint& last = picks.pickP[2];
+        afstFrm->Edit1->setText(FormatRealWD(11, 3, Dist2D(last.x, last.y, at.x(), at.y())).trimmed());
+    }
+}
+
+bool TMavMainForm::visret(QPoint pointer, QLine& line) {
+    DrawingState& d = drawing();
+    const QPointF c = screenToWorldSnap(d, pointer.x(), pointer.y());
+    double x = c.x(), y = c.y();
+    if (!newObjects->rightAnglePoint(c, std::nullopt, x, y)) return false;
+    line = QLine(worldToScreen(d, d.pickX2, d.pickY2), worldToScreen(d, x, y));
+    machine.wr_prompt(QStringLiteral(" Længde  = ") + FormatRealWD(11, 3, Dist2D(d.pickX2, d.pickY2, x, y)));
+    return true;
+}
 
 bool TMavMainForm::measureMouseDown(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     DrawingState& d = drawing();

@@ -575,6 +575,10 @@ void TMavMainForm::windowPickSecond(QPoint pos) {
             machine.InfoState();
             makeTerrain3D(windowCorner1, windowCorner2);
             return;
+        case 13: // triangles from the terrain grid (mavmain_terrain.cpp)
+            machine.InfoState();
+            trianglesFromGridPick(windowCorner1, windowCorner2);
+            return;
         case 15: {
             const std::optional<double> angle = viewAngleOfTwoPoints(windowCorner1, windowCorner2);
             if (!angle) break;

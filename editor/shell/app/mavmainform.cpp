@@ -382,6 +382,7 @@ void TMavMainForm::Image1MouseMove(QMouseEvent* event) {
     }
     if (event->buttons() & Qt::LeftButton) sketchDab(pos); // sketch mode
     drawingMouseMove(pos, event->modifiers());
+    measureMouseMove(pos, event->modifiers()); // state 201's rubber band (mavmain_measure.cpp)
     moveMouseMove(pos);
     constructionMouseMove(pos);
     navigationMouseMove(pos, event->buttons());

@@ -537,6 +537,19 @@ class TMavMainForm : public QMainWindow,
     void Dantrekanter1Click();
     void Dannet2Click();
     void Hjdekurver1Click();
+    // Terrain leftovers (mavmain_terrain.cpp): "&Trekanter" (window pick 1/13: triangles cut
+    // from the open grid), "&Projicér koter" of DHM - Trekanter, "Simplificér" of Konstruktion
+    // > Diverse, "Grid-fil (Pla&cering)", and the footprints of a dtm.par or pict.par list.
+    void Gem3kanter1Click();
+    void trianglesFromGridPick(QPointF a, QPointF b);
+    void Projicrkoter1Click();
+    void Simplificr1Click();
+    void ArcInfogridfilPlacering1Click();
+    void gridfilPlacering2(const QString& listFile, const QString& code);
+    // "Opret DHM-liste (DTM.PAR)" of the folder, its "&Vis" giving the footprints.
+    void showTerrainList(const QString& folder);
+    // "Volumen&beregning": the dialog "Volumen-beregning", then the volume between two nets.
+    void Volumenberegning1Click();
     // --- Terrain grids and the 3D viewer (mavmain_grids.cpp) -------------------------------
     // DHM - Grid: "Åbn &grid-fil", "Gem grid-&fil", "&Luk grid-fil", "&Projicér koter";
     // Special > Import: "Asc grid (pkt)"; Valgte: "&Vis 3D-model".
@@ -743,6 +756,8 @@ class TMavMainForm : public QMainWindow,
     bool drawingMouseDown(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     // The rubber band of state 2 to the pointer.
     void drawingMouseMove(QPoint pos, Qt::KeyboardModifiers modifiers);
+    // The lines of a rubber band on the overlay, replacing the ones drawn before (none: erased).
+    void drawRubberBand(const std::vector<QLine>& lines);
     // --- Selection commands and object picking (mavmain_select.cpp) ----------------------------
     ObjectPicker picker;
     // The picks' side of the window: the accept-point dialog, Shape1 and the marks on the overlay.
@@ -983,6 +998,12 @@ class TMavMainForm : public QMainWindow,
     void constructionMouseMove(QPoint pos);
     // "&Afbryd" of state 201: the polygon closed, the area computed or the distances ended.
     void finishDigitizing();
+    // Measuring readouts (mavmain_measure.cpp): the rubber band of state 201 from the last
+    // polygon vertex (the distance window's leg while measuring), and visret, the right-angle
+    // construction at the pointer: the line from P2 to its end and the prompt " Længde  = ";
+    // false when P1 and P2 give no direction.
+    void measureMouseMove(QPoint pos, Qt::KeyboardModifiers modifiers);
+    bool visret(QPoint pointer, QLine& line);
     // Dialog constructions.
     void Linieforlng11Click();
     void Linieforlng21Click();

@@ -123,5 +123,23 @@ TEST_F(TriangleNetTest, RefusesWhatIsNoTriangleAndStopsOnCancel) {
     EXPECT_TRUE(fake.undoLabels.isEmpty());
 }
 
+// A class dialog that ends the command (a bound that is no number) ends it before the base
+// level is asked and before any change; a cancelled one gives the net without classes.
+TEST_F(TriangleNetTest, ClassDialogEndEndsTheCommand) {
+    triangle({0, 0, 2}, {10, 0, 2}, {10, 10, 2});
+    const int before = d.pointCount;
+    fake.textAnswers = {QStringLiteral("1"), QStringLiteral("0")};
+    fake.acceptAnswers = {true};
+    EXPECT_FALSE(triangleNet(d, [](double, double) { return HeightClassChoice{std::nullopt, true}; }));
+    EXPECT_EQ(d.pointCount, before);
+    EXPECT_TRUE(fake.undoLabels.isEmpty());
+    EXPECT_EQ(fake.textAnswers.size(), 1u); // "Kote for udgangsniveau (volumen)" was not asked
+
+    fake.textAnswers = {QStringLiteral("1"), QStringLiteral("0")};
+    fake.acceptAnswers = {true};
+    EXPECT_TRUE(triangleNet(d, [](double, double) { return HeightClassChoice{}; }));
+    EXPECT_GT(d.pointCount, before);
+}
+
 } // namespace
 } // namespace kvp::test
