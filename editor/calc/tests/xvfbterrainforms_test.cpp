@@ -28,9 +28,9 @@ testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::A
 namespace kvp {
 namespace {
 
-const char* childVariable = "KVP_XVFB_TERRAIN";
+const char* childVariable = "KVP_XVFB_TERRAIN_FORMS";
 
-class XvfbTerrainChild : public ::testing::Test {
+class XvfbTerrainFormsChild : public ::testing::Test {
   protected:
     void SetUp() override {
         folder = qEnvironmentVariable(childVariable);
@@ -54,7 +54,7 @@ class XvfbTerrainChild : public ::testing::Test {
     QString folder;
 };
 
-TEST_F(XvfbTerrainChild, TriangulationClassesAndContourWindows) {
+TEST_F(XvfbTerrainFormsChild, TriangulationClassesAndContourWindows) {
     TkvpTrekantF triangulation({QStringLiteral("100"), QStringLiteral("BRUD")}, QStringLiteral("100"), 12.5);
     const QImage shot = check(&triangulation, QStringLiteral("Triangulering"), QStringLiteral("triangulering"));
     EXPECT_GT(darkIn(shot, &triangulation, triangulation.Edit4), 3); // the proposed side shows
@@ -109,7 +109,7 @@ TEST_F(XvfbTerrainChild, TriangulationClassesAndContourWindows) {
     EXPECT_LT(darkIn(before, &contours, contours.Edit3), darkIn(after, &contours, contours.Edit3));
 }
 
-TEST_F(XvfbTerrainChild, VolumeWindow) {
+TEST_F(XvfbTerrainFormsChild, VolumeWindow) {
     TVolumenF volume;
     check(&volume, QStringLiteral("Volumen-beregning"), QStringLiteral("volumen_beregning"));
     std::vector<QString> labels;
@@ -119,9 +119,9 @@ TEST_F(XvfbTerrainChild, VolumeWindow) {
         EXPECT_NE(std::find(labels.begin(), labels.end(), QString::fromUtf8(text)), labels.end()) << text;
 }
 
-TEST(XvfbTerrain, WindowsUnderARealXServer) {
+TEST(XvfbTerrainForms, WindowsUnderARealXServer) {
     if (!qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "the child run";
-    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbTerrainChild.*"), 2);
+    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbTerrainFormsChild.*"), 2);
 }
 
 } // namespace
