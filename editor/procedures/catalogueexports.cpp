@@ -142,10 +142,10 @@ QStringList kmsListLines(const DrawingState& d, const QString& requisitioner, co
     return lines;
 }
 
-QStringList textListLines(const DrawingState& d, const QString& prefix, const QString& postfix) {
+QStringList textListLines(const DrawingState& d, const QString& prefix, const QString& postfix, bool selectedOnly) {
     QStringList lines;
     for (const txt_type* t = d.textHead; t; t = t->next)
-        if (t->slettet == 0) lines << prefix + cutTrailing(t->txt) + postfix;
+        if (t->slettet == 0 && (t->selected || !selectedOnly)) lines << prefix + cutTrailing(t->txt) + postfix;
     return lines;
 }
 
@@ -193,7 +193,8 @@ void exportKMSList(DrawingState& d, bool& saved) {
     shellServices().wr_status(QStringLiteral(" "));
 }
 
-void exportTextList(DrawingState& d, bool& saved) {
+namespace {
+void writeTextList(DrawingState& d, bool& saved, bool selectedOnly) {
     saved = false;
     QString target;
     if (!askTarget(target, d.drawingFileName, QStringLiteral("Gem data i liste"), 1, kindCsv)) return;
@@ -203,7 +204,16 @@ void exportTextList(DrawingState& d, bool& saved) {
     if (!prefix) return;
     const std::optional<QString> postfix = dialogs.InputText(QStringLiteral(" "), QStringLiteral("Postfix-tekst: "));
     if (!postfix) return;
-    saved = writeExportFile(target, textListLines(d, *prefix, *postfix));
+    saved = writeExportFile(target, textListLines(d, *prefix, *postfix, selectedOnly));
+}
+} // namespace
+
+void exportTextList(DrawingState& d, bool& saved) {
+    writeTextList(d, saved, false);
+}
+
+void saveTextList(DrawingState& d, bool& saved) {
+    writeTextList(d, saved, true);
 }
 
 } // namespace kvp

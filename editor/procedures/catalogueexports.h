@@ -23,8 +23,10 @@ QStringList skExportLines(const DrawingState& d);
 QStringList gpfExportLines(const DrawingState& d);
 // KMS list: the two identifications, the coordinate system, one line per selected live point.
 QStringList kmsListLines(const DrawingState& d, const QString& requisitioner, const QString& journal);
-// Text list: prefix + text (trailing blanks cut) + postfix per live text.
-QStringList textListLines(const DrawingState& d, const QString& prefix, const QString& postfix);
+// Text list: prefix + text (trailing blanks cut) + postfix per live text (with selectedOnly,
+// per selected live text).
+QStringList textListLines(const DrawingState& d, const QString& prefix, const QString& postfix,
+                          bool selectedOnly = false);
 
 // Keeps the backup and writes lines to target; false (reported) when it cannot be written.
 bool writeExportFile(const QString& target, const QStringList& lines);
@@ -38,5 +40,7 @@ void exportKMSList(DrawingState& d, bool& saved);
 // Asks for the target ("Gem data i liste"), "Prefix-tekst: " and "Postfix-tekst: ", then
 // writes the list.
 void exportTextList(DrawingState& d, bool& saved);
+// The same for the selected texts only.
+void saveTextList(DrawingState& d, bool& saved);
 
 } // namespace kvp

@@ -86,7 +86,9 @@ TEST_F(CatalogueExportsTest, TextListSkipsDeletedTexts) {
     text("a  ", "100", 0, 0);
     text("b", "100", 0, 0)->slettet = 2;
     text("c", "100", 0, 0)->vis = false;
-    EXPECT_EQ(textListLines(d, QStringLiteral("<"), QStringLiteral(">")), (QStringList{"<a>", "<c>"}));
+    text("d", "100", 0, 0)->selected = true;
+    EXPECT_EQ(textListLines(d, QStringLiteral("<"), QStringLiteral(">")), (QStringList{"<a>", "<c>", "<d>"}));
+    EXPECT_EQ(textListLines(d, QString(), QString(), true), QStringList{"d"});
 }
 
 TEST_F(CatalogueExportsTest, ExportsKeepABackupAndReportATargetThatCannotBeWritten) {

@@ -169,5 +169,33 @@ TEST_F(KmlWriterTest, NothingSelectedWritesTheFrameOnly) {
     EXPECT_EQ(runProgram(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file}).exitCode, 0);
 }
 
+TEST_F(KmlWriterTest, GeographicDrawingCameraAndPictureOverlaysUseTheStoredDegrees) {
+    // A geographic drawing keeps degrees: latitude is the second value, longitude minus the first.
+    punkttype* p = point("1", "100.0", -9.5, 55.25, 3);
+    p->selected = p->vis = true;
+    d.selCount = 1;
+    d.pictureCount = 1;
+    Picture_type& pic = d.pictures[1];
+    pic.Used = pic.Vis = true;
+    pic.FileName = QStringLiteral("foto & kort.png");
+    pic.Rect = view_type{-9.0, 55.0, -9.1, 55.1, 0};
+    KmlOptions o;
+    o.lookAtOn = true;
+    o.lookAtFirst = -9.25;
+    o.lookAtSecond = 55.5;
+    o.lookAtTilt = 30;
+    o.pictureOverlaysOn = true;
+    const QString file = dir.filePath(QStringLiteral("geo.kml"));
+    ASSERT_TRUE(writeKML(d, file, QStringLiteral("g"), QStringLiteral("GEO"), o).written);
+    const QString t = text(file);
+    EXPECT_TRUE(t.contains(QStringLiteral("<coordinates>9.5,55.25,0.0</coordinates>")));
+    EXPECT_TRUE(t.contains(QStringLiteral("<longitude>9.25</longitude>")));
+    EXPECT_TRUE(t.contains(QStringLiteral("<latitude>55.5</latitude>")));
+    EXPECT_TRUE(t.contains(QStringLiteral("<tilt>30</tilt>")));
+    EXPECT_TRUE(t.contains(QStringLiteral("<href>foto &amp; kort.png</href>")));
+    EXPECT_TRUE(t.contains(QStringLiteral("9.1,55 9,55 9,55.1 9.1,55.1\r\n")));
+    EXPECT_EQ(runProgram(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file}).exitCode, 0);
+}
+
 } // namespace
 } // namespace kvp::test
