@@ -9,6 +9,7 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/web/core/maplink.h"
+#include "editor/web/kmlexportdialog.h"
 #include "platform/messages.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
@@ -18,7 +19,12 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cmath>
 
@@ -183,6 +189,33 @@ TEST_F(ExchangeMenu, KmlImportAddsThePointsWithAnUndoCopy) {
     EXPECT_EQ(drawing().pointCount, 2);
     EXPECT_TRUE(drawing().drawingChanged);
     EXPECT_GE(drawing().undoLevels, 1);
+}
+
+TEST_F(ExchangeMenu, ViewerExportWritesTheChosenFileAndOpensIt) {
+    suite().coordSystem = QStringLiteral("UTM");
+    suite().utmZone = QStringLiteral("32");
+    suite().axisOrder = QStringLiteral("NE");
+    DrawingState& d = drawing();
+    d.drawingFileName = dir.filePath(QStringLiteral("sag.pkt"));
+    add("1", "100", -512000, 6125000)->selected = false;
+    d.selCount = 0;
+    const QString file = dir.filePath(QStringLiteral("ud & co.kml"));
+    QString preset;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<Tkml1Frm*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        preset = dialog->Edit1->text();
+        dialog->Edit1->setText(file);
+        dialog->OKButton->click();
+    });
+    action(childMenu(form.menuBar(), QStringLiteral("&Valgte")), QStringLiteral("Vis i Google Earth"))->trigger();
+    EXPECT_EQ(preset, dir.filePath(QStringLiteral("sag.kml")));
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(file));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    // "Vælg alle punkter" took in the point that was not selected.
+    EXPECT_EQ(written.readAll().count("<Placemark>"), 1);
 }
 
 } // namespace
