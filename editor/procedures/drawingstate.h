@@ -174,6 +174,9 @@ struct DrawingState : CatalogueLists {
     // --- Constructions: area split, stationing, figures (splits) ------------------------------
     bool splitByArea = false;          // the area split works by a known area (kept between runs)
 
+    // --- Polygon operations (shared with the GPF export) ----------------------------------------
+    QString polyGroup2Code; // base code of the second group of the last polygon operation
+
     // --- Pictures -----------------------------------------------------------------------------
     std::array<Picture_type, pictureSlotCount + 1> pictures{}; // slots 1..1025
     int32_t pictureCount = 0;                                  // slots 1..pictureCount in use

@@ -221,6 +221,8 @@ void TMavMainForm::buildMenus() {
     buildGridEntries();
     // Profiles.
     buildProfileEntries();
+    // Exchange formats: SK, GPF, KMS and KML.
+    buildExchangeEntries();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {

@@ -571,6 +571,19 @@ class TMavMainForm : public QMainWindow,
     void makeTerrain3D(QPointF a, QPointF b);
     bool prepareTerrainBitmap(Tdan3DBitmapF& dialog, QPointF a, QPointF b);
     bool runTerrainBitmap(Tdan3DBitmapF& dialog, QPointF a, QPointF b);
+    // --- Exchange formats (mavmain_exchange.cpp) ----------------------------------------------
+    // Special > Eksport: SK, GPF, KMS list, text list; Special > Import > KML; Special > Google
+    // Maps; Valgte > Vis i Google Earth, Valgte > Tekster > Gem Liste. The entries whose readers
+    // or windows do not exist yet are there, disabled.
+    void buildExchangeEntries();
+    void SKformat2Click();
+    void GPFformat2Click();
+    void KMSmatr1Click();
+    void Tekstliste1Click();
+    void KMLformat1Click();
+    void VisiGoogleEarth1Click();
+    void GoogleMaps1Click();
+    void GemListe1Click();
     // --- Profiles (mavmain_profiles.cpp) -----------------------------------------------------
     // Konstruktion > Profiler: "Profil (&objekt)" from the selected points; "Profil (&linje)"
     // (state 525: the picked line's profile in the window "Profil"). "&Profil (punkter)" and
