@@ -22,6 +22,7 @@
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/creation.h"
 #include "editor/procedures/drawingservices.h"
+#include "editor/procedures/figures.h"
 #include "editor/procedures/heights.h"
 #include "editor/procedures/search.h"
 #include "editor/procedures/selection.h"
@@ -125,9 +126,16 @@ void TMavMainForm::buildSolidEntries() {
     QMenu* cuts3D = subMenuOrNew(subMenuOrNew(kons, "&Skæringer"), "3D skæringer");
     cuts3D->addAction(QStringLiteral("Linje/flade (3D)"), this, &TMavMainForm::Linjeflade1Click);
     cuts3D->addAction(QStringLiteral("Linje/linje (3D min. afstand)"), this, &TMavMainForm::LinjeLinje3D1Click);
-    withHint(subMenuOrNew(kons, "&Diverse")
-                 ->addAction(QStringLiteral("Linje fra punkter (3D)"), this, &TMavMainForm::Linjefrapunkter3D1Click),
+    cuts3D->addAction(QStringLiteral("Proj. punkt/flade (3D)"), this, &TMavMainForm::Projpunktflade3D1Click);
+    cuts3D->addAction(QStringLiteral("Linje/flade - Gruppe (3D)"), this, &TMavMainForm::LinjefladeGruppe3D1Click);
+    cuts3D->addAction(QStringLiteral("Flade/trekanter (3D)"), this, &TMavMainForm::Skrtrekanter1Click);
+    QMenu* misc = subMenuOrNew(kons, "&Diverse");
+    withHint(misc->addAction(QStringLiteral("Linje fra punkter (3D)"), this, &TMavMainForm::Linjefrapunkter3D1Click),
              "Linje-tilpasning  fra punkter (3D)");
+    misc->addAction(QStringLiteral("Flade fra punkter (3D)"), this, &TMavMainForm::Planfrapunkter3D1Click);
+    misc->addAction(QStringLiteral("Ortogonal 3D"), this, &TMavMainForm::Ortogonal3D1Click);
+    subMenuOrNew(topMenu(menuBar(), "&Udvælg"), "Vælg &speciel")
+        ->addAction(QStringLiteral("Quadblok"), this, &TMavMainForm::Quadblok1Click);
 
     QMenu* codes = topMenu(menuBar(), "&Koder");
     withHint(codes->addAction(QStringLiteral("K&onvertér koder"), this, &TMavMainForm::Konvertrkoder1Click),
@@ -417,7 +425,7 @@ bool TMavMainForm::solidsMouseDown(QPoint pos, Qt::MouseButton button) {
         plotpunkter(0);
         return true;
     }
-    default: return false;
+    default: return spaceMouseDown(pos, button);
     }
 }
 
@@ -470,6 +478,209 @@ void TMavMainForm::Linjefrapunkter3D1Click() {
     }
     machine.InfoState();
     plotpunkter(0);
+}
+
+void TMavMainForm::Projpunktflade3D1Click() {
+    if (machine.checkDrawing()) return;
+    startFunction(*this, QStringLiteral("Proj. punkt/flade (3D)"));
+    dialogServices().writeResultHeading(machine.FunctionText);
+    machine.setState(509, 0);
+    machine.wr_prompt(QStringLiteral("Udpeg punkt"));
+    machine.ClickStep = 1;
+    machine.setCursor();
+}
+
+void TMavMainForm::LinjefladeGruppe3D1Click() {
+    if (machine.checkDrawing()) return;
+    startFunction(*this, QStringLiteral("Skæring linje/flade - Gruppe (3D)"));
+    dialogServices().writeResultHeading(machine.FunctionText);
+    machine.setState(510, 0);
+    machine.wr_prompt(QStringLiteral("Udpeg linjefølge"));
+    machine.ClickStep = 1;
+    machine.setCursor();
+}
+
+void TMavMainForm::Skrtrekanter1Click() {
+    if (machine.checkDrawing()) return;
+    startFunction(*this, QStringLiteral("Skær flade/trekanter"));
+    machine.popup = CanvasPopup::None;
+    machine.setState(977, 0);
+    machine.ClickStep = 1;
+    machine.wr_prompt(QStringLiteral("Udpeg punkt i skærings-plan"));
+    machine.setCursor();
+}
+
+void TMavMainForm::Ortogonal3D1Click() {
+    if (machine.checkDrawing()) return;
+    startFunction(*this, QStringLiteral("Ortogonal 3D"));
+    machine.popup = CanvasPopup::None;
+    machine.wr_prompt(QStringLiteral("Udpeg 1. punkt på linje"));
+    copyUndoData(drawing(), machine.FunctionText);
+    machine.setState(9491, 0);
+    machine.ClickStep = 1;
+    machine.setCursor();
+}
+
+void TMavMainForm::Quadblok1Click() {
+    if (machine.checkDrawing()) return;
+    const std::optional<QString> text = dialogServices().InputText(QStringLiteral("0"), QStringLiteral("Indtast bloknr"));
+    if (!text) return;
+    bool ok = false;
+    const int block = text->trimmed().toInt(&ok);
+    if (!ok) return;
+    selectByBlock(drawing(), block, false);
+    plotpunkter(0);
+}
+
+void TMavMainForm::Planfrapunkter3D1Click() {
+    DrawingState& d = drawing();
+    startFunction(*this, QStringLiteral("Flade fra punkter (3D)"));
+    if (noSelection()) return;
+    bool found = false;
+    const Extents e = getSelectedExtents(d, found);
+    if (!found) return;
+    const double diagonal = VecLength(VecSub(MakeVec3D(e.xmax, e.ymax, e.zmax), MakeVec3D(e.xmin, e.ymin, e.zmin)));
+    const std::optional<double> side = inputReal(QStringLiteral("Indtast flade sidelængde"), diagonal, 9, 2);
+    if (side) {
+        const double h = *side / 2;
+        std::vector<Vec3D> points;
+        for (const punkttype* p = d.pointHead; p; p = p->next)
+            if (p->selected && p->slettet == 0) points.push_back(positionOf(p));
+        Axis3D plane;
+        const ShapeFitStatus status = PlaneFrom3Points(points, plane);
+        if (status != ShapeFitStatus::Ok) {
+            dialogServices().ShowErrorUnsilenced(QStringLiteral("Fejl: ") + QString::fromUtf8(ShapeFitMessage(status)));
+        } else {
+            copyUndoData(d, machine.FunctionText);
+            const Vec3D c = plane.point, n = VecAdd(plane.point, plane.direction);
+            std::array<FigurePoint, 4> corners;
+            const std::array<std::pair<double, double>, 4> offsets{{{h, h}, {h, -h}, {-h, -h}, {-h, h}}};
+            for (std::size_t i = 0; i < 4; ++i) {
+                FigurePoint& q = corners[i];
+                OrthoPoint3D(q.x, q.y, q.z, c.x, c.y, c.z, n.x, n.y, n.z, offsets[i].first, offsets[i].second, 0);
+            }
+            addLineSegment(d, FigurePoint{c.x, c.y, c.z}, FigurePoint{n.x, n.y, n.z});
+            addClosedQuadrangle(d, true, corners);
+            d.drawingChanged = true;
+            const Vec3D& v = plane.direction;
+            LogWrite(QStringLiteral("Plane angle: ") + QString::number(RadToAngle(std::atan2(std::hypot(v.x, v.y), v.z))));
+        }
+    }
+    machine.InfoState();
+    plotpunkter(0);
+}
+
+// The points of 3D orthogonal offsets from the picked line, round after round.
+void TMavMainForm::orthogonal3DRounds() {
+    DrawingState& d = drawing();
+    for (;;) {
+        const std::optional<double> along = inputReal(QStringLiteral(" 3D-Afst : "), 10.0, 8, 2);
+        if (!along) break;
+        const std::optional<double> side = inputReal(QStringLiteral(" Perp : "), 1.0, 8, 2);
+        if (!side) break;
+        const std::optional<double> up = inputReal(QStringLiteral(" Z-Dif : "), 1.0, 8, 2);
+        if (!up) break;
+        FigurePoint q;
+        OrthoPoint3D(q.x, q.y, q.z, axisStart.x, axisStart.y, axisStart.z, orthoEnd.x, orthoEnd.y, orthoEnd.z, *along,
+                     *side, *up);
+        addCodedPoint(d, QLatin1Char('0'), QStringLiteral("-"), q.x, q.y, q.z);
+        d.drawingChanged = true;
+        plotpunkter(0);
+        if (!dialogServices().accept_win(QStringLiteral("Fortsæt ?"))) break;
+    }
+    machine.InfoState();
+    if (d.pointCount > 5000) markBlocksOutdated(d);
+    plotpunkter(0);
+}
+
+bool TMavMainForm::spaceMouseDown(QPoint pos, Qt::MouseButton button) {
+    DrawingState& d = drawing();
+    const int state = machine.State;
+    if (state != 509 && state != 510 && state != 977 && state != 9491) return false;
+    if (button == Qt::RightButton) {
+        machine.InfoState();
+        return true;
+    }
+    if (state == 9491) {
+        const FigurePoint p = solidClickPosition(pos, false);
+        const Vec3D v = MakeVec3D(p.x, p.y, IsUndef(p.z) ? 0.0 : p.z);
+        if (machine.ClickStep == 1) {
+            axisStart = v;
+            machine.ClickStep = 2;
+            machine.wr_prompt(QStringLiteral("Udpeg 2. punkt på linje"));
+            return true;
+        }
+        orthoEnd = v;
+        orthogonal3DRounds();
+        return true;
+    }
+    punkttype* p = nullptr;
+    if (state == 509 && machine.ClickStep == 1) {
+        p = picker.select_point(d, pos, true, pickHost());
+    } else {
+        p = pickSpaceObject(*this, pos, true);
+    }
+    ImageGotoXY(pos.x(), pos.y());
+    if (!p) return true;
+    if (machine.ClickStep == 1) {
+        if (state == 509) {
+            spaceLine[0] = positionOf(p);
+            machine.ClickStep = 2;
+            machine.wr_prompt(QStringLiteral("Udpeg flade"));
+            return true;
+        }
+        if (state == 510) {
+            if (!p->next || p->gkod == 0) return true;
+            spaceLine = {positionOf(p), positionOf(p->next)};
+            machine.ClickStep = 2;
+            machine.wr_prompt(QStringLiteral("Udpeg flade i gruppe"));
+            return true;
+        }
+        // 977: the plane of the object's first three points.
+        if (!p->next || !p->next->next || p->gkod == 0) return true;
+        const Vec3D a = positionOf(p), b = positionOf(p->next), c = positionOf(p->next->next);
+        LogWrite(QStringLiteral("numPolygonPoints:") + QString::number(faceCorners(p).size()));
+        cutNormal = VecNormalize(VecCross(VecSub(b, a), VecSub(c, a)));
+        spaceLine[0] = a;
+        machine.ClickStep = 2;
+        machine.wr_prompt(QStringLiteral("Udpeg trekant i gruppe"));
+        return true;
+    }
+    if (state == 509) {
+        const std::vector<Vec3D> face = faceCorners(p);
+        if (face.size() < 3) return true;
+        const Vec3D q = ProjectOnPlane(face[0], face[1], face[2], spaceLine[0]);
+        addCodedPoint(d, QLatin1Char('0'), QStringLiteral("-"), q.x, q.y, q.z);
+        d.drawingChanged = true;
+        machine.ClickStep = 1;
+        machine.wr_prompt(QStringLiteral("Udpeg punkt"));
+    } else if (state == 510) {
+        const int32_t group = p->grp;
+        const punkttype* last = d.pointTail;
+        const punkttype* before = nullptr;
+        for (const punkttype* q = d.pointHead; q; before = q, q = q->next) {
+            const bool starts = q->gkod == 1 && (!before || before->gkod == 0 || before->gkod == 8 || before->gkod == 9);
+            if (starts && q->slettet == 0 && q->grp == group) {
+                const std::vector<Vec3D> face = faceCorners(q);
+                if (face.size() == 3 || face.size() == 4) {
+                    const std::optional<LineFaceHit> hit = intersectLineFace(spaceLine[0], spaceLine[1], face);
+                    if (hit && !hit->parallel && hit->inside)
+                        addCodedPoint(d, QLatin1Char('0'), QStringLiteral("-"), hit->point.x, hit->point.y,
+                                      hit->point.z);
+                }
+            }
+            if (q == last) break;
+        }
+        d.drawingChanged = true;
+        machine.ClickStep = 1;
+        machine.wr_prompt(QStringLiteral("Udpeg linjefølge"));
+    } else {
+        LogWrite(QStringLiteral("locate_objekt"));
+        LogWrite(QStringLiteral("Grp:") + QString::number(p->grp));
+        if (cutGroupByPlane(d, cutNormal, spaceLine[0], p->grp) > 0) d.drawingChanged = true;
+    }
+    plotpunkter(0);
+    return true;
 }
 
 // --- Codes -----------------------------------------------------------------------------------

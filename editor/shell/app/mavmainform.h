@@ -1068,6 +1068,15 @@ class TMavMainForm : public QMainWindow,
     void Konvertrkoder1Click();     // "K&onvertér koder"
     void IndstInfo3Click();         // "&Indsæt Info"
     void Dan3Dgridfil1Click();      // "Dan Asc &grid-fil": window pick 1/7
+    void Projpunktflade3D1Click();   // "Proj. punkt/flade (3D)": 509
+    void LinjefladeGruppe3D1Click(); // "Linje/flade - Gruppe (3D)": 510
+    void Skrtrekanter1Click();       // "Flade/trekanter (3D)": 977
+    void Ortogonal3D1Click();        // "Ortogonal 3D": 9491
+    void Planfrapunkter3D1Click();   // "Flade fra punkter (3D)"
+    void Quadblok1Click();           // "Quadblok"
+    bool spaceMouseDown(QPoint pos, Qt::MouseButton button);
+    void orthogonal3DRounds();
+    Vec3D orthoEnd, cutNormal; // state 9491's second pick; state 977's plane normal
     // The grid file over the dragged window (writeTerrainAscGrid).
     void writeTerrainAscGrid(QPointF a, QPointF b);
     // "Billedstørrelse" for the picture in the slot (nothing without one).

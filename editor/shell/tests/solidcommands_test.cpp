@@ -346,6 +346,74 @@ TEST_F(SolidCommands, RevolutionOfASelectedLineAboutTwoPicks) {
     EXPECT_EQ(addedDigits().count(QLatin1Char('8')), 4);
 }
 
+TEST_F(SolidCommands, LinesThatMeetGiveOnePointAndSkewLinesTheirCommonPerpendicular) {
+    DrawingState& d = drawing();
+    add(1, -10, 0, 2);
+    add(9, 10, 0, 2);
+    add(1, 0, -10, 2);
+    add(9, 0, 10, 2);
+    add(1, 20, -10, 0);
+    add(9, 20, 10, 6);
+    d.snapToPoints = true;
+    form->plotpunkter(0);
+    const int points = count();
+    form->LinjeLinje3D1Click();
+    click(-10, 0);
+    click(0, 10);
+    ASSERT_EQ(count(), points + 1);
+    EXPECT_EQ(d.pointTail->gkod, 0);
+    EXPECT_NEAR(d.pointTail->xp, 0, 1e-9);
+    EXPECT_NEAR(d.pointTail->zp, 2, 1e-9);
+    EXPECT_EQ(form->machine.ClickStep, 1);
+    click(-10, 0);
+    click(20, -10);
+    ASSERT_EQ(count(), points + 3);
+    EXPECT_EQ(d.pointTail->prev->gkod, 1);
+    EXPECT_EQ(d.pointTail->gkod, 9);
+    // The short line stands square on both lines.
+    const double gx = d.pointTail->xp - d.pointTail->prev->xp, gy = d.pointTail->yp - d.pointTail->prev->yp,
+                 gz = d.pointTail->zp - d.pointTail->prev->zp;
+    EXPECT_NEAR(gx, 0, 1e-9) << "along the first line";
+    EXPECT_NEAR(gy * 20 + gz * 6, 0, 1e-9) << "along the second line";
+    EXPECT_NEAR(d.pointTail->xp, 20, 1e-9);
+    EXPECT_NEAR(d.pointTail->prev->zp, 2, 1e-9);
+}
+
+TEST_F(SolidCommands, OrthogonalPointsFromTheDefaultsEachRound) {
+    DrawingState& d = drawing();
+    form->Ortogonal3D1Click();
+    click(0, 0);
+    answers.yesNo = {true, false}; // a second round, then stop
+    click(10, 0);
+    const auto p = added();
+    ASSERT_EQ(p.size(), 2u);
+    // 10 along the level line, 1 to its left, 1 up: the same point each round.
+    for (const punkttype* q : p) {
+        EXPECT_NEAR(std::hypot(q->xp - 10, q->yp), 1, 1e-9);
+        EXPECT_NEAR(q->zp, 1, 1e-9);
+    }
+    EXPECT_EQ(answers.questions.count(QStringLiteral(" 3D-Afst : ")), 2);
+    EXPECT_EQ(form->machine.State, 100);
+    EXPECT_TRUE(d.drawingChanged);
+}
+
+TEST_F(SolidCommands, PlaneFromTooFewPointsReportsTheFit) {
+    DrawingState& d = drawing();
+    for (punkttype* p : {add(0, 0, 0, 0), add(0, 5, 1, 2)}) {
+        p->selected = true;
+        ++d.selCount;
+    }
+    form->Planfrapunkter3D1Click();
+    ASSERT_FALSE(answers.errors.isEmpty());
+    EXPECT_TRUE(answers.errors.last().startsWith(QStringLiteral("Fejl: "))) << answers.errors.last().toStdString();
+    EXPECT_EQ(count(), before + 2);
+    punkttype* third = add(0, 0, 5, 0);
+    third->selected = true;
+    ++d.selCount;
+    form->Planfrapunkter3D1Click();
+    EXPECT_EQ(addedDigits(), QStringLiteral("000") + QStringLiteral("19") + QStringLiteral("11118"));
+}
+
 TEST_F(SolidCommands, HullNeedsFourPoints) {
     form->testM1Click();
     ASSERT_FALSE(answers.errors.isEmpty());
