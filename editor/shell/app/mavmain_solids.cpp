@@ -12,6 +12,7 @@
 #include "editor/calc/core/codeconversion.h"
 #include "editor/calc/core/picturesize.h"
 #include "editor/calc/cylinderform.h"
+#include "editor/calc/extrudeform.h"
 #include "editor/calc/parametricform.h"
 #include "editor/calc/revolutionform.h"
 #include "editor/calc/terrain/convexhull.h"
@@ -37,6 +38,7 @@
 #include "platform/messages.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -115,6 +117,9 @@ void TMavMainForm::buildSolidEntries() {
     withHint(basic->addAction(QStringLiteral("&Spiral"), this, &TMavMainForm::Spiral1Click),
              "Teg spiral (angiv radius,højde,antal vindinger)");
     basic->addAction(QStringLiteral("Cylinder"), this, &TMavMainForm::Orto3D1Click);
+    withHint(subMenuOrNew(topMenu(menuBar(), "&Rediger"), "Ob&jekt")
+                 ->addAction(QStringLiteral("3&D"), this, &TMavMainForm::N3D2Click),
+             "Ekstrudér i 3D");
     QMenu* special = subMenuOrNew(draw, "3D - Speci&al-objekter");
     special->addAction(QStringLiteral("Omdrejnings-objekt"), this, &TMavMainForm::Omdrejningsobjekt1Click);
     withHint(special->addAction(QStringLiteral("&Omfangs-objekt"), this, &TMavMainForm::testM1Click),
@@ -480,6 +485,21 @@ void TMavMainForm::Linjefrapunkter3D1Click() {
     plotpunkter(0);
 }
 
+void TMavMainForm::N3D2Click() {
+    if (machine.CommandRunning) return;
+    startFunction(*this, QStringLiteral("3D objekt"));
+    Textrude3DF dialog(10, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const double value = dialog.value();
+    if (IsUndef(value)) return;
+    extrudeMethod = dialog.method();
+    extrudeValue = value;
+    extrudeTop = dialog.CheckBox1->isChecked();
+    machine.setState(944, 0);
+    machine.wr_prompt(QStringLiteral("Udpeg objekt"));
+    machine.setCursor();
+}
+
 void TMavMainForm::Projpunktflade3D1Click() {
     if (machine.checkDrawing()) return;
     startFunction(*this, QStringLiteral("Proj. punkt/flade (3D)"));
@@ -596,9 +616,32 @@ void TMavMainForm::orthogonal3DRounds() {
 bool TMavMainForm::spaceMouseDown(QPoint pos, Qt::MouseButton button) {
     DrawingState& d = drawing();
     const int state = machine.State;
-    if (state != 509 && state != 510 && state != 977 && state != 9491) return false;
+    if (state != 509 && state != 510 && state != 977 && state != 9491 && state != 944) return false;
     if (button == Qt::RightButton) {
         machine.InfoState();
+        return true;
+    }
+    if (state == 944) {
+        punkttype* p = picker.select_point(d, pos, true, pickHost());
+        if (!p && !picker.pickCancelled) {
+            const QPointF at = screenToWorld(d, pos.x(), pos.y());
+            double x = at.x(), y = at.y(), z = undefReal;
+            p = picker.select_line(d, pos, x, y, z, false, false, pickHost());
+        }
+        ImageGotoXY(pos.x(), pos.y());
+        if (!p) {
+            if (!picker.pickCancelled) dialogServices().ShowError(QStringLiteral("Objekt ikke fundet !"));
+            return true;
+        }
+        d.objectCounter = objectIndexOf(d, p);
+        copyUndoData(d, machine.FunctionText);
+        {
+            const SolidGroup group(d);
+            const bool absolute = extrudeMethod == ExtrudeMethod::Absolute || extrudeMethod == ExtrudeMethod::AbsoluteFromOrigin;
+            extrudePickedObject(d, extrudeMethod, absolute, extrudeTop, extrudeValue);
+        }
+        d.drawingChanged = true;
+        plotpunkter(0);
         return true;
     }
     if (state == 9491) {

@@ -13,6 +13,7 @@
 #include "editor/procedures/sketchsave.h"
 #include "editor/render/renderer.h"
 #include "common/geometry/space_geometry.h" // solids: axis and line picks
+#include "editor/procedures/figures.h"         // solids: the extrusion method
 #include "editor/shell/commandmachine.h"
 #include "editor/shell/hoverscan.h"
 #include "editor/shell/infopick.h"
@@ -1074,6 +1075,10 @@ class TMavMainForm : public QMainWindow,
     void Ortogonal3D1Click();        // "Ortogonal 3D": 9491
     void Planfrapunkter3D1Click();   // "Flade fra punkter (3D)"
     void Quadblok1Click();           // "Quadblok"
+    void N3D2Click();                // "3&D" of Rediger > Ob&jekt: 944
+    ExtrudeMethod extrudeMethod = ExtrudeMethod::Absolute;
+    double extrudeValue = 10;
+    bool extrudeTop = false;
     bool spaceMouseDown(QPoint pos, Qt::MouseButton button);
     void orthogonal3DRounds();
     Vec3D orthoEnd, cutNormal; // state 9491's second pick; state 977's plane normal

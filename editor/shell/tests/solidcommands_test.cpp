@@ -8,6 +8,7 @@
 #include "common/data/codes.h"
 #include "common/data/listfiles.h"
 #include "editor/calc/cylinderform.h"
+#include "editor/calc/extrudeform.h"
 #include "editor/calc/parametricform.h"
 #include "editor/calc/revolutionform.h"
 #include "editor/dialogs/coordinatedialog.h"
@@ -412,6 +413,53 @@ TEST_F(SolidCommands, PlaneFromTooFewPointsReportsTheFit) {
     ++d.selCount;
     form->Planfrapunkter3D1Click();
     EXPECT_EQ(addedDigits(), QStringLiteral("000") + QStringLiteral("19") + QStringLiteral("11118"));
+}
+
+TEST_F(SolidCommands, ExtrusionRaisesThePickedLineInANewGroup) {
+    DrawingState& d = drawing();
+    add(1, 0, 0, 2);
+    add(9, 10, 0, 2);
+    d.snapToPoints = true;
+    form->plotpunkter(0);
+    const int32_t group = getMaxGroup(d) + 1;
+    const int undo = d.undoLevels;
+    const int points = count();
+    onNextModal([](QWidget* w) {
+        auto* f = static_cast<Textrude3DF*>(w);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("3D objekt"));
+        f->Metode->button(1)->setChecked(true); // "Relativ"
+        f->Edit1->setText(QStringLiteral("5"));
+        f->OKButton->click();
+    });
+    form->N3D2Click();
+    ASSERT_EQ(form->machine.State, 944);
+    click(0, 0);
+    ASSERT_GT(count(), points);
+    EXPECT_EQ(d.undoLevels, undo + 1);
+    bool raised = false;
+    for (const punkttype* p = d.pointTail; p && count() > points; p = p->prev) {
+        if (p->grp != group) break;
+        if (std::abs(p->zp - 7) < 1e-9) raised = true;
+    }
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(form->machine.State, 944); // until the right button
+    click(30, 30, Qt::RightButton);
+}
+
+TEST_F(SolidCommands, ParametricSettingsSavedAndReadBackThroughTheWindow) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("snegl.frm"));
+    TCalcExp a(form->constructionHost());
+    a.Edit1->setText(QStringLiteral("Snegl"));
+    a.ZEdit->setText(QStringLiteral("u/2"));
+    a.RadioGroup1->button(1)->setChecked(true);
+    ASSERT_TRUE(a.saveTo(file));
+    TCalcExp b(form->constructionHost());
+    ASSERT_TRUE(b.loadFrom(file));
+    EXPECT_EQ(parametricFileLines(b.settings()), parametricFileLines(a.settings()));
+    EXPECT_EQ(b.RadioGroup1->checkedId(), 1);
+    EXPECT_FALSE(b.loadFrom(dir.filePath(QStringLiteral("mangler.frm"))));
+    EXPECT_FALSE(answers.errors.isEmpty());
 }
 
 TEST_F(SolidCommands, HullNeedsFourPoints) {

@@ -5,6 +5,7 @@
 
 #include "editor/calc/tests/fakehost.h"
 #include "editor/calc/cylinderform.h"
+#include "editor/calc/extrudeform.h"
 #include "editor/calc/parametricform.h"
 #include "editor/calc/revolutionform.h"
 #include "editor/dialogs/picturesizedialog.h"
@@ -52,6 +53,8 @@ TEST(XvfbSolidsChild, EachSolidWindowShowsItsCaptionAndControls) {
     EXPECT_EQ(revolution.Label3->text(), QStringLiteral("Antal pkt.: 100"));
     Tcylinder1F cylinder;
     checkWindow(&cylinder, QStringLiteral("Cylinder/cone"), folder + QStringLiteral("/cylinder.png"));
+    Textrude3DF extrude(10);
+    checkWindow(&extrude, QStringLiteral("3D objekt"), folder + QStringLiteral("/3d_objekt.png"));
     TPictSizeF size;
     size.fill(400, 200, 40, 20, 0);
     checkWindow(&size, QStringLiteral("Billedstørrelse"), folder + QStringLiteral("/billedstorrelse.png"));
