@@ -20,6 +20,8 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/render/groups.h"
+#include "platform/messages.h"
+#include "platform/textfile.h"
 
 #include <gtest/gtest.h>
 
@@ -460,6 +462,30 @@ TEST_F(SolidCommands, ParametricSettingsSavedAndReadBackThroughTheWindow) {
     EXPECT_EQ(b.RadioGroup1->checkedId(), 1);
     EXPECT_FALSE(b.loadFrom(dir.filePath(QStringLiteral("mangler.frm"))));
     EXPECT_FALSE(answers.errors.isEmpty());
+}
+
+TEST_F(SolidCommands, GridFileOverAWindowFromNearbyPointsWhenNothingIsSelected) {
+    for (double x : {0.0, 4.0})
+        for (double y : {0.0, 4.0}) add(0, x, y, 10);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kvp3d.asc"));
+    platform::ScriptedPresenter presenter;
+    platform::ScopedPresenter scoped{presenter};
+    presenter.answerFiles(platform::FileChoice{{file}, 1});
+    answers.inputs = {QStringLiteral("1"), QStringLiteral("3")};
+    form->Dan3Dgridfil1Click();
+    ASSERT_EQ(form->machine.SubState, 7);
+    form->writeTerrainAscGrid(QPointF(0, 0), QPointF(4, 4));
+    ASSERT_FALSE(answers.infos.isEmpty());
+    EXPECT_TRUE(answers.infos.first().startsWith(QStringLiteral("Der er ikke valgt 3-kanter!")));
+    EXPECT_TRUE(answers.infos.last().startsWith(QStringLiteral("Antal punkter: ")));
+    const platform::ReadLinesResult r = platform::readTextFile(file);
+    ASSERT_TRUE(r.ok());
+    ASSERT_GT(r.lines.size(), 6);
+    EXPECT_TRUE(r.lines[0].startsWith(QStringLiteral("ncols        ")));
+    EXPECT_EQ(r.lines[5], QStringLiteral("nodata_value  -9999"));
+    // Every sample near the points has their height.
+    EXPECT_TRUE(r.lines.join(QLatin1Char(' ')).contains(QStringLiteral(" 10")));
 }
 
 TEST_F(SolidCommands, HullNeedsFourPoints) {
