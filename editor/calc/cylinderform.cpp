@@ -45,8 +45,8 @@ Tcylinder1F::Tcylinder1F(QWidget* parent) : QDialog(parent) {
 }
 
 CylinderSpec Tcylinder1F::spec() const {
-    return {double(SpinEdit1->value()), double(SpinEdit2->value()), SpinEdit3->value(), CheckBox1->isChecked(),
-            CheckBox2->isChecked()};
+    return {double(SpinEdit1->value()), double(SpinEdit2->value()), SpinEdit3->value(),
+            CheckBox1->isChecked(), CheckBox2->isChecked()};
 }
 
 } // namespace kvp

@@ -16,8 +16,8 @@ class Tcylinder1F : public QDialog {
     explicit Tcylinder1F(QWidget* parent = nullptr);
     CylinderSpec spec() const;
 
-    QSpinBox *SpinEdit1, *SpinEdit2; // "Radius 1", "Radius 2"
-    QSpinBox* SpinEdit3;             // "Antal"
+    QSpinBox *SpinEdit1, *SpinEdit2;  // "Radius 1", "Radius 2"
+    QSpinBox* SpinEdit3;              // "Antal"
     QCheckBox *CheckBox1, *CheckBox2; // "Bund", "Top"
     QPushButton *OKButton, *Button2;
 };

@@ -36,8 +36,12 @@ Textrude3DF::Textrude3DF(double value, QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 }
 
-ExtrudeMethod Textrude3DF::method() const { return ExtrudeMethod(std::max(Metode->checkedId(), 0)); }
+ExtrudeMethod Textrude3DF::method() const {
+    return ExtrudeMethod(std::max(Metode->checkedId(), 0));
+}
 
-double Textrude3DF::value() const { return numberOf(Edit1); }
+double Textrude3DF::value() const {
+    return numberOf(Edit1);
+}
 
 } // namespace kvp

@@ -30,14 +30,16 @@ QPlainTextEdit* memo(QWidget* parent, const QStringList& lines) {
 
 QStringList linesOf(const QPlainTextEdit* m) {
     QStringList lines = m->toPlainText().split(QLatin1Char('\n'));
-    while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
     return lines;
 }
 
 // Memo line i replaced (the memo grows to hold it).
 void setLine(QPlainTextEdit* m, int i, const QString& text) {
     QStringList lines = m->toPlainText().split(QLatin1Char('\n'));
-    while (lines.size() <= i) lines << QString();
+    while (lines.size() <= i)
+        lines << QString();
     lines[i] = text;
     m->setPlainText(lines.join(QLatin1Char('\n')));
 }
@@ -92,8 +94,10 @@ TCalcExp::TCalcExp(ConstructionHost& host, QWidget* parent) : QDialog(parent), m
         grid->addWidget(new QLabel(QString::fromUtf8(label), this), row, 0);
         grid->addWidget(edit, row++, 1, 1, 4);
     }
-    const std::pair<const char*, QPlainTextEdit*> memos[] = {
-        {"Variable:", Vars}, {"Variable min:", ValuesMin}, {"Variable max:", ValuesMax}, {"Variable delta:", ValuesDelta}};
+    const std::pair<const char*, QPlainTextEdit*> memos[] = {{"Variable:", Vars},
+                                                             {"Variable min:", ValuesMin},
+                                                             {"Variable max:", ValuesMax},
+                                                             {"Variable delta:", ValuesDelta}};
     for (int c = 0; c < 4; ++c) {
         grid->addWidget(new QLabel(QString::fromUtf8(memos[c].first), this), row, c + 1);
         grid->addWidget(memos[c].second, row + 1, c + 1);
@@ -175,12 +179,14 @@ bool TCalcExp::loadFrom(const QString& fileName) {
 }
 
 void TCalcExp::Button2Click() {
-    const std::optional<platform::FileChoice> c = platform::chooseFile(frmRequest(platform::FileRequest::Mode::Save));
+    const std::optional<platform::FileChoice> c =
+        platform::chooseFile(frmRequest(platform::FileRequest::Mode::Save));
     if (c && !c->files.isEmpty()) saveTo(c->files.first());
 }
 
 void TCalcExp::Button1Click() {
-    const std::optional<platform::FileChoice> c = platform::chooseFile(frmRequest(platform::FileRequest::Mode::Open));
+    const std::optional<platform::FileChoice> c =
+        platform::chooseFile(frmRequest(platform::FileRequest::Mode::Open));
     if (c && !c->files.isEmpty()) loadFrom(c->files.first());
 }
 

@@ -14,7 +14,9 @@
 
 namespace kvp {
 
-int roundHalfEven(double v) { return int(std::nearbyint(v)); }
+int roundHalfEven(double v) {
+    return int(std::nearbyint(v));
+}
 
 namespace {
 
@@ -28,7 +30,8 @@ QSpinBox* stepBox(QWidget* parent, const QString& hint) {
 
 } // namespace
 
-TOmdrejning3DF::TOmdrejning3DF(int selectedCount, QWidget* parent) : QDialog(parent), m_selected(selectedCount) {
+TOmdrejning3DF::TOmdrejning3DF(int selectedCount, QWidget* parent)
+    : QDialog(parent), m_selected(selectedCount) {
     setWindowTitle(QStringLiteral("Omdrejnings-objekt 3D"));
     SpinEdit1 = stepBox(this, QStringLiteral("1-399 gon"));
     SpinEdit2 = stepBox(this, QStringLiteral("1-399 trin"));
@@ -66,7 +69,8 @@ void TOmdrejning3DF::stepsChanged() {
         SpinEdit1->setValue(roundHalfEven(400.0 / SpinEdit2->value()));
         m_updating = false;
     }
-    Label3->setText(QStringLiteral("Antal pkt.: ") + QString::number(SpinEdit2->value() * (m_selected - 1) * 5));
+    Label3->setText(QStringLiteral("Antal pkt.: ") +
+                    QString::number(SpinEdit2->value() * (m_selected - 1) * 5));
 }
 
 } // namespace kvp

@@ -9,9 +9,13 @@ namespace kvp {
 
 namespace {
 
-FigurePoint at(double x, double y, double z) { return FigurePoint{x, y, z}; }
+FigurePoint at(double x, double y, double z) {
+    return FigurePoint{x, y, z};
+}
 
-double heightOf(const FigurePoint& c) { return IsUndef(c.z) ? 0.0 : c.z; }
+double heightOf(const FigurePoint& c) {
+    return IsUndef(c.z) ? 0.0 : c.z;
+}
 
 // A face whose points all carry the number of its first point.
 void addFace(DrawingState& d, const std::vector<std::pair<Vec3D, char>>& corners) {
@@ -51,7 +55,8 @@ void addDimensionBox(DrawingState& d, const FigurePoint& c, double w, double l, 
 
 void addDimensionPyramid(DrawingState& d, const FigurePoint& c, double w, double l, double h) {
     const double x = c.x, y = c.y, z0 = heightOf(c);
-    const std::array<FigurePoint, 4> base{at(x, y, z0), at(x + w, y, z0), at(x + w, y + l, z0), at(x, y + l, z0)};
+    const std::array<FigurePoint, 4> base{at(x, y, z0), at(x + w, y, z0), at(x + w, y + l, z0),
+                                          at(x, y + l, z0)};
     addClosedQuadrangle(d, true, base);
     const FigurePoint apex = at(x + w / 2, y + l / 2, z0 + h);
     for (std::size_t i = 0; i < 4; ++i)
@@ -64,7 +69,8 @@ void addSphere(DrawingState& d, const FigurePoint& c, double r) {
         // Degrees to radians in single precision, as the stored solids have always had them.
         const float p = float(phi) * float(std::numbers::pi / 180.0);
         const float t = float(theta) * float(std::numbers::pi / 180.0);
-        return at(c.x + r * std::cos(p) * std::cos(t), c.y + r * std::cos(p) * std::sin(t), z0 + r * std::sin(p));
+        return at(c.x + r * std::cos(p) * std::cos(t), c.y + r * std::cos(p) * std::sin(t),
+                  z0 + r * std::sin(p));
     };
     for (int phi = -90; phi < 90; phi += 10)
         for (int theta = 0; theta < 360; theta += 20) {

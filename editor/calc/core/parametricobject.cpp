@@ -10,7 +10,9 @@ namespace kvp {
 
 namespace {
 
-QString lineOf(const QStringList& l, int i) { return i < l.size() ? l[i] : QString(); }
+QString lineOf(const QStringList& l, int i) {
+    return i < l.size() ? l[i] : QString();
+}
 
 std::optional<double> number(const QString& text, QString& error) {
     bool ok = false;

@@ -11,6 +11,8 @@ view_type resizedPictureRect(view_type rect, double width, double height) {
     return rect;
 }
 
-int pictureRotationDegrees(const view_type& rect) { return int(std::lround(rect.rot * 180.0 / std::numbers::pi)); }
+int pictureRotationDegrees(const view_type& rect) {
+    return int(std::lround(rect.rot * 180.0 / std::numbers::pi));
+}
 
 } // namespace kvp

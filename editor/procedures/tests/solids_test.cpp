@@ -35,7 +35,8 @@ class Solids : public DrawingTest {
 TEST_F(Solids, BoxOfHeightZeroIsItsBottomAloneAndABoxHasSixFaces) {
     addDimensionBox(d, {10, 20, 5}, 4, 3, 0);
     EXPECT_EQ(objects(), QStringList{QStringLiteral("11118")});
-    for (const punkttype* p : points()) EXPECT_DOUBLE_EQ(p->zp, 5);
+    for (const punkttype* p : points())
+        EXPECT_DOUBLE_EQ(p->zp, 5);
     resetDrawing();
     addDimensionBox(d, {10, 20, 5}, 4, 3, 2);
     ASSERT_EQ(objects().size(), 6);
@@ -64,14 +65,16 @@ TEST_F(Solids, SphereCornersLieOnTheSphere) {
     addSphere(d, {100, 200, 10}, r);
     EXPECT_EQ(objects().size(), 18 * 18);
     for (const punkttype* p : points())
-        EXPECT_NEAR(std::hypot(std::hypot(p->xp - 100, p->yp - 200), p->zp - 10), r, 1e-5) << p->pktnr.toStdString();
+        EXPECT_NEAR(std::hypot(std::hypot(p->xp - 100, p->yp - 200), p->zp - 10), r, 1e-5)
+            << p->pktnr.toStdString();
 }
 
 TEST_F(Solids, SpiralOfOneTurnEndsAt350DegreesAndTheFullHeight) {
     ASSERT_TRUE(addSpiral(d, {10, 10, 2}, 5, 7, 1, false));
     const std::vector<punkttype*> p = points();
     ASSERT_EQ(p.size(), 36u);
-    for (const punkttype* q : p) EXPECT_EQ(q->gkod, 0);
+    for (const punkttype* q : p)
+        EXPECT_EQ(q->gkod, 0);
     const double a = 350 * std::numbers::pi / 180;
     EXPECT_NEAR(p.back()->xp, 10 + 5 * std::cos(a), 1e-9);
     EXPECT_NEAR(p.back()->yp, 10 + 5 * std::sin(a), 1e-9);
@@ -142,8 +145,8 @@ TEST_F(Solids, LineAgainstFaces) {
         bool parallel, inside;
     };
     const Case cases[] = {
-        {{8, 2, 5}, {8, 2, -5}, false, true},  // first triangle (1, 2, 3)
-        {{2, 8, 5}, {2, 8, -5}, false, true},  // second triangle (1, 3, 4)
+        {{8, 2, 5}, {8, 2, -5}, false, true},   // first triangle (1, 2, 3)
+        {{2, 8, 5}, {2, 8, -5}, false, true},   // second triangle (1, 3, 4)
         {{12, 5, 5}, {12, 5, 4}, false, false}, // beside the face
         {{0, 0, 1}, {5, 5, 1}, true, false},
     };

@@ -5,9 +5,9 @@
 // fit; code conversion and code info, the picture-size edit, the grid-file window (1/7).
 #include "common/data/numformat.h"
 #include "common/data/projectfolder.h"
+#include "common/data/suitestate.h"
 #include "common/dialogs/errorwindow.h"
 #include "common/geometry/angle_units.h"
-#include "common/data/suitestate.h"
 #include "common/geometry/space_geometry.h"
 #include "editor/calc/core/codeconversion.h"
 #include "editor/calc/core/picturesize.h"
@@ -100,7 +100,9 @@ punkttype* pickSpaceObject(TMavMainForm& f, QPoint pos, bool allowSingle) {
     return p;
 }
 
-Vec3D positionOf(const punkttype* p) { return MakeVec3D(p->xp, p->yp, IsUndef(p->zp) ? 0.0 : p->zp); }
+Vec3D positionOf(const punkttype* p) {
+    return MakeVec3D(p->xp, p->yp, IsUndef(p->zp) ? 0.0 : p->zp);
+}
 
 } // namespace
 
@@ -124,18 +126,22 @@ void TMavMainForm::buildSolidEntries() {
     special->addAction(QStringLiteral("Omdrejnings-objekt"), this, &TMavMainForm::Omdrejningsobjekt1Click);
     withHint(special->addAction(QStringLiteral("&Omfangs-objekt"), this, &TMavMainForm::testM1Click),
              "Dan omfangs-objekt udfra valgte punkter");
-    withHint(special->addAction(QStringLiteral("Pa&rametrisk objekt"), this, &TMavMainForm::Parametriskobjekt1Click),
+    withHint(special->addAction(QStringLiteral("Pa&rametrisk objekt"), this,
+                                &TMavMainForm::Parametriskobjekt1Click),
              "Dan parametriske objekter udfra formler");
 
     QMenu* kons = topMenu(menuBar(), "&Konstruktion");
     QMenu* cuts3D = subMenuOrNew(subMenuOrNew(kons, "&Skæringer"), "3D skæringer");
     cuts3D->addAction(QStringLiteral("Linje/flade (3D)"), this, &TMavMainForm::Linjeflade1Click);
-    cuts3D->addAction(QStringLiteral("Linje/linje (3D min. afstand)"), this, &TMavMainForm::LinjeLinje3D1Click);
+    cuts3D->addAction(QStringLiteral("Linje/linje (3D min. afstand)"), this,
+                      &TMavMainForm::LinjeLinje3D1Click);
     cuts3D->addAction(QStringLiteral("Proj. punkt/flade (3D)"), this, &TMavMainForm::Projpunktflade3D1Click);
-    cuts3D->addAction(QStringLiteral("Linje/flade - Gruppe (3D)"), this, &TMavMainForm::LinjefladeGruppe3D1Click);
+    cuts3D->addAction(QStringLiteral("Linje/flade - Gruppe (3D)"), this,
+                      &TMavMainForm::LinjefladeGruppe3D1Click);
     cuts3D->addAction(QStringLiteral("Flade/trekanter (3D)"), this, &TMavMainForm::Skrtrekanter1Click);
     QMenu* misc = subMenuOrNew(kons, "&Diverse");
-    withHint(misc->addAction(QStringLiteral("Linje fra punkter (3D)"), this, &TMavMainForm::Linjefrapunkter3D1Click),
+    withHint(misc->addAction(QStringLiteral("Linje fra punkter (3D)"), this,
+                             &TMavMainForm::Linjefrapunkter3D1Click),
              "Linje-tilpasning  fra punkter (3D)");
     misc->addAction(QStringLiteral("Flade fra punkter (3D)"), this, &TMavMainForm::Planfrapunkter3D1Click);
     misc->addAction(QStringLiteral("Ortogonal 3D"), this, &TMavMainForm::Ortogonal3D1Click);
@@ -404,7 +410,8 @@ bool TMavMainForm::solidsMouseDown(QPoint pos, Qt::MouseButton button) {
         machine.ClickStep = 1;
         machine.wr_prompt(QStringLiteral("Udpeg linje"));
         if (state == 507) {
-            const std::optional<LineFaceHit> hit = intersectLineFace(spaceLine[0], spaceLine[1], faceCorners(p));
+            const std::optional<LineFaceHit> hit =
+                intersectLineFace(spaceLine[0], spaceLine[1], faceCorners(p));
             if (!hit) return true;
             if (hit->parallel) {
                 machine.wr_status(QStringLiteral("Linje og flade er parallelle"));
@@ -430,7 +437,8 @@ bool TMavMainForm::solidsMouseDown(QPoint pos, Qt::MouseButton button) {
         plotpunkter(0);
         return true;
     }
-    default: return spaceMouseDown(pos, button);
+    default:
+        return spaceMouseDown(pos, button);
     }
 }
 
@@ -462,7 +470,8 @@ void TMavMainForm::Linjefrapunkter3D1Click() {
     bool found = false;
     const Extents e = getSelectedExtents(d, found);
     if (!found) return;
-    const double proposed = VecLength(VecSub(MakeVec3D(e.xmax, e.ymax, e.zmax), MakeVec3D(e.xmin, e.ymin, e.zmin)));
+    const double proposed =
+        VecLength(VecSub(MakeVec3D(e.xmax, e.ymax, e.zmax), MakeVec3D(e.xmin, e.ymin, e.zmin)));
     const std::optional<double> length = inputReal(QStringLiteral("Indtast længde"), proposed, 9, 2);
     if (!length) return;
     std::vector<Vec3D> points;
@@ -471,7 +480,8 @@ void TMavMainForm::Linjefrapunkter3D1Click() {
     Axis3D fit;
     const ShapeFitStatus status = FitLine(points, fit);
     if (status != ShapeFitStatus::Ok) {
-        dialogServices().ShowErrorUnsilenced(QStringLiteral("Fejl: ") + QString::fromUtf8(ShapeFitMessage(status)));
+        dialogServices().ShowErrorUnsilenced(QStringLiteral("Fejl: ") +
+                                             QString::fromUtf8(ShapeFitMessage(status)));
     } else {
         copyUndoData(d, machine.FunctionText);
         const Vec3D half = VecScale(VecNormalize(fit.direction), *length / 2);
@@ -543,7 +553,8 @@ void TMavMainForm::Ortogonal3D1Click() {
 
 void TMavMainForm::Quadblok1Click() {
     if (machine.checkDrawing()) return;
-    const std::optional<QString> text = dialogServices().InputText(QStringLiteral("0"), QStringLiteral("Indtast bloknr"));
+    const std::optional<QString> text =
+        dialogServices().InputText(QStringLiteral("0"), QStringLiteral("Indtast bloknr"));
     if (!text) return;
     bool ok = false;
     const int block = text->trimmed().toInt(&ok);
@@ -559,7 +570,8 @@ void TMavMainForm::Planfrapunkter3D1Click() {
     bool found = false;
     const Extents e = getSelectedExtents(d, found);
     if (!found) return;
-    const double diagonal = VecLength(VecSub(MakeVec3D(e.xmax, e.ymax, e.zmax), MakeVec3D(e.xmin, e.ymin, e.zmin)));
+    const double diagonal =
+        VecLength(VecSub(MakeVec3D(e.xmax, e.ymax, e.zmax), MakeVec3D(e.xmin, e.ymin, e.zmin)));
     const std::optional<double> side = inputReal(QStringLiteral("Indtast flade sidelængde"), diagonal, 9, 2);
     if (side) {
         const double h = *side / 2;
@@ -569,7 +581,8 @@ void TMavMainForm::Planfrapunkter3D1Click() {
         Axis3D plane;
         const ShapeFitStatus status = PlaneFrom3Points(points, plane);
         if (status != ShapeFitStatus::Ok) {
-            dialogServices().ShowErrorUnsilenced(QStringLiteral("Fejl: ") + QString::fromUtf8(ShapeFitMessage(status)));
+            dialogServices().ShowErrorUnsilenced(QStringLiteral("Fejl: ") +
+                                                 QString::fromUtf8(ShapeFitMessage(status)));
         } else {
             copyUndoData(d, machine.FunctionText);
             const Vec3D c = plane.point, n = VecAdd(plane.point, plane.direction);
@@ -577,13 +590,15 @@ void TMavMainForm::Planfrapunkter3D1Click() {
             const std::array<std::pair<double, double>, 4> offsets{{{h, h}, {h, -h}, {-h, -h}, {-h, h}}};
             for (std::size_t i = 0; i < 4; ++i) {
                 FigurePoint& q = corners[i];
-                OrthoPoint3D(q.x, q.y, q.z, c.x, c.y, c.z, n.x, n.y, n.z, offsets[i].first, offsets[i].second, 0);
+                OrthoPoint3D(q.x, q.y, q.z, c.x, c.y, c.z, n.x, n.y, n.z, offsets[i].first, offsets[i].second,
+                             0);
             }
             addLineSegment(d, FigurePoint{c.x, c.y, c.z}, FigurePoint{n.x, n.y, n.z});
             addClosedQuadrangle(d, true, corners);
             d.drawingChanged = true;
             const Vec3D& v = plane.direction;
-            LogWrite(QStringLiteral("Plane angle: ") + QString::number(RadToAngle(std::atan2(std::hypot(v.x, v.y), v.z))));
+            LogWrite(QStringLiteral("Plane angle: ") +
+                     QString::number(RadToAngle(std::atan2(std::hypot(v.x, v.y), v.z))));
         }
     }
     machine.InfoState();
@@ -601,8 +616,8 @@ void TMavMainForm::orthogonal3DRounds() {
         const std::optional<double> up = inputReal(QStringLiteral(" Z-Dif : "), 1.0, 8, 2);
         if (!up) break;
         FigurePoint q;
-        OrthoPoint3D(q.x, q.y, q.z, axisStart.x, axisStart.y, axisStart.z, orthoEnd.x, orthoEnd.y, orthoEnd.z, *along,
-                     *side, *up);
+        OrthoPoint3D(q.x, q.y, q.z, axisStart.x, axisStart.y, axisStart.z, orthoEnd.x, orthoEnd.y, orthoEnd.z,
+                     *along, *side, *up);
         addCodedPoint(d, QLatin1Char('0'), QStringLiteral("-"), q.x, q.y, q.z);
         d.drawingChanged = true;
         plotpunkter(0);
@@ -637,7 +652,8 @@ bool TMavMainForm::spaceMouseDown(QPoint pos, Qt::MouseButton button) {
         copyUndoData(d, machine.FunctionText);
         {
             const SolidGroup group(d);
-            const bool absolute = extrudeMethod == ExtrudeMethod::Absolute || extrudeMethod == ExtrudeMethod::AbsoluteFromOrigin;
+            const bool absolute = extrudeMethod == ExtrudeMethod::Absolute ||
+                                  extrudeMethod == ExtrudeMethod::AbsoluteFromOrigin;
             extrudePickedObject(d, extrudeMethod, absolute, extrudeTop, extrudeValue);
         }
         d.drawingChanged = true;
@@ -702,11 +718,13 @@ bool TMavMainForm::spaceMouseDown(QPoint pos, Qt::MouseButton button) {
         const punkttype* last = d.pointTail;
         const punkttype* before = nullptr;
         for (const punkttype* q = d.pointHead; q; before = q, q = q->next) {
-            const bool starts = q->gkod == 1 && (!before || before->gkod == 0 || before->gkod == 8 || before->gkod == 9);
+            const bool starts =
+                q->gkod == 1 && (!before || before->gkod == 0 || before->gkod == 8 || before->gkod == 9);
             if (starts && q->slettet == 0 && q->grp == group) {
                 const std::vector<Vec3D> face = faceCorners(q);
                 if (face.size() == 3 || face.size() == 4) {
-                    const std::optional<LineFaceHit> hit = intersectLineFace(spaceLine[0], spaceLine[1], face);
+                    const std::optional<LineFaceHit> hit =
+                        intersectLineFace(spaceLine[0], spaceLine[1], face);
                     if (hit && !hit->parallel && hit->inside)
                         addCodedPoint(d, QLatin1Char('0'), QStringLiteral("-"), hit->point.x, hit->point.y,
                                       hit->point.z);
@@ -762,8 +780,8 @@ void TMavMainForm::PictSizeAdjust(int slot) {
     Picture_type& pic = d.pictures[std::size_t(slot)];
     if (!pic.Used || !pic.Bitmap) return;
     TPictSizeF dialog(this);
-    dialog.fill(pic.Bitmap->width(), pic.Bitmap->height(), pic.Rect.xmax - pic.Rect.xmin, pic.Rect.ymax - pic.Rect.ymin,
-                pictureRotationDegrees(pic.Rect));
+    dialog.fill(pic.Bitmap->width(), pic.Bitmap->height(), pic.Rect.xmax - pic.Rect.xmin,
+                pic.Rect.ymax - pic.Rect.ymin, pictureRotationDegrees(pic.Rect));
     if (dialog.exec() != QDialog::Accepted) return;
     pic.Rect = resizedPictureRect(pic.Rect, dialog.mapWidth(), dialog.mapHeight());
     if (dialog.rotation() != 0) RotateBitmap32(slot, dialog.rotation() * std::numbers::pi / 180.0);
@@ -789,12 +807,15 @@ void TMavMainForm::writeTerrainAscGrid(QPointF a, QPointF b) {
     const double y1 = std::min(a.y(), b.y()), y2 = std::max(a.y(), b.y());
     const bool inverseDistance = !d.terrainActive && d.selCount <= 0;
     if (inverseDistance)
-        commandServices().info_win(QStringLiteral("Der er ikke valgt 3-kanter!#- Der dannes grid med koter beregnet ud "
-                                                  "fra invers afstand vægt (IDW)"));
+        commandServices().info_win(
+            QStringLiteral("Der er ikke valgt 3-kanter!#- Der dannes grid med koter beregnet ud "
+                           "fra invers afstand vægt (IDW)"));
     const double step = inputReal(QStringLiteral("Afstand mellem punkter i net"), 1, 8, 3).value_or(1);
     if (!(step > 0)) return;
     const double search =
-        inverseDistance ? inputReal(QStringLiteral("Max. søgeafstand fra grid-punkter"), step, 8, 3).value_or(step) : step;
+        inverseDistance
+            ? inputReal(QStringLiteral("Max. søgeafstand fra grid-punkter"), step, 8, 3).value_or(step)
+            : step;
     const long long n = std::llround(std::fabs(x2 - x1) / step * (std::fabs(y2 - y1) / step));
     if (!dialogServices().accept_win(QStringLiteral("Der dannes max. ") + QString::number(n) +
                                      QStringLiteral(" punkter. Acceptér J/N ?")))
@@ -809,7 +830,8 @@ void TMavMainForm::writeTerrainAscGrid(QPointF a, QPointF b) {
     const std::optional<platform::FileChoice> c = platform::chooseFile(r);
     if (!c || c->files.isEmpty()) return;
     const AscGridLayout g = terrainAscGridLayout(x1, y1, x2, y2, step, suite().axisOrder);
-    const HeightSource source = inverseDistance ? neighbourHeightSource(d, search, false) : modelHeightSource(d);
+    const HeightSource source =
+        inverseDistance ? neighbourHeightSource(d, search, false) : modelHeightSource(d);
     machine.wr_status(QStringLiteral("Vent... Gemmer data..."));
     int samples = 0;
     const bool ok = writeAscGridFile(c->files.first(), g, source, [this, &samples](int count) {
@@ -822,7 +844,8 @@ void TMavMainForm::writeTerrainAscGrid(QPointF a, QPointF b) {
         ShowError(QStringLiteral("Filen ") + c->files.first() + QStringLiteral(" kan ikke gemmes !"), false);
         return;
     }
-    commandServices().info_win(QStringLiteral("Antal punkter: ") + QString::number(qlonglong(g.ncols) * g.nrows));
+    commandServices().info_win(QStringLiteral("Antal punkter: ") +
+                               QString::number(qlonglong(g.ncols) * g.nrows));
 }
 
 } // namespace kvp

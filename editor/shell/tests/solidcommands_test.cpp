@@ -66,7 +66,8 @@ class SolidCommands : public ::testing::Test {
         d.activeHeight = 0;
         currentView(d) = view_type{-50, -50, 50, 50, 0};
         form->plotpunkter(0);
-        services = std::make_unique<ScopedDrawingServices>(DrawingServices{form.get(), form.get(), form.get(), &answers});
+        services = std::make_unique<ScopedDrawingServices>(
+            DrawingServices{form.get(), form.get(), form.get(), &answers});
         commands = std::make_unique<ScopedCommandServices>(answers);
         before = count();
     }
@@ -83,7 +84,8 @@ class SolidCommands : public ::testing::Test {
     }
     static int count() {
         int n = 0;
-        for (const punkttype* p = drawing().pointHead; p; p = p->next) ++n;
+        for (const punkttype* p = drawing().pointHead; p; p = p->next)
+            ++n;
         return n;
     }
     // The points added since the test began.
@@ -96,14 +98,16 @@ class SolidCommands : public ::testing::Test {
     }
     QString addedDigits() const {
         QString s;
-        for (const punkttype* p : added()) s += QString::number(p->gkod);
+        for (const punkttype* p : added())
+            s += QString::number(p->gkod);
         return s;
     }
     punkttype* add(int digit, double x, double y, double z) {
         return addCodedPoint(drawing(), QChar(u'0' + digit), QStringLiteral("-"), x, y, z);
     }
     QAction* menuEntry(const QString& text) const {
-        std::function<QAction*(const QList<QAction*>&)> find = [&](const QList<QAction*>& actions) -> QAction* {
+        std::function<QAction*(const QList<QAction*>&)> find =
+            [&](const QList<QAction*>& actions) -> QAction* {
             for (QAction* a : actions) {
                 if (a->menu()) {
                     if (QAction* hit = find(a->menu()->actions())) return hit;
@@ -408,7 +412,8 @@ TEST_F(SolidCommands, PlaneFromTooFewPointsReportsTheFit) {
     }
     form->Planfrapunkter3D1Click();
     ASSERT_FALSE(answers.errors.isEmpty());
-    EXPECT_TRUE(answers.errors.last().startsWith(QStringLiteral("Fejl: "))) << answers.errors.last().toStdString();
+    EXPECT_TRUE(answers.errors.last().startsWith(QStringLiteral("Fejl: ")))
+        << answers.errors.last().toStdString();
     EXPECT_EQ(count(), before + 2);
     punkttype* third = add(0, 0, 5, 0);
     third->selected = true;
@@ -466,7 +471,8 @@ TEST_F(SolidCommands, ParametricSettingsSavedAndReadBackThroughTheWindow) {
 
 TEST_F(SolidCommands, GridFileOverAWindowFromNearbyPointsWhenNothingIsSelected) {
     for (double x : {0.0, 4.0})
-        for (double y : {0.0, 4.0}) add(0, x, y, 10);
+        for (double y : {0.0, 4.0})
+            add(0, x, y, 10);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("kvp3d.asc"));
     platform::ScriptedPresenter presenter;

@@ -3,11 +3,11 @@
 // labels. The checks run in a child run of this test program on the test's own Xvfb.
 #include "editor/shell/tests/mavtestapp.h"
 
-#include "editor/calc/tests/fakehost.h"
 #include "editor/calc/cylinderform.h"
 #include "editor/calc/extrudeform.h"
 #include "editor/calc/parametricform.h"
 #include "editor/calc/revolutionform.h"
+#include "editor/calc/tests/fakehost.h"
 #include "editor/dialogs/picturesizedialog.h"
 #include "platform/tests/xwindowcheck.h"
 
@@ -36,7 +36,9 @@ void checkWindow(QWidget* w, const QString& caption, const QString& file) {
     const QList<QWidget*> controls = test::textControls(w);
     EXPECT_FALSE(controls.isEmpty());
     for (QWidget* c : controls)
-        EXPECT_GT(test::darkPixels(shot, QRect(c->mapTo(w, QPoint(0, 0)), c->size()), c->isEnabled() ? 160 : 215), 3)
+        EXPECT_GT(
+            test::darkPixels(shot, QRect(c->mapTo(w, QPoint(0, 0)), c->size()), c->isEnabled() ? 160 : 215),
+            3)
             << c->metaObject()->className();
     w->hide();
 }
@@ -46,10 +48,12 @@ TEST(XvfbSolidsChild, EachSolidWindowShowsItsCaptionAndControls) {
     if (folder.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
     test::FakeHost host;
     TCalcExp parametric(host);
-    checkWindow(&parametric, QStringLiteral("Parametrisk objekt"), folder + QStringLiteral("/parametrisk_objekt.png"));
+    checkWindow(&parametric, QStringLiteral("Parametrisk objekt"),
+                folder + QStringLiteral("/parametrisk_objekt.png"));
     EXPECT_EQ(parametric.XEdit->text(), QStringLiteral("(1 - 0.5 * cos(v)) * cos(u)"));
     TOmdrejning3DF revolution(5);
-    checkWindow(&revolution, QStringLiteral("Omdrejnings-objekt 3D"), folder + QStringLiteral("/omdrejnings_objekt.png"));
+    checkWindow(&revolution, QStringLiteral("Omdrejnings-objekt 3D"),
+                folder + QStringLiteral("/omdrejnings_objekt.png"));
     EXPECT_EQ(revolution.Label3->text(), QStringLiteral("Antal pkt.: 100"));
     Tcylinder1F cylinder;
     checkWindow(&cylinder, QStringLiteral("Cylinder/cone"), folder + QStringLiteral("/cylinder.png"));

@@ -13,7 +13,10 @@ namespace {
 class CodeConversion : public test::DrawingTest {
   protected:
     punkttype* coded(const char* number, const char* base, char digit, char second = '0') {
-        return point(number, MakePktnr(QString::fromLatin1(base), QLatin1Char(digit), QLatin1Char(second)).toLatin1().constData(),
+        return point(number,
+                     MakePktnr(QString::fromLatin1(base), QLatin1Char(digit), QLatin1Char(second))
+                         .toLatin1()
+                         .constData(),
                      1, 2, 3);
     }
     static QStringList linesOf(const punkttype* p) {
@@ -33,7 +36,8 @@ TEST_F(CodeConversion, RowsRenameCodesKeepDigitsAndTheLaterRowWins) {
     punkttype* e = coded("4", "999", '0');
     e->selected = true; // the conversion starts from no selection
     d.selCount = 1;
-    text("Vej", MakePktnr(QStringLiteral("100"), QLatin1Char('0'), QLatin1Char('2')).toLatin1().constData(), 0, 0);
+    text("Vej", MakePktnr(QStringLiteral("100"), QLatin1Char('0'), QLatin1Char('2')).toLatin1().constData(),
+         0, 0);
     const std::vector<CodePair> rows{{"100", "200"}, {"300", "400"}, {"300", "500"}};
     EXPECT_EQ(convertCodes(d, rows), 4);
     struct Expect {
@@ -42,11 +46,14 @@ TEST_F(CodeConversion, RowsRenameCodesKeepDigitsAndTheLaterRowWins) {
         char digit, second;
         bool selected;
     };
-    const Expect expect[] = {
-        {a, "200", '1', '0', true}, {b, "200", '9', '3', true}, {c, "500", '0', '0', true}, {e, "999", '0', '0', false}};
+    const Expect expect[] = {{a, "200", '1', '0', true},
+                             {b, "200", '9', '3', true},
+                             {c, "500", '0', '0', true},
+                             {e, "999", '0', '0', false}};
     for (const Expect& x : expect) {
         EXPECT_EQ(PktnrBase(x.p->pkode), QString::fromLatin1(x.base)) << x.p->pktnr.toStdString();
-        EXPECT_EQ(x.p->pkode, MakePktnr(QString::fromLatin1(x.base), QLatin1Char(x.digit), QLatin1Char(x.second)));
+        EXPECT_EQ(x.p->pkode,
+                  MakePktnr(QString::fromLatin1(x.base), QLatin1Char(x.digit), QLatin1Char(x.second)));
         EXPECT_EQ(x.p->selected, x.selected);
     }
     EXPECT_EQ(a->gkod, 1);

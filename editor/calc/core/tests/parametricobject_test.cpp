@@ -35,7 +35,8 @@ class Parametric : public test::DrawingTest {
     }
     QString digits() const {
         QString out;
-        for (const punkttype* p = d.pointHead; p; p = p->next) out += QString::number(p->gkod);
+        for (const punkttype* p = d.pointHead; p; p = p->next)
+            out += QString::number(p->gkod);
         return out;
     }
 };
@@ -86,11 +87,15 @@ TEST_F(Parametric, RefusalsAddNothing) {
     const Case cases[] = {
         {"three variables", [](ParametricSettings& s) { s.vars << QStringLiteral("w"); }, "Fejl."},
         {"zero delta", [](ParametricSettings& s) { s.deltas[1] = QStringLiteral("0"); }, "Variabel delta"},
-        {"negative delta", [](ParametricSettings& s) { s.deltas[0] = QStringLiteral("-0.1"); }, "Variabel delta"},
+        {"negative delta", [](ParametricSettings& s) { s.deltas[0] = QStringLiteral("-0.1"); },
+         "Variabel delta"},
         {"min not a number", [](ParametricSettings& s) { s.mins[0] = QStringLiteral("x1"); }, "'x1'"},
         {"unknown name", [](ParametricSettings& s) { s.zExpr = QStringLiteral("w * 2"); }, ""},
         {"syntax", [](ParametricSettings& s) { s.xExpr = QStringLiteral("(u +"); }, ""},
-        {"grid too large", [](ParametricSettings& s) { s.deltas = {QStringLiteral("1e-6"), QStringLiteral("1e-6")}; },
+        {"grid too large",
+         [](ParametricSettings& s) {
+             s.deltas = {QStringLiteral("1e-6"), QStringLiteral("1e-6")};
+         },
          "For mange"},
     };
     for (const Case& c : cases) {
@@ -98,7 +103,8 @@ TEST_F(Parametric, RefusalsAddNothing) {
         c.change(s);
         const ParametricOutcome r = addParametricObject(d, s, 0, 0, 0);
         EXPECT_FALSE(r.error.isEmpty()) << c.what;
-        EXPECT_TRUE(r.error.startsWith(QString::fromUtf8(c.errorStart))) << c.what << ": " << r.error.toStdString();
+        EXPECT_TRUE(r.error.startsWith(QString::fromUtf8(c.errorStart)))
+            << c.what << ": " << r.error.toStdString();
         EXPECT_EQ(r.added, 0) << c.what;
         EXPECT_EQ(d.pointHead, nullptr) << c.what;
     }
