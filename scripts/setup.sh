@@ -6,6 +6,8 @@ KVP_PACKAGES=(
   libqscintilla2-qt6-dev
   libgdal-dev gdal-bin libproj-dev proj-bin proj-data
   libsodium-dev libzip-dev libpolyclipping-dev
+  # Parametric objects: the formula evaluator.
+  libmuparser-dev
   # Triangulation and convex hulls (header-only).
   libcgal-dev
   # Meshes: OBJ reading; meshio and assimp write the meshes the reader tests compare with.

@@ -64,7 +64,9 @@ TPictF::TPictF(DrawingState& d, PictureWindowHost host, QWidget* parent)
     entry(file, "Gem &udsnit", "Billede udsnit (udpeg 2 hjørner)", m_host.cutOut ? std::function<void()>([this] {
         if (active()) m_host.cutOut();
     }) : nullptr);
-    entry(file, "&Vis info", "Vis info for aktivt billede", nullptr);
+    entry(file, "&Vis info", "Vis info for aktivt billede", m_host.pictureInfo ? std::function<void()>([this] {
+        if (active()) m_host.pictureInfo();
+    }) : nullptr);
 
     QMenu* edit = menuBar->addMenu(QStringLiteral("Rediger"));
     entry(edit, "&Skalér", "Skalér aktivt billede", [this] { Skaler1Click(); });

@@ -34,6 +34,7 @@ struct PictureWindowHost {
     std::function<void()> pickPicture;      // state 925
     std::function<void()> movePicture;      // picture move by two picks
     std::function<void()> copyPicture;      // picture copy by two picks
+    std::function<void()> pictureInfo;      // "&Vis info": the size dialog of the active picture
     std::function<void()> scaleByPoints;    // three-point scaling
     std::function<void()> fitMainWindow;    // the main window fitted to the picture
     std::function<void(bool)> showPictures; // the main switch of pictures and its check mark

@@ -276,6 +276,12 @@ bool attachInfoLines(DrawingState& d, infotype* first, bool keep) {
     return true;
 }
 
+void appendInfoLine(DrawingState& d, infotype*& info, const QString& line, int32_t kind) {
+    std::vector<const infotype*> lines;
+    if (info) lines = sequenceLines(info);
+    info = copySequence(d, lines, line, kind);
+}
+
 bool removeInfoLines(DrawingState& d) {
     if (d.selCount <= 0) {
         dialogServices().ShowError(noPointsSelected);
@@ -300,9 +306,7 @@ bool addNumberInfoLines(DrawingState& d) {
     if (!code) return false;
     for (punkttype* p = d.pointHead; p; p = p->next) {
         if (!p->selected || p->slettet != 0) continue;
-        std::vector<const infotype*> lines;
-        if (p->info) lines = sequenceLines(p->info);
-        p->info = copySequence(d, lines, QStringLiteral("90 ") + *code + QLatin1Char(' ') + p->pktnr, 90);
+        appendInfoLine(d, p->info, QStringLiteral("90 ") + *code + QLatin1Char(' ') + p->pktnr, 90);
     }
     d.drawingChanged = true;
     return true;

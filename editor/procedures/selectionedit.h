@@ -54,6 +54,9 @@ int textsToHeights(DrawingState& d, int kind);
 // followed by copies of the new ones. False with "Der er ikke valgt punkter/tekster !" without
 // a selection.
 bool attachInfoLines(DrawingState& d, infotype* first, bool keep);
+// Gives a record's info (its first info line, or null) a new sequence of copies of its own
+// lines followed by the line (text and kind as newInfoLine takes them).
+void appendInfoLine(DrawingState& d, infotype*& info, const QString& line, int32_t kind);
 // Detaches the info lines of the selected texts and points (the lines stay in the list).
 bool removeInfoLines(DrawingState& d);
 // After "Indtast kodetekst :" (default "%D5103"): every selected point gets a new sequence of

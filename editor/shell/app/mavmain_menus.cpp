@@ -214,6 +214,7 @@ void TMavMainForm::buildMenus() {
     buildWandEntries(edit);
     // Constructions and measurements.
     buildConstructionEntries();
+    buildSolidEntries(); // solids, 3D constructions, code lists
     buildMeasureEntries();
     // Terrain: the DHM menu's triangle commands.
     buildTerrainEntries();

@@ -95,8 +95,8 @@ void TMavMainForm::buildMoveEntries() {
     misc->addAction(QStringLiteral("Rotér punkt ud fra retningspunkt"), this,
                     &TMavMainForm::Rotrpunktudfraretningspunkt1Click);
     misc->addAction(QStringLiteral("Tilføj turn/pitch"), this, &TMavMainForm::ilfjturnpitch1Click);
-    // The list of the selection comes with the polygon operations.
-    chosen->addAction(QStringLiteral("V&is (liste)"))->setEnabled(false);
+    // The selection listed in the object tree (mode 511).
+    chosen->addAction(QStringLiteral("V&is (liste)"), this, &TMavMainForm::Vis4Click);
 
     if (QMenu* editor = subMenu(bar, QStringLiteral("Editér")))
         editor->addAction(QStringLiteral("Kopier valgte"), this, &TMavMainForm::Kopiervalgte1Click);

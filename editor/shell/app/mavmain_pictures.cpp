@@ -140,6 +140,10 @@ PictureWindowHost TMavMainForm::pictureHost() {
     h.texture = [this] { startTexture(); };
     h.movePicture = [this] { Flyt4Click(); };
     h.copyPicture = [this] { CopyPictClick(); };
+    h.pictureInfo = [this] { // picture size (mavmain_solids.cpp)
+        PictSizeAdjust(drawing().activePict);
+        plotpunkter(0);
+    };
     h.showPictures = [this](bool on) { setPictures(on); };
     h.canvasSize = [this] { return Image1->size(); };
     h.afterFootprints = [this] {
@@ -342,7 +346,7 @@ bool TMavMainForm::pictureMouseDown(QPoint pos) {
         pic.located = true;
         pic.RectOrig = pic.Rect;
         d.drawingChanged = true;
-        // The size dialog of the placement comes with the picture-size command.
+        PictSizeAdjust(slot); // the placed size, as typed
         plotpunkter(0);
         machine.InfoState();
         if (PictF && PictF->isVisible()) PictF->UpdateListBox();

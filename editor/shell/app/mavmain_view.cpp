@@ -571,6 +571,10 @@ void TMavMainForm::windowPickSecond(QPoint pos) {
             commandServices().info_win(text);
             break;
         }
+        case 7: // grid file (mavmain_solids.cpp)
+            machine.InfoState();
+            writeTerrainAscGrid(windowCorner1, windowCorner2);
+            return;
         case 8: // terrain picture (mavmain_grids.cpp)
             machine.InfoState();
             makeTerrain3D(windowCorner1, windowCorner2);

@@ -310,7 +310,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
                  !objectEditMouseDown(pos) && !selectWindowMouseDown(pos) && !wandMouseDown(pos) &&
                  !pointPickMouseDown(pos, event->button()) && !constructionMouseDown(pos, event->button()) &&
                  !measureMouseDown(pos, event->button(), event->modifiers()) &&
-                 !profileMouseDown(pos))
+                 !profileMouseDown(pos) &&
+                 !solidsMouseDown(pos, event->button())) // solids and 3D constructions
             navigationMouseDown(pos);
         return;
     }
@@ -361,7 +362,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
         }
         // The text attributes and the placements take any button.
         if (!textCommandMouseDown(pos) && !placementMouseDown(pos) && !pointPickMouseDown(pos, event->button()))
-            constructionMouseDown(pos, event->button()) || measureMouseDown(pos, event->button());
+            constructionMouseDown(pos, event->button()) || measureMouseDown(pos, event->button()) ||
+                solidsMouseDown(pos, event->button()); // solids: the right button ends their picks
         // State 602: the pending new text is given up.
         if (machine.State == 602) {
             machine.CommandRunning = false;

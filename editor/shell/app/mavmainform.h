@@ -12,6 +12,8 @@
 #include "editor/render/imageutils.h" // pictures: the slot turn of RotateBitmap32
 #include "editor/procedures/sketchsave.h"
 #include "editor/render/renderer.h"
+#include "common/geometry/space_geometry.h" // solids: axis and line picks
+#include "editor/procedures/figures.h"         // solids: the extrusion method
 #include "editor/shell/commandmachine.h"
 #include "editor/shell/hoverscan.h"
 #include "editor/shell/infopick.h"
@@ -44,6 +46,7 @@ class QWheelEvent;
 
 namespace kvp {
 class TortogonalF; // profiles
+class TCalcExp;    // solids: the parametric window
 
 class TRecentFileList2;
 class ToolWindow;
@@ -1083,6 +1086,52 @@ class TMavMainForm : public QMainWindow,
     // against the drawing at the next click).
     PointLink picked1, picked2;
 
+    // --- Solids and 3D constructions (mavmain_solids.cpp) ----------------------------------
+    void buildSolidEntries();
+    void Boksbh1Click();            // "Bo&ks (b,h)": state 942, no height
+    void Kasse1Click();             // "&Kasse (b,l,h)": 942
+    void Pyramide1Click();          // "&Pyramide (b,l,h)": 943
+    void Kugle1Click();             // "K&ugle (r)": 945
+    void Spiral1Click();            // "&Spiral": 946
+    void Orto3D1Click();            // "Cylinder": 952
+    void Omdrejningsobjekt1Click(); // "Omdrejnings-objekt": 950
+    void testM1Click();             // "&Omfangs-objekt"
+    void Parametriskobjekt1Click(); // "Pa&rametrisk objekt": TCalcExp, its click 603/1
+    void Linjeflade1Click();        // "Linje/flade (3D)": 507
+    void LinjeLinje3D1Click();      // "Linje/linje (3D min. afstand)": 508
+    void Linjefrapunkter3D1Click(); // "Linje fra punkter (3D)"
+    void Konvertrkoder1Click();     // "K&onvertér koder"
+    void IndstInfo3Click();         // "&Indsæt Info"
+    void Dan3Dgridfil1Click();      // "Dan Asc &grid-fil": window pick 1/7
+    void Projpunktflade3D1Click();   // "Proj. punkt/flade (3D)": 509
+    void LinjefladeGruppe3D1Click(); // "Linje/flade - Gruppe (3D)": 510
+    void Skrtrekanter1Click();       // "Flade/trekanter (3D)": 977
+    void Ortogonal3D1Click();        // "Ortogonal 3D": 9491
+    void Planfrapunkter3D1Click();   // "Flade fra punkter (3D)"
+    void Quadblok1Click();           // "Quadblok"
+    void N3D2Click();                // "3&D" of Rediger > Ob&jekt: 944
+    ExtrudeMethod extrudeMethod = ExtrudeMethod::Absolute;
+    double extrudeValue = 10;
+    bool extrudeTop = false;
+    bool spaceMouseDown(QPoint pos, Qt::MouseButton button);
+    void orthogonal3DRounds();
+    Vec3D orthoEnd, cutNormal; // state 9491's second pick; state 977's plane normal
+    // The grid file over the dragged window (writeTerrainAscGrid).
+    void writeTerrainAscGrid(QPointF a, QPointF b);
+    // "Billedstørrelse" for the picture in the slot (nothing without one).
+    void PictSizeAdjust(int slot);
+    bool solidsMouseDown(QPoint pos, Qt::MouseButton button);
+    // A solid's click: on the grid, snapped, with the active height (or the terrain's).
+    FigurePoint solidClickPosition(QPoint pos, bool terrainHeight);
+    enum class SolidPlan { FlatBox, Box };
+    SolidPlan solidPlan = SolidPlan::Box;
+    double solidWidth = 10, solidLength = 10, solidHeight = 10; // kept between commands
+    double sphereRadius = 10, spiralRadius = 10, spiralHeight = 10;
+    bool spiralConical = false;
+    int revolutionSteps = 5;
+    Vec3D axisStart;                   // states 950 and 952: the first pick
+    std::array<Vec3D, 2> spaceLine{};  // states 507 and 508: the first line
+    TCalcExp* calcExp = nullptr;       // the latest parametric window (its click reads it)
   protected:
     void closeEvent(QCloseEvent* event) override;
     // The tool windows follow the main window (mavmain_toolwindows.cpp).

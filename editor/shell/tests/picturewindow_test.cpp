@@ -249,7 +249,11 @@ TEST_F(PictureWindow, PictureWithoutPlacementIsPlacedByTwoClicks) {
     EXPECT_EQ(form->machine.FunctionText, QStringLiteral("Angiv område for: loose.png"));
     const QPoint p1 = worldToScreen(d, -1150, 1950), p2 = worldToScreen(d, -1050, 2050);
     QTest::mouseClick(form->Image1, Qt::LeftButton, {}, p1);
+    // The placement ends with the size dialog; closed without OK it keeps the picked size.
+    QString sizeCaption;
+    onNextModal([&](QWidget* modal) { sizeCaption = modal->windowTitle(); });
     QTest::mouseClick(form->Image1, Qt::LeftButton, {}, p2);
+    EXPECT_EQ(sizeCaption, QStringLiteral("Billedstørrelse"));
     EXPECT_EQ(form->machine.State, 100);
     const Picture_type& pic = d.pictures[std::size_t(d.curPicture)];
     ASSERT_TRUE(pic.located);
