@@ -174,6 +174,11 @@ struct DrawingState : CatalogueLists {
     // --- Constructions: area split, stationing, figures (splits) ------------------------------
     bool splitByArea = false;          // the area split works by a known area (kept between runs)
 
+    // --- Polygon operations (polygonoperations.h) ----------------------------------------------
+    // The trimmed codes of the last polygonOperationer's two groups (empty until the first
+    // run); the GPF export reads polyGroup2Code.
+    QString polyGroup1Code, polyGroup2Code;
+
     // --- Pictures -----------------------------------------------------------------------------
     std::array<Picture_type, pictureSlotCount + 1> pictures{}; // slots 1..1025
     int32_t pictureCount = 0;                                  // slots 1..pictureCount in use
