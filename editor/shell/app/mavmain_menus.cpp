@@ -221,6 +221,8 @@ void TMavMainForm::buildMenus() {
     buildGridEntries();
     // Profiles.
     buildProfileEntries();
+    // Areas and polygons.
+    buildPolygonEntries();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {

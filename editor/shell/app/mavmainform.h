@@ -82,6 +82,8 @@ class TaddPktFrm;
 class TaddPkt4Frm;
 class TradFrm;
 class TafstFrm;
+class TPolygonFrm1; // polygons (mavmain_polygons.cpp)
+class TBufferFrm1;
 
 // The drawing's counts and visible positions as the about box shows them; reads d while
 // the summary lives.
@@ -558,6 +560,27 @@ class TMavMainForm : public QMainWindow,
     void makeTerrain3D(QPointF a, QPointF b);
     bool prepareTerrainBitmap(Tdan3DBitmapF& dialog, QPointF a, QPointF b);
     bool runTerrainBitmap(Tdan3DBitmapF& dialog, QPointF a, QPointF b);
+    // --- Areas and polygons (mavmain_polygons.cpp) ------------------------------------------
+    // Konstruktion > "&Polygon operationer": "Valg ved &Udpeg" (state 932: the operation of
+    // TPolyOprF between two picked objects), "Valg ved &Koder" (the window TPolygonFrm1, its
+    // code picks 12/33..35) and "&Buffer" (the window TBufferFrm1); Konstruktion > Diverse:
+    // "Centroide" (state 914) and "Opløs flade-gruppe" (state 929); Valgte > Diverse:
+    // "Udfyld" (the selected areas filled with points).
+    void buildPolygonEntries();
+    void ValgvedUdpeg1Click();
+    void polygonoperationer2Click();
+    void Buffer1Click();
+    void Centroide1Click();
+    void Oplsgruppe1Click();
+    void Udfyld1Click();
+    // A left click in states 932, 914 and 929; false in every other state.
+    bool polygonMouseDown(QPoint pos);
+    // A point picked for the polygon window's code box 1..3 (12/33..35).
+    void polygonCodePicked(int box, const QString& code);
+    int PolygonOperation = 0;                // 0 "Klip" .. 3 "Samlet"
+    punkttype* pickedPolygon1 = nullptr;     // first object of state 932
+    TPolygonFrm1* polygonFrm1 = nullptr;     // made at first use
+    TBufferFrm1* bufferFrm1 = nullptr;
     // --- Profiles (mavmain_profiles.cpp) -----------------------------------------------------
     // Konstruktion > Profiler: "Profil (&objekt)" from the selected points; "Profil (&linje)"
     // (state 525: the picked line's profile in the window "Profil"). "&Profil (punkter)" and
