@@ -8,7 +8,9 @@
 
 #include <polyclipping/clipper.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -126,6 +128,77 @@ Paths orientedRings(const Operand& op, double cx, double cy) {
     return out;
 }
 
+// The non-zero union of oriented rings, taken in spatially compact batches and the batches'
+// unions joined pairwise: one sweep over thousands of parcels keeps every edge across the
+// whole set active at once, the cascade keeps the sweeps narrow. The result is oriented as
+// its input (outer rings positive).
+Paths unionOf(Paths rings) {
+    constexpr std::size_t batch = 32;
+    if (rings.size() <= batch) {
+        if (rings.size() <= 1) return rings;
+        ClipperLib::Clipper c;
+        c.AddPaths(rings, ClipperLib::ptSubject, true);
+        Paths out;
+        c.Execute(ClipperLib::ctUnion, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+        return out;
+    }
+    // Order by the position of the rings' first vertices along a Z curve, so that halves of
+    // the order are compact pieces of the plane.
+    ClipperLib::cInt minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool first = true;
+    for (const Path& r : rings)
+        if (!r.empty()) {
+            if (first) {
+                minX = maxX = r.front().X;
+                minY = maxY = r.front().Y;
+                first = false;
+            }
+            minX = std::min(minX, r.front().X);
+            maxX = std::max(maxX, r.front().X);
+            minY = std::min(minY, r.front().Y);
+            maxY = std::max(maxY, r.front().Y);
+        }
+    const double spanX = double(maxX - minX) + 1, spanY = double(maxY - minY) + 1;
+    const auto zOrder = [&](const Path& r) {
+        if (r.empty()) return uint64_t(0);
+        const auto gx = uint32_t(double(r.front().X - minX) / spanX * 65535.0);
+        const auto gy = uint32_t(double(r.front().Y - minY) / spanY * 65535.0);
+        uint64_t z = 0;
+        for (int b = 0; b < 16; ++b)
+            z |= (uint64_t((gx >> b) & 1) << (2 * b)) | (uint64_t((gy >> b) & 1) << (2 * b + 1));
+        return z;
+    };
+    std::vector<std::pair<uint64_t, std::size_t>> order;
+    order.reserve(rings.size());
+    for (std::size_t i = 0; i < rings.size(); ++i)
+        order.emplace_back(zOrder(rings[i]), i);
+    std::sort(order.begin(), order.end());
+    std::vector<Paths> level;
+    for (std::size_t i = 0; i < order.size(); i += batch) {
+        Paths part;
+        for (std::size_t k = i; k < std::min(order.size(), i + batch); ++k)
+            part.push_back(std::move(rings[order[k].second]));
+        level.push_back(unionOf(std::move(part)));
+    }
+    while (level.size() > 1) {
+        std::vector<Paths> next;
+        for (std::size_t i = 0; i < level.size(); i += 2) {
+            if (i + 1 == level.size()) {
+                next.push_back(std::move(level[i]));
+                continue;
+            }
+            ClipperLib::Clipper c;
+            c.AddPaths(level[i], ClipperLib::ptSubject, true);
+            c.AddPaths(level[i + 1], ClipperLib::ptSubject, true);
+            Paths out;
+            c.Execute(ClipperLib::ctUnion, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+            next.push_back(std::move(out));
+        }
+        level = std::move(next);
+    }
+    return std::move(level.front());
+}
+
 Paths openPaths(const Operand& op, double cx, double cy) {
     Paths out;
     for (const RawPath& raw : op.paths)
@@ -146,9 +219,10 @@ ClipperLib::ClipType clipType(int op) {
 Paths execute(const Operand& subject, const Operand& clip, int op, double cx, double cy, bool& closed) {
     ClipperLib::Clipper c;
     closed = subject.closed;
-    if (closed) c.AddPaths(orientedRings(subject, cx, cy), ClipperLib::ptSubject, true);
+    // Each operand is first united on its own (the same non-zero fill the operation uses).
+    if (closed) c.AddPaths(unionOf(orientedRings(subject, cx, cy)), ClipperLib::ptSubject, true);
     else c.AddPaths(openPaths(subject, cx, cy), ClipperLib::ptSubject, false);
-    c.AddPaths(orientedRings(clip, cx, cy), ClipperLib::ptClip, true);
+    c.AddPaths(unionOf(orientedRings(clip, cx, cy)), ClipperLib::ptClip, true);
     Paths result;
     if (closed) {
         c.Execute(clipType(op), result, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
@@ -318,11 +392,7 @@ int bufferByCode(DrawingState& d, const QString& code, const QString& newCode, i
         offset.AddPaths(openPaths(op, cx, cy), join, end);
     } else {
         // Every path counts as a ring here, lines too.
-        ClipperLib::Clipper c;
-        c.AddPaths(orientedRings(op, cx, cy), ClipperLib::ptSubject, true);
-        Paths merged;
-        c.Execute(ClipperLib::ctUnion, merged, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
-        offset.AddPaths(merged, join, ClipperLib::etClosedPolygon);
+        offset.AddPaths(unionOf(orientedRings(op, cx, cy)), join, ClipperLib::etClosedPolygon);
     }
     Paths result;
     offset.Execute(result, dist * clipperScale);
