@@ -3,6 +3,7 @@
 // of an area (914), the dissolving of an area group (929) and the filling of the selected
 // areas with points.
 #include "editor/calc/bufferform.h"
+#include "editor/calc/matrixform.h"
 #include "editor/calc/polygonform.h"
 #include "editor/calc/polyoprform.h"
 #include "editor/procedures/areafill.h"
@@ -10,6 +11,7 @@
 #include "editor/procedures/creation.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/drawingstate.h"
+#include "editor/procedures/matrixcopy.h"
 #include "editor/procedures/objectarea.h"
 #include "editor/procedures/polygonoperations.h"
 #include "editor/procedures/selection.h"
@@ -50,6 +52,8 @@ void TMavMainForm::buildPolygonEntries() {
     misc->addAction(QStringLiteral("Opløs flade-gruppe"), this, &TMavMainForm::Oplsgruppe1Click);
     subMenuOrNew(topMenu(menuBar(), "&Valgte"), "&Diverse")
         ->addAction(QStringLiteral("Udfyld"), this, &TMavMainForm::Udfyld1Click);
+    subMenuOrNew(topMenu(menuBar(), "&Valgte"), "&Redigér")
+        ->addAction(QStringLiteral("Matrix"), this, &TMavMainForm::Matrix1Click);
 }
 
 void TMavMainForm::ValgvedUdpeg1Click() {
@@ -132,6 +136,25 @@ void TMavMainForm::Udfyld1Click() {
     d.drawingChanged = true;
     plotpunkter(0);
     machine.InfoState();
+}
+
+void TMavMainForm::Matrix1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    machine.FunctionText = QStringLiteral("Kopier valgte i matrice");
+    d.commandName = machine.FunctionText;
+    machine.wr_status(machine.FunctionText);
+    if (d.selCount <= 0) {
+        dialogServices().ShowError(QStringLiteral("Der er ikke valgt punkter !"));
+        return;
+    }
+    TMatrixF dialog(this);
+    // A cancelled dialog copies nothing.
+    if (dialog.exec() != QDialog::Accepted) return;
+    copyUndoData(d, machine.FunctionText);
+    copyInMatrix(d, dialog.counts(), dialog.distances());
+    d.drawingChanged = true;
+    plotpunkter(0);
 }
 
 bool TMavMainForm::polygonMouseDown(QPoint pos) {

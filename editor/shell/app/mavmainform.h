@@ -565,7 +565,8 @@ class TMavMainForm : public QMainWindow,
     // TPolyOprF between two picked objects), "Valg ved &Koder" (the window TPolygonFrm1, its
     // code picks 12/33..35) and "&Buffer" (the window TBufferFrm1); Konstruktion > Diverse:
     // "Centroide" (state 914) and "Opløs flade-gruppe" (state 929); Valgte > Diverse:
-    // "Udfyld" (the selected areas filled with points).
+    // "Udfyld" (the selected areas filled with points); Valgte > Redigér: "Matrix" (copies of
+    // the selection in a grid).
     void buildPolygonEntries();
     void ValgvedUdpeg1Click();
     void polygonoperationer2Click();
@@ -573,6 +574,7 @@ class TMavMainForm : public QMainWindow,
     void Centroide1Click();
     void Oplsgruppe1Click();
     void Udfyld1Click();
+    void Matrix1Click();
     // A left click in states 932, 914 and 929; false in every other state.
     bool polygonMouseDown(QPoint pos);
     // A point picked for the polygon window's code box 1..3 (12/33..35).

@@ -8,6 +8,7 @@
 
 #include "common/data/codes.h"
 #include "common/data/suitestate.h"
+#include "editor/calc/matrixform.h"
 #include "editor/calc/polygonform.h"
 #include "editor/calc/polyoprform.h"
 #include "editor/procedures/commandservices.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -189,6 +191,45 @@ TEST_F(PolygonCommands, FillSelectedAreaUnlessAQuestionIsCancelled) {
         EXPECT_LT(std::fabs(p->xp - 5) + std::fabs(p->yp - 5), 5);
     }
     EXPECT_EQ(made, 12);
+    EXPECT_TRUE(d.drawingChanged);
+}
+
+// A cancelled "Matrix" copies nothing; OK copies the selection to every other grid position.
+TEST_F(PolygonCommands, MatrixCopiesOnlyAfterOk) {
+    DrawingState& d = drawing();
+    ring("8100", {{0, 0}, {1, 0}, {1, 1}});
+    d.selCount = 0;
+    for (punkttype* p = d.pointHead; p; p = p->next) {
+        p->selected = PktnrBase(p->pkode) == QStringLiteral("8100");
+        d.selCount += p->selected;
+    }
+    QAction* matrix = entry(QStringLiteral("&Redigér"), QStringLiteral("Matrix"));
+    ASSERT_TRUE(matrix);
+    punkttype* tail = d.pointTail;
+    const int levels = d.undoLevels;
+    d.drawingChanged = false;
+    QTimer::singleShot(0, [] {
+        auto* w = dynamic_cast<TMatrixF*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(w);
+        w->reject();
+    });
+    matrix->trigger();
+    EXPECT_EQ(d.pointTail, tail);
+    EXPECT_EQ(d.undoLevels, levels);
+    EXPECT_FALSE(d.drawingChanged);
+    QTimer::singleShot(0, [] {
+        auto* w = dynamic_cast<TMatrixF*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Matrix"));
+        w->RzSpinEdit2->setValue(2);
+        w->RzSpinEdit3->setValue(3);
+        w->accept();
+    });
+    matrix->trigger();
+    int made = 0;
+    for (const punkttype* p = tail->next; p; p = p->next)
+        ++made;
+    EXPECT_EQ(made, (2 * 3 - 1) * 4);
     EXPECT_TRUE(d.drawingChanged);
 }
 
