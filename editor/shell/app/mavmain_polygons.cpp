@@ -7,6 +7,7 @@
 #include "editor/calc/polygonform.h"
 #include "editor/calc/polyoprform.h"
 #include "editor/procedures/areafill.h"
+#include "editor/procedures/chainjoin.h"
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/creation.h"
 #include "editor/procedures/drawingservices.h"
@@ -48,6 +49,9 @@ void TMavMainForm::buildPolygonEntries() {
     ops->addAction(QStringLiteral("Valg ved &Koder"), this, &TMavMainForm::polygonoperationer2Click);
     ops->addAction(QStringLiteral("&Buffer"), this, &TMavMainForm::Buffer1Click);
     QMenu* misc = subMenuOrNew(kons, "&Diverse");
+    misc->addAction(QStringLiteral("Konstr. flade"), this, &TMavMainForm::Konstrflade1Click);
+    misc->addAction(QStringLiteral("Konstr. linjefølge"), this, &TMavMainForm::Konstrlinieflge1Click);
+    misc->addAction(QStringLiteral("Konstr. flade-gruppe"), this, &TMavMainForm::Konstrhuller1Click);
     misc->addAction(QStringLiteral("Centroide"), this, &TMavMainForm::Centroide1Click);
     misc->addAction(QStringLiteral("Opløs flade-gruppe"), this, &TMavMainForm::Oplsgruppe1Click);
     subMenuOrNew(topMenu(menuBar(), "&Valgte"), "&Diverse")
@@ -101,6 +105,31 @@ void TMavMainForm::Buffer1Click() {
 
 void TMavMainForm::polygonCodePicked(int box, const QString& code) {
     if (polygonFrm1) polygonFrm1->setPickedCode(box, code);
+}
+
+void TMavMainForm::Konstrflade1Click() {
+    startObjectPick(928, QStringLiteral("Konstruér flade"), QStringLiteral("Udpeg 1. liniefølge"), true);
+    machine.SubState = joinArea;
+    pickedChains.clear();
+}
+
+void TMavMainForm::Konstrlinieflge1Click() {
+    startObjectPick(928, QStringLiteral("Konstruér liniefølge"), QStringLiteral("Udpeg 1. liniefølge"), true);
+    machine.SubState = joinLine;
+    pickedChains.clear();
+}
+
+void TMavMainForm::Konstrhuller1Click() {
+    startObjectPick(928, QStringLiteral("Konstruér huller/gruppe af flader"), QStringLiteral("Udpeg 1. hul/flade"),
+                    true);
+    machine.SubState = joinAreaGroup;
+    pickedChains.clear();
+}
+
+void TMavMainForm::finishChains() {
+    DrawingState& d = drawing();
+    if (!pickedChains.empty()) joinChains(d, pickedChains, machine.SubState);
+    pickedChains.clear();
 }
 
 void TMavMainForm::Centroide1Click() {
@@ -159,10 +188,31 @@ void TMavMainForm::Matrix1Click() {
 
 bool TMavMainForm::polygonMouseDown(QPoint pos) {
     const int state = machine.State;
-    if (state != 932 && state != 914 && state != 929) return false;
+    if (state != 932 && state != 914 && state != 929 && state != 928) return false;
     DrawingState& d = drawing();
     const QPointF at = screenToWorld(d, pos.x(), pos.y());
     double x = at.x(), y = at.y(), z = undefReal;
+    if (state == 928) {
+        punkttype* p = picker.select_point(d, pos, false, pickHost());
+        if (!p && !picker.pickCancelled) p = picker.select_line(d, pos, x, y, z, true, false, pickHost());
+        if (p && findObjectStart(d, p, true)) {
+            PickedChain c{p, nullptr};
+            for (punkttype* q = p; q; q = q->next)
+                if (q->vis && q->scaleOK && (q->gkod == 8 || q->gkod == 9)) {
+                    c.end = q;
+                    break;
+                }
+            if (c.end) {
+                pickedChains.push_back(c);
+                const QString next = QString::number(pickedChains.size() + 1);
+                machine.wr_prompt(machine.SubState == joinAreaGroup
+                                      ? QStringLiteral("Udpeg ") + next + QStringLiteral(". hul/flade")
+                                      : QStringLiteral("Udpeg ") + next + QStringLiteral(". liniefølge"));
+            }
+        }
+        d.drawingChanged = true;
+        return true;
+    }
     if (state == 932) {
         punkttype* p = picker.select_line(d, pos, x, y, z, machine.ClickStep == 1, false, pickHost());
         const bool area = p && findObjectStart(d, p, true) && objectIsArea(p);

@@ -11,6 +11,7 @@
 #include "editor/procedures/infosearch.h"
 #include "editor/render/imageutils.h" // pictures: the slot turn of RotateBitmap32
 #include "editor/procedures/sketchsave.h"
+#include "editor/procedures/chainjoin.h" // polygons: the chains of state 928
 #include "editor/render/renderer.h"
 #include "editor/shell/commandmachine.h"
 #include "editor/shell/hoverscan.h"
@@ -33,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -566,8 +568,14 @@ class TMavMainForm : public QMainWindow,
     // code picks 12/33..35) and "&Buffer" (the window TBufferFrm1); Konstruktion > Diverse:
     // "Centroide" (state 914) and "Opløs flade-gruppe" (state 929); Valgte > Diverse:
     // "Udfyld" (the selected areas filled with points); Valgte > Redigér: "Matrix" (copies of
-    // the selection in a grid).
+    // the selection in a grid). Konstruktion > Diverse: "Konstr. flade", "Konstr. linjefølge"
+    // and "Konstr. flade-gruppe" (state 928: chains picked until "&Afbryd" joins them).
     void buildPolygonEntries();
+    void Konstrflade1Click();
+    void Konstrlinieflge1Click();
+    void Konstrhuller1Click();
+    void finishChains(); // "&Afbryd" in state 928
+    std::vector<PickedChain> pickedChains;
     void ValgvedUdpeg1Click();
     void polygonoperationer2Click();
     void Buffer1Click();

@@ -233,5 +233,42 @@ TEST_F(PolygonCommands, MatrixCopiesOnlyAfterOk) {
     EXPECT_TRUE(d.drawingChanged);
 }
 
+// "Konstr. flade": three picked lines, counted in the prompt, joined into one area at
+// "&Afbryd".
+TEST_F(PolygonCommands, PickedChainsBecomeOneAreaAtAfbryd) {
+    DrawingState& d = drawing();
+    const auto line = [&](std::initializer_list<std::pair<double, double>> pts) {
+        std::size_t i = 0;
+        for (const auto& [x, y] : pts) {
+            d.curPktnr = QStringLiteral("L%1").arg(++number);
+            d.curPkode = MakePktnr(QStringLiteral("8100"), QLatin1Char(++i < pts.size() ? '1' : '9'), u'0');
+            d.curX = x;
+            d.curY = y;
+            d.curZ = undefReal;
+            punkttype* after = d.pointTail;
+            punkttype* p = newPoint(d, after);
+            p->vis = p->scaleOK = true;
+        }
+    };
+    line({{0, 0}, {20, 0}});
+    line({{20, 20}, {20, 0}});
+    line({{20, 20}, {0, 20}, {0, 0}});
+    form->plotpunkter(0);
+    punkttype* tail = d.pointTail;
+    QAction* build = entry(QStringLiteral("&Diverse"), QStringLiteral("Konstr. flade"));
+    ASSERT_TRUE(build);
+    build->trigger();
+    EXPECT_EQ(form->machine.State, 928);
+    click(10, 0);
+    click(20, 10);
+    click(10, 20);
+    EXPECT_EQ(form->pickedChains.size(), 3u);
+    form->Afbryd1Click();
+    EXPECT_EQ(digitsAfter(tail), QStringLiteral("11118"));
+    EXPECT_EQ(d.pointTail->xp, 0);
+    EXPECT_EQ(d.pointTail->yp, 0);
+    EXPECT_EQ(form->machine.State, 100);
+}
+
 } // namespace
 } // namespace kvp
