@@ -12,6 +12,7 @@
 #include "editor/procedures/creation.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/drawingstate.h"
+#include "editor/procedures/hatching.h"
 #include "editor/procedures/matrixcopy.h"
 #include "editor/procedures/objectarea.h"
 #include "editor/procedures/polygonoperations.h"
@@ -58,6 +59,9 @@ void TMavMainForm::buildPolygonEntries() {
         ->addAction(QStringLiteral("Udfyld"), this, &TMavMainForm::Udfyld1Click);
     subMenuOrNew(topMenu(menuBar(), "&Valgte"), "&Redigér")
         ->addAction(QStringLiteral("Matrix"), this, &TMavMainForm::Matrix1Click);
+    subMenuOrNew(topMenu(menuBar(), "&Valgte"), "&Grafik")
+        ->addAction(QStringLiteral("Skravér flade"), this, &TMavMainForm::Skravr1Click);
+    kons->addAction(QStringLiteral("Fix geometri-koder"), this, &TMavMainForm::Fixgeometrikoder1Click);
 }
 
 void TMavMainForm::ValgvedUdpeg1Click() {
@@ -184,6 +188,23 @@ void TMavMainForm::Matrix1Click() {
     copyInMatrix(d, dialog.counts(), dialog.distances());
     d.drawingChanged = true;
     plotpunkter(0);
+}
+
+void TMavMainForm::Skravr1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    d.commandName = machine.FunctionText;
+    // The hatching asks its questions and takes its undo copy itself.
+    hatchSelectedAreas(d);
+    d.drawingChanged = true;
+    machine.InfoState();
+    plotpunkter(0);
+}
+
+void TMavMainForm::Fixgeometrikoder1Click() {
+    DrawingState& d = drawing();
+    d.commandName = QStringLiteral("Fix geometri-koder");
+    fixGeometryDigits(d);
 }
 
 bool TMavMainForm::polygonMouseDown(QPoint pos) {

@@ -583,6 +583,8 @@ class TMavMainForm : public QMainWindow,
     void Oplsgruppe1Click();
     void Udfyld1Click();
     void Matrix1Click();
+    void Skravr1Click();           // Valgte > Grafik > "Skravér flade"
+    void Fixgeometrikoder1Click(); // Konstruktion > "Fix geometri-koder"
     // A left click in states 932, 914 and 929; false in every other state.
     bool polygonMouseDown(QPoint pos);
     // A point picked for the polygon window's code box 1..3 (12/33..35).

@@ -270,5 +270,34 @@ TEST_F(PolygonCommands, PickedChainsBecomeOneAreaAtAfbryd) {
     EXPECT_EQ(form->machine.State, 100);
 }
 
+// "Fix geometri-koder" repairs the digits in place: a line left open before a single point
+// ends in 9.
+TEST_F(PolygonCommands, FixGeometryCodesClosesAnOpenLine) {
+    DrawingState& d = drawing();
+    QAction* fix = nullptr;
+    for (QAction* top : form->menuBar()->actions())
+        if (top->menu() && top->text() == QStringLiteral("&Konstruktion"))
+            for (QAction* a : top->menu()->actions())
+                if (a->text() == QStringLiteral("Fix geometri-koder")) fix = a;
+    ASSERT_TRUE(fix);
+    QAction* hatch = entry(QStringLiteral("&Grafik"), QStringLiteral("Skravér flade"));
+    ASSERT_TRUE(hatch);
+    // The demo drawing is repaired first, so that only the line below is left to repair.
+    fix->trigger();
+    const auto add = [&](const char* nr, char digit, double x) {
+        d.curPktnr = QString::fromLatin1(nr);
+        d.curPkode = MakePktnr(QStringLiteral("8100"), QLatin1Char(digit), u'0');
+        d.curX = x;
+        d.curY = 0;
+        punkttype* after = d.pointTail;
+        return newPoint(d, after);
+    };
+    add("F1", '1', 0);
+    punkttype* open = add("F2", '1', 1);
+    add("F3", '0', 2);
+    fix->trigger();
+    EXPECT_EQ(open->gkod, 9);
+}
+
 } // namespace
 } // namespace kvp
