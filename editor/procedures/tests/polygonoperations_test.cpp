@@ -117,6 +117,22 @@ TEST_F(PolygonOperations, ResultShapes) {
     EXPECT_TRUE(fake.errors.isEmpty());
 }
 
+// One object of more rings than a fixed ring table would hold: every ring survives.
+TEST_F(PolygonOperations, ObjectsOfManyRingsKeepThemAll) {
+    std::vector<Ring> rings;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 30; ++j)
+            rings.push_back(rectangle(2.0 * i, 2.0 * j, 1, 1));
+    addAreaObject(d, QStringLiteral("100"), rings);
+    addAreaObject(d, QStringLiteral("200"), {rectangle(-1, -1, 100, 100)});
+    punkttype* tail = d.pointTail;
+    ASSERT_EQ(poly_opr_clipper(d, d.pointHead, tail->prev->prev->prev->prev, QStringLiteral("300"),
+                               polygonIntersection),
+              1200);
+    EXPECT_EQ(digitsAfter(tail).count(QLatin1Char('6')), 1199);
+    EXPECT_NEAR(areaAfter(d, tail), 1200, 1e-6);
+}
+
 TEST_F(PolygonOperations, TwoPointLineBufferedRoundAsLineIsOneRing) {
     addLineObject(d, QStringLiteral("100"), {{0, 0}, {10, 0}});
     punkttype* tail = d.pointTail;
