@@ -174,8 +174,10 @@ struct DrawingState : CatalogueLists {
     // --- Constructions: area split, stationing, figures (splits) ------------------------------
     bool splitByArea = false;          // the area split works by a known area (kept between runs)
 
-    // --- Polygon operations (shared with the GPF export) ----------------------------------------
-    QString polyGroup2Code; // base code of the second group of the last polygon operation
+    // --- Polygon operations (polygonoperations.h) ----------------------------------------------
+    // The trimmed codes of the last polygonOperationer's two groups (empty until the first
+    // run); the GPF export reads polyGroup2Code.
+    QString polyGroup1Code, polyGroup2Code;
 
     // --- Pictures -----------------------------------------------------------------------------
     std::array<Picture_type, pictureSlotCount + 1> pictures{}; // slots 1..1025

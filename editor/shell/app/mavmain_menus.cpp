@@ -224,6 +224,8 @@ void TMavMainForm::buildMenus() {
     buildProfileEntries();
     // Exchange formats: SK, GPF, KMS and KML.
     buildExchangeEntries();
+    // Areas and polygons.
+    buildPolygonEntries();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {

@@ -482,6 +482,13 @@ bool TMavMainForm::pointPickMouseDown(QPoint pos, Qt::MouseButton button) {
         afterSolid(*this, sub);
         return true;
     }
+    case 33:
+    case 34:
+    case 35:
+        // The polygon window's code boxes: each click on a point gives its code; the state
+        // stays, so a later click replaces it.
+        if (snappedPoint) polygonCodePicked(sub - 32, picks.pickCode);
+        return true;
     default:
         // Sub-states whose work is not part of this window only take the prelude.
         return true;

@@ -266,6 +266,7 @@ void TMavMainForm::Afbryd1Click() {
     // A move under way lets go of what it picked before the redraw.
     if (machine.State == 102) moveCommand->cancel();
     if (machine.State == 201) finishDigitizing();
+    if (machine.State == 928) finishChains(); // polygons: the picked chains joined
     machine.Afbryd1Click();
 }
 
@@ -311,7 +312,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
                  !pointPickMouseDown(pos, event->button()) && !constructionMouseDown(pos, event->button()) &&
                  !measureMouseDown(pos, event->button(), event->modifiers()) &&
                  !profileMouseDown(pos) &&
-                 !solidsMouseDown(pos, event->button())) // solids and 3D constructions
+                 !solidsMouseDown(pos, event->button()) && // solids and 3D constructions
+                 !polygonMouseDown(pos)) // polygons
             navigationMouseDown(pos);
         return;
     }

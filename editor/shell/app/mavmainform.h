@@ -11,6 +11,7 @@
 #include "editor/procedures/infosearch.h"
 #include "editor/render/imageutils.h" // pictures: the slot turn of RotateBitmap32
 #include "editor/procedures/sketchsave.h"
+#include "editor/procedures/chainjoin.h" // polygons: the chains of state 928
 #include "editor/render/renderer.h"
 #include "common/geometry/space_geometry.h" // solids: axis and line picks
 #include "editor/procedures/figures.h"         // solids: the extrusion method
@@ -35,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -85,6 +87,8 @@ class TaddPktFrm;
 class TaddPkt4Frm;
 class TradFrm;
 class TafstFrm;
+class TPolygonFrm1; // polygons (mavmain_polygons.cpp)
+class TBufferFrm1;
 
 // The drawing's counts and visible positions as the about box shows them; reads d while
 // the summary lives.
@@ -587,6 +591,37 @@ class TMavMainForm : public QMainWindow,
     void VisiGoogleEarth1Click();
     void GoogleMaps1Click();
     void GemListe1Click();
+    // --- Areas and polygons (mavmain_polygons.cpp) ------------------------------------------
+    // Konstruktion > "&Polygon operationer": "Valg ved &Udpeg" (state 932: the operation of
+    // TPolyOprF between two picked objects), "Valg ved &Koder" (the window TPolygonFrm1, its
+    // code picks 12/33..35) and "&Buffer" (the window TBufferFrm1); Konstruktion > Diverse:
+    // "Centroide" (state 914) and "Opløs flade-gruppe" (state 929); Valgte > Diverse:
+    // "Udfyld" (the selected areas filled with points); Valgte > Redigér: "Matrix" (copies of
+    // the selection in a grid). Konstruktion > Diverse: "Konstr. flade", "Konstr. linjefølge"
+    // and "Konstr. flade-gruppe" (state 928: chains picked until "&Afbryd" joins them).
+    void buildPolygonEntries();
+    void Konstrflade1Click();
+    void Konstrlinieflge1Click();
+    void Konstrhuller1Click();
+    void finishChains(); // "&Afbryd" in state 928
+    std::vector<PickedChain> pickedChains;
+    void ValgvedUdpeg1Click();
+    void polygonoperationer2Click();
+    void Buffer1Click();
+    void Centroide1Click();
+    void Oplsgruppe1Click();
+    void Udfyld1Click();
+    void Matrix1Click();
+    void Skravr1Click();           // Valgte > Grafik > "Skravér flade"
+    void Fixgeometrikoder1Click(); // Konstruktion > "Fix geometri-koder"
+    // A left click in states 932, 914 and 929; false in every other state.
+    bool polygonMouseDown(QPoint pos);
+    // A point picked for the polygon window's code box 1..3 (12/33..35).
+    void polygonCodePicked(int box, const QString& code);
+    int PolygonOperation = 0;                // 0 "Klip" .. 3 "Samlet"
+    punkttype* pickedPolygon1 = nullptr;     // first object of state 932
+    TPolygonFrm1* polygonFrm1 = nullptr;     // made at first use
+    TBufferFrm1* bufferFrm1 = nullptr;
     // --- Profiles (mavmain_profiles.cpp) -----------------------------------------------------
     // Konstruktion > Profiler: "Profil (&objekt)" from the selected points; "Profil (&linje)"
     // (state 525: the picked line's profile in the window "Profil"). "&Profil (punkter)" and
