@@ -10,6 +10,7 @@
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <type_traits>
@@ -79,7 +80,8 @@ template <class T> class Front {
 
     // Entering the face on the left of u→w: while a cocircular neighbour offers a point of
     // lower index than the face's third point (and the face it would make is eligible), the
-    // shared diagonal is flipped to it.
+    // shared diagonal is flipped to the lowest such point. The choice rests on the indices
+    // alone, never on the order the structure keeps corners in, which follows the insertion.
     Face enter(Vertex u, Vertex w, Face known = Face()) {
         Face f = known != Face() ? known : leftOf(u, w);
         if (f == Face() || f->info() != 0 || m_cdt.is_infinite(f)) return f;
@@ -87,23 +89,25 @@ template <class T> class Front {
             const int apex = f->index(u) == T::cw(f->index(w)) ? T::cw(f->index(u)) : -1;
             if (apex < 0) break;
             const Vertex x = f->vertex(apex);
-            bool flipped = false;
-            for (int e = 0; e < 3 && !flipped; ++e) {
+            int best = -1;
+            int32_t bestInfo = x->info();
+            for (int e = 0; e < 3; ++e) {
                 if (e == apex) continue; // the entry edge
                 const Face g = f->neighbor(e);
                 if (m_cdt.is_infinite(g) || g->info() != 0 || isConstrained(f, e)) continue;
                 const Vertex y = g->vertex(g->index(f));
-                if (y->info() == 0 || x->info() == 0 || y->info() >= x->info()) continue;
+                if (y->info() == 0 || bestInfo == 0 || y->info() >= bestInfo) continue;
                 if (clearlyOffCircle(f->vertex(0)->point(), f->vertex(1)->point(), f->vertex(2)->point(),
                                      y->point()))
                     continue;
                 if (m_cdt.side_of_oriented_circle(f, y->point()) != CGAL::ON_ORIENTED_BOUNDARY) continue;
                 if (sq(y->point(), u->point()) > m_maxSq || sq(y->point(), w->point()) > m_maxSq) continue;
-                Face h = f;
-                m_cdt.flip(h, e);
-                flipped = true;
+                best = e;
+                bestInfo = y->info();
             }
-            if (!flipped) break;
+            if (best < 0) break;
+            Face h = f;
+            m_cdt.flip(h, best);
             f = leftOf(u, w);
         }
         return f;
@@ -128,15 +132,17 @@ template <class T> class Front {
         reach(a, b, Face());
         if (queue.empty()) reach(b, a, Face());
         if (queue.empty()) {
-            // The first edge is no edge of the network (a constraint cut it): the first
-            // face around its first point.
+            // The first edge is no edge of the network (a constraint cut it): the eligible
+            // face around its first point whose next corner has the lowest index.
             auto f = m_cdt.incident_faces(a), done = f;
+            Vertex start;
             do {
-                if (eligible(f)) {
-                    reach(a, f->vertex(T::ccw(f->index(a))), Face());
-                    break;
-                }
+                if (!eligible(f)) continue;
+                const Vertex next = f->vertex(T::ccw(f->index(a)));
+                const auto rank = [](Vertex v) { return v->info() > 0 ? uint32_t(v->info()) : UINT32_MAX; };
+                if (start == Vertex() || rank(next) < rank(start)) start = next;
             } while (++f != done);
+            if (start != Vertex()) reach(a, start, Face());
         }
         bool firstFace = true;
         while (!queue.empty()) {
@@ -170,6 +176,53 @@ template <class T> class Front {
     double m_maxSq;
 };
 
+// The order of the points along a Hilbert curve over a 2^16 × 2^16 grid on their box: the
+// keys radix-sorted in three passes of 11 bits (ties in the order of the list).
+std::vector<int32_t> hilbertOrder(const std::vector<FrontPoint>& points) {
+    const std::size_t n = points.size();
+    double x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+    for (const FrontPoint& p : points) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    constexpr uint32_t side = 1u << 16;
+    const double sx = x1 > x0 ? (side - 1) / (x1 - x0) : 0, sy = y1 > y0 ? (side - 1) / (y1 - y0) : 0;
+    // Key in the upper half, list position in the lower.
+    std::vector<uint64_t> keys(n), swap(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        auto x = uint32_t((points[i].x - x0) * sx), y = uint32_t((points[i].y - y0) * sy);
+        uint32_t d = 0;
+        for (uint32_t s = side / 2; s > 0; s /= 2) {
+            const uint32_t rx = (x & s) ? 1 : 0, ry = (y & s) ? 1 : 0;
+            d += s * s * ((3 * rx) ^ ry);
+            if (ry == 0) {
+                if (rx == 1) {
+                    x = side - 1 - x;
+                    y = side - 1 - y;
+                }
+                std::swap(x, y);
+            }
+        }
+        keys[i] = (uint64_t(d) << 32) | i;
+    }
+    for (int shift = 32; shift < 64; shift += 11) {
+        std::vector<uint32_t> start(2049, 0);
+        for (const uint64_t k : keys)
+            ++start[((k >> shift) & 2047) + 1];
+        for (std::size_t b = 1; b < start.size(); ++b)
+            start[b] += start[b - 1];
+        for (const uint64_t k : keys)
+            swap[start[(k >> shift) & 2047]++] = k;
+        keys.swap(swap);
+    }
+    std::vector<int32_t> order(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = int32_t(keys[i] & 0xffffffffu);
+    return order;
+}
+
 // Triangulates the points (with the constraints when T is constrained) and grows the front.
 template <class T>
 std::vector<FrontTriangle> triangulate(const std::vector<FrontPoint>& points,
@@ -177,26 +230,53 @@ std::vector<FrontTriangle> triangulate(const std::vector<FrontPoint>& points,
                                        int32_t first, int32_t second, double maxSideSq) {
     using Vertex = typename T::Vertex_handle;
     const auto n = int32_t(points.size());
-    std::vector<std::pair<Point, int32_t>> input;
-    input.reserve(points.size());
-    for (int32_t i = 0; i < n; ++i)
-        input.emplace_back(Point(points[std::size_t(i)].x, points[std::size_t(i)].y), i + 1);
-    // Inserted along a Hilbert curve split at the middle of each box (no median search), each
-    // located from the face of the point before.
-    using Traits = CGAL::Spatial_sort_traits_adapter_2<K, CGAL::First_of_pair_property_map<std::pair<Point, int32_t>>>;
-    CGAL::hilbert_sort(input.begin(), input.end(), Traits(), CGAL::Hilbert_sort_middle_policy());
     T cdt;
-    typename T::Face_handle hint;
-    for (const auto& [p, info] : input) {
-        const Vertex v = cdt.insert(p, hint);
-        v->info() = info;
-        hint = v->face();
-    }
-    if (cdt.dimension() < 2) return {};     // all on one line
     // The vertex of each point (the caller has removed duplicates, so each point has its own).
     std::vector<Vertex> vertexOf(points.size());
-    for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v)
-        if (v->info() > 0) vertexOf[std::size_t(v->info() - 1)] = v;
+    if constexpr (std::is_same_v<T, CDT>) {
+        std::vector<std::pair<Point, int32_t>> input;
+        input.reserve(points.size());
+        for (int32_t i = 0; i < n; ++i)
+            input.emplace_back(Point(points[std::size_t(i)].x, points[std::size_t(i)].y), i + 1);
+        // Inserted along a Hilbert curve split at the middle of each box (no median search),
+        // each located from the face of the point before.
+        using Traits =
+            CGAL::Spatial_sort_traits_adapter_2<K, CGAL::First_of_pair_property_map<std::pair<Point, int32_t>>>;
+        CGAL::hilbert_sort(input.begin(), input.end(), Traits(), CGAL::Hilbert_sort_middle_policy());
+        typename T::Face_handle hint;
+        for (const auto& [p, info] : input) {
+            const Vertex v = cdt.insert(p, hint);
+            v->info() = info;
+            hint = v->face();
+        }
+        for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v)
+            if (v->info() > 0) vertexOf[std::size_t(v->info() - 1)] = v;
+    } else {
+        // The plain triangulation breaks cocircular ties by a symbolic perturbation, so its
+        // faces do not depend on the order of insertion: any order that keeps successive
+        // points close will do, and sorted keys are far quicker than recursive partitions.
+        const std::vector<int32_t> order = hilbertOrder(points);
+        std::vector<Point> sorted;
+        sorted.reserve(order.size());
+        for (const int32_t i : order)
+            sorted.emplace_back(points[std::size_t(i)].x, points[std::size_t(i)].y);
+        typename T::Face_handle hint;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const auto i = std::size_t(order[k]);
+            const auto before = cdt.number_of_vertices();
+            const Vertex v = cdt.insert(sorted[k], hint);
+            hint = v->face();
+            if (cdt.number_of_vertices() == before) {
+                // The very place of a point before: the lower index keeps the vertex.
+                const auto j = std::size_t(v->info() - 1);
+                if (j < i) continue;
+                vertexOf[j] = Vertex();
+            }
+            v->info() = int32_t(i) + 1;
+            vertexOf[i] = v;
+        }
+    }
+    if (cdt.dimension() < 2) return {};     // all on one line
     if constexpr (std::is_same_v<T, CDT>) {
         for (const auto& [i, j] : constraints) {
             if (i < 0 || j < 0 || i >= n || j >= n || i == j) continue;
