@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <type_traits>
 
 namespace kvp {
@@ -115,7 +114,10 @@ template <class T> class Front {
 
     std::vector<FrontTriangle> grow(Vertex a, Vertex b) {
         std::vector<FrontTriangle> out;
-        std::deque<std::pair<Face, int>> queue; // face and the index its writing starts at
+        // Face and the index its writing starts at; read from `head` on (a face enters once).
+        std::vector<std::pair<Face, int>> queue;
+        queue.reserve(m_cdt.number_of_faces());
+        std::size_t head = 0;
         const auto reach = [&](Vertex u, Vertex w, Face known) {
             const Face f = enter(u, w, known);
             if (f == Face() || f->info() != 0 || !eligible(f)) return;
@@ -145,13 +147,12 @@ template <class T> class Front {
             if (start != Vertex()) reach(a, start, Face());
         }
         bool firstFace = true;
-        while (!queue.empty()) {
-            const auto [f, s] = queue.front();
-            queue.pop_front();
+        while (head < queue.size()) {
+            const auto [f, s] = queue[head++];
             // The faces a few places on are read soon: start loading their neighbours and
             // corners (the walk crosses the network out of memory order).
-            if (queue.size() > prefetchAhead) {
-                const Face g = queue[prefetchAhead].first;
+            if (head + prefetchAhead < queue.size()) {
+                const Face g = queue[head + prefetchAhead].first;
                 for (int k = 0; k < 3; ++k) {
                     __builtin_prefetch(&*g->neighbor(k));
                     __builtin_prefetch(&*g->vertex(k));
@@ -231,8 +232,7 @@ std::vector<FrontTriangle> triangulate(const std::vector<FrontPoint>& points,
     using Vertex = typename T::Vertex_handle;
     const auto n = int32_t(points.size());
     T cdt;
-    // The vertex of each point (the caller has removed duplicates, so each point has its own).
-    std::vector<Vertex> vertexOf(points.size());
+    Vertex a, b; // of the first edge
     if constexpr (std::is_same_v<T, CDT>) {
         std::vector<std::pair<Point, int32_t>> input;
         input.reserve(points.size());
@@ -249,8 +249,21 @@ std::vector<FrontTriangle> triangulate(const std::vector<FrontPoint>& points,
             v->info() = info;
             hint = v->face();
         }
+        if (cdt.dimension() < 2) return {}; // all on one line
+        // The vertex of each point (the caller has removed duplicates, so each point has its own).
+        std::vector<Vertex> vertexOf(points.size());
         for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v)
             if (v->info() > 0) vertexOf[std::size_t(v->info() - 1)] = v;
+        for (const auto& [i, j] : constraints) {
+            if (i < 0 || j < 0 || i >= n || j >= n || i == j) continue;
+            const Vertex u = vertexOf[std::size_t(i)], w = vertexOf[std::size_t(j)];
+            if (u != Vertex() && w != Vertex() && u != w) cdt.insert_constraint(u, w);
+        }
+        // Vertices made where constraints cross carry no point.
+        for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v)
+            if (v->info() < 1 || v->info() > n || vertexOf[std::size_t(v->info() - 1)] != Vertex(v)) v->info() = 0;
+        a = vertexOf[std::size_t(first)];
+        b = vertexOf[std::size_t(second)];
     } else {
         // The plain triangulation breaks cocircular ties by a symbolic perturbation, so its
         // faces do not depend on the order of insertion: any order that keeps successive
@@ -261,6 +274,10 @@ std::vector<FrontTriangle> triangulate(const std::vector<FrontPoint>& points,
         for (const int32_t i : order)
             sorted.emplace_back(points[std::size_t(i)].x, points[std::size_t(i)].y);
         typename T::Face_handle hint;
+        const auto ends = [&](std::size_t i, Vertex v) {
+            if (i == std::size_t(first)) a = v;
+            if (i == std::size_t(second)) b = v;
+        };
         for (std::size_t k = 0; k < order.size(); ++k) {
             const auto i = std::size_t(order[k]);
             const auto before = cdt.number_of_vertices();
@@ -270,26 +287,15 @@ std::vector<FrontTriangle> triangulate(const std::vector<FrontPoint>& points,
                 // The very place of a point before: the lower index keeps the vertex.
                 const auto j = std::size_t(v->info() - 1);
                 if (j < i) continue;
-                vertexOf[j] = Vertex();
+                ends(j, Vertex());
             }
             v->info() = int32_t(i) + 1;
-            vertexOf[i] = v;
+            ends(i, v);
         }
-    }
-    if (cdt.dimension() < 2) return {};     // all on one line
-    if constexpr (std::is_same_v<T, CDT>) {
-        for (const auto& [i, j] : constraints) {
-            if (i < 0 || j < 0 || i >= n || j >= n || i == j) continue;
-            const Vertex a = vertexOf[std::size_t(i)], b = vertexOf[std::size_t(j)];
-            if (a != Vertex() && b != Vertex() && a != b) cdt.insert_constraint(a, b);
-        }
-        // Vertices made where constraints cross carry no point.
-        for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v)
-            if (v->info() < 1 || v->info() > n || vertexOf[std::size_t(v->info() - 1)] != Vertex(v)) v->info() = 0;
+        if (cdt.dimension() < 2) return {}; // all on one line
     }
     for (auto f = cdt.all_faces_begin(); f != cdt.all_faces_end(); ++f)
         f->info() = 0;
-    const Vertex a = vertexOf[std::size_t(first)], b = vertexOf[std::size_t(second)];
     if (a == Vertex() || b == Vertex()) return {};
     Front<T> front(cdt, maxSideSq);
     return front.grow(a, b);
