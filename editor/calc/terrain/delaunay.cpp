@@ -194,17 +194,19 @@ std::vector<int32_t> hilbertOrder(const std::vector<FrontPoint>& points) {
     std::vector<uint64_t> keys(n), swap(n);
     for (std::size_t i = 0; i < n; ++i) {
         auto x = uint32_t((points[i].x - x0) * sx), y = uint32_t((points[i].y - y0) * sy);
+        // Quadrant by quadrant, the lower bits turned into the quadrant's own frame; without
+        // branches, which random points would mispredict half the time.
         uint32_t d = 0;
         for (uint32_t s = side / 2; s > 0; s /= 2) {
             const uint32_t rx = (x & s) ? 1 : 0, ry = (y & s) ? 1 : 0;
             d += s * s * ((3 * rx) ^ ry);
-            if (ry == 0) {
-                if (rx == 1) {
-                    x = side - 1 - x;
-                    y = side - 1 - y;
-                }
-                std::swap(x, y);
-            }
+            // In the lower quadrants: mirrored on the right one, then x and y exchanged.
+            const uint32_t mirror = (0u - (rx & (ry ^ 1))) & (side - 1);
+            x ^= mirror;
+            y ^= mirror;
+            const uint32_t exchange = (x ^ y) & (0u - (ry ^ 1));
+            x ^= exchange;
+            y ^= exchange;
         }
         keys[i] = (uint64_t(d) << 32) | i;
     }

@@ -106,17 +106,21 @@ struct Keyed {
     uint32_t index;
 };
 
-// Least significant digit first, eleven bits a pass: equal keys stay in list order.
+// Least significant digit first, in as few passes of at most 13 bits as the keys need: equal
+// keys stay in list order.
 void radixSort(std::vector<Keyed>& a, int bits) {
     std::vector<Keyed> b(a.size());
-    for (int shift = 0; shift < bits; shift += 11) {
-        std::vector<uint32_t> start(2049, 0);
+    const int passes = (bits + 12) / 13, digit = (bits + passes - 1) / passes;
+    const uint64_t mask = (uint64_t(1) << digit) - 1;
+    std::vector<uint32_t> start(std::size_t(mask) + 2);
+    for (int shift = 0; shift < bits; shift += digit) {
+        std::fill(start.begin(), start.end(), 0);
         for (const Keyed& k : a)
-            ++start[((k.key >> shift) & 2047) + 1];
+            ++start[((k.key >> shift) & mask) + 1];
         for (std::size_t i = 1; i < start.size(); ++i)
             start[i] += start[i - 1];
         for (const Keyed& k : a)
-            b[start[(k.key >> shift) & 2047]++] = k;
+            b[start[(k.key >> shift) & mask]++] = k;
         a.swap(b);
     }
 }
@@ -145,7 +149,7 @@ std::vector<int32_t> mergeNearPositions(const std::vector<double>& x, const std:
     const double cell = 2 * distance;
     const double spanX = (x1 - x0) / cell, spanY = (y1 - y0) / cell;
     if (!std::isfinite(spanX) || !std::isfinite(spanY) || spanX > 1e9 || spanY > 1e9 ||
-        (spanX + 2) * (spanY + 2) > 4e18 || n > uint64_t(INT32_MAX))
+        n > uint64_t(INT32_MAX))
         return mergeOneByOne(x, y, n, distance);
     const auto columns = uint64_t(spanX) + 2; // a spare column: a row's last cell has no right neighbour in it
     const uint64_t cells = columns * (uint64_t(spanY) + 1);
@@ -159,7 +163,12 @@ std::vector<int32_t> mergeNearPositions(const std::vector<double>& x, const std:
     }
     radixSort(sorted, bits);
     std::vector<double> sx(n), sy(n);
+    constexpr std::size_t ahead = 16;
     for (std::size_t k = 0; k < n; ++k) {
+        if (k + ahead < n) {
+            __builtin_prefetch(&x[sorted[k + ahead].index]);
+            __builtin_prefetch(&y[sorted[k + ahead].index]);
+        }
         sx[k] = x[sorted[k].index];
         sy[k] = y[sorted[k].index];
     }
