@@ -7,7 +7,7 @@
 #include <CGAL/Spatial_sort_traits_adapter_2.h>
 #include <CGAL/property_map.h>
 #include <CGAL/hilbert_sort.h>
-#include <CGAL/Triangulation_face_base_with_info_2.h>
+#include <CGAL/Triangulation_face_base_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
 #include <algorithm>
@@ -21,8 +21,21 @@ namespace {
 using K = CGAL::Exact_predicates_inexact_constructions_kernel;
 // Vertex info: point index + 1 (0 for a vertex made where two constraints cross).
 using Vb = CGAL::Triangulation_vertex_base_with_info_2<int32_t, K>;
-// Face info: 1 once the front has reached the face.
-using Fbi = CGAL::Triangulation_face_base_with_info_2<int32_t, K>;
+// Face info: 1 once the front has reached the face. Every face starts at 0, so no pass over
+// all faces has to clear it (CGAL's own face with info leaves it unset).
+template <class Gt, class Fb = CGAL::Triangulation_face_base_2<Gt>> class MarkedFace : public Fb {
+  public:
+    template <class Tds2> struct Rebind_TDS {
+        using Other = MarkedFace<Gt, typename Fb::template Rebind_TDS<Tds2>::Other>;
+    };
+    using Fb::Fb;
+    const int32_t& info() const { return m_info; }
+    int32_t& info() { return m_info; }
+
+  private:
+    int32_t m_info = 0;
+};
+using Fbi = MarkedFace<K>;
 using Fb = CGAL::Constrained_triangulation_face_base_2<K, Fbi>;
 using Tds = CGAL::Triangulation_data_structure_2<Vb, Fb>;
 using CDT = CGAL::Constrained_Delaunay_triangulation_2<K, Tds, CGAL::Exact_predicates_tag>;
@@ -296,8 +309,6 @@ std::vector<FrontTriangle> triangulate(const std::vector<FrontPoint>& points,
         }
         if (cdt.dimension() < 2) return {}; // all on one line
     }
-    for (auto f = cdt.all_faces_begin(); f != cdt.all_faces_end(); ++f)
-        f->info() = 0;
     if (a == Vertex() || b == Vertex()) return {};
     Front<T> front(cdt, maxSideSq);
     return front.grow(a, b);
