@@ -1,5 +1,5 @@
 // Triangulation: a million random points through the command's path (the 0.01 duplicate
-// test through the spatial hash, the first edge, the constrained Delaunay front), and the
+// test over the whole list, the first edge, the constrained Delaunay front), and the
 // whole command, objects written into the drawing, on a smaller drawing. Contours: the lines
 // of a 2000 × 2000 grid's triangles, and gdal_contour of the same grid as a GeoTIFF at the
 // same levels in the same run (its lines kept in memory), to compare the two rates.
@@ -33,17 +33,16 @@ void BM_TriangulatePoints(benchmark::State& state) {
     const auto input = randomPoints(int(state.range(0)));
     std::size_t faces = 0;
     for (auto _ : state) {
-        kvp::NearPointIndex index(0.01, input.size());
+        std::vector<double> xs(input.size()), ys(input.size());
+        for (std::size_t i = 0; i < input.size(); ++i) {
+            xs[i] = input[i].x;
+            ys[i] = input[i].y;
+        }
+        const std::vector<int32_t> keptAt = kvp::mergeNearPositions(xs, ys, 0.01);
         std::vector<kvp::FrontPoint> kept;
         kept.reserve(input.size());
-        constexpr std::size_t ahead = 16;
-        for (std::size_t i = 0; i < input.size(); ++i) {
-            if (i + ahead < input.size()) index.prefetch(input[i + ahead].x, input[i + ahead].y);
-            const auto& p = input[i];
-            if (index.findWithin(p.x, p.y, 0.01) >= 0) continue;
-            index.add(p.x, p.y, int32_t(kept.size()));
-            kept.push_back(p);
-        }
+        for (std::size_t i = 0; i < input.size(); ++i)
+            if (keptAt[i] == int32_t(kept.size())) kept.push_back(input[i]);
         int32_t second = -1;
         double best = 0;
         for (std::size_t i = 1; i < kept.size(); ++i) {

@@ -1,8 +1,9 @@
 #pragma once
 // Finds an earlier point within a small plane distance: a hash of square cells 2.5 times as
 // wide as the largest distance asked for, so a search looks at the 2 × 2 cells nearest to a
-// position (one slot table of cell and head, a cache line per cell looked at).
-// Built for millions of points (the duplicate test of the triangulation).
+// position (one slot table of cell and head, a cache line per cell looked at). For a whole
+// list at once (the duplicate test of the triangulation, millions of points)
+// mergeNearPositions below is quicker.
 #include <cstdint>
 #include <vector>
 
@@ -16,9 +17,6 @@ class NearPointIndex {
     void add(double x, double y, int32_t id);
     // The lowest id whose position lies closer than distance (≤ cell) to (x, y); -1 if none.
     int32_t findWithin(double x, double y, double distance) const;
-    // Starts loading the slots a later findWithin or add at (x, y) reads: a caller walking many
-    // points calls it some points ahead, so the random reads of the table overlap.
-    void prefetch(double x, double y) const;
 
   private:
     struct Entry {
@@ -42,5 +40,14 @@ class NearPointIndex {
     std::size_t m_mask = 0, m_used = 0;
     void grow();
 };
+
+// The duplicate test of a whole list at once: positions taken in order, each one closer than
+// distance to an earlier kept one is merged into the lowest such; every other one is kept.
+// Gives per position the number (0, 1, … in list order among the kept) of the kept position
+// it is or was merged into, as a NearPointIndex filled along the list would find it; a
+// position is kept where its number is one more than the highest before it. The positions
+// are sorted by small cells and neighbour cells swept in step, so no table is read at random.
+std::vector<int32_t> mergeNearPositions(const std::vector<double>& x, const std::vector<double>& y,
+                                        double distance);
 
 } // namespace kvp

@@ -28,6 +28,7 @@ constexpr int maxPolygonVertices = 1000;
 struct PolyVertex {
     double x = 0, y = 0, z = 0;
     int32_t digit = 0;
+    int32_t selected = 0; // its place among the selected points
 };
 using Polygon = std::vector<PolyVertex>;
 
@@ -105,9 +106,11 @@ int triangulateSelection(DrawingState& d, const TriangulationOptions& o) {
     // Boundary and breakline polygons, from the selected points of their codes.
     std::vector<Polygon> polygons;
     int32_t previousDigit = 8;
+    int32_t selectedSoFar = 0;
     for (const punkttype* p = d.pointHead; p; p = p->next) {
         const int32_t digit = p->gkod;
         if (p->selected) {
+            const int32_t place = selectedSoFar++;
             const QString base = PktnrBase(p->pkode);
             if (base == o.boundaryCode || base == o.breaklineCode) {
                 if (previousDigit == 0 || previousDigit == 6 || previousDigit == 8 || previousDigit == 9 ||
@@ -116,7 +119,7 @@ int triangulateSelection(DrawingState& d, const TriangulationOptions& o) {
                     else polygons.back().clear();
                 }
                 if (int(polygons.back().size()) < maxPolygonVertices)
-                    polygons.back().push_back(PolyVertex{p->xp, p->yp, p->zp, digit});
+                    polygons.back().push_back(PolyVertex{p->xp, p->yp, p->zp, digit, place});
             }
         }
         previousDigit = digit;
@@ -127,15 +130,23 @@ int triangulateSelection(DrawingState& d, const TriangulationOptions& o) {
     QRandomGenerator random(quint32(QTime::currentTime().msecsSinceStartOfDay()));
     std::vector<TriPoint> points;
     std::vector<FrontPoint> plane;
-    NearPointIndex index(duplicateDistance, std::size_t(d.pointCount));
-    for (punkttype* p = d.pointHead; p; p = p->next) {
-        if (!p->selected) continue;
-        if (index.findWithin(p->xp, p->yp, duplicateDistance) >= 0) {
+    std::vector<punkttype*> selected;
+    std::vector<double> xs, ys;
+    for (punkttype* p = d.pointHead; p; p = p->next)
+        if (p->selected) {
+            selected.push_back(p);
+            xs.push_back(p->xp);
+            ys.push_back(p->yp);
+        }
+    // Per selected point the kept point at its place (a new number where it is kept).
+    const std::vector<int32_t> keptAt = mergeNearPositions(xs, ys, duplicateDistance);
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        punkttype* p = selected[i];
+        if (keptAt[i] < int32_t(points.size())) {
             p->selected = false;
             --d.selCount;
             continue;
         }
-        index.add(p->xp, p->yp, int32_t(points.size()));
         const double j = o.dataInGrid ? (random.generateDouble() - 0.5) * 0.0001 : 0;
         points.push_back(TriPoint{p->xp + j, p->yp + j, p->zp});
         plane.push_back(FrontPoint{p->xp + j, p->yp + j});
@@ -171,8 +182,8 @@ int triangulateSelection(DrawingState& d, const TriangulationOptions& o) {
             // Polygon vertices are selected points; each maps to the point kept at its place.
             for (const Polygon& poly : polygons)
                 for (std::size_t v = 0; v + 1 < poly.size(); ++v) {
-                    const int32_t a = index.findWithin(poly[v].x, poly[v].y, duplicateDistance);
-                    const int32_t b = index.findWithin(poly[v + 1].x, poly[v + 1].y, duplicateDistance);
+                    const int32_t a = keptAt[std::size_t(poly[v].selected)];
+                    const int32_t b = keptAt[std::size_t(poly[v + 1].selected)];
                     if (a >= 0 && b >= 0 && a != b) constraints.emplace_back(a, b);
                 }
         }
