@@ -108,4 +108,20 @@ std::optional<PictureSize> pictureSizeKeepingRatio(double paperWidth, double pap
     return s;
 }
 
+void setPixelSize(PrintState& p, double pixelSize) {
+    p.ScaleDenominator = scaleOfPixelSize(pixelSize);
+    p.PaperWidth = std::fabs(2 * p.ExportHalfSize.x()) * 1000.0 / p.ScaleDenominator;
+    p.PaperHeight = std::fabs(2 * p.ExportHalfSize.y()) * 1000.0 / p.ScaleDenominator;
+}
+
+std::optional<PictureSize> setPictureSize(PrintState& p, int64_t typed, bool fromWidth) {
+    const std::optional<PictureSize> s = pictureSizeKeepingRatio(p.PaperWidth, p.PaperHeight, typed, fromWidth);
+    if (!s) return std::nullopt;
+    p.PaperWidth = double(s->width);
+    p.PaperHeight = double(s->height);
+    const double scale = std::round(std::fabs(2 * p.ExportHalfSize.x()) / double(s->width) * 1000.0);
+    p.ScaleDenominator = scale >= 1 && scale <= 2e9 ? int(scale) : 1000;
+    return s;
+}
+
 } // namespace kvp

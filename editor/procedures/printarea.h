@@ -90,4 +90,13 @@ struct PictureSize {
 std::optional<PictureSize> pictureSizeKeepingRatio(double paperWidth, double paperHeight, int64_t typed,
                                                    bool fromWidth);
 
+// The picture window's two ways to size the area's picture. A pixel size (metres): the scale
+// from it, the picture's size in pixels from the area. A typed width (fromWidth) or height:
+// the other side keeping the ratio, the scale from the area's width over the picture's;
+// nullopt (nothing changed) for a size of 0 or less.
+void setPixelSize(PrintState& p, double pixelSize);
+std::optional<PictureSize> setPictureSize(PrintState& p, int64_t typed, bool fromWidth);
+// The ground size of one pixel (metres) at the state's scale.
+inline double pixelSizeOf(const PrintState& p) { return p.ScaleDenominator * 0.001; }
+
 } // namespace kvp

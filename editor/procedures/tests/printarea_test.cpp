@@ -94,3 +94,27 @@ TEST(PrintArea, ScaleBarLabels) {
 
 } // namespace
 } // namespace kvp
+
+namespace kvp {
+namespace {
+
+// An area of 500 x 300 map units in the picture window: 1.00 m pixels give 500 x 300 pixels;
+// 1000 typed as the width gives 600 as the height and 0.50 m pixels.
+TEST(PrintArea, PictureWindowSizing) {
+    PrintState p;
+    p.ExportHalfSize = {250, 150};
+    setPixelSize(p, 1.00);
+    EXPECT_DOUBLE_EQ(p.PaperWidth, 500);
+    EXPECT_DOUBLE_EQ(p.PaperHeight, 300);
+    const auto s = setPictureSize(p, 1000, true);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->height, 600);
+    EXPECT_DOUBLE_EQ(pixelSizeOf(p), 0.5);
+    EXPECT_FALSE(setPictureSize(p, 0, false));
+    EXPECT_DOUBLE_EQ(pixelSizeOf(p), 0.5); // a refused size changes nothing
+    setPixelSize(p, 0);
+    EXPECT_DOUBLE_EQ(pixelSizeOf(p), 1.0);
+}
+
+} // namespace
+} // namespace kvp
