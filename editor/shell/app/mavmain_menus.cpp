@@ -221,6 +221,8 @@ void TMavMainForm::buildMenus() {
     buildGridEntries();
     // Profiles.
     buildProfileEntries();
+    // Printing, print to picture and plotting.
+    buildPrintEntries();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {
