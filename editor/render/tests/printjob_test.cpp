@@ -4,6 +4,7 @@
 #include "platform/testmain/appenvironment.h"
 
 #include "editor/procedures/tests/commandfake.h"
+#include "editor/render/pagefurniture.h"
 #include "editor/render/printjob.h"
 
 #include <QApplication>
@@ -65,20 +66,33 @@ class PrintJob : public CommandTest {
         r.titleBlock.systemName = QStringLiteral("UTM32");
         r.titleBlock.date = QStringLiteral("31-12-2026");
         Renderer renderer(d);
+        // The furniture as the map window hooks it into the redraw.
+        renderer.plotBoxShown = p.PlotBoxShown;
+        renderer.pageFurniture = [&](QPainter& pp, UpdateType) {
+            drawPageFurniture(pp, d, p, pp.device()->logicalDpiY() / 2.54);
+        };
         printMapPage(painter, d, renderer, p, r);
         painter.end();
         return file;
     }
     // The top of each word pdftotext finds (points), by word.
     std::multimap<QString, double> wordTops(const QString& pdf) {
-        const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-        static const QRegularExpression word(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
         std::multimap<QString, double> tops;
+        for (const auto& [text, box] : words(pdf)) tops.emplace(text, box.top());
+        return tops;
+    }
+    // Each word pdftotext finds with its box (points).
+    std::multimap<QString, QRectF> words(const QString& pdf) {
+        const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        static const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        std::multimap<QString, QRectF> found;
         for (auto it = word.globalMatch(html); it.hasNext();) {
             const auto m = it.next();
-            tops.emplace(m.captured(2), m.captured(1).toDouble());
+            found.emplace(m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
         }
-        return tops;
+        return found;
     }
     QTemporaryDir dir;
     PrintState p;
@@ -138,6 +152,26 @@ TEST_F(PrintJob, AnAreaUnder16CmPrintsOnlyTheTitle) {
     EXPECT_EQ(tops.count(QStringLiteral("T")), 1u);
     EXPECT_EQ(tops.count(QStringLiteral("Opgave")), 0u);
     EXPECT_EQ(tops.count(QStringLiteral("Dato")), 0u);
+}
+
+// At 1:1000 the bar's steps of 25 m are 25 mm of paper each: 75 mm from the label "0" to "75".
+TEST_F(PrintJob, TheScaleBarIsItsLengthOnPaper) {
+    if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+    p.StandardFrame = false;
+    p.ScaleDenominator = 1000;
+    p.ExportHalfSize = halfSizeFor(200, 150, 1000);
+    p.PlotBoxShown = p.ShowScaleBar = true;
+    p.ScaleBarPos = {200, 160}; // the bar runs east (to the right) from here
+    const auto found = words(print(QStringLiteral("bar.pdf")));
+    QStringList labels;
+    for (const char* t : {"0", "25", "50", "75", "100", "m"})
+        if (found.count(QLatin1String(t)) == 1) labels << QLatin1String(t);
+    EXPECT_EQ(labels.join(u' '), "0 25 50 75 100 m");
+    if (labels.size() < 5) return;
+    // The labels stand centred over their marks; "100 m" is one label, so "75" is the far one.
+    const double zero = found.find(QStringLiteral("0"))->second.center().x();
+    const double seventyFive = found.find(QStringLiteral("75"))->second.center().x();
+    EXPECT_NEAR(std::fabs(seventyFive - zero) * 25.4 / 72, 75, 0.5);
 }
 
 TEST(PrintPageLayout, EachSideThroughItsOwnResolutionAndBeyond16Bits) {
