@@ -40,6 +40,8 @@ PrintPageLayout printMapPage(QPainter& painter, DrawingState& d, Renderer& rende
     const PrintPageLayout l = printPageLayout(r.page.width(), r.page.height(), r.dpiX, r.dpiY, p.ExportHalfSize,
                                               p.ScaleDenominator);
     const double px = l.pxPerCmX, py = l.pxPerCmY;
+    // The device factors of the centimetre conversions are the printer's for this page only.
+    const int32_t savedPerUnitX = d.devPixPerUnitX, savedPerUnitY = d.devPixPerUnitY;
     d.devPixPerUnitX = int32_t(px);
     d.devPixPerUnitY = int32_t(py);
     const double X0 = double(r.page.left() + l.X0), Y0 = double(r.page.top() + l.Y0);
@@ -77,6 +79,8 @@ PrintPageLayout printMapPage(QPainter& painter, DrawingState& d, Renderer& rende
         painter.drawRect(area);
     }
     d.viewIdx = savedView;
+    d.devPixPerUnitX = savedPerUnitX;
+    d.devPixPerUnitY = savedPerUnitY;
 
     QFont font(p.FrameFontName);
     font.setPointSize(11);

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -208,6 +209,33 @@ bool TMavMainForm::printMouseDown(QPoint pos) {
     showPrintArea();
     machine.InfoState();
     return true;
+}
+
+void TMavMainForm::printMouseMove(QPoint pos) {
+    if (machine.State != 4) return;
+    const bool moving = machine.SubState == 3 && machine.ClickStep == 2;
+    if (!moving && machine.SubState != 4) return;
+    const DrawingState& d = drawing();
+    PrintState outline = printState;
+    const QPointF at = screenToWorldSnap(d, pos.x(), pos.y());
+    if (moving) {
+        const QPointF shift = at - screenToWorldSnap(d, dragStart.x(), dragStart.y());
+        for (QPointF& c : outline.PlotBoxCorner) c += shift;
+    } else {
+        outline.ExportHalfSize = halfSizeFor(outline.PaperWidth, outline.PaperHeight, outline.ScaleDenominator);
+        outline.ExportCentre = at + outline.ExportHalfSize;
+        recomputeCorners(outline, currentView(d).rot);
+    }
+    QImage& overlay = Image1->drawBitmap;
+    if (overlay.isNull()) return;
+    overlay.fill(Qt::transparent);
+    QPainter painter(&overlay);
+    painter.setPen(QPen(Qt::red, 2));
+    QPolygon polygon;
+    for (const QPointF& c : outline.PlotBoxCorner) polygon << worldToScreen(d, c.x(), c.y());
+    painter.drawPolygon(polygon);
+    painter.end();
+    Image1->update();
 }
 
 } // namespace kvp

@@ -385,6 +385,7 @@ void TMavMainForm::Image1MouseMove(QMouseEvent* event) {
     moveMouseMove(pos);
     constructionMouseMove(pos);
     navigationMouseMove(pos, event->buttons());
+    printMouseMove(pos); // printing: the print area's outline while it is moved or placed
     restartHoverTimer();
 }
 

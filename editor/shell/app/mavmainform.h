@@ -588,6 +588,8 @@ class TMavMainForm : public QMainWindow,
     void printFurniturePlaced(int subState, double x, double y);
     // A left click in state 4, sub-states 3 and 4 (move or place the area); false otherwise.
     bool printMouseDown(QPoint pos);
+    // The outline of the area where the next click of those commands puts it.
+    void printMouseMove(QPoint pos);
     // The print state's area to the redraw, then a redraw.
     void showPrintArea();
     PrintState printState;

@@ -145,6 +145,12 @@ TEST_F(PrintCommands, PlacedByOneClickAndThePictureAndPlotWindowsOpen) {
     form->PrintFrm->placeButton->click();
     EXPECT_EQ(form->machine.State, 4);
     EXPECT_EQ(form->machine.SubState, 4);
+    // Before the click the outline follows the pointer: its corner above the pointer.
+    QTest::mouseMove(form->Image1, worldToScreen(drawing(), 100, 100));
+    const QPoint corner = worldToScreen(drawing(), 100, 150);
+    const QColor outline = form->Image1->drawBitmap.pixelColor(corner);
+    EXPECT_GT(outline.alpha(), 0);
+    EXPECT_GT(outline.red(), 200);
     click(100, 100);
     const PrintState& p = form->printState;
     const double pixel = 400.0 / std::min(form->Image1->width(), form->Image1->height());
