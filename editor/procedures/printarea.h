@@ -53,6 +53,11 @@ struct PrintState {
     int PrintLineFactor = 1;
     std::array<bool, titleFieldCount> TitleFields{true, true, true, true, true, true, true, true};
     bool NoPlotFurniture = false; // the print-to-picture window is open
+    // A plot-frame template loaded from a catalogue (user frame), and the map window it holds
+    // (points coded "PLR"): its extremes as fractions of the template's extent.
+    bool FrameTemplateLoaded = false;
+    bool TemplateWindow = false;
+    double TemplateXMin = 0, TemplateXMax = 1, TemplateYMin = 0, TemplateYMax = 1;
 };
 
 // Half the area's extent in map units for a paper size (mm) at 1:scale.

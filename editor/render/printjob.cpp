@@ -61,7 +61,13 @@ PrintPageLayout printMapPage(QPainter& painter, DrawingState& d, Renderer& rende
     d.viewIdx = 5;
 
     painter.save();
-    painter.setClipRect(area);
+    // A template's map window clips the map to its part of the area (fractions counted up from
+    // the bottom edge).
+    QRectF clip = area;
+    if (p.TemplateWindow)
+        clip = QRectF(QPointF(X0 + std::round(W * p.TemplateXMin), Y0 + H - std::round(H * p.TemplateYMax)),
+                      QPointF(X0 + std::round(W * p.TemplateXMax), Y0 + H - std::round(H * p.TemplateYMin)));
+    painter.setClipRect(clip);
     if (p.PrintBackground) painter.fillRect(area, r.background);
     const int savedPpi = renderer.pixelsPerInch;
     const int savedFactor = renderer.settings.printLineFactor;
@@ -69,9 +75,18 @@ PrintPageLayout printMapPage(QPainter& painter, DrawingState& d, Renderer& rende
     renderer.settings.printLineFactor = p.PrintLineFactor;
     if (W >= 1 && H >= 1 && W < 2e9 && H < 2e9)
         renderer.plotpunkterPrinter(painter, QRect(int(X0), int(Y0), int(W), int(H)));
+    painter.restore();
+    // The user frame's template objects, unclipped, areas filled.
+    if (!p.StandardFrame && p.FrameTemplateLoaded && W >= 1 && H >= 1 && W < 2e9 && H < 2e9) {
+        const bool fill = renderer.settings.ftolk;
+        renderer.settings.ftolk = true;
+        renderer.framePass = true;
+        renderer.plotpunkterPrinter(painter, QRect(int(X0), int(Y0), int(W), int(H)));
+        renderer.framePass = false;
+        renderer.settings.ftolk = fill;
+    }
     renderer.pixelsPerInch = savedPpi;
     renderer.settings.printLineFactor = savedFactor;
-    painter.restore();
 
     if (p.PrintFrameEdge) {
         painter.setPen(QPen(Qt::black, std::max(1.0, px / 50)));

@@ -1,7 +1,9 @@
 #include "editor/render/windows/printwindow.h"
 
 #include "common/geometry/expression.h"
+#include "common/data/filekinds.h"
 #include "editor/procedures/drawingservices.h"
+#include "editor/procedures/plotframetemplate.h"
 #include "editor/procedures/textprocs.h"
 #include "editor/render/windows/printfieldsdialog.h"
 #include "platform/messages.h"
@@ -10,6 +12,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -88,13 +91,11 @@ TprintFrm1::TprintFrm1(PrintState& state, DrawingState& drawing, Renderer& r, QP
     frameLayout->addWidget(userFrame);
     templateEdit = new QLineEdit(frameType);
     frameLayout->addWidget(templateEdit);
-    // Plot-frame templates from a catalogue are not offered yet.
-    for (const char* t : {"Hent plotramme fra katalog", "Opdatér plotramme fra katalog"}) {
-        QPushButton* b = button(QString::fromUtf8(t), QString(), frameType);
-        b->setEnabled(false);
-        frameLayout->addWidget(b);
-    }
-    templateEdit->setEnabled(false);
+    loadTemplateButton = button(QStringLiteral("Hent plotramme fra katalog"), QString(), frameType);
+    reloadTemplateButton = button(QStringLiteral("Opdatér plotramme fra katalog"), QString(), frameType);
+    frameLayout->addWidget(loadTemplateButton);
+    frameLayout->addWidget(reloadTemplateButton);
+    reloadTemplateButton->setEnabled(false);
     areaLayout->addWidget(frameType);
     pages->addTab(area, QStringLiteral("Område"));
 
@@ -172,6 +173,7 @@ TprintFrm1::TprintFrm1(PrintState& state, DrawingState& drawing, Renderer& r, QP
     p.ShowNorthArrow = p.ShowScaleBar = false;
     p.PrintFrameEdge = true;
     p.TitleFields.fill(true);
+    p.FrameTemplateLoaded = false;
     logoEdit->setText(p.LogoFile);
     background->setChecked(p.PrintBackground);
     optimizeBitmaps->setChecked(p.OptimizeBitmapPrint);
@@ -192,8 +194,22 @@ TprintFrm1::TprintFrm1(PrintState& state, DrawingState& drawing, Renderer& r, QP
     connect(widthEdit, &QLineEdit::editingFinished, this, &TprintFrm1::sizeUpdate);
     connect(heightEdit, &QLineEdit::editingFinished, this, &TprintFrm1::sizeUpdate);
     connect(pickButton, &QPushButton::clicked, this, [this] {
+        if (p.FrameTemplateLoaded) removePlotFrame(d, p);
         if (host.startPick) host.startPick(1, 3);
     });
+    connect(loadTemplateButton, &QPushButton::clicked, this, [this] {
+        if (p.FrameTemplateLoaded) removePlotFrame(d, p);
+        QString name = templateEdit->text();
+        SuiteFileDialog dialog;
+        dialog.offered = name;
+        dialog.title = QStringLiteral("Indlæs data");
+        dialog.kind = kindCatalogue;
+        if (!SelectSuiteFile(name, dialog)) return;
+        templateEdit->setText(name);
+        loadTemplate();
+        reloadTemplateButton->setEnabled(true);
+    });
+    connect(reloadTemplateButton, &QPushButton::clicked, this, &TprintFrm1::loadTemplate);
     connect(moveButton, &QPushButton::clicked, this, [this] {
         if (host.startPick) host.startPick(4, 3);
     });
@@ -303,6 +319,14 @@ void TprintFrm1::sizeUpdate() {
     p.PaperWidth = evaluated(widthEdit);
     p.PaperHeight = evaluated(heightEdit);
     updatePrintSize(p, host.currentView ? host.currentView().rot : 0.0);
+    if (p.FrameTemplateLoaded) removePlotFrame(d, p);
+    if (host.redraw) host.redraw();
+}
+
+void TprintFrm1::loadTemplate() {
+    if (!QFileInfo(templateEdit->text()).isFile()) return;
+    if (p.FrameTemplateLoaded) removePlotFrame(d, p);
+    loadPlotFrame(d, p, templateEdit->text(), host.currentView ? host.currentView().rot : 0.0);
     if (host.redraw) host.redraw();
 }
 
@@ -350,6 +374,7 @@ void TprintFrm1::PrintGo(const TitleBlockData& block) {
 
 void TprintFrm1::closeEvent(QCloseEvent* event) {
     p.PlotBoxShown = false;
+    if (p.FrameTemplateLoaded) removePlotFrame(d, p);
     if (host.closed) host.closed();
     event->accept();
 }

@@ -36,6 +36,8 @@ class TprintFrm1 : public QWidget {
     void PrintGo(const TitleBlockData& titleBlock);
     // The size update: the edits into the state, the corners, a redraw.
     void sizeUpdate();
+    // The template named in the template edit onto the area (a loaded one removed first).
+    void loadTemplate();
 
     QTabWidget* pages = nullptr;
     QLabel* printerLabel = nullptr;
@@ -50,6 +52,8 @@ class TprintFrm1 : public QWidget {
     QRadioButton* standardFrame = nullptr;
     QRadioButton* userFrame = nullptr;
     QLineEdit* templateEdit = nullptr;
+    QPushButton* loadTemplateButton = nullptr;   // "Hent plotramme fra katalog"
+    QPushButton* reloadTemplateButton = nullptr; // "Opdatér plotramme fra katalog"
     QLineEdit* titleEdit = nullptr;
     QPushButton* fontButton = nullptr;
     QLabel* fontLabel = nullptr;

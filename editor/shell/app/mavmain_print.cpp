@@ -6,6 +6,7 @@
 #include "common/data/suitestate.h"
 #include "common/data/textutil.h"
 #include "editor/dialogs/jobdatadialog.h"
+#include "editor/procedures/plotframetemplate.h"
 #include "editor/procedures/search.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/render/pagefurniture.h"
@@ -190,6 +191,7 @@ bool TMavMainForm::printMouseDown(QPoint pos) {
         windowCorner2 = screenToWorldSnap(d, dragEnd.x(), dragEnd.y());
         const QPointF shift = windowCorner2 - windowCorner1;
         for (QPointF& c : p.PlotBoxCorner) c += shift;
+        if (p.FrameTemplateLoaded) offsetSelected(d, shift.x(), shift.y());
         // The centre lies between opposite corners.
         p.ExportCentre = (p.PlotBoxCorner[0] + p.PlotBoxCorner[2]) / 2;
         showPrintArea();
@@ -202,10 +204,15 @@ bool TMavMainForm::printMouseDown(QPoint pos) {
         const QPoint c = worldToScreen(d, s.x, s.y);
         ImageGotoXY(c.x(), c.y());
     }
+    const QPointF oldSecond = p.PlotBoxCorner[1];
     p.ExportHalfSize = halfSizeFor(p.PaperWidth, p.PaperHeight, p.ScaleDenominator);
     p.ExportCentre = click + p.ExportHalfSize;
     recomputeCorners(p, currentView(d).rot);
     p.PlotBoxShown = true;
+    if (p.FrameTemplateLoaded) {
+        const QPointF shift = p.PlotBoxCorner[1] - oldSecond;
+        offsetSelected(d, shift.x(), shift.y());
+    }
     showPrintArea();
     machine.InfoState();
     return true;
