@@ -131,9 +131,13 @@ BitmapFileStatus savePictureWithWorldFile(const DrawingState& d, int slot, const
     if (slot < 1 || slot > pictureSlotCount) return BitmapFileStatus::Missing;
     const Picture_type& pic = d.pictures[std::size_t(slot)];
     if (!pic.Bitmap || pic.Bitmap->isNull()) return BitmapFileStatus::Missing;
-    const BitmapFileStatus status = saveBitmapFile(fileName, *pic.Bitmap);
+    return saveBitmapWithWorldFile(*pic.Bitmap, pic.Rect, fileName);
+}
+
+BitmapFileStatus saveBitmapWithWorldFile(const QImage& bitmap, const view_type& rect, const QString& fileName) {
+    const BitmapFileStatus status = saveBitmapFile(fileName, bitmap);
     if (status != BitmapFileStatus::Ok) return status;
-    if (!worldFileOfRect(fileName, *pic.Bitmap, pic.Rect)) {
+    if (!worldFileOfRect(fileName, bitmap, rect)) {
         reportWorldFileFailure(fileName);
         return BitmapFileStatus::WriteFailed;
     }

@@ -45,6 +45,8 @@ int makePictureGrid3D(DrawingState& d, int slot, const PictureGridRequest& reque
 // axis order "NE"). Gives saveBitmapFile's status, or WriteFailed when the world file cannot
 // be written (with a message).
 BitmapFileStatus savePictureWithWorldFile(const DrawingState& d, int slot, const QString& fileName);
+// Any bitmap whose pixels cover rect (corner (ymax, xmax) first), saved the same way.
+BitmapFileStatus saveBitmapWithWorldFile(const QImage& bitmap, const view_type& rect, const QString& fileName);
 // "Gem &placeringsdata": the world file beside the slot's own picture file; false (with a
 // message) when it cannot be written.
 bool writePictureWorldFile(const DrawingState& d, int slot);

@@ -358,7 +358,7 @@ int Renderer::show_pict(QPainter& painter, bool printing, int pass) {
         const Picture_type& pic = d.pictures[i];
         if (!pic.Used || !pic.Vis || !pic.Bitmap || pic.Bitmap->isNull()) continue;
         if (int(pic.onTop) == pass) continue;
-        if (printing && pic.plotramme) continue; // drawn by the frame pass of printing only
+        if (printing && pic.plotramme != framePass) continue; // drawn by the frame pass of printing only
         const QImage& img = *pic.Bitmap;
         const QPoint c1 = worldToScreenXY(d, pic.Rect.xmin, pic.Rect.ymin);
         const QPoint c2 = worldToScreenXY(d, pic.Rect.xmax, pic.Rect.ymax);
@@ -505,7 +505,7 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
         const table_type* row = rowOf(p->codeTableIdx);
         if (row && row->geomType == 5 && p->gkod == 0) return true;
         if (settings.codePriorityOn && row && row->priority != pass) return true;
-        if (printing && p->plotramme) return true;
+        if (printing && p->plotramme != framePass) return true; // printing: the frame pass
         if (p->slettet == 0 && (prevCode == 0 || prevCode == 8 || prevCode == 9)) ++objectNumber;
         p->objekt = objectNumber;
         // Out of view by its block: nothing more is done with it.
@@ -1231,7 +1231,7 @@ bool Renderer::plottxt(QPainter& painter, const txt_type& t, const table_type* r
 void Renderer::drawTexts(QPainter& painter, RenderResult& result, bool printing) {
     for (txt_type* t = d.textHead; t; t = t->next) {
         if (abortRequested && abortRequested()) break;
-        if (printing && t->plotramme) continue;
+        if (printing && t->plotramme != framePass) continue; // printing: the frame pass
         t->scaleOK = false;
         if (t->slettet != 0) continue;
         d.extendExtents(t->xp, t->yp, t->zp);

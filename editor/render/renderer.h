@@ -222,6 +222,9 @@ class Renderer {
     std::array<QPointF, 4> plotBoxCorners{};
     bool noPlotFurniture = false;
     std::function<void(QPainter&, UpdateType)> pageFurniture;
+    // printing: the frame pass draws only the objects of a plot-frame template (plotramme),
+    // which every other printer pass leaves out.
+    bool framePass = false;
 
     // The full redraw into an image (screen back buffer, or a bitmap export), which is
     // cleared to the background first.

@@ -226,6 +226,8 @@ void TMavMainForm::buildMenus() {
     buildExchangeEntries();
     // Areas and polygons.
     buildPolygonEntries();
+    // Printing, print to picture and plotting.
+    buildPrintEntries();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {

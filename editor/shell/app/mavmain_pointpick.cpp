@@ -489,6 +489,11 @@ bool TMavMainForm::pointPickMouseDown(QPoint pos, Qt::MouseButton button) {
         // stays, so a later click replaces it.
         if (snappedPoint) polygonCodePicked(sub - 32, picks.pickCode);
         return true;
+    case 14:
+    case 21:
+    case 25: // printing: the page furniture's places
+        printFurniturePlaced(sub, x, y);
+        return true;
     default:
         // Sub-states whose work is not part of this window only take the prelude.
         return true;

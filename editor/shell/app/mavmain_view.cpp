@@ -542,6 +542,7 @@ void TMavMainForm::windowPickSecond(QPoint pos) {
             plotpunkter(0);
             break;
         }
+        case 3: printAreaPicked(); break;           // printing: the print area
         case 4: savePictureCutOut(dragEnd); break; // pictures: "Gem &udsnit"
         case 5: {
             windowCorner2 = snappedCorner(*this, dragEnd, snapped);

@@ -313,7 +313,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
                  !measureMouseDown(pos, event->button(), event->modifiers()) &&
                  !profileMouseDown(pos) &&
                  !solidsMouseDown(pos, event->button()) && // solids and 3D constructions
-                 !polygonMouseDown(pos)) // polygons
+                 !polygonMouseDown(pos) && // polygons
+                 !printMouseDown(pos)) // printing: moving the print area
             navigationMouseDown(pos);
         return;
     }
@@ -390,6 +391,7 @@ void TMavMainForm::Image1MouseMove(QMouseEvent* event) {
     moveMouseMove(pos);
     constructionMouseMove(pos);
     navigationMouseMove(pos, event->buttons());
+    printMouseMove(pos); // printing: the print area's outline while it is moved or placed
     restartHoverTimer();
 }
 

@@ -9,6 +9,7 @@
 #include "editor/dialogs/acceptplacement.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/infosearch.h"
+#include "editor/procedures/printarea.h" // printing: the print area and settings
 #include "editor/render/imageutils.h" // pictures: the slot turn of RotateBitmap32
 #include "editor/procedures/sketchsave.h"
 #include "editor/procedures/chainjoin.h" // polygons: the chains of state 928
@@ -40,6 +41,7 @@
 
 class QAction;
 class QComboBox;
+class QPrinter; // printing
 class QTimer;
 class QMenu;
 class QToolBar;
@@ -49,6 +51,9 @@ class QWheelEvent;
 namespace kvp {
 class TortogonalF; // profiles
 class TCalcExp;    // solids: the parametric window
+class TprintFrm1;   // printing (mavmain_print.cpp)
+class TprintBitmapFrm1;
+class TplotFrm1;
 
 class TRecentFileList2;
 class ToolWindow;
@@ -634,6 +639,28 @@ class TMavMainForm : public QMainWindow,
     double profileStep = 1;           // "Indtast profil-step (m)"
     double profileCorridor = 1;       // "Indtast punktafstand fra profil (m)"
     TortogonalF* ortogonalF = nullptr; // the window "Profil", made at first use
+    // --- Printing, print to picture and plotting (mavmain_print.cpp) -------------------------
+    // Filer: "Print - &Sideopsætning", "Print til Bill&ede", "HPGL-P&lot". The print area
+    // (window pick 3, moves 4/3 and 4/4) and the furniture picks 12/14, 12/21, 12/25.
+    void buildPrintEntries();
+    void Print1Click();
+    void PrinttilBillede1Click();
+    void Plot1Click();
+    // Window pick 3 completed: the area from the two corners of the rectangle.
+    void printAreaPicked();
+    // State 12, sub-states 14, 21, 25: the north arrow, the scale bar, the legend at (x, y).
+    void printFurniturePlaced(int subState, double x, double y);
+    // A left click in state 4, sub-states 3 and 4 (move or place the area); false otherwise.
+    bool printMouseDown(QPoint pos);
+    // The outline of the area where the next click of those commands puts it.
+    void printMouseMove(QPoint pos);
+    // The print state's area to the redraw, then a redraw.
+    void showPrintArea();
+    PrintState printState;
+    std::shared_ptr<QPrinter> printer; // made at the first print command
+    TprintFrm1* PrintFrm = nullptr;
+    TprintBitmapFrm1* PrintBitmapFrm = nullptr;
+    TplotFrm1* PlotFrm = nullptr;
     // --- Active code, symbology, point labels, point colours, code visibility ------------
     // (mavmain_codes.cpp) The tool bar's code box and the three symbology images of the
     // active code's row, the Koder menu, the visibility entries and the point colours.

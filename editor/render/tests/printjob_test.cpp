@@ -1,0 +1,191 @@
+// The print job on a PDF page (QPrinter's PDF output) read back with poppler's tools: the
+// page, the frame's printed size, the title block's rows; and the page layout's arithmetic for
+// printers of unequal resolutions and for prints too wide for 16 bits.
+#include "platform/testmain/appenvironment.h"
+
+#include "editor/procedures/tests/commandfake.h"
+#include "editor/render/pagefurniture.h"
+#include "editor/render/printjob.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace kvp::test {
+namespace {
+
+testing::Environment* const appEnvironment = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
+
+QString runTool(const QString& tool, const QStringList& arguments) {
+    QProcess p;
+    p.start(tool, arguments);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool havePoppler() {
+    for (const char* t : {"pdfinfo", "pdftoppm", "pdftotext"})
+        if (QStandardPaths::findExecutable(QLatin1String(t)).isEmpty()) return false;
+    return true;
+}
+
+class PrintJob : public CommandTest {
+  protected:
+    void SetUp() override {
+        CommandTest::SetUp();
+        d.viewTable[1] = view_type{0, 0, 400, 400, 0};
+        d.viewIdx = 1;
+        p.ScaleDenominator = 500;
+        p.ExportCentre = {200, 200};
+        p.ExportHalfSize = halfSizeFor(200, 150, 500);
+        p.PaperWidth = 200;
+        p.PaperHeight = 150;
+        p.PrintTitle = QStringLiteral("T");
+    }
+    // Prints the page to an A4 landscape PDF (no margins) and gives the file.
+    QString print(const QString& name) {
+        const QString file = dir.filePath(name);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setFullPage(true);
+        QPainter painter(&printer);
+        PrintPageRequest r;
+        r.page = QRect(QPoint(0, 0), QSize(printer.width(), printer.height()));
+        r.dpiX = printer.logicalDpiX();
+        r.dpiY = printer.logicalDpiY();
+        r.titleBlock.job = QStringLiteral("Vejprojekt");
+        r.titleBlock.fileName = QStringLiteral("kort.kor");
+        r.titleBlock.systemName = QStringLiteral("UTM32");
+        r.titleBlock.date = QStringLiteral("31-12-2026");
+        Renderer renderer(d);
+        // The furniture as the map window hooks it into the redraw.
+        renderer.plotBoxShown = p.PlotBoxShown;
+        renderer.pageFurniture = [&](QPainter& pp, UpdateType) {
+            drawPageFurniture(pp, d, p, pp.device()->logicalDpiY() / 2.54);
+        };
+        printMapPage(painter, d, renderer, p, r);
+        painter.end();
+        return file;
+    }
+    // The top of each word pdftotext finds (points), by word.
+    std::multimap<QString, double> wordTops(const QString& pdf) {
+        std::multimap<QString, double> tops;
+        for (const auto& [text, box] : words(pdf)) tops.emplace(text, box.top());
+        return tops;
+    }
+    // Each word pdftotext finds with its box (points).
+    std::multimap<QString, QRectF> words(const QString& pdf) {
+        const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        static const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        std::multimap<QString, QRectF> found;
+        for (auto it = word.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            found.emplace(m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+        }
+        return found;
+    }
+    QTemporaryDir dir;
+    PrintState p;
+};
+
+TEST_F(PrintJob, TheFrameIsTheAreaAtItsScaleOnTheChosenPage) {
+    if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+    p.StandardFrame = false;
+    const QString pdf = print(QStringLiteral("frame.pdf"));
+    const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12][.\\d]* x 595[.\\d]* pts \\(A4\\)"))))
+        << info.toStdString();
+    const QString stem = dir.filePath(QStringLiteral("frame"));
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, stem});
+    const QImage page(stem + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    // The frame's edges cross the middle row and the middle column of the page.
+    const auto darkRange = [&](bool alongRow) {
+        int first = -1, last = -1;
+        const int n = alongRow ? page.width() : page.height();
+        for (int i = 0; i < n; ++i) {
+            const QRgb c = alongRow ? page.pixel(i, page.height() / 2) : page.pixel(page.width() / 2, i);
+            if (qGray(c) < 128) {
+                if (first < 0) first = i;
+                last = i;
+            }
+        }
+        return (last - first + 1) * 25.4 / 300; // mm
+    };
+    EXPECT_NEAR(darkRange(true), 200, 0.5);
+    EXPECT_NEAR(darkRange(false), 150, 0.5);
+}
+
+TEST_F(PrintJob, TheTitleBlockLeavesNoRowForFieldsThatAreOff) {
+    if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+    p.TitleFields[titleInitials] = p.TitleFields[titleJournal] = false;
+    const auto tops = wordTops(print(QStringLiteral("block.pdf")));
+    ASSERT_EQ(tops.count(QStringLiteral("Opgave")), 1u);
+    ASSERT_EQ(tops.count(QStringLiteral("Fil")), 1u);
+    EXPECT_EQ(tops.count(QStringLiteral("Initialer")), 0u);
+    EXPECT_EQ(tops.count(QStringLiteral("Journalnr.")), 0u);
+    const double opgave = tops.find(QStringLiteral("Opgave"))->second;
+    const double row = tops.find(QStringLiteral("System"))->second - opgave; // column 3's second row
+    ASSERT_GT(row, 1);
+    EXPECT_NEAR(tops.find(QStringLiteral("Fil"))->second - opgave, 2 * row, 0.5);
+    EXPECT_NEAR(tops.find(QStringLiteral("Fil"))->second, tops.find(QStringLiteral("Dato"))->second, 0.5);
+    EXPECT_EQ(tops.count(QStringLiteral("Vejprojekt")), 1u);
+}
+
+TEST_F(PrintJob, AnAreaUnder16CmPrintsOnlyTheTitle) {
+    if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+    p.ExportHalfSize = halfSizeFor(150, 100, 500);
+    p.PaperWidth = 150;
+    p.PaperHeight = 100;
+    const auto tops = wordTops(print(QStringLiteral("small.pdf")));
+    EXPECT_EQ(tops.count(QStringLiteral("T")), 1u);
+    EXPECT_EQ(tops.count(QStringLiteral("Opgave")), 0u);
+    EXPECT_EQ(tops.count(QStringLiteral("Dato")), 0u);
+}
+
+// At 1:1000 the bar's steps of 25 m are 25 mm of paper each: 75 mm from the label "0" to "75".
+TEST_F(PrintJob, TheScaleBarIsItsLengthOnPaper) {
+    if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+    p.StandardFrame = false;
+    p.ScaleDenominator = 1000;
+    p.ExportHalfSize = halfSizeFor(200, 150, 1000);
+    p.PlotBoxShown = p.ShowScaleBar = true;
+    p.ScaleBarPos = {200, 160}; // the bar runs east (to the right) from here
+    const auto found = words(print(QStringLiteral("bar.pdf")));
+    QStringList labels;
+    for (const char* t : {"0", "25", "50", "75", "100", "m"})
+        if (found.count(QLatin1String(t)) == 1) labels << QLatin1String(t);
+    EXPECT_EQ(labels.join(u' '), "0 25 50 75 100 m");
+    if (labels.size() < 5) return;
+    // The labels stand centred over their marks; "100 m" is one label, so "75" is the far one.
+    const double zero = found.find(QStringLiteral("0"))->second.center().x();
+    const double seventyFive = found.find(QStringLiteral("75"))->second.center().x();
+    EXPECT_NEAR(std::fabs(seventyFive - zero) * 25.4 / 72, 75, 0.5);
+}
+
+TEST(PrintPageLayout, EachSideThroughItsOwnResolutionAndBeyond16Bits) {
+    // 200 x 150 mm at 1:500 on a printer of 600 x 300 dpi: both sides keep their paper size.
+    const PrintPageLayout l = printPageLayout(7000, 2500, 600, 300, halfSizeFor(200, 150, 500), 500);
+    EXPECT_NEAR(l.W / l.pxPerCmX, 20, 0.01);
+    EXPECT_NEAR(l.H / l.pxPerCmY, 15, 0.01);
+    EXPECT_EQ(l.X0, (7000 - l.W) / 2);
+    EXPECT_EQ(l.Y0, (2500 - l.H) / 2);
+    // 2 m of paper at 1200 dpi is more pixels than 16 bits hold.
+    const PrintPageLayout wide = printPageLayout(100000, 100000, 1200, 1200, halfSizeFor(2000, 1500, 500), 500);
+    EXPECT_NEAR(wide.W / wide.pxPerCmX, 200, 0.01);
+    EXPECT_GT(wide.W, 65535);
+}
+
+} // namespace
+} // namespace kvp::test
