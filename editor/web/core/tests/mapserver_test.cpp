@@ -5,6 +5,8 @@
 #include "editor/web/core/jsonvalues.h"
 #include "editor/web/core/tests/mapservertest.h"
 #include "editor/web/core/webrequests.h"
+#include "editor/web/core/wmsrun.h"
+#include "editor/procedures/drawingstate.h"
 
 #include "common/data/suitestate.h"
 
@@ -117,6 +119,52 @@ TEST_F(MapServerRequests, GetMapTilesAndViewPictures) {
     const std::vector<MapRequest> one = WmsViewRequests(w, View(), 1.0, out.path());
     ASSERT_TRUE(RunAll(Jobs(one)).front().ok);
     EXPECT_TRUE(GdalInfo(one.front().fileName).contains(QStringLiteral("Size is 1000, 700")));
+}
+
+// The map update of a drawing's view: one active service gives wms_<Navn>_11.png and a world
+// file that places it on the view; a service that fails leaves the run with nothing to load.
+TEST_F(MapServerRequests, ViewUpdateOfTheActiveServices) {
+    suite().coordSystem = QStringLiteral("UTM");
+    suite().axisOrder = QStringLiteral("NE");
+    auto d = std::make_unique<DrawingState>();
+    d->viewIdx = 1;
+    d->viewTable[1] = {-501000, 6200200, -500000, 6200900, 0};
+    d->canvasWidth = 1000;
+    d->canvasHeight = 700;
+    std::vector<WMS_Type> list(3, Wms());
+    list[0].Aktiv = true;
+    list[1].Navn = QStringLiteral("Ikke aktiv");
+    const ViewCopy view = ViewCopyOf(*d, suite());
+    d->viewTable[1] = {0, 0, 1, 1, 0}; // a view that moves after the start does not reach the run
+    {
+        WmsViewRun run;
+        QEventLoop loop;
+        QObject::connect(&run, &WmsViewRun::finished, &loop, &QEventLoop::quit);
+        ASSERT_EQ(run.start(list.data(), 3, view, 1.0, out.path()), 1);
+        loop.exec();
+        ASSERT_FALSE(run.failed());
+        const std::vector<WmsPicture> pictures = run.pictures();
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0].fileName, out.filePath(QStringLiteral("wms_Test_kort_11.png")));
+        const QString info = GdalInfo(pictures[0].fileName);
+        EXPECT_TRUE(info.contains(QStringLiteral("Size is 1000, 700"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("Origin = (500000.000000000000000,6200900.000000000000000)")))
+            << info.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("Pixel Size = (1.000000000000000,-1.000000000000000)")));
+    }
+    // A second active service on a port where nothing listens: the whole run loads nothing.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    list[2].Aktiv = true;
+    list[2].URL = QStringLiteral("http://127.0.0.1:%1/wms").arg(probe.serverPort());
+    probe.close();
+    WmsViewRun run;
+    QEventLoop loop;
+    QObject::connect(&run, &WmsViewRun::finished, &loop, &QEventLoop::quit);
+    ASSERT_EQ(run.start(list.data(), 3, view, 1.0, out.path()), 2);
+    loop.exec();
+    EXPECT_TRUE(run.failed());
+    EXPECT_TRUE(run.pictures().empty());
 }
 
 TEST_F(MapServerRequests, ServerErrorsAndStoppedServers) {
