@@ -55,6 +55,9 @@ class TzoomF;
 class TFindForm;
 class TudvalgMetodeF;
 class TTxtForm;
+namespace web {
+class WmsViewRun; // web services
+}
 struct SketchPen;
 class ResultLog;
 class TFunktionF;
@@ -1120,6 +1123,21 @@ class TMavMainForm : public QMainWindow,
     QToolBar* toolBar = nullptr;
     QRect savedBounds; // the window before "Fuld skærm"
     bool savedMaximised = false;
+
+    // --- Web services (mavmain_web.cpp) -------------------------------------------------------
+  public:
+    // The map update of every active map service for the view (Ctrl-W); refused while one runs.
+    void WMSUpdate1Click();
+    // Cancels a running map update: nothing of it is loaded.
+    void cancelWMSUpdate();
+    web::WmsViewRun* runningWmsUpdate() const { return wmsRun; }
+
+  private:
+    void buildWebEntries();
+    void HandleWMSRunFinished();
+    void enableWMSFunctions(bool enabled);
+    web::WmsViewRun* wmsRun = nullptr;
+    QAction* wmsUpdateAction = nullptr;
 };
 
 } // namespace kvp
