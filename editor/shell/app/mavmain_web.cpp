@@ -12,9 +12,16 @@
 #include "editor/web/core/wmsrun.h"
 #include "platform/paths.h"
 
+#include <algorithm>
+
 #include <QAction>
+#include <QTextDocument>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QUrl>
 
 namespace kvp {
 
@@ -24,19 +31,29 @@ void TMavMainForm::buildWebEntries() {
     wmsUpdateAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
     wmsUpdateAction->setStatusTip(QStringLiteral("Opdatér billede fra aktiv WMS-kilde"));
     wmsUpdateAction->setToolTip(QStringLiteral("Opdatér WMS Ctrl-W"));
+    wmsInfoAction = wms->addAction(QStringLiteral("&Info"), this, &TMavMainForm::WMSInfo1Click);
+    wms->addAction(QStringLiteral("&Egenskaber"), this, &TMavMainForm::WMSIndhold1Click);
 }
 
 void TMavMainForm::enableWMSFunctions(bool enabled) {
     if (wmsUpdateAction) wmsUpdateAction->setEnabled(enabled);
+    if (wmsInfoAction) wmsInfoAction->setEnabled(enabled);
+}
+
+bool TMavMainForm::wmsListReady() {
+    SuiteTables& s = suite();
+    if (!s.wmsLoaded) {
+        // No list window has read the user's list yet: read it here.
+        bool ok = false;
+        ReadWmsList(ServiceListPath(QStringLiteral("mavwms.par")), ok);
+    }
+    return s.wmsLoaded;
 }
 
 void TMavMainForm::WMSUpdate1Click() {
     if (wmsRun) return; // one run at a time
     SuiteTables& s = suite();
-    if (!s.wmsLoaded) {
-        bool ok = false;
-        ReadWmsList(ServiceListPath(QStringLiteral("mavwms.par")), ok);
-    }
+    wmsListReady();
     bool active = false;
     for (int i = 0; i < s.wmsCount; ++i) active = active || s.wmsList[size_t(i)].Aktiv;
     if (!s.wmsLoaded || !active) {
@@ -81,6 +98,83 @@ void TMavMainForm::HandleWMSRunFinished() {
     plotpunkter(0);
     enableWMSFunctions(true);
     wr_status(failed ? QStringLiteral("Fejl ved WMS-kald...") : QStringLiteral("OK...WMS-kort hentet..."));
+}
+
+void TMavMainForm::WMSInfo1Click() {
+    LogWrite(QStringLiteral("WMSInfo1Click"));
+    if (!wmsListReady()) return;
+    machine.FunctionText = QStringLiteral("WMS Info");
+    machine.wr_status(machine.FunctionText);
+    machine.setState(1002, 0);
+    machine.wr_prompt(QStringLiteral("Udpeg objekt"));
+}
+
+bool TMavMainForm::webMouseDown(QPoint pos) {
+    if (machine.State != 1002) return false;
+    WMSInfo(pos.x(), pos.y());
+    return true;
+}
+
+void TMavMainForm::WMSInfo(int x, int y) {
+    LogWrite(QStringLiteral("WMSInfo"));
+    if (!wmsListReady()) return;
+    const SuiteTables& s = suite();
+    const std::vector<WMS_Type> services(s.wmsList.begin(), s.wmsList.begin() + s.wmsCount);
+    const std::optional<web::FeatureInfoRequest> r = web::WmsFeatureInfoRequest(services, web::ViewCopyOf(drawing(), s), x, y);
+    if (!r) return; // no active service answers feature information
+    LogWrite(QStringLiteral("WMSInfo ") + QString::number(r->serviceIndex));
+    const WMS_Type& svc = services[size_t(r->serviceIndex)];
+    const web::Login login = web::LoginFor(svc.GetMapURL.isEmpty() ? svc.URL : svc.GetMapURL, svc.loginString,
+                                           svc.passwordString);
+    showWebAnswer(QStringLiteral("WMS FeatureInfo"), r->url, svc.loginString, svc.passwordString, login.basicAuth);
+}
+
+void TMavMainForm::WMSIndhold1Click() {
+    if (!wmsListReady()) return;
+    const SuiteTables& s = suite();
+    const WMS_Type& svc = s.wmsList[size_t(std::clamp(s.wmsIndex, 0, int(s.wmsList.size()) - 1))];
+    const web::Login login = web::LoginFor(svc.URL, svc.loginString, svc.passwordString, false);
+    showWebAnswer(QStringLiteral("WMS Info"), web::WmsCapabilitiesUrl(svc), svc.loginString, svc.passwordString,
+                  login.basicAuth);
+}
+
+void TMavMainForm::showWebAnswer(const QString& caption, const QString& url, const QString& login,
+                                 const QString& password, bool basicAuth) {
+    if (!txtForm) return;
+    const QString shown = web::MaskSecrets(url, {password});
+    LogWrite(caption + QLatin1Char(' ') + shown);
+    txtForm->setWindowTitle(caption);
+    txtForm->Memo1->setPlainText(shown);
+    txtForm->Memo1->show();
+    txtForm->showHtml(QStringLiteral("<p>Vent ... henter</p>"));
+    txtForm->show();
+    txtForm->raise();
+    if (webAnswer) delete webAnswer; // a newer question replaces the answer under way
+    auto* run = new web::HttpRun(this);
+    webAnswer = run;
+    run->log = [](const QString& line) { LogWrite(line); };
+    run->add({url, QString(), login, password, basicAuth, QString()});
+    connect(run, &web::HttpRun::finished, this, [this, run] {
+        if (webAnswer == run) webAnswer = nullptr;
+        run->deleteLater();
+        if (!txtForm) return;
+        const web::HttpResult& r = run->results().front();
+        const QByteArray& body = r.body;
+        QImage picture;
+        if (!r.ok && body.isEmpty()) {
+            txtForm->browser->setPlainText(QStringLiteral("Fejl: ") + r.error);
+        } else if (picture.loadFromData(body)) {
+            txtForm->browser->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("web:svar")),
+                                                      picture);
+            txtForm->showHtml(QStringLiteral("<img src=\"web:svar\">"));
+        } else if (body.left(512).toLower().contains("<html")) {
+            txtForm->showHtml(QString::fromUtf8(body));
+        } else {
+            // Text and XML as they stand.
+            txtForm->browser->setPlainText(QString::fromUtf8(body));
+        }
+    });
+    run->start();
 }
 
 } // namespace kvp

@@ -310,7 +310,7 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
                  !objectEditMouseDown(pos) && !selectWindowMouseDown(pos) && !wandMouseDown(pos) &&
                  !pointPickMouseDown(pos, event->button()) && !constructionMouseDown(pos, event->button()) &&
                  !measureMouseDown(pos, event->button(), event->modifiers()) &&
-                 !profileMouseDown(pos))
+                 !profileMouseDown(pos) && !webMouseDown(pos))
             navigationMouseDown(pos);
         return;
     }

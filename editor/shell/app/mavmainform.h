@@ -1131,13 +1131,26 @@ class TMavMainForm : public QMainWindow,
     // Cancels a running map update: nothing of it is loaded.
     void cancelWMSUpdate();
     web::WmsViewRun* runningWmsUpdate() const { return wmsRun; }
+    // Feature information at the next click (state 1002), and the current map service's
+    // capabilities, shown in the text window.
+    void WMSInfo1Click();
+    void WMSIndhold1Click();
+    // The web answer under way in the text window, or null.
+    QObject* runningWebAnswer() const { return webAnswer; }
 
   private:
+    bool webMouseDown(QPoint pos);
+    void WMSInfo(int x, int y);
+    void showWebAnswer(const QString& caption, const QString& url, const QString& login, const QString& password,
+                       bool basicAuth);
+    bool wmsListReady();
+    QObject* webAnswer = nullptr;
     void buildWebEntries();
     void HandleWMSRunFinished();
     void enableWMSFunctions(bool enabled);
     web::WmsViewRun* wmsRun = nullptr;
     QAction* wmsUpdateAction = nullptr;
+    QAction* wmsInfoAction = nullptr;
 };
 
 } // namespace kvp

@@ -7,6 +7,7 @@
 #include "common/data/suitestate.h"
 #include "editor/dialogs/textwindow.h"
 #include "editor/procedures/drawingstate.h"
+#include "editor/procedures/viewtransform.h"
 #include "editor/web/core/tests/mapservertest.h"
 #include "platform/messages.h"
 
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QTest>
 
 namespace {
@@ -136,6 +138,45 @@ TEST_F(WebCommands, ServerErrorsAndSilentServers) {
     EXPECT_FALSE(form.runningWmsUpdate());
     ASSERT_EQ(presenter.shown().size(), 1u);
     EXPECT_EQ(presenter.shown()[0].text, QStringLiteral("WMS er ikke aktiv !"));
+}
+
+// Feature information at a clicked pixel, and the capabilities, in the text window; the
+// address shown keeps the password out.
+TEST_F(WebCommands, FeatureInfoAndCapabilitiesInTheTextWindow) {
+    WMS_Type& w = suite().wmsList[0];
+    w.queryable = true;
+    w.loginString = QStringLiteral("bruger=ole");
+    w.passwordString = QStringLiteral("kode=hemmelig");
+    TMavMainForm form;
+    form.resize(900, 700);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
+    form.plotpunkter(0);
+    const auto wait = [&] {
+        QElapsedTimer t;
+        t.start();
+        while (form.runningWebAnswer() && t.elapsed() < 60000) QTest::qWait(20);
+    };
+    form.WMSInfo1Click();
+    // The pixel of E 500150, N 6200150, inside "Hus A".
+    const QPoint at = worldToScreen(d, -500150, 6200150);
+    QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, at);
+    wait();
+    ASSERT_TRUE(form.txtForm->isVisible());
+    EXPECT_EQ(form.txtForm->windowTitle(), QStringLiteral("WMS FeatureInfo"));
+    const QString shown = form.txtForm->Memo1->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("&I=%1&J=%2").arg(at.x()).arg(at.y()))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("hemmelig")));
+    EXPECT_TRUE(form.txtForm->browser->toPlainText().contains(QStringLiteral("Hus A")))
+        << form.txtForm->browser->toPlainText().toStdString();
+
+    form.WMSIndhold1Click();
+    wait();
+    EXPECT_EQ(form.txtForm->windowTitle(), QStringLiteral("WMS Info"));
+    EXPECT_TRUE(form.txtForm->browser->toPlainText().contains(QStringLiteral("WMS_Capabilities")));
 }
 
 } // namespace

@@ -303,7 +303,9 @@ std::optional<FeatureInfoRequest> WmsFeatureInfoRequest(const std::vector<WMS_Ty
               QString::number(x) + (v130 ? QStringLiteral("&J=") : QStringLiteral("&Y=")) + QString::number(y) +
               QStringLiteral("&LAYERS=") + svc.Layers + (svc.Layers.isEmpty() ? QString() : QStringLiteral("&Styles=")) +
               QStringLiteral("&QUERY_LAYERS=") + svc.Layers + QStringLiteral("&INFO_FORMAT=") +
-              InfoFormatText(svc.infoFormat) + QStringLiteral("&FORMAT=") + svc.imageType +
+              InfoFormatText(svc.infoFormat) + QStringLiteral("&FORMAT=") +
+              // A server refuses an empty FORMAT; the map requests' default holds here too.
+              (svc.imageType.isEmpty() ? QStringLiteral("image/png") : svc.imageType) +
               QStringLiteral("&FEATURE_COUNT=10") + Optional(QStringLiteral("&Servicename="), svc.ServiceName);
     return out;
 }

@@ -186,6 +186,7 @@ TEST_F(WebRequests, FeatureInfoAsksTheLastQueryableService) {
                                                  "&REQUEST=GetFeatureInfo&BBOX=500000.000,6199300.000,"
                                                  "501000.000,6200000.000&WIDTH=1000&HEIGHT=700&I=10&J=20")));
     EXPECT_EQ(Param(r->url, QStringLiteral("INFO_FORMAT")), QStringLiteral("text/plain"));
+    EXPECT_EQ(Param(r->url, QStringLiteral("FORMAT")), QStringLiteral("image/png")); // never empty
 
     list[1].Wmtver = QStringLiteral("WMTVER=1.0.0");
     r = WmsFeatureInfoRequest(list, View(), 10, 20);
