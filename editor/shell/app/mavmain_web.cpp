@@ -9,13 +9,16 @@
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/app/menufind.h"
 #include "editor/shell/pictureopen.h"
+#include "editor/web/core/servicetable.h"
 #include "editor/web/core/wmsrun.h"
+#include "editor/web/wmslistwindow.h"
 #include "platform/paths.h"
 
 #include <algorithm>
 
 #include <QAction>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +30,7 @@ namespace kvp {
 
 void TMavMainForm::buildWebEntries() {
     QMenu* wms = subMenuOrNew(topMenu(menuBar(), "&Special"), "WMS");
+    wms->addAction(QStringLiteral("&Admin"), this, &TMavMainForm::WEBMapServer1Click);
     wmsUpdateAction = wms->addAction(QStringLiteral("&Opdatér"), this, &TMavMainForm::WMSUpdate1Click);
     wmsUpdateAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
     wmsUpdateAction->setStatusTip(QStringLiteral("Opdatér billede fra aktiv WMS-kilde"));
@@ -35,7 +39,37 @@ void TMavMainForm::buildWebEntries() {
     wms->addAction(QStringLiteral("&Egenskaber"), this, &TMavMainForm::WMSIndhold1Click);
 }
 
+void TMavMainForm::WEBMapServer1Click() {
+    if (!wmsListForm) {
+        wmsListReady();
+        wmsListForm = new web::TWMSListF(this);
+        wmsListForm->onUpdate = [this] { WMSUpdate1Click(); };
+        wmsListForm->onFeatureInfo = [this] { WMSInfo1Click(); };
+        wmsListForm->onCapabilities = [this] { WMSIndhold1Click(); };
+        wmsListForm->onDeactivated = [this](const WMS_Type& svc) {
+            // Only this service's own downloads leave the drawing.
+            DrawingState& d = drawing();
+            for (int slot : web::PictureSlotsOfService(d, platform::tempFolder(), svc)) {
+                Picture_type& p = d.pictures[size_t(slot)];
+                p.Bitmap.reset();
+                p.UnrotatedBitmap.reset();
+                p.Used = false;
+                p.FileName.clear();
+            }
+            plotpunkter(0);
+        };
+    }
+    enableWMSFunctions(!wmsRun);
+    wmsListForm->UpdateListBox();
+    wmsListForm->show();
+    wmsListForm->raise();
+}
+
 void TMavMainForm::enableWMSFunctions(bool enabled) {
+    if (wmsListForm) {
+        wmsListForm->SpeedButton3->setEnabled(enabled);
+        wmsListForm->SpeedButton6->setEnabled(enabled);
+    }
     if (wmsUpdateAction) wmsUpdateAction->setEnabled(enabled);
     if (wmsInfoAction) wmsInfoAction->setEnabled(enabled);
 }

@@ -57,6 +57,7 @@ class TudvalgMetodeF;
 class TTxtForm;
 namespace web {
 class WmsViewRun; // web services
+class TWMSListF;
 }
 struct SketchPen;
 class ResultLog;
@@ -1135,6 +1136,9 @@ class TMavMainForm : public QMainWindow,
     // capabilities, shown in the text window.
     void WMSInfo1Click();
     void WMSIndhold1Click();
+    // The map service list window, made on first use.
+    void WEBMapServer1Click();
+    web::TWMSListF* wmsListForm = nullptr;
     // The web answer under way in the text window, or null.
     QObject* runningWebAnswer() const { return webAnswer; }
 

@@ -9,6 +9,7 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/web/core/tests/mapservertest.h"
+#include "editor/web/wmslistwindow.h"
 #include "platform/messages.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -112,6 +114,20 @@ TEST_F(WebCommands, MapUpdateLoadsThePictureOfTheView) {
     EXPECT_GT(slotOf(file), 0);
     EXPECT_EQ(statusText(form), QStringLiteral("OK...WMS-kort hentet..."));
     EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetMap")), 1);
+
+    // Clearing the service's check mark in the list window frees its picture, and only that.
+    DrawingState& d = drawing();
+    const int other = slotOf(file) + 1;
+    d.pictures[size_t(other)].FileName = tmp.filePath(QStringLiteral("wms_Test_2_11.png"));
+    d.pictures[size_t(other)].Used = true;
+    form.WEBMapServer1Click();
+    ASSERT_TRUE(form.wmsListForm);
+    EXPECT_EQ(form.wmsListForm->windowTitle(), QStringLiteral("WEB Map Server (WMS)"));
+    ASSERT_EQ(form.wmsListForm->CListBox1->count(), 1);
+    form.wmsListForm->CListBox1->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(slotOf(file), -1);
+    EXPECT_FALSE(suite().wmsList[0].Aktiv);
+    EXPECT_EQ(slotOf(tmp.filePath(QStringLiteral("wms_Test_2_11.png"))), other);
 }
 
 TEST_F(WebCommands, ServerErrorsAndSilentServers) {
