@@ -1,6 +1,8 @@
 // Web services on the main window: the map update of the active map services (Ctrl-W). The
 // requests are built from a copy of the view taken at the start and run without blocking the
 // window; the pictures are loaded only when every request of the run has succeeded.
+#include "common/data/filekinds.h"
+#include "common/data/numformat.h"
 #include "common/data/projectfolder.h"
 #include "common/data/servicelists.h"
 #include "common/data/suitestate.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QFileInfo>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QImage>
@@ -37,6 +40,62 @@ void TMavMainForm::buildWebEntries() {
     wmsUpdateAction->setToolTip(QStringLiteral("Opdatér WMS Ctrl-W"));
     wmsInfoAction = wms->addAction(QStringLiteral("&Info"), this, &TMavMainForm::WMSInfo1Click);
     wms->addAction(QStringLiteral("&Egenskaber"), this, &TMavMainForm::WMSIndhold1Click);
+    QMenu* wcs = subMenuOrNew(topMenu(menuBar(), "&Special"), "WCS");
+    wcs->addAction(QStringLiteral("&Opdatér"), this, &TMavMainForm::WCSUpdate1Click);
+}
+
+void TMavMainForm::WCSUpdate1Click() {
+    if (wcsRun) return;
+    SuiteTables& s = suite();
+    if (!s.wcsLoaded) {
+        bool ok = false;
+        ReadWcsList(ServiceListPath(QStringLiteral("mavwcs.par")), ok);
+    }
+    int index = -1;
+    for (int i = 0; i < s.wcsCount && index < 0; ++i)
+        if (s.wcsList[size_t(i)].Aktiv) index = i;
+    if (!s.wcsLoaded || index < 0) return;
+    WCS_Type& svc = s.wcsList[size_t(index)];
+    DrawingState& d = drawing();
+    const web::ViewCopy view = web::ViewCopyOf(d, s);
+    const QPointF p1 = view.toWorld(0, 0), p2 = view.toWorld(view.pixelWidth, view.pixelHeight);
+    const std::optional<web::CoverageRequest> r =
+        web::WcsRequest(svc, view, std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y()), std::max(p1.x(), p2.x()),
+                        std::max(p1.y(), p2.y()), web::CellSizeOf(svc));
+    if (!r) return;
+    const auto thousands = [](double v) { return FormatRealWD(12, 0, v / 1000).trimmed(); };
+    QString name = ExpandSuiteFileName(QStringLiteral("WCS_") + web::SafeFileNamePart(svc.Navn) + QStringLiteral("_") +
+                                           thousands(p1.y()) + QStringLiteral("_") + thousands(-p1.x()) +
+                                           QStringLiteral(".tif"),
+                                       19);
+    SuiteFileDialog dialog;
+    dialog.offered = name;
+    dialog.title = QStringLiteral("Gem WCS-data");
+    dialog.kind = 19;
+    dialog.save = true;
+    dialog.options = 2; // an existing file is replaced only when the user says so
+    if (!SelectSuiteFile(name, dialog)) return; // cancelled: nothing is fetched
+    QFileInfo chosen(name);
+    name = chosen.path() + QLatin1Char('/') + chosen.fileName().replace(QLatin1Char(' '), QLatin1Char('_'));
+    wr_status(QStringLiteral("Vent ... Henter WCS-data ..."));
+    LogWrite(name + QLatin1Char(' ') + web::MaskSecrets(r->url, {svc.passwordString}));
+    auto* run = new web::HttpRun(this);
+    wcsRun = run;
+    run->log = [](const QString& line) { LogWrite(line); };
+    run->add({r->url, name, svc.loginString, svc.passwordString, r->login.basicAuth, svc.imageType});
+    connect(run, &web::HttpRun::finished, this, [this, run, name] {
+        wcsRun = nullptr;
+        run->deleteLater();
+        if (!run->allOk()) {
+            // A failed download loads no terrain: an older file of that name would mislead.
+            wr_status(QStringLiteral("Fejl ved WCS-kald..."));
+            return;
+        }
+        getDTMFile(drawing(), name);
+        plotpunkter(0);
+        wr_status(QStringLiteral("OK...WCS-kort hentet..."));
+    });
+    run->start();
 }
 
 void TMavMainForm::WEBMapServer1Click() {

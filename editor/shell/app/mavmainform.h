@@ -1136,6 +1136,10 @@ class TMavMainForm : public QMainWindow,
     // capabilities, shown in the text window.
     void WMSInfo1Click();
     void WMSIndhold1Click();
+    // The coverage of the view from the first active coverage service, saved where the user
+    // confirms and loaded as the terrain grid.
+    void WCSUpdate1Click();
+    QObject* runningCoverage() const { return wcsRun; }
     // The map service list window, made on first use.
     void WEBMapServer1Click();
     web::TWMSListF* wmsListForm = nullptr;
@@ -1149,6 +1153,7 @@ class TMavMainForm : public QMainWindow,
                        bool basicAuth);
     bool wmsListReady();
     QObject* webAnswer = nullptr;
+    QObject* wcsRun = nullptr;
     void buildWebEntries();
     void HandleWMSRunFinished();
     void enableWMSFunctions(bool enabled);

@@ -5,6 +5,7 @@
 #include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/suitestate.h"
+#include "common/geometry/terrain_grid.h"
 #include "editor/dialogs/textwindow.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
@@ -193,6 +194,52 @@ TEST_F(WebCommands, FeatureInfoAndCapabilitiesInTheTextWindow) {
     wait();
     EXPECT_EQ(form.txtForm->windowTitle(), QStringLiteral("WMS Info"));
     EXPECT_TRUE(form.txtForm->browser->toPlainText().contains(QStringLiteral("WMS_Capabilities")));
+}
+
+// The coverage of the view: saved where the user says, loaded as the terrain; a cancelled
+// save asks the server nothing, and a failed download loads nothing.
+TEST_F(WebCommands, CoverageOfTheViewBecomesTheTerrain) {
+    WCS_Type& c = suite().wcsList[0];
+    c.Navn = QStringLiteral("Højde");
+    c.URL = server.url();
+    c.Layers = QStringLiteral("hoejde");
+    c.imageType = QStringLiteral("GEOTIFF_FLOAT");
+    c.CellSize = QStringLiteral("10");
+    c.Aktiv = true;
+    suite().wcsCount = 1;
+    suite().wcsLoaded = true;
+    TMavMainForm form;
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-501000, 6200200, -500000, 6200900, 0};
+    d.canvasWidth = 1000;
+    d.canvasHeight = 700;
+    const auto run = [&] {
+        form.WCSUpdate1Click();
+        QElapsedTimer t;
+        t.start();
+        while (form.runningCoverage() && t.elapsed() < 60000) QTest::qWait(20);
+    };
+    presenter.answerFiles(std::nullopt);
+    run();
+    EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetCoverage")), 0);
+
+    const QString file = tmp.filePath(QStringLiteral("dhm.tif"));
+    presenter.answerFiles(platform::FileChoice{{file}, 1});
+    run();
+    EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetCoverage")), 1);
+    EXPECT_EQ(statusText(form), QStringLiteral("OK...WCS-kort hentet..."));
+    ASSERT_TRUE(d.terrainActive && d.terrainGrid);
+    EXPECT_EQ(d.terrainGrid->width, 100);
+    EXPECT_EQ(d.terrainGrid->height, 70);
+
+    d.terrainActive = false;
+    d.terrainGrid.reset();
+    server.stop();
+    presenter.answerFiles(platform::FileChoice{{file}, 1});
+    run();
+    EXPECT_EQ(statusText(form), QStringLiteral("Fejl ved WCS-kald..."));
+    EXPECT_FALSE(d.terrainActive); // the older file of that name is not loaded
 }
 
 } // namespace
