@@ -22,6 +22,8 @@ KVP_PACKAGES=(
   xauth imagemagick xclip
   # Pictures: TIFF and WebP for Qt, photo metadata, and the tools the picture tests compare with.
   qt6-image-formats-plugins libexif-dev libimage-exiftool-perl libxml2-utils
+  # Web services: JSON answers with their key order, and the map server the web tests ask.
+  nlohmann-json3-dev mapserver-bin
 )
 
 kvp_install_packages() {

@@ -80,6 +80,8 @@ const std::vector<FieldDef<WMS_Type>>& WmsFields() {
         flag(&W::queryable),
         integer(&W::infoFormat),
         text(&W::Styles),
+        // Written after the older fields so that lists written before them still read.
+        text(&W::GetMapURL),
     };
     return fields;
 }
@@ -105,6 +107,11 @@ const std::vector<FieldDef<WFS_Type>>& WfsFields() {
         text(&W::kode),
         text(&W::loginString),
         text(&W::passwordString, Kind::Password),
+        // Written after the older fields so that lists written before them still read.
+        text(&W::GetFeatureURL),
+        text(&W::DescribeFeatureTypeURL),
+        text(&W::extraParams),
+        flag(&W::noFilter),
     };
     return fields;
 }

@@ -10,7 +10,9 @@
 // degrees and 3 for one in metres, dashes when undefined, and read with "." whatever the
 // locale. Fields are read in raw mode (case kept) and trimmed; fields missing at the end of a
 // line read as empty texts, false flags and zero numbers (so an older line without queryable
-// and infoFormat reads false and 0).
+// and infoFormat reads false and 0). The addresses of single requests (GetMapURL of a map
+// service; GetFeatureURL, DescribeFeatureTypeURL, extraParams and noFilter of a feature
+// service) follow the older fields at the end of the line.
 //
 // Passwords are stored sealed with the user's key (platform/secretstore.h); a stored value
 // that does not unseal (a plain value of an older list, or one sealed with another key) is
@@ -23,8 +25,8 @@
 
 namespace kvp {
 
-// Reads one line into entry (entry is reset first; GetMapURL and the fields that are not
-// stored stay empty). Gives 0, or the line position (1-based) after a numeric field that
+// Reads one line into entry (entry is reset first; the fields that are not stored stay
+// empty). Gives 0, or the line position (1-based) after a numeric field that
 // does not hold a number.
 int ParseWmsLine(const QString& line, WMS_Type& entry);
 int ParseWfsLine(const QString& line, WFS_Type& entry);

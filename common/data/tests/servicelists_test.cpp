@@ -77,6 +77,7 @@ WMS_Type sampleWms() {
     w.queryable = true;
     w.infoFormat = 2;
     w.Styles = QStringLiteral("default");
+    w.GetMapURL = QStringLiteral("https://example.org/wms/getmap?token=a;b");
     return w;
 }
 
@@ -105,18 +106,20 @@ void expectSameWms(const WMS_Type& a, const WMS_Type& b) {
     EXPECT_EQ(a.queryable, b.queryable);
     EXPECT_EQ(a.infoFormat, b.infoFormat);
     EXPECT_EQ(a.Styles, b.Styles);
+    EXPECT_EQ(a.GetMapURL, b.GetMapURL);
 }
 
 TEST_F(ServiceLists, WmsLineFormAndOlderLines) {
     WMS_Type w = sampleWms();
     w.passwordString.clear(); // an empty password stays empty, so the line is plain text
     w.loginString.clear();
+    w.GetMapURL.clear();
     const std::optional<QString> line = FormatWmsLine(w);
     ASSERT_TRUE(line);
     EXPECT_EQ(*line,
               QStringLiteral("Skærmkort; https://example.org/wms?service=WMS&token=a b; EPSG:25832; WMS; "
                              "dtk_skaermkort,Vejnavne; 1.3.0; 4000; 4000; 1;1; ; 0; 5000;  ;  ; 0;"
-                             "440000.000;6049000.500;900000.000;6404000.250;1;1;2;default; "));
+                             "440000.000;6049000.500;900000.000;6404000.250;1;1;2;default;  ; "));
 
     // A hand-written line without the blanks, and a line that ends before fields 22 and 23.
     const QString older =
@@ -202,6 +205,10 @@ TEST_F(ServiceLists, RoundTripOfAllThreeLists) {
     f.kode = QString(); // empty text after a flag
     f.loginString = QStringLiteral("bruger");
     f.passwordString = QStringLiteral("kode1");
+    f.GetFeatureURL = QStringLiteral("https://example.org/wfs/get?x=1");
+    f.DescribeFeatureTypeURL = QStringLiteral("https://example.org/wfs/describe");
+    f.extraParams = QStringLiteral("outputFormat=GML3&a=b");
+    f.noFilter = true;
     s.wfsList[0] = f;
     s.wfsCount = 1;
 
@@ -265,11 +272,23 @@ TEST_F(ServiceLists, RoundTripOfAllThreeLists) {
     const WFS_Type& rf = r.wfsList[0];
     EXPECT_EQ(
         QStringList({rf.Navn, rf.URL, rf.RefSys, rf.ServiceName, rf.Layers, rf.Wmtver, rf.minScale,
-                     rf.maxScale, rf.maxFeatures, rf.GeomFields, rf.kode, rf.loginString, rf.passwordString}),
+                     rf.maxScale, rf.maxFeatures, rf.GeomFields, rf.kode, rf.loginString, rf.passwordString,
+                     rf.GetFeatureURL, rf.DescribeFeatureTypeURL, rf.extraParams}),
         QStringList({f.Navn, f.URL, f.RefSys, f.ServiceName, f.Layers, f.Wmtver, f.minScale, f.maxScale,
-                     f.maxFeatures, f.GeomFields, f.kode, f.loginString, f.passwordString}));
-    EXPECT_EQ(std::vector<bool>({rf.Aktiv, rf.simpleFilter, rf.d3, rf.FnameToCode, rf.sepLayers}),
-              std::vector<bool>({f.Aktiv, f.simpleFilter, f.d3, f.FnameToCode, f.sepLayers}));
+                     f.maxFeatures, f.GeomFields, f.kode, f.loginString, f.passwordString, f.GetFeatureURL,
+                     f.DescribeFeatureTypeURL, f.extraParams}));
+    EXPECT_EQ(std::vector<bool>({rf.Aktiv, rf.simpleFilter, rf.d3, rf.FnameToCode, rf.sepLayers, rf.noFilter}),
+              std::vector<bool>({f.Aktiv, f.simpleFilter, f.d3, f.FnameToCode, f.sepLayers, f.noFilter}));
+
+    // A feature-service line written before the request addresses reads them empty.
+    WFS_Type older;
+    ASSERT_EQ(ParseWfsLine(QStringLiteral("W;http://w;EPSG:25832;WFS;a;VERSION=1.1.0;1;0;0;100;geom;0;0;0;0;K;u;p"),
+                           older),
+              0);
+    EXPECT_EQ(older.passwordString, QStringLiteral("p"));
+    EXPECT_TRUE(older.GetFeatureURL.isEmpty() && older.DescribeFeatureTypeURL.isEmpty() &&
+                older.extraParams.isEmpty());
+    EXPECT_FALSE(older.noFilter);
 
     ASSERT_EQ(r.wcsCount, 1);
     const WCS_Type& rc = r.wcsList[0];

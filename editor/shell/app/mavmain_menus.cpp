@@ -220,6 +220,8 @@ void TMavMainForm::buildMenus() {
     buildTerrainEntries();
     // Terrain grids and the 3D viewer.
     buildGridEntries();
+    // Web services: the map update (web28).
+    buildWebEntries();
     // Profiles.
     buildProfileEntries();
     // Exchange formats: SK, GPF, KMS and KML.

@@ -284,6 +284,9 @@ void TMavMainForm::swapClipboardShortcuts(bool fieldFocused) {
         copyAction->setShortcut(QKeySequence(fieldFocused ? QStringLiteral("Ctrl+Q") : QStringLiteral("Ctrl+C")));
     if (pasteAction)
         pasteAction->setShortcut(QKeySequence(fieldFocused ? QStringLiteral("Ctrl+W") : QStringLiteral("Ctrl+V")));
+    // While a field has focus Ctrl-W is its paste, not the map update (web services).
+    if (wmsUpdateAction)
+        wmsUpdateAction->setShortcut(fieldFocused ? QKeySequence() : QKeySequence(QStringLiteral("Ctrl+W")));
 }
 
 void TMavMainForm::pickActiveHeight(QPoint position) {

@@ -314,7 +314,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
                  !profileMouseDown(pos) &&
                  !solidsMouseDown(pos, event->button()) && // solids and 3D constructions
                  !polygonMouseDown(pos) && // polygons
-                 !printMouseDown(pos)) // printing: moving the print area
+                 !printMouseDown(pos) && // printing: moving the print area
+                 !webMouseDown(pos)) // web services: feature info
             navigationMouseDown(pos);
         return;
     }

@@ -65,6 +65,10 @@ class TzoomF;
 class TFindForm;
 class TudvalgMetodeF;
 class TTxtForm;
+namespace web {
+class WmsViewRun; // web services
+class TWMSListF;
+}
 struct SketchPen;
 class ResultLog;
 class TFunktionF;
@@ -1265,6 +1269,42 @@ class TMavMainForm : public QMainWindow,
     QToolBar* toolBar = nullptr;
     QRect savedBounds; // the window before "Fuld skærm"
     bool savedMaximised = false;
+
+    // --- Web services (mavmain_web.cpp) -------------------------------------------------------
+  public:
+    // The map update of every active map service for the view (Ctrl-W); refused while one runs.
+    void WMSUpdate1Click();
+    // Cancels a running map update: nothing of it is loaded.
+    void cancelWMSUpdate();
+    web::WmsViewRun* runningWmsUpdate() const { return wmsRun; }
+    // Feature information at the next click (state 1002), and the current map service's
+    // capabilities, shown in the text window.
+    void WMSInfo1Click();
+    void WMSIndhold1Click();
+    // The coverage of the view from the first active coverage service, saved where the user
+    // confirms and loaded as the terrain grid.
+    void WCSUpdate1Click();
+    QObject* runningCoverage() const { return wcsRun; }
+    // The map service list window, made on first use.
+    void WEBMapServer1Click();
+    web::TWMSListF* wmsListForm = nullptr;
+    // The web answer under way in the text window, or null.
+    QObject* runningWebAnswer() const { return webAnswer; }
+
+  private:
+    bool webMouseDown(QPoint pos);
+    void WMSInfo(int x, int y);
+    void showWebAnswer(const QString& caption, const QString& url, const QString& login, const QString& password,
+                       bool basicAuth);
+    bool wmsListReady();
+    QObject* webAnswer = nullptr;
+    QObject* wcsRun = nullptr;
+    void buildWebEntries();
+    void HandleWMSRunFinished();
+    void enableWMSFunctions(bool enabled);
+    web::WmsViewRun* wmsRun = nullptr;
+    QAction* wmsUpdateAction = nullptr;
+    QAction* wmsInfoAction = nullptr;
 };
 
 } // namespace kvp

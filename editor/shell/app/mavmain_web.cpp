@@ -1,0 +1,273 @@
+// Web services on the main window: the map update of the active map services (Ctrl-W). The
+// requests are built from a copy of the view taken at the start and run without blocking the
+// window; the pictures are loaded only when every request of the run has succeeded.
+#include "common/data/filekinds.h"
+#include "common/data/numformat.h"
+#include "common/data/projectfolder.h"
+#include "common/data/servicelists.h"
+#include "common/data/suitestate.h"
+#include "common/dialogs/errorwindow.h"
+#include "editor/dialogs/textwindow.h"
+#include "editor/shell/app/mavmainform.h"
+#include "editor/shell/app/menufind.h"
+#include "editor/shell/pictureopen.h"
+#include "editor/web/core/servicetable.h"
+#include "editor/web/core/wmsrun.h"
+#include "editor/web/wmslistwindow.h"
+#include "platform/paths.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QFileInfo>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace kvp {
+
+void TMavMainForm::buildWebEntries() {
+    QMenu* wms = subMenuOrNew(topMenu(menuBar(), "&Special"), "WMS");
+    wms->addAction(QStringLiteral("&Admin"), this, &TMavMainForm::WEBMapServer1Click);
+    wmsUpdateAction = wms->addAction(QStringLiteral("&Opdatér"), this, &TMavMainForm::WMSUpdate1Click);
+    wmsUpdateAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
+    wmsUpdateAction->setStatusTip(QStringLiteral("Opdatér billede fra aktiv WMS-kilde"));
+    wmsUpdateAction->setToolTip(QStringLiteral("Opdatér WMS Ctrl-W"));
+    wmsInfoAction = wms->addAction(QStringLiteral("&Info"), this, &TMavMainForm::WMSInfo1Click);
+    wms->addAction(QStringLiteral("&Egenskaber"), this, &TMavMainForm::WMSIndhold1Click);
+    QMenu* wcs = subMenuOrNew(topMenu(menuBar(), "&Special"), "WCS");
+    wcs->addAction(QStringLiteral("&Opdatér"), this, &TMavMainForm::WCSUpdate1Click);
+}
+
+void TMavMainForm::WCSUpdate1Click() {
+    if (wcsRun) return;
+    SuiteTables& s = suite();
+    if (!s.wcsLoaded) {
+        bool ok = false;
+        ReadWcsList(ServiceListPath(QStringLiteral("mavwcs.par")), ok);
+    }
+    int index = -1;
+    for (int i = 0; i < s.wcsCount && index < 0; ++i)
+        if (s.wcsList[size_t(i)].Aktiv) index = i;
+    if (!s.wcsLoaded || index < 0) return;
+    WCS_Type& svc = s.wcsList[size_t(index)];
+    DrawingState& d = drawing();
+    const web::ViewCopy view = web::ViewCopyOf(d, s);
+    const QPointF p1 = view.toWorld(0, 0), p2 = view.toWorld(view.pixelWidth, view.pixelHeight);
+    const std::optional<web::CoverageRequest> r =
+        web::WcsRequest(svc, view, std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y()), std::max(p1.x(), p2.x()),
+                        std::max(p1.y(), p2.y()), web::CellSizeOf(svc));
+    if (!r) return;
+    const auto thousands = [](double v) { return FormatRealWD(12, 0, v / 1000).trimmed(); };
+    QString name = ExpandSuiteFileName(QStringLiteral("WCS_") + web::SafeFileNamePart(svc.Navn) + QStringLiteral("_") +
+                                           thousands(p1.y()) + QStringLiteral("_") + thousands(-p1.x()) +
+                                           QStringLiteral(".tif"),
+                                       19);
+    SuiteFileDialog dialog;
+    dialog.offered = name;
+    dialog.title = QStringLiteral("Gem WCS-data");
+    dialog.kind = 19;
+    dialog.save = true;
+    dialog.options = 2; // an existing file is replaced only when the user says so
+    if (!SelectSuiteFile(name, dialog)) return; // cancelled: nothing is fetched
+    QFileInfo chosen(name);
+    name = chosen.path() + QLatin1Char('/') + chosen.fileName().replace(QLatin1Char(' '), QLatin1Char('_'));
+    wr_status(QStringLiteral("Vent ... Henter WCS-data ..."));
+    LogWrite(name + QLatin1Char(' ') + web::MaskSecrets(r->url, {svc.passwordString}));
+    auto* run = new web::HttpRun(this);
+    wcsRun = run;
+    run->log = [](const QString& line) { LogWrite(line); };
+    run->add({r->url, name, svc.loginString, svc.passwordString, r->login.basicAuth, svc.imageType});
+    connect(run, &web::HttpRun::finished, this, [this, run, name] {
+        wcsRun = nullptr;
+        run->deleteLater();
+        if (!run->allOk()) {
+            // A failed download loads no terrain: an older file of that name would mislead.
+            wr_status(QStringLiteral("Fejl ved WCS-kald..."));
+            return;
+        }
+        getDTMFile(drawing(), name);
+        plotpunkter(0);
+        wr_status(QStringLiteral("OK...WCS-kort hentet..."));
+    });
+    run->start();
+}
+
+void TMavMainForm::WEBMapServer1Click() {
+    if (!wmsListForm) {
+        wmsListReady();
+        wmsListForm = new web::TWMSListF(this);
+        wmsListForm->onUpdate = [this] { WMSUpdate1Click(); };
+        wmsListForm->onFeatureInfo = [this] { WMSInfo1Click(); };
+        wmsListForm->onCapabilities = [this] { WMSIndhold1Click(); };
+        wmsListForm->onDeactivated = [this](const WMS_Type& svc) {
+            // Only this service's own downloads leave the drawing.
+            DrawingState& d = drawing();
+            for (int slot : web::PictureSlotsOfService(d, platform::tempFolder(), svc)) {
+                Picture_type& p = d.pictures[size_t(slot)];
+                p.Bitmap.reset();
+                p.UnrotatedBitmap.reset();
+                p.Used = false;
+                p.FileName.clear();
+            }
+            plotpunkter(0);
+        };
+    }
+    enableWMSFunctions(!wmsRun);
+    wmsListForm->UpdateListBox();
+    wmsListForm->show();
+    wmsListForm->raise();
+}
+
+void TMavMainForm::enableWMSFunctions(bool enabled) {
+    if (wmsListForm) {
+        wmsListForm->SpeedButton3->setEnabled(enabled);
+        wmsListForm->SpeedButton6->setEnabled(enabled);
+    }
+    if (wmsUpdateAction) wmsUpdateAction->setEnabled(enabled);
+    if (wmsInfoAction) wmsInfoAction->setEnabled(enabled);
+}
+
+bool TMavMainForm::wmsListReady() {
+    SuiteTables& s = suite();
+    if (!s.wmsLoaded) {
+        // No list window has read the user's list yet: read it here.
+        bool ok = false;
+        ReadWmsList(ServiceListPath(QStringLiteral("mavwms.par")), ok);
+    }
+    return s.wmsLoaded;
+}
+
+void TMavMainForm::WMSUpdate1Click() {
+    if (wmsRun) return; // one run at a time
+    SuiteTables& s = suite();
+    wmsListReady();
+    bool active = false;
+    for (int i = 0; i < s.wmsCount; ++i) active = active || s.wmsList[size_t(i)].Aktiv;
+    if (!s.wmsLoaded || !active) {
+        ShowError(QStringLiteral("WMS er ikke aktiv !"), false);
+        return;
+    }
+    enableWMSFunctions(false);
+    wr_status(QStringLiteral("Vent ... Henter WMS-kort ..."));
+    wmsRun = new web::WmsViewRun(this);
+    wmsRun->http().log = [](const QString& line) { LogWrite(line); };
+    connect(wmsRun, &web::WmsViewRun::finished, this, &TMavMainForm::HandleWMSRunFinished);
+    wmsRun->start(s.wmsList.data(), s.wmsCount, web::ViewCopyOf(drawing(), s), 1.0, platform::tempFolder());
+}
+
+void TMavMainForm::cancelWMSUpdate() {
+    if (wmsRun) wmsRun->cancel();
+}
+
+void TMavMainForm::HandleWMSRunFinished() {
+    web::WmsViewRun* run = wmsRun;
+    wmsRun = nullptr;
+    const bool failed = run->failed();
+    LogWrite(QStringLiteral("numWmsImageFiles ") + QString::number(run->http().jobs().size()));
+    if (!failed) {
+        DrawingState& d = drawing();
+        for (const web::WmsPicture& p : run->pictures()) {
+            LogWrite(QStringLiteral("WmsImageFiles[i].FileName ") + p.fileName);
+            OpenPictureOptions options;
+            options.replacePict = true;
+            options.transP = p.transparent;
+            options.wms = true;
+            const OpenPictureResult r = openPictureFile(d, p.fileName, options, suite().axisOrder);
+            if (r.PictErr != pictureOk && txtForm) {
+                // Typically the server's error document in place of the picture.
+                txtForm->setWindowTitle(QStringLiteral("Fejl"));
+                txtForm->loadTextFile(p.fileName);
+                txtForm->show();
+            }
+        }
+    }
+    run->deleteLater();
+    plotpunkter(0);
+    enableWMSFunctions(true);
+    wr_status(failed ? QStringLiteral("Fejl ved WMS-kald...") : QStringLiteral("OK...WMS-kort hentet..."));
+}
+
+void TMavMainForm::WMSInfo1Click() {
+    LogWrite(QStringLiteral("WMSInfo1Click"));
+    if (!wmsListReady()) return;
+    machine.FunctionText = QStringLiteral("WMS Info");
+    machine.wr_status(machine.FunctionText);
+    machine.setState(1002, 0);
+    machine.wr_prompt(QStringLiteral("Udpeg objekt"));
+}
+
+bool TMavMainForm::webMouseDown(QPoint pos) {
+    if (machine.State != 1002) return false;
+    WMSInfo(pos.x(), pos.y());
+    return true;
+}
+
+void TMavMainForm::WMSInfo(int x, int y) {
+    LogWrite(QStringLiteral("WMSInfo"));
+    if (!wmsListReady()) return;
+    const SuiteTables& s = suite();
+    const std::vector<WMS_Type> services(s.wmsList.begin(), s.wmsList.begin() + s.wmsCount);
+    const std::optional<web::FeatureInfoRequest> r = web::WmsFeatureInfoRequest(services, web::ViewCopyOf(drawing(), s), x, y);
+    if (!r) return; // no active service answers feature information
+    LogWrite(QStringLiteral("WMSInfo ") + QString::number(r->serviceIndex));
+    const WMS_Type& svc = services[size_t(r->serviceIndex)];
+    const web::Login login = web::LoginFor(svc.GetMapURL.isEmpty() ? svc.URL : svc.GetMapURL, svc.loginString,
+                                           svc.passwordString);
+    showWebAnswer(QStringLiteral("WMS FeatureInfo"), r->url, svc.loginString, svc.passwordString, login.basicAuth);
+}
+
+void TMavMainForm::WMSIndhold1Click() {
+    if (!wmsListReady()) return;
+    const SuiteTables& s = suite();
+    const WMS_Type& svc = s.wmsList[size_t(std::clamp(s.wmsIndex, 0, int(s.wmsList.size()) - 1))];
+    const web::Login login = web::LoginFor(svc.URL, svc.loginString, svc.passwordString, false);
+    showWebAnswer(QStringLiteral("WMS Info"), web::WmsCapabilitiesUrl(svc), svc.loginString, svc.passwordString,
+                  login.basicAuth);
+}
+
+void TMavMainForm::showWebAnswer(const QString& caption, const QString& url, const QString& login,
+                                 const QString& password, bool basicAuth) {
+    if (!txtForm) return;
+    const QString shown = web::MaskSecrets(url, {password});
+    LogWrite(caption + QLatin1Char(' ') + shown);
+    txtForm->setWindowTitle(caption);
+    txtForm->Memo1->setPlainText(shown);
+    txtForm->Memo1->show();
+    txtForm->showHtml(QStringLiteral("<p>Vent ... henter</p>"));
+    txtForm->show();
+    txtForm->raise();
+    if (webAnswer) delete webAnswer; // a newer question replaces the answer under way
+    auto* run = new web::HttpRun(this);
+    webAnswer = run;
+    run->log = [](const QString& line) { LogWrite(line); };
+    run->add({url, QString(), login, password, basicAuth, QString()});
+    connect(run, &web::HttpRun::finished, this, [this, run] {
+        if (webAnswer == run) webAnswer = nullptr;
+        run->deleteLater();
+        if (!txtForm) return;
+        const web::HttpResult& r = run->results().front();
+        const QByteArray& body = r.body;
+        QImage picture;
+        if (!r.ok && body.isEmpty()) {
+            txtForm->browser->setPlainText(QStringLiteral("Fejl: ") + r.error);
+        } else if (picture.loadFromData(body)) {
+            txtForm->browser->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("web:svar")),
+                                                      picture);
+            txtForm->showHtml(QStringLiteral("<img src=\"web:svar\">"));
+        } else if (body.left(512).toLower().contains("<html")) {
+            txtForm->showHtml(QString::fromUtf8(body));
+        } else {
+            // Text and XML as they stand.
+            txtForm->browser->setPlainText(QString::fromUtf8(body));
+        }
+    });
+    run->start();
+}
+
+} // namespace kvp

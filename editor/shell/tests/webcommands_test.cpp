@@ -1,0 +1,246 @@
+// The map update (Ctrl-W) against a map server on 127.0.0.1: the picture of the view lands in
+// the temporary folder and in the picture table, a server's error document is shown in
+// "Fejl", and a server that does not answer loads nothing and says so.
+#include "editor/shell/app/mavmainform.h"
+#include "editor/shell/tests/mavtestapp.h"
+
+#include "common/data/suitestate.h"
+#include "common/geometry/terrain_grid.h"
+#include "editor/dialogs/textwindow.h"
+#include "editor/procedures/drawingstate.h"
+#include "editor/procedures/viewtransform.h"
+#include "editor/web/core/tests/mapservertest.h"
+#include "editor/web/wmslistwindow.h"
+#include "platform/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QTest>
+
+namespace {
+testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::MavTestApp);
+} // namespace
+
+namespace kvp {
+namespace {
+
+QAction* wmsUpdateEntry(TMavMainForm& form) {
+    for (QAction* top : form.menuBar()->actions())
+        if (top->menu() && top->text() == QStringLiteral("&Special"))
+            for (QAction* sub : top->menu()->actions())
+                if (sub->menu() && sub->text() == QStringLiteral("WMS"))
+                    for (QAction* a : sub->menu()->actions())
+                        if (a->text() == QStringLiteral("&Opdatér")) return a;
+    return nullptr;
+}
+
+QString statusText(TMavMainForm& form) {
+    const QList<QLabel*> labels = form.statusBar()->findChildren<QLabel*>();
+    return labels.isEmpty() ? QString() : labels.front()->text();
+}
+
+class WebCommands : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!server.start()) GTEST_SKIP() << server.why().toStdString();
+        ASSERT_TRUE(tmp.isValid());
+        savedTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        resetDrawing();
+        resetSuite();
+        suite().coordSystem = QStringLiteral("UTM");
+        suite().axisOrder = QStringLiteral("NE");
+        WMS_Type& w = suite().wmsList[0];
+        w.Navn = QStringLiteral("Test");
+        w.URL = server.url();
+        w.Layers = QStringLiteral("huse");
+        w.Wmtver = QStringLiteral("VERSION=1.3.0");
+        w.Aktiv = true;
+        suite().wmsCount = 1;
+        suite().wmsLoaded = true;
+    }
+    void TearDown() override {
+        qputenv("TMPDIR", savedTmp);
+        resetSuite();
+        resetDrawing();
+    }
+    // Ctrl-W on a view of E 500000..501000, N 6200200..6200900 at 1000 × 700 pixels, to its end.
+    void update(TMavMainForm& form) {
+        DrawingState& d = drawing();
+        d.viewIdx = 1;
+        d.viewTable[1] = {-501000, 6200200, -500000, 6200900, 0};
+        d.canvasWidth = 1000;
+        d.canvasHeight = 700;
+        QAction* entry = wmsUpdateEntry(form);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+        entry->trigger();
+        ASSERT_TRUE(form.runningWmsUpdate());
+        EXPECT_FALSE(entry->isEnabled()); // no second run while this one runs
+        QElapsedTimer t;
+        t.start();
+        while (form.runningWmsUpdate() && t.elapsed() < 60000) QTest::qWait(20);
+        EXPECT_FALSE(form.runningWmsUpdate());
+        EXPECT_TRUE(entry->isEnabled());
+    }
+    int slotOf(const QString& file) const {
+        const DrawingState& d = drawing();
+        for (size_t i = 1; i < d.pictures.size(); ++i)
+            if (d.pictures[i].FileName == file) return int(i);
+        return -1;
+    }
+
+    web::test::MapServer server;
+    QTemporaryDir tmp;
+    QByteArray savedTmp;
+    platform::ScriptedPresenter presenter;
+    platform::ScopedPresenter scoped{presenter};
+};
+
+TEST_F(WebCommands, MapUpdateLoadsThePictureOfTheView) {
+    TMavMainForm form;
+    update(form);
+    const QString file = tmp.filePath(QStringLiteral("wms_Test_11.png"));
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_TRUE(QFileInfo::exists(tmp.filePath(QStringLiteral("wms_Test_11.pgw"))));
+    EXPECT_GT(slotOf(file), 0);
+    EXPECT_EQ(statusText(form), QStringLiteral("OK...WMS-kort hentet..."));
+    EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetMap")), 1);
+
+    // Clearing the service's check mark in the list window frees its picture, and only that.
+    DrawingState& d = drawing();
+    const int other = slotOf(file) + 1;
+    d.pictures[size_t(other)].FileName = tmp.filePath(QStringLiteral("wms_Test_2_11.png"));
+    d.pictures[size_t(other)].Used = true;
+    form.WEBMapServer1Click();
+    ASSERT_TRUE(form.wmsListForm);
+    EXPECT_EQ(form.wmsListForm->windowTitle(), QStringLiteral("WEB Map Server (WMS)"));
+    ASSERT_EQ(form.wmsListForm->CListBox1->count(), 1);
+    form.wmsListForm->CListBox1->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(slotOf(file), -1);
+    EXPECT_FALSE(suite().wmsList[0].Aktiv);
+    EXPECT_EQ(slotOf(tmp.filePath(QStringLiteral("wms_Test_2_11.png"))), other);
+}
+
+TEST_F(WebCommands, ServerErrorsAndSilentServers) {
+    suite().wmsList[0].Layers = QStringLiteral("findes_ikke");
+    {
+        TMavMainForm form;
+        update(form);
+        ASSERT_TRUE(form.txtForm);
+        EXPECT_TRUE(form.txtForm->isVisible());
+        EXPECT_EQ(form.txtForm->windowTitle(), QStringLiteral("Fejl"));
+        EXPECT_TRUE(form.txtForm->Memo1->toPlainText().contains(QStringLiteral("ServiceException")));
+    }
+    server.stop();
+    suite().wmsList[0].Layers = QStringLiteral("huse");
+    TMavMainForm form;
+    update(form);
+    EXPECT_EQ(statusText(form), QStringLiteral("Fejl ved WMS-kald..."));
+    EXPECT_EQ(slotOf(tmp.filePath(QStringLiteral("wms_Test_11.png"))), -1);
+
+    // Without an active service the entry says so.
+    suite().wmsList[0].Aktiv = false;
+    presenter.clear();
+    wmsUpdateEntry(form)->trigger();
+    EXPECT_FALSE(form.runningWmsUpdate());
+    ASSERT_EQ(presenter.shown().size(), 1u);
+    EXPECT_EQ(presenter.shown()[0].text, QStringLiteral("WMS er ikke aktiv !"));
+}
+
+// Feature information at a clicked pixel, and the capabilities, in the text window; the
+// address shown keeps the password out.
+TEST_F(WebCommands, FeatureInfoAndCapabilitiesInTheTextWindow) {
+    WMS_Type& w = suite().wmsList[0];
+    w.queryable = true;
+    w.loginString = QStringLiteral("bruger=ole");
+    w.passwordString = QStringLiteral("kode=hemmelig");
+    TMavMainForm form;
+    form.resize(900, 700);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
+    form.plotpunkter(0);
+    const auto wait = [&] {
+        QElapsedTimer t;
+        t.start();
+        while (form.runningWebAnswer() && t.elapsed() < 60000) QTest::qWait(20);
+    };
+    form.WMSInfo1Click();
+    // The pixel of E 500150, N 6200150, inside "Hus A".
+    const QPoint at = worldToScreen(d, -500150, 6200150);
+    QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, at);
+    wait();
+    ASSERT_TRUE(form.txtForm->isVisible());
+    EXPECT_EQ(form.txtForm->windowTitle(), QStringLiteral("WMS FeatureInfo"));
+    const QString shown = form.txtForm->Memo1->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("&I=%1&J=%2").arg(at.x()).arg(at.y()))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("hemmelig")));
+    EXPECT_TRUE(form.txtForm->browser->toPlainText().contains(QStringLiteral("Hus A")))
+        << form.txtForm->browser->toPlainText().toStdString();
+
+    form.WMSIndhold1Click();
+    wait();
+    EXPECT_EQ(form.txtForm->windowTitle(), QStringLiteral("WMS Info"));
+    EXPECT_TRUE(form.txtForm->browser->toPlainText().contains(QStringLiteral("WMS_Capabilities")));
+}
+
+// The coverage of the view: saved where the user says, loaded as the terrain; a cancelled
+// save asks the server nothing, and a failed download loads nothing.
+TEST_F(WebCommands, CoverageOfTheViewBecomesTheTerrain) {
+    WCS_Type& c = suite().wcsList[0];
+    c.Navn = QStringLiteral("Højde");
+    c.URL = server.url();
+    c.Layers = QStringLiteral("hoejde");
+    c.imageType = QStringLiteral("GEOTIFF_FLOAT");
+    c.CellSize = QStringLiteral("10");
+    c.Aktiv = true;
+    suite().wcsCount = 1;
+    suite().wcsLoaded = true;
+    TMavMainForm form;
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-501000, 6200200, -500000, 6200900, 0};
+    d.canvasWidth = 1000;
+    d.canvasHeight = 700;
+    const auto run = [&] {
+        form.WCSUpdate1Click();
+        QElapsedTimer t;
+        t.start();
+        while (form.runningCoverage() && t.elapsed() < 60000) QTest::qWait(20);
+    };
+    presenter.answerFiles(std::nullopt);
+    run();
+    EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetCoverage")), 0);
+
+    const QString file = tmp.filePath(QStringLiteral("dhm.tif"));
+    presenter.answerFiles(platform::FileChoice{{file}, 1});
+    run();
+    EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetCoverage")), 1);
+    EXPECT_EQ(statusText(form), QStringLiteral("OK...WCS-kort hentet..."));
+    ASSERT_TRUE(d.terrainActive && d.terrainGrid);
+    EXPECT_EQ(d.terrainGrid->width, 100);
+    EXPECT_EQ(d.terrainGrid->height, 70);
+
+    d.terrainActive = false;
+    d.terrainGrid.reset();
+    server.stop();
+    presenter.answerFiles(platform::FileChoice{{file}, 1});
+    run();
+    EXPECT_EQ(statusText(form), QStringLiteral("Fejl ved WCS-kald..."));
+    EXPECT_FALSE(d.terrainActive); // the older file of that name is not loaded
+}
+
+} // namespace
+} // namespace kvp

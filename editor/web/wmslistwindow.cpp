@@ -1,0 +1,178 @@
+#include "editor/web/wmslistwindow.h"
+
+#include "common/data/filekinds.h"
+#include "common/data/servicelists.h"
+#include "common/data/suitestate.h"
+#include "common/dialogs/errorwindow.h"
+#include "common/dialogs/smalldialogs.h"
+#include "editor/web/core/servicetable.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kvp::web {
+
+namespace {
+
+auto Table() { return TableOf(suite().wmsList, suite().wmsCount); }
+
+QToolButton* Button(QWidget* parent, const QString& text, const QString& hint) {
+    auto* b = new QToolButton(parent);
+    b->setText(text);
+    b->setToolTip(hint);
+    return b;
+}
+
+void RefuseFull() { ShowError(ServiceTableFullText(int(serviceListSize)), false); }
+
+} // namespace
+
+TWMSListF::TWMSListF(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {
+    setWindowTitle(QStringLiteral("WEB Map Server (WMS)"));
+    setMinimumSize(400, 150);
+    auto* layout = new QVBoxLayout(this);
+    menu = new QMenuBar(this);
+    layout->setMenuBar(menu);
+    QMenu* list = menu->addMenu(QStringLiteral("&Liste"));
+    list->addAction(QStringLiteral("&Hent liste"), this, &TWMSListF::Hentliste1Click);
+    list->addAction(QStringLiteral("&Gem liste"), this, &TWMSListF::Gemliste1Click);
+    QMenu* functions = menu->addMenu(QStringLiteral("&Funktioner"));
+    functions->addAction(QStringLiteral("&Ny"), this, &TWMSListF::Ny1Click)->setStatusTip(QStringLiteral("Angiv ny WMS-kilde"));
+    functions->addAction(QStringLiteral("&Kopiér"), this, &TWMSListF::kopir1Click)->setStatusTip(QStringLiteral("Kopiér WMS-kilde"));
+    functions->addAction(QStringLiteral("&Fravælg alle"), this, &TWMSListF::Fravlgalle1Click)
+        ->setStatusTip(QStringLiteral("Fravælg visning fra alle WMS-kilder"));
+    functions->addAction(QStringLiteral("&Slet"), this, &TWMSListF::Slet1Click)->setStatusTip(QStringLiteral("Slet WMS-kilde fra listen"));
+    functions->addAction(QStringLiteral("&Egenskaber"), this, [this] {
+        if (selectedRow() >= 0 && onCapabilities) onCapabilities();
+    })->setStatusTip(QStringLiteral("Vis Capability-dokument for WMS-kilde"));
+
+    CListBox1 = new QListWidget(this);
+    layout->addWidget(CListBox1, 1);
+    connect(CListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (filling_ || row < 0 || row >= suite().wmsCount) return;
+        suite().wmsEdit = suite().wmsList[size_t(row)];
+        suite().wmsIndex = row;
+        suite().wmsLoaded = true;
+    });
+    connect(CListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (!filling_) rowChecked(CListBox1->row(item), item->checkState() == Qt::Checked);
+    });
+
+    auto* buttons = new QHBoxLayout;
+    SpeedButton3 = Button(this, QStringLiteral("Opdatér"), QStringLiteral("Opdater WMS-kort"));
+    SpeedButton6 = Button(this, QStringLiteral("Info"), QStringLiteral("WMS Feature Info"));
+    SpeedButton1 = Button(this, QStringLiteral("Op"), QStringLiteral("Ryk aktiv op i liste"));
+    SpeedButton2 = Button(this, QStringLiteral("Ned"), QStringLiteral("Ryk aktiv ned i liste"));
+    CheckBox2 = new QCheckBox(QStringLiteral("Auto opdatering"), this);
+    CheckBox2->setToolTip(QStringLiteral("Auto opdatér ved navigering"));
+    CheckBox1 = new QCheckBox(QStringLiteral("Log"), this);
+    CheckBox1->setToolTip(QStringLiteral("Log WMS-kald til resultatfil (skal være aktiv)"));
+    Button1 = new QPushButton(QStringLiteral("&Luk"), this);
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton3, SpeedButton6, SpeedButton1, SpeedButton2, CheckBox2, CheckBox1})
+        buttons->addWidget(w);
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    layout->addLayout(buttons);
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { if (onUpdate) onUpdate(); });
+    connect(SpeedButton6, &QToolButton::clicked, this, [this] { if (onFeatureInfo) onFeatureInfo(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { moveSelected(-1); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { moveSelected(1); });
+    connect(Button1, &QPushButton::clicked, this, &QWidget::close);
+    UpdateListBox();
+}
+
+void TWMSListF::UpdateListBox() {
+    filling_ = true;
+    CListBox1->clear();
+    const SuiteTables& s = suite();
+    for (int i = 0; i < s.wmsCount; ++i) {
+        auto* item = new QListWidgetItem(s.wmsList[size_t(i)].Navn, CListBox1);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(s.wmsList[size_t(i)].Aktiv ? Qt::Checked : Qt::Unchecked);
+    }
+    if (s.wmsLoaded && s.wmsIndex >= 0 && s.wmsIndex < s.wmsCount) CListBox1->setCurrentRow(s.wmsIndex);
+    filling_ = false;
+}
+
+int TWMSListF::selectedRow() const { return CListBox1->currentRow(); }
+
+void TWMSListF::selectRow(int row) { CListBox1->setCurrentRow(row); }
+
+void TWMSListF::rowChecked(int row, bool checked) {
+    if (row < 0 || row >= suite().wmsCount) return;
+    WMS_Type& e = suite().wmsList[size_t(row)];
+    e.Aktiv = checked;
+    if (!checked && onDeactivated) onDeactivated(e);
+}
+
+void TWMSListF::Ny1Click() {
+    if (!Table().appendNew(QStringLiteral("Ny WMS"))) return RefuseFull();
+    UpdateListBox();
+}
+
+void TWMSListF::kopir1Click() {
+    const int r = selectedRow();
+    if (r < 0) return;
+    if (!Table().appendCopy(r)) return RefuseFull();
+    suite().wmsIndex = suite().wmsCount - 1;
+    UpdateListBox();
+    selectRow(suite().wmsCount - 1);
+}
+
+void TWMSListF::Slet1Click() {
+    const int r = selectedRow();
+    if (r < 0 || r >= suite().wmsCount) return;
+    if (!accept_win(QStringLiteral("Slet service ") + suite().wmsList[size_t(r)].Navn + QStringLiteral("?"))) return;
+    Table().remove(r);
+    SuiteTables& s = suite();
+    if (s.wmsIndex >= s.wmsCount) s.wmsIndex = std::max(0, s.wmsCount - 1);
+    UpdateListBox();
+}
+
+void TWMSListF::Fravlgalle1Click() {
+    Table().deselectAll();
+    UpdateListBox();
+}
+
+void TWMSListF::moveSelected(int step) {
+    const int r = selectedRow();
+    if (!Table().move(r, step)) return;
+    suite().wmsIndex = r + step;
+    UpdateListBox();
+    selectRow(r + step);
+}
+
+void TWMSListF::Hentliste1Click() {
+    QString name = QStringLiteral("mavwms.par");
+    SuiteFileDialog dialog;
+    dialog.offered = ServiceListPath(name);
+    dialog.title = QStringLiteral("Hent WMS-liste");
+    dialog.kind = 2;
+    dialog.filterIndex = 2;
+    if (!SelectSuiteFile(name, dialog)) return;
+    bool ok = false;
+    ReadWmsList(name, ok);
+    UpdateListBox();
+}
+
+void TWMSListF::Gemliste1Click() {
+    QString name = QStringLiteral("mavwms.par");
+    SuiteFileDialog dialog;
+    dialog.offered = ServiceListPath(name);
+    dialog.title = QStringLiteral("Gem WMS-liste");
+    dialog.kind = 2;
+    dialog.filterIndex = 2;
+    dialog.save = true;
+    if (!SelectSuiteFile(name, dialog)) return;
+    bool ok = false;
+    SaveWmsList(name, ok);
+}
+
+} // namespace kvp::web
