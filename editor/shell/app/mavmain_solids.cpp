@@ -10,6 +10,7 @@
 #include "common/geometry/angle_units.h"
 #include "common/geometry/space_geometry.h"
 #include "editor/calc/core/codeconversion.h"
+#include "editor/calc/core/polygontriangulation.h"
 #include "editor/calc/core/picturesize.h"
 #include "editor/calc/cylinderform.h"
 #include "editor/calc/extrudeform.h"
@@ -122,6 +123,8 @@ void TMavMainForm::buildSolidEntries() {
     withHint(subMenuOrNew(topMenu(menuBar(), "&Rediger"), "Ob&jekt")
                  ->addAction(QStringLiteral("3&D"), this, &TMavMainForm::N3D2Click),
              "Ekstrudér i 3D");
+    subMenuOrNew(topMenu(menuBar(), "&Rediger"), "Ob&jekt")
+        ->addAction(QStringLiteral("&Triangulér"), this, &TMavMainForm::Triangulr1Click);
     QMenu* special = subMenuOrNew(draw, "3D - Speci&al-objekter");
     special->addAction(QStringLiteral("Omdrejnings-objekt"), this, &TMavMainForm::Omdrejningsobjekt1Click);
     withHint(special->addAction(QStringLiteral("&Omfangs-objekt"), this, &TMavMainForm::testM1Click),
@@ -510,6 +513,14 @@ void TMavMainForm::N3D2Click() {
     machine.setCursor();
 }
 
+void TMavMainForm::Triangulr1Click() {
+    if (machine.CommandRunning) return;
+    startFunction(*this, QStringLiteral("Trianguler objekt"));
+    machine.setState(951, 0);
+    machine.wr_prompt(QStringLiteral("Udpeg punkt på flade-kant"));
+    machine.setCursor();
+}
+
 void TMavMainForm::Projpunktflade3D1Click() {
     if (machine.checkDrawing()) return;
     startFunction(*this, QStringLiteral("Proj. punkt/flade (3D)"));
@@ -631,12 +642,13 @@ void TMavMainForm::orthogonal3DRounds() {
 bool TMavMainForm::spaceMouseDown(QPoint pos, Qt::MouseButton button) {
     DrawingState& d = drawing();
     const int state = machine.State;
-    if (state != 509 && state != 510 && state != 977 && state != 9491 && state != 944) return false;
+    if (state != 509 && state != 510 && state != 977 && state != 9491 && state != 944 && state != 951)
+        return false;
     if (button == Qt::RightButton) {
         machine.InfoState();
         return true;
     }
-    if (state == 944) {
+    if (state == 944 || state == 951) {
         punkttype* p = picker.select_point(d, pos, true, pickHost());
         if (!p && !picker.pickCancelled) {
             const QPointF at = screenToWorld(d, pos.x(), pos.y());
@@ -650,6 +662,18 @@ bool TMavMainForm::spaceMouseDown(QPoint pos, Qt::MouseButton button) {
         }
         d.objectCounter = objectIndexOf(d, p);
         copyUndoData(d, machine.FunctionText);
+        if (state == 951) {
+            // The triangles go into a group of their own, which stays the active group.
+            d.curGrp = getMaxGroup(d) + 1;
+            PolygonTriangulator triangulator;
+            triangulator.buildPolygonRing(d, d.objectCounter);
+            triangulator.triangulatePolygon(d);
+            triangulator.freePolygonRing();
+            d.drawingChanged = true;
+            if (d.pointCount > blockNumberingPoints) markBlocksOutdated(d);
+            plotpunkter(0);
+            return true;
+        }
         {
             const SolidGroup group(d);
             const bool absolute = extrudeMethod == ExtrudeMethod::Absolute ||

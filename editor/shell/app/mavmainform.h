@@ -1176,6 +1176,7 @@ class TMavMainForm : public QMainWindow,
     void Planfrapunkter3D1Click();   // "Flade fra punkter (3D)"
     void Quadblok1Click();           // "Quadblok"
     void N3D2Click();                // "3&D" of Rediger > Ob&jekt: 944
+    void Triangulr1Click();          // "&Triangulér" of Rediger > Ob&jekt: 951
     ExtrudeMethod extrudeMethod = ExtrudeMethod::Absolute;
     double extrudeValue = 10;
     bool extrudeTop = false;

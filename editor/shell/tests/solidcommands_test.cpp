@@ -453,6 +453,37 @@ TEST_F(SolidCommands, ExtrusionRaisesThePickedLineInANewGroup) {
     click(30, 30, Qt::RightButton);
 }
 
+TEST_F(SolidCommands, TriangulatedAreaGivesTwoTrianglesInAGroupThatStaysActive) {
+    DrawingState& d = drawing();
+    add(1, 0, 0, 1);
+    add(1, 10, 0, 2);
+    add(1, 10, 10, 3);
+    add(1, 0, 10, 4);
+    add(8, 0, 0, 1);
+    d.snapToPoints = true;
+    form->plotpunkter(0);
+    const int32_t group = getMaxGroup(d) + 1;
+    const int undo = d.undoLevels;
+    form->Triangulr1Click();
+    ASSERT_EQ(form->machine.State, 951);
+    click(30, 30); // nothing there
+    EXPECT_EQ(count(), before + 5);
+    click(10, 0);
+    EXPECT_EQ(d.undoLevels, undo + 1);
+    EXPECT_EQ(addedDigits(), QStringLiteral("11118") + QStringLiteral("118118"));
+    double area = 0;
+    const std::vector<const punkttype*> pts = added();
+    for (std::size_t i = 5; i + 2 < pts.size(); i += 3) {
+        EXPECT_EQ(pts[i]->grp, group);
+        area += std::abs((pts[i + 1]->xp - pts[i]->xp) * (pts[i + 2]->yp - pts[i]->yp) -
+                         (pts[i + 2]->xp - pts[i]->xp) * (pts[i + 1]->yp - pts[i]->yp)) / 2;
+    }
+    EXPECT_NEAR(area, 100.0, 1e-9);
+    EXPECT_EQ(d.curGrp, group); // the triangles' group stays the active one
+    EXPECT_EQ(form->machine.State, 951);
+    click(30, 30, Qt::RightButton);
+}
+
 TEST_F(SolidCommands, ParametricSettingsSavedAndReadBackThroughTheWindow) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("snegl.frm"));
