@@ -1,4 +1,5 @@
 #include "editor/render/renderer.h"
+#include "editor/render/thinstroke.h"
 
 #include "common/data/codes.h"
 #include "common/data/colours.h"
@@ -739,6 +740,15 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
             return;
         }
         painter.setBrush(brushOf(fc, brush));
+        // A one-pixel solid outline round one ring: the fill by the painter, the outline by the
+        // walk, as the painter strokes it after the fill.
+        if (!aa && !(multiRing && !ringEnds.empty()) && style == Qt::SolidLine && width == 1 &&
+            directImage(painter, pc) == image) {
+            painter.setPen(Qt::NoPen);
+            painter.drawPolygon(screenPolyline.data(), int(screenPolyline.size()), Qt::OddEvenFill);
+            ThinStroke::polygonOutline(*image, screenPolyline.data(), int(screenPolyline.size()), pc.rgb());
+            return;
+        }
         painter.setPen(aa ? QPen(Qt::NoPen) : pen);
         if (multiRing && !ringEnds.empty())
             painter.drawPath(path);
@@ -779,15 +789,27 @@ void Renderer::drawObject(QPainter& painter, QImage* image, const table_type* ro
     painter.drawPolyline(screenPolyline.data(), int(screenPolyline.size()));
 }
 
-bool Renderer::sweepPolyline(QPainter& painter, QImage* image, const QColor& colour, int width) {
-    if (!useWideStroke || !image || width < 2 || painter.device() != image || colour.alpha() != 255)
-        return false;
+QImage* Renderer::directImage(QPainter& painter, const QColor& colour) const {
+    QPaintDevice* device = painter.device();
+    if (!useWideStroke || !device || device->devType() != QInternal::Image || colour.alpha() != 255) return nullptr;
     if (painter.hasClipping() || !painter.transform().isIdentity() ||
         painter.testRenderHint(QPainter::Antialiasing) ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver || !WideStroke::suits(*image))
-        return false;
-    return wideStroke.strokePolyline(*image, screenPolyline.data(), int(screenPolyline.size()), width,
-                                     colour.rgb());
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    return WideStroke::suits(*image) ? image : nullptr;
+}
+
+bool Renderer::sweepPolyline(QPainter& painter, QImage* image, const QColor& colour, int width) {
+    if (!image || width < 1 || directImage(painter, colour) != image) return false;
+    const QPoint* points = screenPolyline.data();
+    const int n = int(screenPolyline.size());
+    if (width == 1) {
+        // A ring whose last point lies on its first is stroked as a closed outline.
+        if (n >= 2 && points[0] == points[n - 1]) return ThinStroke::polygonOutline(*image, points, n, colour.rgb());
+        return ThinStroke::polyline(*image, points, n, colour.rgb());
+    }
+    return wideStroke.strokePolyline(*image, points, n, width, colour.rgb());
 }
 
 const QPen& Renderer::penOf(const QColor& colour, int width, Qt::PenStyle style) {
@@ -1000,10 +1022,18 @@ void Renderer::DrawDottedLine(QPainter& painter, QPoint p1, QPoint p2, Qt::PenSt
         painter.setPen(pen);
     }
     const double ux = (p2.x() - p1.x()) / len, uy = (p2.y() - p1.y()) / len;
+    // The pieces straight into the image where the painter's state allows; a piece of one
+    // pixel (its ends on one point) by the painter.
+    const QColor colour = painter.pen().color();
+    QImage* image = penWidth >= 1 ? directImage(painter, colour) : nullptr;
     for (int k = 0; k * period < len; ++k) {
         const double a = k * period, b = std::min(a + piece, len);
-        painter.drawLine(QPoint(int(std::lround(p1.x() + ux * a)), int(std::lround(p1.y() + uy * a))),
-                         QPoint(int(std::lround(p1.x() + ux * b)), int(std::lround(p1.y() + uy * b))));
+        const QPoint ends[2] = {QPoint(int(std::lround(p1.x() + ux * a)), int(std::lround(p1.y() + uy * a))),
+                                QPoint(int(std::lround(p1.x() + ux * b)), int(std::lround(p1.y() + uy * b)))};
+        if (image && (penWidth == 1 ? ThinStroke::line(*image, ends[0], ends[1], colour.rgb())
+                                    : wideStroke.strokePolyline(*image, ends, 2, penWidth, colour.rgb())))
+            continue;
+        painter.drawLine(ends[0], ends[1]);
     }
 }
 
@@ -1014,6 +1044,10 @@ void Renderer::plot_point(QPainter& painter, int x, int y, bool solid, int size,
     if (size <= 0) size = settings.cloudPixelSize;
     const QColor c = settings.coloursOn ? markColour(colour) : colourOfIndex(0, s);
     if (!c.isValid()) return;
+    if (lineFactor == 1 && size >= 1) {
+        if (QImage* image = directImage(painter, c))
+            if (ThinStroke::square(*image, x, y, size, c.rgb(), qRgb(255, 255, 255), solid)) return;
+    }
     painter.setPen(penOf(c, lineFactor, Qt::SolidLine));
     static const QBrush white(Qt::white), none(Qt::NoBrush);
     painter.setBrush(solid ? white : none);

@@ -350,9 +350,13 @@ class Renderer {
     void drawPoints(QPainter& painter, QImage* image, RenderResult& result, bool printing);
     void drawObject(QPainter& painter, QImage* image, const table_type* row, int code, bool printing,
                     bool highlightOff);
-    // screenPolyline by the sweep when useWideStroke and the painter's state allow; false when
-    // the painter must draw it.
+    // screenPolyline by the sweep (width 2 or more) or the one-pixel walk (width 1) when
+    // useWideStroke and the painter's state allow; false when the painter must draw it.
     bool sweepPolyline(QPainter& painter, QImage* image, const QColor& colour, int width);
+    // The image under painter when shapes of the opaque colour may be written into its pixels
+    // as the painter would draw them (useWideStroke, no clip, transform, antialiasing or
+    // other composition); null when the painter must draw.
+    QImage* directImage(QPainter& painter, const QColor& colour) const;
     void drawTexts(QPainter& painter, RenderResult& result, bool printing);
     void drawLabels(QPainter& painter);
     void drawSelection(QPainter& painter);

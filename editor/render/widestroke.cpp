@@ -81,12 +81,16 @@ bool WideStroke::strokePolyline(QImage& image, const QPoint* points, int count, 
     const double h = width / 2.0;
     colour |= 0xff000000u;
     const int segments = n - 1;
-    // Unit direction of segment i.
-    const auto direction = [&](int i, double& ux, double& uy) {
+    // Unit direction of each segment, once: a join reads those of both its segments.
+    directions.resize(std::size_t(segments));
+    for (int i = 0; i < segments; ++i) {
         const double dx = distinct[std::size_t(i + 1)].x() - distinct[std::size_t(i)].x();
         const double dy = distinct[std::size_t(i + 1)].y() - distinct[std::size_t(i)].y();
         const double len = std::hypot(dx, dy);
-        ux = dx / len, uy = dy / len;
+        directions[std::size_t(i)] = {dx / len, dy / len};
+    }
+    const auto direction = [&](int i, double& ux, double& uy) {
+        ux = directions[std::size_t(i)].first, uy = directions[std::size_t(i)].second;
     };
     const auto fixedPoint = [](double x, double y) { return Fixed{toFixed(x), toFixed(y)}; };
     for (int i = 0; i < segments; ++i) {

@@ -15,6 +15,7 @@
 #include <QRgb>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace kvp {
@@ -35,6 +36,7 @@ class WideStroke {
     };
     void fillConvex(QImage& image, const Fixed* v, int n, QRgb colour);
     std::vector<QPoint> distinct;
+    std::vector<std::pair<double, double>> directions;
     std::vector<int> rowMin, rowMax;
 };
 

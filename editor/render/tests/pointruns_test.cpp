@@ -111,10 +111,11 @@ class PointRuns : public ::testing::Test {
         RenderResult result;
         int skipped = 0;
     };
-    Drawn draw(bool byRuns) {
+    Drawn draw(bool byRuns, bool ownPixels = true) {
         Drawn out{QImage(640, 480, QImage::Format_RGB32), {}, 0};
         Renderer r(d);
         r.useRunIndex = byRuns;
+        r.useWideStroke = ownPixels;
         r.settings.labelMode = QStringLiteral("P");
         out.result = r.plotpunkter(out.image);
         out.skipped = r.runsSkipped;
@@ -208,6 +209,27 @@ TEST_F(PointRuns, EditsOnTheListShowWithoutAWordToTheIndex) {
         const Drawn after = draw(true);
         EXPECT_FALSE(after.image == before) << e.what;
         EXPECT_TRUE(after.image == draw(false).image) << e.what;
+    }
+}
+
+// The lines, dashes, outlines and point marks the redraw writes into the image itself against
+// the picture of the same redraw drawn wholly by the painter, from the whole drawing (point
+// squares, one-pixel outlines) to a close window (wide lines, long dashes).
+TEST_F(PointRuns, TheRedrawsOwnPixelsGiveThePaintersPicture) {
+    for (const view_type& window : {view_type{0, 0, side, side, 0}, view_type{300, 300, 500, 500, 0},
+                                    view_type{450, 450, 510, 510, 0}}) {
+        d.viewTable[1] = window;
+        const QImage own = draw(true, true).image, painter = draw(true, false).image;
+        int differing = 0, inked = 0;
+        const QRgb paper = painter.pixel(0, 0);
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x) {
+                inked += painter.pixel(x, y) != paper;
+                differing += own.pixel(x, y) != painter.pixel(x, y);
+            }
+        // As in the stroke tests: a pixel whose centre lies on an edge may fall the other way.
+        EXPECT_LE(differing, inked / 200) << window.xmax - window.xmin << " m across, " << inked << " inked";
+        EXPECT_GT(inked, 5000);
     }
 }
 
