@@ -584,6 +584,12 @@ class TMavMainForm : public QMainWindow,
     void VisiGoogleEarth1Click();
     void GoogleMaps1Click();
     void GemListe1Click();
+    // --- GML, CityGML, GPX and warehouse-converter imports (mavmain_gisread.cpp) -----------
+    void CityGML1Click();
+    void GMLformat1Click();
+    void GPXformat1Click();
+    void GeoMedia1Click();
+    void readGmlCommand(bool cityGml);
     // --- Profiles (mavmain_profiles.cpp) -----------------------------------------------------
     // Konstruktion > Profiler: "Profil (&objekt)" from the selected points; "Profil (&linje)"
     // (state 525: the picked line's profile in the window "Profil"). "&Profil (punkter)" and
