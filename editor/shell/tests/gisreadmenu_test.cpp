@@ -83,6 +83,30 @@ TEST_F(GisReadMenu, GmlAsksThemesAndHeightsAndAnEmptyThemeStops) {
     EXPECT_TRUE(drawing().drawingChanged);
 }
 
+TEST_F(GisReadMenu, CityGmlWritesTheChosenCodeTableAndSaysSoOrThatItCannot) {
+    const QString gml = file("city.gml", R"(<c xmlns:gml="g" xmlns:bldg="b" xmlns:app="a">
+ <bldg:Building><gml:Polygon gml:id="P1"><gml:exterior><gml:LinearRing><gml:posList>0 0 1 1 0 1 1 1 1</gml:posList></gml:LinearRing></gml:exterior></gml:Polygon></bldg:Building>
+ <app:ParameterizedTexture><app:imageURI>t.jpg</app:imageURI><app:target uri="#P1"/></app:ParameterizedTexture></c>)");
+    const QString table = dir.filePath(QStringLiteral("city.kod"));
+    for (const QString& target : {table, dir.filePath(QStringLiteral("no/such/city.kod"))}) {
+        SCOPED_TRACE(target.toStdString());
+        resetDrawing();
+        presenter.answerFiles(platform::FileChoice{{gml}, 1})
+            .answerText(QStringLiteral("BUILDING"))
+            .answer(platform::Button::Yes)
+            .answerFiles(platform::FileChoice{{target}, 1});
+        importEntry(form, "&CityGML")->trigger();
+        EXPECT_EQ(drawing().pointCount, 3);
+        EXPECT_EQ(PktnrBase(drawing().pointHead->pkode), QStringLiteral("100"));
+        if (target == table) {
+            EXPECT_TRUE(shown(QLatin1Char('"') + table + QStringLiteral("\" gemt !")));
+            EXPECT_TRUE(QFile::exists(table));
+        } else {
+            EXPECT_TRUE(shown(QStringLiteral("Filen ") + target + QStringLiteral(" kan ikke gemmes !")));
+        }
+    }
+}
+
 TEST_F(GisReadMenu, GpxReadsInTheProjectsSystem) {
     suite().coordSystem = QStringLiteral("UTM");
     suite().utmZone = QStringLiteral("32");

@@ -41,6 +41,7 @@ TEST(XmlScannerTest, PartsOfDocuments) {
         // whitespace normalised, entity and CDATA joined into one text, comments skipped
         {"<r>  a \n b &amp; <![CDATA[<c>]]><!-- x --></r>", "S:R C:a b & <c> /:R"},
         {"<r> <a/> </r>", "S:R E:A /:R"},
+        {"<r a=\"x>y\">\xc3\xa6\xf0\x9f\x98\x80<a k='>'/><b/></r>", "S:R[a=x>y] C:\xc3\xa6\xf0\x9f\x98\x80 E:A[k=>] E:B /:R"},
         // the declared encoding decides how bytes read
         {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>\xe6</r>", "S:R C:æ /:R"},
         {"<?xml version=\"1.0\" encoding=\"windows-1252\"?><r>\x80</r>", "S:R C:€ /:R"},
