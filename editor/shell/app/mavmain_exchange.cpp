@@ -61,10 +61,11 @@ void TMavMainForm::buildExchangeEntries() {
     disabled(import, QStringLiteral("G&PF-format"));
     connect(entry(import, QStringLiteral("&KML"), QStringLiteral("Indlæs KML-fil")), &QAction::triggered, this,
             &TMavMainForm::KMLformat1Click);
-    disabled(import, QStringLiteral("&CityGML"));
-    disabled(import, QStringLiteral("&GML-format"));
-    disabled(import, QStringLiteral("GP&X-format"));
-    disabled(import, QStringLiteral("GeoMedia"));
+    // GML, CityGML, GPX and warehouse-converter imports (mavmain_gisread.cpp)
+    connect(entry(import, QStringLiteral("&CityGML")), &QAction::triggered, this, &TMavMainForm::CityGML1Click);
+    connect(entry(import, QStringLiteral("&GML-format")), &QAction::triggered, this, &TMavMainForm::GMLformat1Click);
+    connect(entry(import, QStringLiteral("GP&X-format")), &QAction::triggered, this, &TMavMainForm::GPXformat1Click);
+    connect(entry(import, QStringLiteral("GeoMedia")), &QAction::triggered, this, &TMavMainForm::GeoMedia1Click);
     disabled(import, QStringLiteral("Mapinfo MIF/MID"));
 
     QMenu* exportMenu = subMenuOrNew(special, "&Eksport");

@@ -631,6 +631,12 @@ class TMavMainForm : public QMainWindow,
     punkttype* pickedPolygon1 = nullptr;     // first object of state 932
     TPolygonFrm1* polygonFrm1 = nullptr;     // made at first use
     TBufferFrm1* bufferFrm1 = nullptr;
+    // --- GML, CityGML, GPX and warehouse-converter imports (mavmain_gisread.cpp) -----------
+    void CityGML1Click();
+    void GMLformat1Click();
+    void GPXformat1Click();
+    void GeoMedia1Click();
+    void readGmlCommand(bool cityGml);
     // --- Profiles (mavmain_profiles.cpp) -----------------------------------------------------
     // Konstruktion > Profiler: "Profil (&objekt)" from the selected points; "Profil (&linje)"
     // (state 525: the picked line's profile in the window "Profil"). "&Profil (punkter)" and

@@ -7,8 +7,6 @@ namespace kvp::web {
 
 namespace {
 
-using Kind = XmlScanner::Kind;
-
 bool ReadNumber(const QString& t, double& v) {
     bool ok = false;
     v = t.trimmed().toDouble(&ok);
@@ -20,6 +18,7 @@ bool ReadNumber(const QString& t, double& v) {
 Capabilities ReadCapabilities(const QByteArray& document) {
     Capabilities c;
     XmlScanner scanner(document);
+    QStringList elements; // the open elements' names: the element a text part belongs to
     // Per open Layer element, its row in c.layers (-1 while it has no name): its title and
     // styles go to that row, never to another layer's.
     std::vector<int> open;
@@ -27,19 +26,23 @@ Capabilities ReadCapabilities(const QByteArray& document) {
     const auto row = [&]() -> CapabilityLayer* {
         return open.empty() || open.back() < 0 ? nullptr : &c.layers[size_t(open.back())];
     };
-    for (XmlScanner::Part p = scanner.next(); p.kind != Kind::End; p = scanner.next()) {
-        const QString& n = p.localName;
-        const bool tag = p.kind == Kind::StartTag || p.kind == Kind::EmptyTag;
-        const bool end = p.kind == Kind::EndTag;
+    while (scanner.scan()) {
+        const XmlScanner& p = scanner;
+        const XmlPart kind = p.part();
+        if (kind == XmlPart::StartTag) elements.push_back(p.name());
+        const QString n = kind == XmlPart::Content ? (elements.isEmpty() ? QString() : elements.back()) : p.name();
+        if (kind == XmlPart::EndTag && !elements.isEmpty()) elements.pop_back();
+        const bool tag = kind == XmlPart::StartTag || kind == XmlPart::EmptyTag;
+        const bool end = kind == XmlPart::EndTag;
         if (tag && n == QStringLiteral("LAYER")) {
-            if (p.kind == Kind::StartTag) open.push_back(-1);
+            if (kind == XmlPart::StartTag) open.push_back(-1);
             inStyle = false;
         } else if (end && n == QStringLiteral("LAYER")) {
             if (open.empty()) break; // an unbalanced document
             open.pop_back();
             inStyle = false;
         } else if (tag && n == QStringLiteral("STYLE")) {
-            inStyle = p.kind == Kind::StartTag;
+            inStyle = kind == XmlPart::StartTag;
             if (inStyle && row()) row()->styles.push_back({});
         } else if (end && n == QStringLiteral("STYLE")) {
             inStyle = false;
@@ -62,32 +65,32 @@ Capabilities ReadCapabilities(const QByteArray& document) {
                 c.boxes.push_back(b);
             }
         } else if (n == QStringLiteral("GETMAP") && (tag || end)) {
-            inGetMap = p.kind == Kind::StartTag;
+            inGetMap = kind == XmlPart::StartTag;
         } else if (n == QStringLiteral("GET") && (tag || end)) {
-            inGet = p.kind == Kind::StartTag;
-        } else if (p.kind == Kind::Text) {
+            inGet = kind == XmlPart::StartTag;
+        } else if (kind == XmlPart::Content) {
             if (n == QStringLiteral("FORMAT") && inGetMap) {
-                if (!c.formats.contains(p.text)) c.formats.append(p.text);
+                if (!c.formats.contains(p.content())) c.formats.append(p.content());
             } else if (!open.empty() && (n == QStringLiteral("SRS") || n == QStringLiteral("CRS"))) {
                 // A 1.1.1 server may list several systems in one element, blank-separated.
-                for (const QString& s : p.text.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                for (const QString& s : p.content().toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts))
                     if (!c.referenceSystems.contains(s)) c.referenceSystems.append(s);
             } else if (!open.empty() && n == QStringLiteral("NAME")) {
                 if (inStyle) {
-                    if (row() && !row()->styles.empty()) row()->styles.back().name = p.text;
+                    if (row() && !row()->styles.empty()) row()->styles.back().name = p.content();
                 } else if (open.back() < 0) {
                     CapabilityLayer l;
-                    l.name = p.text;
+                    l.name = p.content();
                     l.depth = int(open.size());
                     c.layers.push_back(l);
                     open.back() = int(c.layers.size()) - 1;
                 }
             } else if (n == QStringLiteral("TITLE") && !inStyle && row()) {
-                row()->title = FixUtf8Letters(p.text);
+                row()->title = FixUtf8Letters(p.content());
             }
         }
     }
-    c.ok = !scanner.error();
+    c.ok = !scanner.hasError();
     return c;
 }
 

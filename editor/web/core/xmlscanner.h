@@ -1,42 +1,65 @@
 #pragma once
-// Pull scanner of XML documents for the readers of server answers and exchange files: start
-// tags, empty-element tags (one part, not a start and an end), end tags and trimmed text
-// (CDATA included), each with its upper-cased name (prefix kept, "WMS:LAYER"), its local name
-// upper-cased ("LAYER"), its attributes and, for tags, the raw tag text as it stands in the
-// document. A document that is not well-formed yields the parts before the error, then End
-// with error() set.
+// A pull scanner over XML text: start tags, empty tags (an element written "<a .../>" comes
+// as one part), end tags and character data, in document order. Names come upper-cased with
+// the Danish letters and without their namespace prefix; the raw text of each tag is kept.
+// With whitespace normalisation, character data is trimmed with its inner runs of
+// whitespace made one blank, and data that is only whitespace is skipped. Consecutive
+// character data (entities, CDATA) comes as one part.
+//
+// The encoding is taken from a byte-order mark or the XML declaration (UTF-8 otherwise).
+// Malformed XML ends the scan where it fails: scan() gives false and error() says why.
+#include <QByteArray>
 #include <QString>
-#include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
 
-namespace kvp::web {
+#include <utility>
+#include <vector>
+
+namespace kvp {
+
+enum class XmlPart { StartTag, EmptyTag, EndTag, Content };
+
+struct XmlAttribute {
+    QString name;  // as written, prefix included ("gml:id")
+    QString value;
+};
 
 class XmlScanner {
   public:
-    enum class Kind { StartTag, EmptyTag, EndTag, Text, End };
-    struct Part {
-        Kind kind = Kind::End;
-        QString name, localName; // upper-cased; for text, those of the enclosing element
-        QString text;            // trimmed content, or the raw tag text
-        QXmlStreamAttributes attributes;
-        // The value of the attribute with this qualified name, compared ignoring case.
-        QString attribute(const QString& qualifiedName) const;
-    };
+    explicit XmlScanner(const QByteArray& bytes, bool normaliseWhitespace = true);
 
-    explicit XmlScanner(const QString& document);
-    explicit XmlScanner(const QByteArray& document);
+    // The next part; false at the end of the document or at an error.
+    bool scan();
 
-    Part next();
-    bool error() const { return failed_; }
-    QString errorString() const { return reader_.errorString(); }
+    XmlPart part() const { return m_part; }
+    // Upper-cased local name of the tag (empty for content).
+    const QString& name() const { return m_name; }
+    // The raw text of the tag, "<" to ">".
+    const QString& tagText() const { return m_tagText; }
+    const std::vector<XmlAttribute>& attributes() const { return m_attributes; }
+    // The value of the attribute with this name as written ("xlink:href"), compared ignoring
+    // case; empty when the tag has none.
+    QString attribute(QStringView name) const;
+    // Character data of a content part.
+    const QString& content() const { return m_content; }
+
+    bool hasError() const { return !m_error.isEmpty(); }
+    const QString& error() const { return m_error; }
 
   private:
-    QString doc_;
-    QXmlStreamReader reader_;
-    QStringList open_; // names of the open elements, for text parts
-    QStringList openLocal_;
-    bool skipEnd_ = false;
-    bool failed_ = false;
+    bool readToken();
+    void takeElement();
+
+    QString m_text;
+    QXmlStreamReader m_xml;
+    bool m_normalise;
+    bool m_pending = false; // a token read ahead while gathering character data
+    XmlPart m_part = XmlPart::Content;
+    QString m_name, m_tagText, m_content, m_error;
+    std::vector<XmlAttribute> m_attributes;
 };
 
-} // namespace kvp::web
+// The element name as the readers compare it: without prefix, upper-cased (TextToUpper).
+QString xmlCompareName(QStringView qualifiedName);
+
+} // namespace kvp

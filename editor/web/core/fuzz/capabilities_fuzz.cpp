@@ -26,12 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         kvp::fuzz::expect(BoxOf(c, c.boxes[i].RefSys) == &c.boxes[i], "two boxes of one reference system");
 
     int depth = 0;
-    XmlScanner s(bytes);
-    for (XmlScanner::Part p = s.next(); p.kind != XmlScanner::Kind::End; p = s.next()) {
-        if (p.kind == XmlScanner::Kind::StartTag) ++depth;
-        if (p.kind == XmlScanner::Kind::EndTag) --depth;
+    kvp::XmlScanner s(bytes);
+    while (s.scan()) {
+        if (s.part() == kvp::XmlPart::StartTag) ++depth;
+        if (s.part() == kvp::XmlPart::EndTag) --depth;
         kvp::fuzz::expect(depth >= 0, "an end tag without its start");
-        if (p.kind != XmlScanner::Kind::Text) kvp::fuzz::expect(p.text.startsWith(QLatin1Char('<')), "a raw tag that is no tag");
+        if (s.part() != kvp::XmlPart::Content)
+            kvp::fuzz::expect(s.tagText().startsWith(QLatin1Char('<')), "a raw tag that is no tag");
     }
     return 0;
 }

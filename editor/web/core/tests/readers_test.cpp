@@ -8,36 +8,40 @@
 namespace kvp::web {
 namespace {
 
-QString Parts(const QString& doc) {
+// The parts of a document, "<kind>:<name>:<raw tag or content>", the form the
+// capabilities reader walks.
+QString Parts(const char* doc) {
     static const char* kinds[] = {"S", "E", "/", "T"};
     QStringList out;
-    XmlScanner s(doc);
-    for (XmlScanner::Part p = s.next(); p.kind != XmlScanner::Kind::End; p = s.next())
-        out << QString::fromLatin1(kinds[int(p.kind)]) + QLatin1Char(':') + p.name + QLatin1Char(':') + p.text;
+    XmlScanner s{QByteArray(doc)};
+    while (s.scan())
+        out << QString::fromLatin1(kinds[int(s.part())]) + QLatin1Char(':') + s.name() + QLatin1Char(':') +
+                   (s.part() == XmlPart::Content ? s.content() : s.tagText());
     return out.join(QLatin1Char('|'));
 }
 
-TEST(XmlScanner, PartsOfADocument) {
+TEST(XmlScanner, PartsOfACapabilitiesDocument) {
     const struct {
         const char *doc, *parts;
     } cases[] = {
-        {"<a><b x='1'/><c>  tekst </c></a>", "S:A:<a>|E:B:<b x='1'/>|S:C:<c>|T:C:tekst|/:C:</c>|/:A:</a>"},
+        {"<a><b x='1'/><c>  tekst </c></a>", "S:A:<a>|E:B:<b x='1'/>|S:C:<c>|T::tekst|/:C:</c>|/:A:</a>"},
         {"<wms:Layer queryable=\"1\"><![CDATA[ x<y ]]></wms:Layer>",
-         "S:WMS:LAYER:<wms:Layer queryable=\"1\">|T:WMS:LAYER:x<y|/:WMS:LAYER:</wms:Layer>"},
+         "S:LAYER:<wms:Layer queryable=\"1\">|T::x<y|/:LAYER:</wms:Layer>"},
         {"<a t=\"a&gt;b\"><b/></a>", "S:A:<a t=\"a&gt;b\">|E:B:<b/>|/:A:</a>"},
         // Not well-formed: the parts before the error.
-        {"<a><b>x</c>", "S:A:<a>|S:B:<b>|T:B:x"},
+        {"<a><b>x</c>", "S:A:<a>|S:B:<b>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Parts(QString::fromUtf8(c.doc)), QString::fromUtf8(c.parts)) << c.doc;
+    for (const auto& c : cases) EXPECT_EQ(Parts(c.doc), QString::fromUtf8(c.parts)) << c.doc;
 
     XmlScanner s(QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><n v=\"\xe6\xf8\xe5\">\xc6</n>"));
-    XmlScanner::Part p = s.next();
-    EXPECT_EQ(p.attribute(QStringLiteral("V")), QStringLiteral("æøå"));
-    EXPECT_EQ(s.next().text, QStringLiteral("Æ"));
-    XmlScanner bad(QStringLiteral("<a><b></a>"));
-    while (bad.next().kind != XmlScanner::Kind::End) {
+    ASSERT_TRUE(s.scan());
+    EXPECT_EQ(s.attribute(u"V"), QStringLiteral("æøå"));
+    ASSERT_TRUE(s.scan());
+    EXPECT_EQ(s.content(), QStringLiteral("Æ"));
+    XmlScanner bad(QByteArray("<a><b></a>"));
+    while (bad.scan()) {
     }
-    EXPECT_TRUE(bad.error());
+    EXPECT_TRUE(bad.hasError());
 }
 
 TEST(JsonValues, PathsInDocumentOrder) {

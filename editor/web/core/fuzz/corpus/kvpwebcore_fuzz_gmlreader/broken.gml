@@ -1,0 +1,1 @@
+<c xmlns:gml="g"><gml:Point><gml:pos>1 2</gml:pos></gml:Point><gml:Point><gml:pos>3 4</gml:Point>
