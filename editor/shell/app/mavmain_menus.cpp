@@ -221,6 +221,8 @@ void TMavMainForm::buildMenus() {
     buildGridEntries();
     // Profiles.
     buildProfileEntries();
+    // GIS import and export (after the exchange entries, whose G&IS entries it takes over).
+    buildGisEntries();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {
