@@ -127,6 +127,20 @@ TEST_F(OgrTest, PolygonWithTwoHolesImportsInnerRingsFirstAndExportsAsOnePolygon)
     EXPECT_EQ(out[2], QStringLiteral("1"));
 }
 
+TEST_F(OgrTest, GmlInteriorRingsEndWithSixInEitherGmlVersion) {
+    const QString gpkg = layerFromCsv(QStringLiteral("flade"), QString::fromLatin1(twoHoles));
+    for (const char* format : {"GML2", "GML3"}) {
+        const QString gml = path(QStringLiteral("flade_%1.gml").arg(QString::fromLatin1(format)));
+        run(QStringLiteral("ogr2ogr"), {QStringLiteral("-f"), QStringLiteral("GML"), QStringLiteral("-dsco"),
+                                        QStringLiteral("FORMAT=") + QString::fromLatin1(format), gml, gpkg});
+        resetDrawing();
+        ImportOptions o;
+        o.code = QStringLiteral("500");
+        ASSERT_EQ(getShapeFile(d, gml, QStringLiteral("flade"), o), 15) << format;
+        EXPECT_EQ(kinds(), QStringLiteral("111161111611118")) << format;
+    }
+}
+
 TEST_F(OgrTest, MultiPolygonMembersKeepTheirHolesAndLinesEndWithNine) {
     const QString src = layerFromCsv(
         QStringLiteral("multi"),
