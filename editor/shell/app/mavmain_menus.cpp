@@ -230,6 +230,8 @@ void TMavMainForm::buildMenus() {
     buildPolygonEntries();
     // Printing, print to picture and plotting.
     buildPrintEntries();
+    // GIS import and export (after the exchange entries, whose G&IS entries it takes over).
+    buildGisEntries();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Hjælp"));
     help->addAction(QStringLiteral("&Tastatur genveje - Navigation"), this, [] {

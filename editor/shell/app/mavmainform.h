@@ -59,6 +59,7 @@ class TRecentFileList2;
 class ToolWindow;
 class TKoteFrm;
 class Tmav3dF; // terrain grids and the 3D viewer
+class Tkvp3shpF; // GIS import
 class Tdan3DBitmapF;
 class TsymbRotFrm;
 class TzoomF;
@@ -642,6 +643,15 @@ class TMavMainForm : public QMainWindow,
     // (state 525: the picked line's profile in the window "Profil"). "&Profil (punkter)" and
     // "Profil (interpolering)" wait for their two-point picks and stay disabled.
     void buildProfileEntries();
+    // --- GIS import and export (mavmain_gis.cpp) ----------------------------------------------
+    // Special > G&IS: "&GIS/CAD" (the window "GIS --> KVP", made once and kept, not modal) and
+    // "E&xport" (the window "Export - GIS" for the selection). Window pick 1/14 fills the import
+    // window's area.
+    void buildGisEntries();
+    void Shapeformat1Click();
+    void Shapeformat2Click();
+    void shapeAreaPick(QPointF a, QPointF b);
+    Tkvp3shpF* gisImportForm = nullptr;
     void Objektprofil1Click();
     void Profillinje1Click();
     // A left click in state 525; false in every other state.

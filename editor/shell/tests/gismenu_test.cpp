@@ -1,0 +1,114 @@
+// The G&IS entries of the main window, offscreen: the export refused without a selection, the
+// import window kept between openings, and its area taken from two clicks on the map.
+#include "editor/shell/app/mavmainform.h"
+#include "editor/shell/tests/answeringservices.h"
+#include "editor/shell/tests/demoproject.h"
+#include "editor/shell/tests/mavtestapp.h"
+
+#include "editor/procedures/commandservices.h"
+#include "editor/procedures/drawingservices.h"
+#include "editor/procedures/drawingstate.h"
+#include "editor/procedures/viewtransform.h"
+#include "editor/web/gisimportwindow.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::MavTestApp);
+} // namespace
+
+namespace kvp {
+namespace {
+
+class GisMenu : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        loadProject(copyDemo(project));
+        form = std::make_unique<TMavMainForm>();
+        form->resize(900, 700);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->kvpplot(QString());
+        currentView(drawing()) = view_type{-50, -50, 50, 50, 0};
+        form->plotpunkter(0);
+        services = std::make_unique<ScopedDrawingServices>(DrawingServices{form.get(), form.get(), form.get(), &answers});
+        commands = std::make_unique<ScopedCommandServices>(answers);
+    }
+    void TearDown() override {
+        form->machine.InfoState();
+        drawing().drawingChanged = false;
+        commands.reset();
+        services.reset();
+        form->close();
+        form.reset();
+    }
+    QAction* menuEntry(const QString& path) const {
+        const QStringList parts = path.split(QLatin1Char('>'));
+        QList<QAction*> actions = form->menuBar()->actions();
+        QAction* hit = nullptr;
+        for (const QString& part : parts) {
+            hit = nullptr;
+            for (QAction* a : actions)
+                if (QString(a->text()).remove(QLatin1Char('&')) == part) hit = a;
+            if (!hit) return nullptr;
+            if (hit->menu()) actions = hit->menu()->actions();
+        }
+        return hit;
+    }
+    test::Answers answers;
+    std::unique_ptr<TMavMainForm> form;
+    std::unique_ptr<ScopedDrawingServices> services;
+    std::unique_ptr<ScopedCommandServices> commands;
+    QTemporaryDir project;
+};
+
+TEST_F(GisMenu, ExportNeedsASelectionAndTheImportWindowTakesItsAreaFromTwoClicks) {
+    QAction* exportEntry = menuEntry(QStringLiteral("Special>GIS>Export"));
+    QAction* importEntry = menuEntry(QStringLiteral("Special>GIS>GIS/CAD"));
+    ASSERT_TRUE(exportEntry && importEntry);
+    EXPECT_TRUE(exportEntry->isEnabled());
+    EXPECT_TRUE(importEntry->isEnabled());
+    for (punkttype* p = drawing().pointHead; p; p = p->next) p->selected = false;
+    for (txt_type* t = drawing().textHead; t; t = t->next) t->selected = false;
+    exportEntry->trigger();
+    EXPECT_TRUE(answers.errors.contains(QStringLiteral("Der er ikke valgt punkter !")));
+
+    importEntry->trigger();
+    ASSERT_TRUE(form->gisImportForm);
+    Tkvp3shpF* w = form->gisImportForm;
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("GIS --> KVP"));
+    EXPECT_TRUE(w->isVisible());
+    importEntry->trigger();
+    EXPECT_EQ(form->gisImportForm, w); // kept
+
+    w->PageControl1->setTabEnabled(3, true); // as once a layer is in the grid
+    w->CheckBox16->setChecked(true);
+    w->pickButton->click();
+    EXPECT_EQ(form->machine.State, 1);
+    EXPECT_EQ(form->machine.SubState, 14);
+    // Stored (xp, yp) = (-easting, northing): corners at easting 10..30, northing -20..5.
+    QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(drawing(), -10, -20));
+    QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(drawing(), -30, 5));
+    const auto value = [](const QLineEdit* e) { return e->text().toDouble(); };
+    EXPECT_NEAR(value(w->p1XEdit), 10, 0.2);
+    EXPECT_NEAR(value(w->p1YEdit), -20, 0.2);
+    EXPECT_NEAR(value(w->p2XEdit), 30, 0.2);
+    EXPECT_NEAR(value(w->p2YEdit), 5, 0.2);
+    EXPECT_NE(form->machine.State, 1);
+    w->close();
+}
+
+} // namespace
+} // namespace kvp
