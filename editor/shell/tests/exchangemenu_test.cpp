@@ -110,7 +110,7 @@ TEST_F(ExchangeMenu, EntriesWithAWorkerAreEnabledTheRestDisabled) {
         {import, "GP&X-format", true},
         {import, "GeoMedia", true},
         {import, "Mapinfo MIF/MID", false},
-        {childMenu(special(), QStringLiteral("G&IS")), "&GIS/CAD", false},
+        {childMenu(special(), QStringLiteral("G&IS")), "&GIS/CAD", true},
         {special(), "Opsætning FTP", false},
         {special(), "&Transformation", false},
     };
