@@ -8,6 +8,7 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
 
+#include <algorithm>
 #include <numbers>
 #include <vector>
 
@@ -149,6 +150,19 @@ void switchProjectSystem(const QString& targetName) {
     }
     ApplyTovrSettings(s);
     if (TovrFilesExist(s)) SaveTovrPar(s);
+}
+
+QString convertSelectionNational(const DrawingState& d, int zone, int direction) {
+    if (d.selCount <= 0) return QStringLiteral("Der er ikke valgt punkter !");
+    const QString& order = suite().axisOrder;
+    if (direction < 0 && order != QLatin1String("NW")) return QStringLiteral("Aktivt koordinatsystem skal være S34x/LOK");
+    if (direction > 0 && order != QLatin1String("NE")) return QStringLiteral("Aktivt koordinatsystem skal være UTM");
+    static const char* const national[] = {"S34J", "S34S", "S45B"};
+    const int z = std::clamp(zone, 1, 3);
+    const QString grid = QString::fromLatin1(national[z - 1]);
+    const QString utm = z == 3 ? QStringLiteral("UTM33") : QStringLiteral("UTM32");
+    return direction < 0 ? TransformStatusMessage(TransformStatus::NotSupported, grid, utm)
+                         : TransformStatusMessage(TransformStatus::NotSupported, utm, grid);
 }
 
 QString presetSourceSystem() {

@@ -44,6 +44,13 @@ SystemTransformResult transformDrawingBetweenSystems(DrawingState& d, const QStr
 // (axis order included) follow; tovr.par is written when it can be.
 void switchProjectSystem(const QString& target);
 
+// The selection between UTM and the national systems (zone 1: S34J and UTM32, 2: S34S and
+// UTM32, 3: S45B and UTM33; direction -1 national to UTM, 1 UTM to national). After the
+// command's own checks (a selection, the axis order of the source side) it gives the
+// not-supported message: no conversion for those systems is available, and the drawing is
+// never changed. Gives the message to show.
+QString convertSelectionNational(const DrawingState& d, int zone, int direction);
+
 // The source field's preset: "UTM32"/"UTM33" for UTM in zone 32/33, else the system name.
 QString presetSourceSystem();
 

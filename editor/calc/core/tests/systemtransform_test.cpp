@@ -194,5 +194,34 @@ TEST_F(SystemTransform, SwitchingTheProjectSystem) {
     }
 }
 
+TEST_F(SystemTransform, NationalConversionChecksThenSaysNotSupported) {
+    struct Case {
+        const char* axes;
+        int zone, direction;
+        bool selected;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"NE", 1, 1, false, "Der er ikke valgt punkter !"},
+        {"NW", 1, 1, true, "Aktivt koordinatsystem skal være UTM"},
+        {"NE", 2, -1, true, "Aktivt koordinatsystem skal være S34x/LOK"},
+        {"NE", 1, 1, true, "Transformation mellem UTM32 og S34J understøttes ikke"},
+        {"NW", 2, -1, true, "Transformation mellem S34S og UTM32 understøttes ikke"},
+        {"NE", 3, 1, true, "Transformation mellem UTM33 og S45B understøttes ikke"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        resetDrawing();
+        axes(c.axes);
+        punkttype* p = point("1", "100", -550000, 6200000);
+        p->selected = c.selected;
+        d.selCount = c.selected ? 1 : 0;
+        d.drawingChanged = false;
+        EXPECT_TRUE(convertSelectionNational(d, c.zone, c.direction).startsWith(QString::fromUtf8(c.message)));
+        EXPECT_EQ(p->xp, -550000);
+        EXPECT_FALSE(d.drawingChanged);
+    }
+}
+
 } // namespace
 } // namespace kvp
