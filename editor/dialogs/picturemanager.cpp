@@ -74,7 +74,9 @@ TPictF::TPictF(DrawingState& d, PictureWindowHost host, QWidget* parent)
         if (active()) m_host.movePicture();
     }) : nullptr);
     entry(edit, "&Rotér", "Rotér aktivt billede", [this] { Rotr1Click(); });
-    entry(edit, "Trans&formér", "Transformér aktivt billede", nullptr);
+    entry(edit, "Trans&formér", "Transformér aktivt billede", m_host.transformPicture ? std::function<void()>([this] {
+        if (activeOrError()) m_host.transformPicture();
+    }) : nullptr);
     entry(edit, "&Kopiér", nullptr, m_host.copyPicture ? std::function<void()>([this] {
         if (active()) m_host.copyPicture();
     }) : nullptr);

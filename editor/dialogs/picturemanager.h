@@ -42,6 +42,7 @@ struct PictureWindowHost {
     std::function<void()> afterFootprints;  // extents, margins and redraw after new data
     // Opens one picture (asking for its area when it has none): openPictureFile's error code.
     std::function<int(const QString&)> openOnePicture;
+    std::function<void()> transformPicture; // the common-point window in picture mode
 };
 
 class TPictF : public QWidget {

@@ -82,7 +82,9 @@ void TMavMainForm::buildExchangeEntries() {
     QMenu* gis = subMenuOrNew(special, "G&IS");
     disabled(gis, QStringLiteral("&GIS/CAD"));
     disabled(gis, QStringLiteral("E&xport"));
-    disabled(special, QStringLiteral("&Transformation"));
+    // Reference-system transformation (mavmain_transform.cpp).
+    connect(entry(special, QStringLiteral("&Transformation"), QStringLiteral("Transformér data mellem koordinatsystemer")),
+            &QAction::triggered, this, &TMavMainForm::KMSTrans1Click);
     disabled(special, QStringLiteral("Opsætning FTP"));
     QMenu* database = subMenuOrNew(special, "&Database");
     disabled(database, QStringLiteral("&Database"));

@@ -145,6 +145,7 @@ PictureWindowHost TMavMainForm::pictureHost() {
         plotpunkter(0);
     };
     h.showPictures = [this](bool on) { setPictures(on); };
+    h.transformPicture = [this] { pictureTransformClick(); }; // mavmain_transform.cpp
     h.canvasSize = [this] { return Image1->size(); };
     h.afterFootprints = [this] {
         DrawingState& d = drawing();

@@ -489,6 +489,9 @@ bool TMavMainForm::pointPickMouseDown(QPoint pos, Qt::MouseButton button) {
         // stays, so a later click replaces it.
         if (snappedPoint) polygonCodePicked(sub - 32, picks.pickCode);
         return true;
+    case 11: // the transformation table's current row and side (mavmain_transform.cpp)
+        transformTablePicked(x, y, z, snappedPoint);
+        return true;
     case 14:
     case 21:
     case 25: // printing: the page furniture's places

@@ -1,7 +1,9 @@
 // Transforming the selection by clicks on the map: the plane rotation about a picked centre by
 // two angle points or a typed angle (state 501), the projection onto a picked line (502) or
 // onto the plane of a picked object (1509), the rotation in space about a picked axis by a
-// typed angle (949), and the extrusion of the selection into 3D.
+// typed angle (949), and the extrusion of the selection into 3D. Also the common-point
+// transformation window with its map pick (12/11), the reference-system dialog and the
+// conversions of the selection between UTM and the national systems.
 #include "common/geometry/angle_units.h"
 #include "editor/dialogs/projectiondialog.h"
 #include "editor/procedures/drawingservices.h"
@@ -13,13 +15,18 @@
 #include "editor/procedures/selectionrework.h"
 #include "editor/procedures/selectiontransform.h"
 #include "editor/procedures/viewtransform.h"
+#include "editor/calc/core/systemtransform.h"
+#include "editor/calc/systemtransformdialog.h"
+#include "editor/calc/transformform.h"
 #include "editor/procedures/commandservices.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/app/menufind.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 
 namespace kvp {
 
@@ -34,6 +41,102 @@ void TMavMainForm::buildTransformEntries() {
         ->addAction(QStringLiteral("Proj. &valgte på linje"), this, &TMavMainForm::Projvalgte1Click);
     subMenuOrNew(topMenu(menuBar(), "&Konstruktion"), "&Diverse")
         ->addAction(QStringLiteral("Proj valgte til flade (3D)"), this, &TMavMainForm::ProjvalgtetilPlan3D1Click);
+    edit->addAction(QStringLiteral("&Transformér (2D/3D)"), this, &TMavMainForm::Transformr1Click)
+        ->setStatusTip(QStringLiteral("Transformér valgte data i 2D eller 3D"));
+    QMenu* national = subMenuOrNew(subMenuOrNew(chosen, "&Diverse"), "UTM/S34/S45");
+    const struct {
+        const char* caption;
+        int zone, direction;
+    } conversions[] = {{"S34J --> UTM32", 1, -1}, {"UTM32 --> S34J", 1, 1}, {"S34S --> UTM32", 2, -1},
+                       {"UTM32 --> S34S", 2, 1},  {"S45B --> UTM33", 3, -1}, {"UTM33 --> S45B", 3, 1}};
+    for (const auto& c : conversions) {
+        const int zone = c.zone, direction = c.direction;
+        national->addAction(QString::fromLatin1(c.caption), this,
+                            [this, zone, direction] { nationalConversionClick(zone, direction); });
+    }
+}
+
+// --- Common-point transformation ------------------------------------------------------------
+
+TransformWindowHost TMavMainForm::transformHost() {
+    TransformWindowHost h;
+    h.startPick = [this] {
+        machine.setState(12, 11);
+        machine.ClickStep = 1;
+        machine.wr_prompt(QStringLiteral("Udpeg punkt"));
+        machine.setCursor();
+    };
+    h.redraw = [this] { plotpunkter(0); };
+    h.endCommand = [this] {
+        markBlocksOutdated(drawing());
+        machine.setState(9999, 0);
+        plotpunkter(0);
+    };
+    h.centreOn = [this](double x, double y) {
+        centreViewOn(drawing(), x, y);
+        plotpunkter(0);
+    };
+    h.mark = [this](double x, double y, const QString& number, bool system) {
+        if (Image1->drawBitmap.isNull()) return;
+        const QPoint at = worldToScreen(drawing(), x, y);
+        QPainter painter(&Image1->drawBitmap);
+        const QColor colour = system ? QColor(255, 0, 0) : QColor(0, 0, 255);
+        painter.setPen(QPen(colour, 2));
+        painter.drawLine(at + QPoint(-4, 0), at + QPoint(4, 0));
+        painter.drawLine(at + QPoint(0, -4), at + QPoint(0, 4));
+        painter.drawText(at + QPoint(5, 5 + painter.fontMetrics().ascent()), number);
+        painter.end();
+        Image1->update();
+    };
+    h.hideMarker = [this] { shellServices().hideKShape(); };
+    return h;
+}
+
+TtransFrm* TMavMainForm::transFrm() {
+    if (!TransFrm) TransFrm = new TtransFrm(drawing(), transformHost(), this);
+    return TransFrm;
+}
+
+void TMavMainForm::Transformr1Click() {
+    if (machine.checkDrawing()) return;
+    if (drawing().selCount <= 0) {
+        dialogServices().ShowError(QStringLiteral("Der er ikke valgt punkter !"));
+        return;
+    }
+    transFrm()->showMode(false);
+}
+
+void TMavMainForm::pictureTransformClick() {
+    machine.FunctionText = QStringLiteral("Helmert transformation");
+    drawing().commandName = machine.FunctionText;
+    dialogServices().writeResultHeading(machine.FunctionText);
+    transFrm()->showMode(true);
+}
+
+void TMavMainForm::transformTablePicked(double x, double y, double z, const punkttype* snapped) {
+    // Without the window open a click has nowhere to go.
+    if (!TransFrm) return;
+    // A point hit gives its own height, whatever the snap settings give the click.
+    TransFrm->pointPicked(snapped, x, y, snapped ? snapped->zp : z);
+}
+
+// --- Reference systems ----------------------------------------------------------------------
+
+void TMavMainForm::KMSTrans1Click() {
+    if (machine.checkDrawing()) return;
+    DrawingState& d = drawing();
+    machine.FunctionText = QStringLiteral("System transformation");
+    d.commandName = machine.FunctionText;
+    TKMSTransF dialog(d, this);
+    dialog.ComboBox1->setEditText(presetSourceSystem());
+    dialog.ComboBox2->setEditText(QString());
+    dialog.exec();
+    plotpunkter(0);
+}
+
+void TMavMainForm::nationalConversionClick(int zone, int direction) {
+    if (machine.checkDrawing()) return;
+    dialogServices().ShowError(convertSelectionNational(drawing(), zone, direction));
 }
 
 bool TMavMainForm::startSelectionPick(int state, const QString& function, const QString& prompt) {

@@ -93,6 +93,8 @@ class TFotoImportF;
 class TImage32ViewF;
 class TRectBox2;
 class TKonsPktForm;
+class TtransFrm;            // trans29
+struct TransformWindowHost; // trans29
 class TaddPktFrm;
 class TaddPkt4Frm;
 class TradFrm;
@@ -977,6 +979,19 @@ class TMavMainForm : public QMainWindow,
     // A click converted with grid snapping and snapped; z takes a snapped height under "Snap Z".
     QPointF snappedClick(QPoint pos, double& z);
     int firstWindowPoint = 1;    // state 501: 1 centre, 2 first angle point, 0 second
+
+    // --- Common-point and reference-system transformations, the selection between UTM and
+    // the national systems (mavmain_transform.cpp; area trans29) ----------------------------
+    void Transformr1Click();       // "&Transformér (2D/3D)": the common-point window, point mode
+    void KMSTrans1Click();         // "&Transformation": the reference-system dialog
+    void pictureTransformClick();  // the picture window's "Trans&formér": picture mode
+    // UTM32/33 <-> S34J, S34S, S45B of the selection (zone 1..3, direction -1 or 1).
+    void nationalConversionClick(int zone, int direction);
+    TtransFrm* transFrm();
+    TransformWindowHost transformHost();
+    // State 12/11: a click for the transformation table's current row and side.
+    void transformTablePicked(double x, double y, double z, const punkttype* snapped);
+    TtransFrm* TransFrm = nullptr;
     double rotation3DAngle = 0;  // state 949, radians
 
     void buildObjectEditEntries();

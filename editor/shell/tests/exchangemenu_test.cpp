@@ -112,7 +112,7 @@ TEST_F(ExchangeMenu, EntriesWithAWorkerAreEnabledTheRestDisabled) {
         {import, "Mapinfo MIF/MID", false},
         {childMenu(special(), QStringLiteral("G&IS")), "&GIS/CAD", true},
         {special(), "Opsætning FTP", false},
-        {special(), "&Transformation", false},
+        {special(), "&Transformation", true}, // the reference-system dialog
     };
     for (const auto& c : cases) {
         QAction* a = action(c.menu, QString::fromUtf8(c.text));
