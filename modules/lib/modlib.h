@@ -17,6 +17,7 @@
 #include "modules/lib/messages.h"
 #include "modules/lib/nextpnr.h"
 #include "modules/lib/pointarrays.h"
+#include "modules/lib/pointdialogs.h"
 #include "modules/lib/readers.h"
 #include "modules/lib/record_listing.h"
 #include "modules/lib/reference.h"

@@ -408,8 +408,17 @@ struct Ref2 {
 inline constexpr int32_t kPointListSize = 5000;
 inline constexpr int32_t kLocalListSize = 2500;
 inline constexpr int32_t kResidualListSize = 500;
+struct Geo2 {
+    Fixed<12> last_point_number; // the last number and code the point store handled
+    Fixed<10> last_point_code;
+};
 struct Geo3 {
     int32_t point_count = 0;
+    int32_t ref_point_count = 0; // reference-catalogue points the point question looks through
+};
+struct Geo4 {
+    int32_t catalogue_open = 0;   // a point catalogue receives points
+    int32_t point_files_open = 0; // point files are open to look points up in
 };
 struct Ph1 {
     std::vector<double> point_x = std::vector<double>(kPointListSize, 0.0); // second record coordinate
@@ -631,7 +640,9 @@ struct LibState {
     FilterDialog filter_dialog;
     Ref1 ref1;
     Ref2 ref2;
+    Geo2 geo2;
     Geo3 geo3;
+    Geo4 geo4;
     Ph1 ph1;
     Ph2 ph2;
     Ph3 ph3;
