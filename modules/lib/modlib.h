@@ -14,6 +14,7 @@
 #include "modules/lib/helmert.h"
 #include "modules/lib/layouts.h"
 #include "modules/lib/listing.h"
+#include "modules/lib/menus.h"
 #include "modules/lib/messages.h"
 #include "modules/lib/nextpnr.h"
 #include "modules/lib/pointarrays.h"

@@ -456,6 +456,13 @@ struct Neti2 {
     int32_t first_group_kept = 0;
 };
 
+// The programs and menu texts of the shell's choices 17 to 25, as the external programs menu
+// read them from TOVR3.PAR.
+struct MenuChoices {
+    std::array<Fixed<60>, 9> menu_choice_programs;
+    std::array<Fixed<25>, 9> menu_choice_texts;
+};
+
 // The open code database table (dBASE III): at most 30 fields of at most 80 characters.
 inline constexpr int32_t kDbMaxFields = 30;
 inline constexpr int32_t kDbMaxFieldLength = 80;
@@ -649,6 +656,7 @@ struct LibState {
     Netr8 netr8;
     Neti1 neti1;
     Neti2 neti2;
+    MenuChoices menu_choices;
     Db1 db1;
     Db2 db2;
     Db3 db3;
