@@ -43,6 +43,11 @@ void list_blank(int32_t keep) {
     list_line(blank, keep);
 }
 
+void closing_message(std::string text) {
+    if (lib().run.write_failed) text = std::string(trim_right(text)) + " - NB: skrivefejl, ikke alle er gemt!";
+    wrmsg_(text);
+}
+
 int listing_decimals(int entry) {
     const char c = lib().res3.listing_decimals[static_cast<std::size_t>(entry - 1)].c[0];
     return c >= '0' && c <= '9' ? c - '0' : 3;

@@ -46,6 +46,9 @@ class ColumnLine {
 void list_line(ColumnLine& line, int32_t keep = 0);
 void list_blank(int32_t keep = 0);
 
+// The closing message, with the note that not all was saved after a failed write of the call.
+void closing_message(std::string text);
+
 // A digit of the listing decimals (1-based entry as the settings number them).
 int listing_decimals(int entry);
 

@@ -303,8 +303,9 @@ void merge_catalogues(int32_t listing_mode, int32_t merge_mode, CText folder, co
         combiner.handle(group);
     }
 
-    wrmsg_("Slut ...");
+    // Closed first: a write that fails only as a file is closed is then told by the message.
     close_all_units();
+    closing_message("Slut ...");
 }
 
 } // namespace kvp::help

@@ -112,10 +112,11 @@ void list_observations(CText folder, const std::string& catalogue, const std::st
     s.res2.line_number = 1;
 
     auto finish = [&] {
-        wrmsg_("Slut .. ");
+        // Closed first: a write that fails only as the listing is closed is then told.
         s.units.close(kListingUnit);
         s.adm2.listing_open = 0;
         s.units.close(kCatalogueUnit);
+        closing_message("Slut .. ");
     };
     if (!conv::open_or_report(kCatalogueUnit, catalogue, 1, 7)) return finish();
     s.adm2.listing_open =

@@ -97,12 +97,6 @@ int32_t setting_digit(const Fixed<1>& f, int32_t fallback) {
     return c >= '0' && c <= '9' ? c - '0' : fallback;
 }
 
-// The closing message: the count in 5 columns and the words, with the note of a failed write.
-void closing_message(int32_t count) {
-    std::string text = format_int(count, 5) + "  punkter indl\xe6st og sorteret ...";
-    if (lib().run.write_failed) text = std::string(trim_right(text)) + " - NB: skrivefejl, ikke alle er gemt!";
-    wrmsg_(text);
-}
 
 void close_both() {
     lib().units.close(kInputUnit);
@@ -207,9 +201,9 @@ void sort_catalogue(int32_t kind, CText folder, const std::string& input, const 
     wfilhead_(kOutputUnit);
     for (const Entry& e : entries)
         write_point(kOutputUnit, e.point);
-    // A stop answered at the message leaves the closing of the files to the entry frame.
-    closing_message(static_cast<int32_t>(entries.size()));
+    // Closed first: a write that fails only as the file is closed is then told by the message.
     close_both();
+    closing_message(format_int(static_cast<int64_t>(entries.size()), 5) + "  punkter indl\xe6st og sorteret ...");
 }
 
 } // namespace kvp::help
