@@ -16,6 +16,11 @@ const std::vector<ExportInfo>& export_table() {
          "scale exchange filter header catalogue dxf_file code_table project_folder filter_file level_file "
          "header_file"},
         {"dxf2kvp", "kvpdxf", "iiittt", "scale exchange header dxf_file catalogue project_folder"},
+        // catalogue sort, merge and observation listing
+        {"SORT", "kvphelp", "iittt", "ignored kind project_folder input output"},
+        {"SAMMENLAEG", "kvphelp", "iittttt",
+         "listing_mode merge_mode project_folder catalogue_a catalogue_b merged listing"},
+        {"PRINTOBS", "kvphelp", "ittt", "ignored project_folder catalogue listing"},
     };
     return table;
 }

@@ -401,6 +401,68 @@ struct Ref2 {
     std::vector<Fixed<12>> ref_origin = std::vector<Fixed<12>>(kReferenceSize);
 };
 
+// The point list and the network point table of a computation: entry i of every array
+// belongs to point i (index i - 1). The point list's coordinates, observations and local
+// pairs of a plane transformation; the network table is the reference catalogue's entries
+// with the point-list coordinates and three further values of the same index.
+inline constexpr int32_t kPointListSize = 5000;
+inline constexpr int32_t kLocalListSize = 2500;
+inline constexpr int32_t kResidualListSize = 500;
+struct Geo2 {
+    Fixed<12> last_point_number; // the last number and code the point store handled
+    Fixed<10> last_point_code;
+};
+struct Geo3 {
+    int32_t point_count = 0;
+    int32_t ref_point_count = 0; // reference-catalogue points the point question looks through
+};
+struct Geo4 {
+    int32_t catalogue_open = 0;   // a point catalogue receives points
+    int32_t point_files_open = 0; // point files are open to look points up in
+};
+struct Ph1 {
+    std::vector<double> point_x = std::vector<double>(kPointListSize, 0.0); // second record coordinate
+    std::vector<double> point_y = std::vector<double>(kPointListSize, 0.0); // first record coordinate
+    std::vector<double> point_h = std::vector<double>(kPointListSize, 0.0);
+    std::array<double, 4> helmert_means{}; // system x, system y, local x, local y
+    std::vector<double> obs_direction = std::vector<double>(kPointListSize, 0.0);
+    std::vector<double> obs_distance = std::vector<double>(kPointListSize, 0.0);
+    std::vector<double> obs_zenith = std::vector<double>(kPointListSize, 0.0);
+};
+struct Ph2 {
+    std::vector<double> obs_target_height = std::vector<double>(kLocalListSize, 0.0);
+    std::vector<double> local_x = std::vector<double>(kLocalListSize, 0.0);
+    std::vector<double> local_y = std::vector<double>(kLocalListSize, 0.0);
+    std::vector<double> obs_height = std::vector<double>(kLocalListSize, 0.0);
+    std::vector<double> residual_y = std::vector<double>(kResidualListSize, 0.0);
+    std::vector<double> residual_x = std::vector<double>(kResidualListSize, 0.0);
+};
+struct Ph3 {
+    std::vector<Fixed<12>> point_number = std::vector<Fixed<12>>(kPointListSize);
+    std::vector<Fixed<10>> point_code = std::vector<Fixed<10>>(kPointListSize);
+};
+struct Netr8 {
+    std::vector<double> net_value_1 = std::vector<double>(kPointListSize, 0.0);
+    std::vector<double> net_value_2 = std::vector<double>(kPointListSize, 0.0);
+    std::vector<double> net_value_3 = std::vector<double>(kPointListSize, 0.0);
+};
+struct Neti1 {
+    std::vector<int32_t> move_to_end = std::vector<int32_t>(kPointListSize, 0);
+    std::vector<int32_t> number_length = std::vector<int32_t>(kPointListSize, 0);
+    int32_t first_group_count = 0;
+};
+struct Neti2 {
+    int32_t entry_count = 0;
+    int32_t first_group_kept = 0;
+};
+
+// The programs and menu texts of the shell's choices 17 to 25, as the external programs menu
+// read them from TOVR3.PAR.
+struct MenuChoices {
+    std::array<Fixed<60>, 9> menu_choice_programs;
+    std::array<Fixed<25>, 9> menu_choice_texts;
+};
+
 // The open code database table (dBASE III): at most 30 fields of at most 80 characters.
 inline constexpr int32_t kDbMaxFields = 30;
 inline constexpr int32_t kDbMaxFieldLength = 80;
@@ -585,6 +647,16 @@ struct LibState {
     FilterDialog filter_dialog;
     Ref1 ref1;
     Ref2 ref2;
+    Geo2 geo2;
+    Geo3 geo3;
+    Geo4 geo4;
+    Ph1 ph1;
+    Ph2 ph2;
+    Ph3 ph3;
+    Netr8 netr8;
+    Neti1 neti1;
+    Neti2 neti2;
+    MenuChoices menu_choices;
     Db1 db1;
     Db2 db2;
     Db3 db3;

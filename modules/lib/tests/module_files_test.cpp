@@ -113,6 +113,9 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
         {"kvp2dxf", "kvpdxf", {"1", "0", "0", "1", p + "/points.pkt", "OUT", "-", "PRJ", "-", "-", "-"},
          "  0\r\nSECTION\r\n  0\r\nEOF\r\n"},
         {"dxf2kvp", "kvpdxf", {"1", "0", "0", p + "/points.dxf", "OUT", "PRJ"}, old_catalogue},
+        {"SORT", "kvphelp", {"0", "2", "PRJ", p + "/points.pkt", "OUT"}, old_catalogue},
+        {"SAMMENLAEG", "kvphelp", {"-1", "2", "PRJ", p + "/points.pkt", "-", "OUT", p + "/merge.res"}, old_catalogue},
+        {"PRINTOBS", "kvphelp", {"1", "PRJ", p + "/raw.obs", "OUT"}, " an older listing\r\n"},
     };
     // Every export of the module libraries that writes a file is among the cases.
     const ProgramResult list = run_kvprun({"--list"});
@@ -139,6 +142,11 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
         write_file((project / "std.lab").string(), kLabels);
         write_file((project / "points.pkt").string(), catalogue(round.records));
         write_file((project / "points.dxf").string(), drawing(round.records));
+        std::string observations;
+        for (int i = 0; i < round.records; ++i)
+            observations += (i % 20 == 0 ? " 2 ST" + std::to_string(i) + " S 1.5\r\n" : std::string()) + " 4 P" +
+                            std::to_string(i) + " K 50.0 100.0 1.5 12.345\r\n";
+        write_file((project / "raw.obs").string(), observations);
         for (const FullDiskCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " " + c.args[0] + ", " + std::to_string(round.records) +
                          " records, bytes free: " + std::to_string(round.free_bytes));
