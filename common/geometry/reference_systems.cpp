@@ -140,9 +140,16 @@ QString TransformStatusMessage(TransformStatus status, const QString& source, co
     switch (status) {
     case TransformStatus::Ok:
         return {};
-    case TransformStatus::NoEpsgCode:
+    case TransformStatus::NoEpsgCode: {
+        // Name the system that lacks the code, whichever side it is on.
+        int sourceCode = 0;
+        EpsgCodeOf(TextToLower(source), QString(), QString(), sourceCode);
+        if (sourceCode > 0)
+            return QStringLiteral("Koordinatsystemet %1 har ingen EPSG-kode, så %2 kan ikke transformeres til det")
+                .arg(target, source);
         return QStringLiteral("Koordinatsystemet %1 har ingen EPSG-kode og kan ikke transformeres til %2")
             .arg(source, target);
+    }
     case TransformStatus::NotSupported:
         return QStringLiteral(
                    "Transformation mellem %1 og %2 understøttes ikke (systemet findes ikke i PROJ)")

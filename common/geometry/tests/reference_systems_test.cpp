@@ -196,6 +196,13 @@ TEST_F(ReferenceSystems, SystemsThatCannotBeTransformedGiveAStatus) {
         EXPECT_TRUE(IsUndef(o1) && IsUndef(o2) && IsUndef(o3));
         const QString text = TransformStatusMessage(c.status, c.source, c.target);
         EXPECT_TRUE(text.contains(QLatin1String(c.source)) && text.contains(QLatin1String(c.target)));
+        // The system without a code is the one the message says has none.
+        if (c.status == TransformStatus::NoEpsgCode) {
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Koordinatsystemet ") +
+                                        QLatin1String(std::string(c.source) == "utm32" ? c.target : c.source) +
+                                        QStringLiteral(" har ingen EPSG-kode")))
+                << text.toStdString();
+        }
     }
     EXPECT_EQ(recorder.calls, 0);
     setCrsTransformer(previous);
