@@ -313,6 +313,55 @@ TEST_F(DsflTest, TextSizeRotationAndUnwritableCharacters) {
     EXPECT_EQ(r[0].type, 10);
 }
 
+// The control database: tables made by GDAL, the control record appended with the next
+// entity number, one record per completed text in the file's own table, and the link points.
+TEST_F(DsflTest, ControlDatabaseLinksTexts) {
+    using modlib::testing::find_program;
+    using modlib::testing::run_program;
+    const std::string ogr2ogr = find_program("ogr2ogr"), ogrinfo = find_program("ogrinfo");
+    if (ogr2ogr.empty() || ogrinfo.empty()) GTEST_SKIP() << "GDAL's ogr2ogr and ogrinfo are not installed";
+    write_file(table, table_rows());
+    write_file(dsfl, "%H3 YX\r\n%DNAVN \"Torvet\"\r\n%T1 10 20\r\n%DNAVN \"Gaden\"\r\n%T1 30 40\r\n"
+                     "%DNAVN \"Pladsen\"\r\n%T1 50 60\r\n%D\r\n%S\r\n");
+    int32_t links = -1;
+    to_catalogue(dsfl, back, 0, 1, "MAP", &links);
+    EXPECT_EQ(links, 0);
+    ASSERT_FALSE(log.errors.empty());
+    EXPECT_EQ(trim_right(log.errors[0]), "KVP kontrol database ikke fundet");
+    EXPECT_EQ(records(back).size(), 3u); // the texts are still converted
+
+    write_file(path("ctrl.csv"), "DBFILE,ENTITY,DBTYPE,NUMKEYS,KEY1,KEY2,KEY3,DSFL1,DSFL2,DSFL3,DBIDX\n"
+                                 "OTHER,7,ODB,1,VEJNAVN,,,NAVN,,,OTHER\n");
+    write_file(path("ctrl.csvt"), "\"String(8)\",\"String(8)\",\"String(3)\",\"String(8)\",\"String(10)\","
+                                  "\"String(10)\",\"String(10)\",\"String(10)\",\"String(10)\",\"String(10)\","
+                                  "\"String(8)\"\n");
+    ASSERT_TRUE(run_program({ogr2ogr, "-f", "ESRI Shapefile", path("kvpctrl.dbf"), path("ctrl.csv")}));
+    write_file(path("map.csv"), "MSLINK,C1,C2,VEJNAVN\n");
+    write_file(path("map.csvt"), "\"Integer(8)\",\"Real(12.3)\",\"Real(12.3)\",\"String(10)\"\n");
+    ASSERT_TRUE(run_program({ogr2ogr, "-f", "ESRI Shapefile", path("MAP.dbf"), path("map.csv")}));
+
+    log.errors.clear();
+    to_catalogue(dsfl, back, 0, 1, "MAP.DBF", &links);
+    EXPECT_TRUE(log.errors.empty()) << log.errors[0];
+    EXPECT_EQ(links, 3);
+    const auto control = run_program({ogrinfo, "-al", "-q", path("kvpctrl.dbf")});
+    ASSERT_TRUE(control);
+    EXPECT_NE(control->find("DBFILE (String) = MAP"), std::string::npos) << *control;
+    EXPECT_NE(control->find("ENTITY (String) = 8"), std::string::npos) << *control;
+    const auto table_out = run_program({ogrinfo, "-al", "-q", path("MAP.dbf")});
+    ASSERT_TRUE(table_out);
+    for (const char* want : {"MSLINK (Integer) = 1", "MSLINK (Integer) = 2", "MSLINK (Integer) = 3",
+                             "VEJNAVN (String) = Gaden", "C1 (Real) = 30.000", "C2 (Real) = 60.000"})
+        EXPECT_NE(table_out->find(want), std::string::npos) << want << "\n" << *table_out;
+    const auto p = points(back);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].code, "DBF0");
+    EXPECT_NEAR(p[2].first, 50, 1e-9);
+    const std::string all = read_file(back);
+    for (const char* want : {"8+1", "8+2", "8+3"})
+        EXPECT_NE(all.find(want), std::string::npos) << want;
+}
+
 // Missing files are reported and no count pretends that anything was converted.
 TEST_F(DsflTest, MissingFilesAreReported) {
     to_catalogue(path("none.dsf"), back);
