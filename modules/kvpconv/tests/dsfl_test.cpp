@@ -1,5 +1,6 @@
 // DSFL2KVP and KVP2DSFL: the lines written, the codes translated and round trips between them.
 #include <algorithm>
+#include <cstdio>
 
 #include "modules/kvpconv/dsfl_export.h"
 #include "modules/kvpconv/exports.h"
@@ -11,6 +12,7 @@ namespace {
 using namespace kvp::modlib;
 using testing::ConversionTest;
 using testing::PointRecord;
+using testing::run_captured;
 
 // A code-table row in the fixed columns: code, %K, %U, ACC, then the defaults.
 std::string row(const std::string& code, const std::string& k, const std::string& u, int acc = 0,
@@ -360,6 +362,39 @@ TEST_F(DsflTest, ControlDatabaseLinksTexts) {
     const std::string all = read_file(back);
     for (const char* want : {"8+1", "8+2", "8+3"})
         EXPECT_NE(all.find(want), std::string::npos) << want;
+}
+
+// Against GDAL's DXF reader, through the DXF export of the same catalogue: the DSFL vertices
+// plus the %H6 offset arrive, and the DSFL header's extent is the drawing's.
+TEST_F(DsflTest, AgreesWithTheDxfExportSeenByGdal) {
+    using modlib::testing::find_program;
+    const std::string ogrinfo = find_program("ogrinfo");
+    if (ogrinfo.empty()) GTEST_SKIP() << "GDAL's ogrinfo is not installed";
+    write_file(table, table_rows());
+    write_file(dsfl, "%H3 YX\r\n%H6 1000 2000\r\n%KKR%UVEJ\r\n%L1KR 1 2 3 4\r\n 5 6\r\n"
+                     "%KKR%UPKT\r\n%P1K 7.5 8.25\r\n%S\r\n");
+    to_catalogue(dsfl, back);
+    const std::string dxf = path("out.dxf");
+    const auto r = run_captured(KVPRUN_PATH, {"kvpdxf", "kvp2dxf", "1", "0", "0", "0", back, dxf + "/OW", "-",
+                                              project, "-", "-", "-"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto all = run_captured(ogrinfo, {"-al", "-q", dxf});
+    for (const char* want : {"POINT Z (1001 2002 0)", "POINT Z (1003 2004 0)", "POINT Z (1005 2006 0)",
+                             "POINT Z (1007.5 2008.25 0)"})
+        EXPECT_NE(all.out.find(want), std::string::npos) << want << "\n" << all.out;
+
+    to_dsfl(back);
+    const auto lines = read_lines(dsfl);
+    ASSERT_GE(lines.size(), 4u);
+    const auto summary = run_captured(ogrinfo, {"-so", "-al", dxf});
+    const std::size_t at = summary.out.find("Extent: ");
+    ASSERT_NE(at, std::string::npos) << summary.out;
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    ASSERT_EQ(std::sscanf(summary.out.c_str() + at, "Extent: (%lf, %lf) - (%lf, %lf)", &xmin, &ymin, &xmax, &ymax),
+              4);
+    // The drawing's x axis is the catalogue's first coordinate.
+    EXPECT_EQ(trim_right(lines[2]), "%H4 " + format_real(xmax, 12, 3) + format_real(ymax, 12, 3));
+    EXPECT_EQ(trim_right(lines[3]), "%H5 " + format_real(xmin, 12, 3) + format_real(ymin, 12, 3));
 }
 
 // Missing files are reported and no count pretends that anything was converted.
