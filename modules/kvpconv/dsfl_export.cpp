@@ -321,10 +321,14 @@ void kvp2dsfl(const ExportOptions& o, const ExportTexts& t) {
                 listing_line(CText(" %K" + padded(r.row.key, 2) + "  %U" + padded(r.row.extra, 7) + description));
         }
         listing_line("");
-        const std::string done = " " + format_int(writer.converted(), 5) + " punkter l\xe6st fra " + catalogue;
-        listing_line(CText(done.substr(0, std::min<std::size_t>(done.size(), 80))));
-        if (write_failed()) wrerr_("DSFL-filen er ikke skrevet helt: skrivningen slog fejl", 1);
-        wrmsg_(CText(padded(done, 80).substr(0, 80)));
+        std::string done = " " + format_int(writer.converted(), 5) + " punkter l\xe6st fra " + catalogue;
+        done = done.substr(0, std::min<std::size_t>(done.size(), 80));
+        listing_line(CText(done));
+        // The DSFL file is closed first, so that a write failing only as it is closed is told too.
+        s.units.close(kDsflUnit);
+        if (write_failed())
+            done = " " + format_int(writer.converted(), 5) + " punkter l\xe6st - NB: skrivefejl, ikke alle er gemt!";
+        wrmsg_(CText(padded(done, 80)));
     } catch (const Stop&) {
     }
     s.units.close_all();

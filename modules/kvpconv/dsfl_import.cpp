@@ -71,7 +71,7 @@ class Reader {
     std::string d_name_;
     int32_t justification_ = 0;
     bool rotation_set_ = false;
-    double rotation_ = 0.0;
+    double rotation_ = 0.0, rotation_gon_ = 0.0;
     int32_t text_height_ = 0;
     int32_t segment_digit_ = 9, last_digit_ = 9;
     int32_t line_number_ = 300;
@@ -388,12 +388,7 @@ void Reader::text(const std::string& word) {
         return 0.0;
     };
     double y = v[0] + offset_of(0), x = v[1] + offset_of(1);
-    double deg = 180.0;
-    if (rotation_set_) {
-        const double r = lib().siv1.two_pi - rotation_;
-        deg = r * 180.0 / lib().siv1.pi;
-        if (r < -0.0001) deg += 360.0;
-    }
+    const double deg = rotation_set_ ? rotation_from_gon(rotation_gon_) : 180.0;
     ++text_count_;
     if (lib().kvc10.swap_axes == 1) ombytr_(y, x);
     std::string code = padded(codes_.text_code(), 10);
@@ -410,6 +405,7 @@ void Reader::rotation() {
     }
     double vv = 0;
     take_number(line_, pos_, t, vv);
+    rotation_gon_ = vv;
     rotation_ = vv * lib().siv1.pi / 200.0;
     if (rotation_ < -0.0001) rotation_ += lib().siv1.two_pi;
     rotation_set_ = true;
@@ -480,10 +476,11 @@ int32_t dsfl2kvp(const ImportOptions& o, CText folder, CText dsfl_file, CText co
     Reader reader(o, codes, link, prefix);
     if (codes.start()) reader.run();
 
-    count_message_out(reader.points(), " punkter konverteret");
+    // The catalogue is closed first, so that a write failing only as it is closed is told too.
     s.units.close(kDsflUnit);
     link.close();
     s.units.close(kCatalogueUnit);
+    count_message_out(reader.points(), " punkter konverteret");
     listing_line("");
     listing_line(CText(" " + std::to_string(reader.points()) + " punkter konverteret"));
     listing_line(CText(" " + std::to_string(reader.texts()) + " tekster konverteret"));

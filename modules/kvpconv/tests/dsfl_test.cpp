@@ -207,8 +207,21 @@ TEST_F(DsflTest, RoundTripGivesPointsAndCodesBack) {
                 EXPECT_NEAR(out[i].height, in[i].height, 1e-6) << i;
             }
         }
-        const auto texts = records(back);
-        EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const auto& r) { return r.type == 10; }), 2);
+        std::vector<double> angles;
+        std::vector<int32_t> justifications;
+        for (const auto& r : records(back)) {
+            if (r.type != 10) continue;
+            char code[10], text[80];
+            double first = 0, second = 0, angle = 0, size = 0;
+            int32_t justification = 0, position = 1;
+            rtext_(CText(r.line), position, code, first, second, angle, size, justification, text);
+            angles.push_back(angle);
+            justifications.push_back(justification);
+        }
+        ASSERT_EQ(angles.size(), 2u);
+        EXPECT_NEAR(angles[0], 0.0, 1e-9);
+        EXPECT_NEAR(angles[1], 90.0, 1e-9);
+        EXPECT_EQ(justifications, (std::vector<int32_t>{0, 7}));
     }
 }
 

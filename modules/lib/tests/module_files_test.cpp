@@ -113,6 +113,15 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
         {"kvp2dxf", "kvpdxf", {"1", "0", "0", "1", p + "/points.pkt", "OUT", "-", "PRJ", "-", "-", "-"},
          "  0\r\nSECTION\r\n  0\r\nEOF\r\n"},
         {"dxf2kvp", "kvpdxf", {"1", "0", "0", p + "/points.dxf", "OUT", "PRJ"}, old_catalogue},
+        // DSFL map files
+        {"DSFL2KVP", "kvpconv",
+         {"-1", "0", "0", "0", "0", "0", "0", "1", "1000", "PRJ", p + "/map.dsf", p + "/dsfl.kod", "OUT",
+          p + "/dsfl.res", "-----", "-"},
+         old_catalogue},
+        {"KVP2DSFL", "kvpconv",
+         {"1", "0", "0", "0", "0", "0", "0", "0", "0", "1000", "0.00", "0.00", "DKTM1", "YX", "DVR90", "PRJ", "OUT",
+          p + "/dsfl.pkt", p + "/dsfl.kod", "-", p + "/dsfl.res", p + "/filter.tmp"},
+         "%H1 DKTM1\r\n%S\r\n"},
     };
     // Every export of the module libraries that writes a file is among the cases.
     const ProgramResult list = run_kvprun({"--list"});
@@ -139,6 +148,16 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
         write_file((project / "std.lab").string(), kLabels);
         write_file((project / "points.pkt").string(), catalogue(round.records));
         write_file((project / "points.dxf").string(), drawing(round.records));
+        // DSFL: a code table, a map of single points and a catalogue of coded points.
+        write_file((project / "dsfl.kod").string(),
+                   "100 KR PKT        0  1   0 0  0   0 -         1.00    1.00 -                   -  \r\n");
+        std::string map = "%H3 YX\r\n%KKR%UPKT\r\n", coded;
+        for (int i = 0; i < round.records; ++i) {
+            map += "%P1K " + std::to_string(512000 + i) + " " + std::to_string(6172000 + i) + "\r\n";
+            coded += " 6 P" + std::to_string(i) + " 1000 " + std::to_string(512000 + i) + " 6172000\r\n";
+        }
+        write_file((project / "map.dsf").string(), map);
+        write_file((project / "dsfl.pkt").string(), coded);
         for (const FullDiskCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " " + c.args[0] + ", " + std::to_string(round.records) +
                          " records, bytes free: " + std::to_string(round.free_bytes));
