@@ -351,7 +351,7 @@ void Reader::data_field(const std::string& word) {
     if (const std::size_t q = t.find('"'); q != std::string::npos) t[q] = ' ';
     text_ = std::string(trim_right(t));
     link_.capture(d_name_, text_);
-    pos_ = -1;
+    // The text ends at the next "%" of the line, where scanning goes on.
 }
 
 void Reader::text(const std::string& word) {
@@ -426,7 +426,6 @@ void Reader::field(const std::string& word, char letter) {
             }
         }
     }
-    pos_ = -1;
 }
 
 } // namespace

@@ -274,7 +274,7 @@ TEST_F(DsflTest, LinesAreasAndArcs) {
 
 TEST_F(DsflTest, NewCodeTableAndUnknownCodes) {
     write_file(dsfl, "%H3 YX\r\n%N 7\r\n%KKR%UVEJ %B Vejkant\r\n%L1KR 0 0 1 1\r\n%KKR%UBYG\r\n%P1K 5 5\r\n"
-                     "%DNAVN \"Torvet\"\r\n%T5 3 4\r\n%D\r\n%S\r\n");
+                     "%DNAVN \"Torvet\" %T5 3 4\r\n%D\r\n%S\r\n");
     std::filesystem::remove(table);
     to_catalogue(dsfl, back, 1);
     auto lines = read_lines(table);
@@ -291,6 +291,9 @@ TEST_F(DsflTest, NewCodeTableAndUnknownCodes) {
     EXPECT_EQ(p[0].code, "1011");
     EXPECT_EQ(p[1].code, "1019");
     EXPECT_EQ(p[2].code, "1020");
+    const auto all = records(back);
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const auto& r) { return r.type == 10; }), 1)
+        << "a %T after the text on its line";
 
     // Read with that table again: every code is found; the table keeps its rows.
     log.errors.clear();
@@ -408,6 +411,24 @@ TEST_F(DsflTest, AgreesWithTheDxfExportSeenByGdal) {
     // The drawing's x axis is the catalogue's first coordinate.
     EXPECT_EQ(trim_right(lines[2]), "%H4 " + format_real(xmax, 12, 3) + format_real(ymax, 12, 3));
     EXPECT_EQ(trim_right(lines[3]), "%H5 " + format_real(xmin, 12, 3) + format_real(ymin, 12, 3));
+}
+
+// A created table stops growing before its codes would leave the code column or turn into
+// the comment mark "999"; the objects of codes it cannot take are skipped and listed.
+TEST_F(DsflTest, CreatedTableStopsWhenFull) {
+    std::string map = "%H3 YX\r\n%KKR\r\n";
+    for (int i = 0; i < 900; ++i)
+        map += "%U" + std::to_string(i) + "\r\n%P1K 1 1\r\n";
+    write_file(dsfl, map + "%S\r\n");
+    std::filesystem::remove(table);
+    to_catalogue(dsfl, back, 1);
+    const auto lines = read_lines(table);
+    ASSERT_EQ(lines.size(), 6u + 898u);
+    EXPECT_EQ(lines.back().substr(0, 3), "998");
+    EXPECT_EQ(points(back).size(), 898u);
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_NE(log.errors[0].find("fuld"), std::string::npos);
+    EXPECT_EQ(trim_right(log.errors[1]), " En eller flere koder kunne ikke findes i tabel");
 }
 
 // Missing files are reported and no count pretends that anything was converted.
