@@ -35,3 +35,83 @@ KVP_MODULE_EXPORT int32_t KVP2LEICA(const int32_t* long_format, const char* fold
                                   name_arg(gsi_file, gsi_file_length));
     });
 }
+
+// DSFL map file to catalogue (the DSFL exports).
+#include "modules/kvpconv/dsfl_import.h"
+
+KVP_MODULE_EXPORT int32_t DSFL2KVP(const int32_t* result_mode, const int32_t* directions,
+                                   const int32_t* field_copy, const int32_t* control_database,
+                                   const int32_t* start_value, int32_t* link_counter,
+                                   const int32_t* new_code_table, const int32_t* text_sizes,
+                                   const int32_t* text_scale, const char* folder, const char* dsfl_file,
+                                   const char* code_table, const char* catalogue, const char* result_file,
+                                   const char* database_name, const char* point_prefix, int32_t folder_length,
+                                   int32_t dsfl_file_length, int32_t code_table_length,
+                                   int32_t catalogue_length, int32_t result_file_length,
+                                   int32_t database_name_length, int32_t point_prefix_length) {
+    if (link_counter) *link_counter = 0;
+    return module_entry([&] {
+        kvp::conv::dsfl::ImportOptions o;
+        o.result_mode = int_arg(result_mode) == 2000 ? 2000 : -1;
+        o.directions = int_arg(directions) != 0;
+        o.field_copy = int_arg(field_copy) != 0;
+        o.control_database = int_arg(control_database) != 0;
+        o.start_value = int_arg(start_value);
+        o.new_code_table = int_arg(new_code_table) != 0;
+        o.text_sizes = int_arg(text_sizes) == 1;
+        o.text_scale = int_arg(text_scale);
+        const std::string f = text_arg(folder, folder_length);
+        const std::string db = text_arg(database_name, database_name_length);
+        const std::string prefix = text_arg(point_prefix, point_prefix_length);
+        const int32_t links = kvp::conv::dsfl::dsfl2kvp(
+            o, CText(f), name_arg(dsfl_file, dsfl_file_length), name_arg(code_table, code_table_length),
+            name_arg(catalogue, catalogue_length), name_arg(result_file, result_file_length), CText(db),
+            CText(prefix));
+        if (link_counter) *link_counter = links;
+    });
+}
+
+#include "modules/kvpconv/dsfl_export.h"
+
+KVP_MODULE_EXPORT int32_t KVP2DSFL(const int32_t* /*result_mode*/, const int32_t* filter, const int32_t* heights,
+                                   const int32_t* pass_fields, const int32_t* areas_as_lines,
+                                   const int32_t* /*points_as_texts*/, const int32_t* numbers_as_fields,
+                                   const int32_t* /*heights_as_texts*/, const int32_t* text_sizes,
+                                   const int32_t* text_scale, const char* second_shift, const char* first_shift,
+                                   const char* coordinate_system, const char* coordinate_order,
+                                   const char* height_system, const char* folder, const char* dsfl_file,
+                                   const char* catalogue, const char* code_table, const char* answer_file,
+                                   const char* result_file, const char* filter_file, int32_t second_shift_length,
+                                   int32_t first_shift_length, int32_t coordinate_system_length,
+                                   int32_t coordinate_order_length, int32_t height_system_length,
+                                   int32_t folder_length, int32_t dsfl_file_length, int32_t catalogue_length,
+                                   int32_t code_table_length, int32_t answer_file_length,
+                                   int32_t result_file_length, int32_t filter_file_length) {
+    return module_entry([&] {
+        kvp::conv::dsfl::ExportOptions o;
+        o.filter = int_arg(filter) == 1;
+        o.heights = int_arg(heights) != 0;
+        o.pass_fields = int_arg(pass_fields) != 0;
+        o.areas_as_lines = int_arg(areas_as_lines) != 0;
+        o.data_fields = int_arg(numbers_as_fields) != 0;
+        o.text_sizes = int_arg(text_sizes) == 1;
+        o.text_scale = int_arg(text_scale);
+        const std::string t[12] = {
+            text_arg(second_shift, second_shift_length),
+            text_arg(first_shift, first_shift_length),
+            text_arg(coordinate_system, coordinate_system_length),
+            text_arg(coordinate_order, coordinate_order_length),
+            text_arg(height_system, height_system_length),
+            text_arg(folder, folder_length),
+            name_arg(dsfl_file, dsfl_file_length),
+            name_arg(catalogue, catalogue_length),
+            name_arg(code_table, code_table_length),
+            name_arg(answer_file, answer_file_length),
+            name_arg(result_file, result_file_length),
+            name_arg(filter_file, filter_file_length),
+        };
+        kvp::conv::dsfl::kvp2dsfl(o, {CText(t[0]), CText(t[1]), CText(t[2]), CText(t[3]), CText(t[4]),
+                                      CText(t[5]), CText(t[6]), CText(t[7]), CText(t[8]), CText(t[9]),
+                                      CText(t[10]), CText(t[11])});
+    });
+}

@@ -19,3 +19,42 @@ KVP_MODULE_EXPORT int32_t KVP2LEICA(const int32_t* long_format, const char* proj
                                     const char* catalogue, const char* gsi_file,
                                     int32_t project_folder_length, int32_t catalogue_length,
                                     int32_t gsi_file_length);
+
+// DSFL map file to catalogue (the DSFL exports).
+// result_mode: 2000 appends to the listing, else it is replaced; directions, field_copy,
+// control_database: non-zero is on; start_value: added to the point count for point numbers;
+// link_counter: the database links made (out); new_code_table: non-zero creates the code
+// table when it does not exist; text_sizes: 1 takes %TT5 as the text height; text_scale: the
+// text-size scale (1000).
+KVP_MODULE_EXPORT int32_t DSFL2KVP(const int32_t* result_mode, const int32_t* directions,
+                                   const int32_t* field_copy, const int32_t* control_database,
+                                   const int32_t* start_value, int32_t* link_counter,
+                                   const int32_t* new_code_table, const int32_t* text_sizes,
+                                   const int32_t* text_scale, const char* project_folder,
+                                   const char* dsfl_file, const char* code_table, const char* catalogue,
+                                   const char* result_file, const char* database_name,
+                                   const char* point_prefix, int32_t project_folder_length,
+                                   int32_t dsfl_file_length, int32_t code_table_length,
+                                   int32_t catalogue_length, int32_t result_file_length,
+                                   int32_t database_name_length, int32_t point_prefix_length);
+
+// Catalogue to DSFL map file. result_mode is not used (a "/APPEND" ending of result_file
+// appends to the listing); filter: 1 filters by filter_file; heights, pass_fields,
+// areas_as_lines, points_as_texts, numbers_as_fields, heights_as_texts: non-zero is on;
+// text_sizes: 1 writes %TT5/%TT6; text_scale: the text-size scale (1000). The shifts are
+// decimal texts subtracted from the coordinates.
+KVP_MODULE_EXPORT int32_t KVP2DSFL(const int32_t* result_mode, const int32_t* filter, const int32_t* heights,
+                                   const int32_t* pass_fields, const int32_t* areas_as_lines,
+                                   const int32_t* points_as_texts, const int32_t* numbers_as_fields,
+                                   const int32_t* heights_as_texts, const int32_t* text_sizes,
+                                   const int32_t* text_scale, const char* second_shift, const char* first_shift,
+                                   const char* coordinate_system, const char* coordinate_order,
+                                   const char* height_system, const char* project_folder, const char* dsfl_file,
+                                   const char* catalogue, const char* code_table, const char* answer_file,
+                                   const char* result_file, const char* filter_file, int32_t second_shift_length,
+                                   int32_t first_shift_length, int32_t coordinate_system_length,
+                                   int32_t coordinate_order_length, int32_t height_system_length,
+                                   int32_t project_folder_length, int32_t dsfl_file_length,
+                                   int32_t catalogue_length, int32_t code_table_length,
+                                   int32_t answer_file_length, int32_t result_file_length,
+                                   int32_t filter_file_length);

@@ -12,6 +12,15 @@ const std::vector<ExportInfo>& export_table() {
         {"KVPTEST_SET_STATE", "kvptestmod", "i", "value"},
         {"LEICA2KVP", "kvpconv", "itttt", "append_mode raw_file catalogue labels_file project_folder"},
         {"KVP2LEICA", "kvpconv", "ittt", "long_format project_folder catalogue gsi_file"},
+        // DSFL map files
+        {"DSFL2KVP", "kvpconv", "iiiiiiiiittttttt",
+         "result_mode directions field_copy control_database start_value link_counter new_code_table "
+         "text_sizes text_scale project_folder dsfl_file code_table catalogue result_file database_name "
+         "point_prefix"},
+        {"KVP2DSFL", "kvpconv", "iiiiiiiiiitttttttttttt",
+         "result_mode filter heights pass_fields areas_as_lines points_as_texts numbers_as_fields "
+         "heights_as_texts text_sizes text_scale second_shift first_shift coordinate_system coordinate_order "
+         "height_system project_folder dsfl_file catalogue code_table answer_file result_file filter_file"},
         {"kvp2dxf", "kvpdxf", "iiiittttttt",
          "scale exchange filter header catalogue dxf_file code_table project_folder filter_file level_file "
          "header_file"},

@@ -116,6 +116,15 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
         {"SORT", "kvphelp", {"0", "2", "PRJ", p + "/points.pkt", "OUT"}, old_catalogue},
         {"SAMMENLAEG", "kvphelp", {"-1", "2", "PRJ", p + "/points.pkt", "-", "OUT", p + "/merge.res"}, old_catalogue},
         {"PRINTOBS", "kvphelp", {"1", "PRJ", p + "/raw.obs", "OUT"}, " an older listing\r\n"},
+        // DSFL map files
+        {"DSFL2KVP", "kvpconv",
+         {"-1", "0", "0", "0", "0", "0", "0", "1", "1000", "PRJ", p + "/map.dsf", p + "/dsfl.kod", "OUT",
+          p + "/dsfl.res", "-----", "-"},
+         old_catalogue},
+        {"KVP2DSFL", "kvpconv",
+         {"1", "0", "0", "0", "0", "0", "0", "0", "0", "1000", "0.00", "0.00", "DKTM1", "YX", "DVR90", "PRJ", "OUT",
+          p + "/dsfl.pkt", p + "/dsfl.kod", "-", p + "/dsfl.res", p + "/filter.tmp"},
+         "%H1 DKTM1\r\n%S\r\n"},
     };
     // Every export of the module libraries that writes a file is among the cases.
     const ProgramResult list = run_kvprun({"--list"});
@@ -147,6 +156,16 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
             observations += (i % 20 == 0 ? " 2 ST" + std::to_string(i) + " S 1.5\r\n" : std::string()) + " 4 P" +
                             std::to_string(i) + " K 50.0 100.0 1.5 12.345\r\n";
         write_file((project / "raw.obs").string(), observations);
+        // DSFL: a code table, a map of single points and a catalogue of coded points.
+        write_file((project / "dsfl.kod").string(),
+                   "100 KR PKT        0  1   0 0  0   0 -         1.00    1.00 -                   -  \r\n");
+        std::string map = "%H3 YX\r\n%KKR%UPKT\r\n", coded;
+        for (int i = 0; i < round.records; ++i) {
+            map += "%P1K " + std::to_string(512000 + i) + " " + std::to_string(6172000 + i) + "\r\n";
+            coded += " 6 P" + std::to_string(i) + " 1000 " + std::to_string(512000 + i) + " 6172000\r\n";
+        }
+        write_file((project / "map.dsf").string(), map);
+        write_file((project / "dsfl.pkt").string(), coded);
         for (const FullDiskCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " " + c.args[0] + ", " + std::to_string(round.records) +
                          " records, bytes free: " + std::to_string(round.free_bytes));
