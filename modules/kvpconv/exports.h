@@ -42,3 +42,14 @@ KVP_MODULE_EXPORT int32_t SOKKIA2KVP(const int32_t* append_mode, const char* raw
 KVP_MODULE_EXPORT int32_t KVP2SOKKIA(const int32_t* sdr33, const char* project_folder, const char* catalogue,
                                      const char* raw_file, int32_t project_folder_length,
                                      int32_t catalogue_length, int32_t raw_file_length);
+
+// Geodimeter label lines to catalogue, grouped by the entries of the labels file.
+KVP_MODULE_EXPORT int32_t GEO2KVP(const int32_t* append_mode, const char* raw_file, const char* catalogue,
+                                  const char* labels_file, const char* project_folder,
+                                  int32_t raw_file_length, int32_t catalogue_length,
+                                  int32_t labels_file_length, int32_t project_folder_length);
+
+// Catalogue to Geodimeter label lines.
+KVP_MODULE_EXPORT int32_t KVP2GEO(const char* project_folder, const char* catalogue, const char* geo_file,
+                                  int32_t project_folder_length, int32_t catalogue_length,
+                                  int32_t geo_file_length);
