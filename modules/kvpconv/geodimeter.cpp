@@ -72,8 +72,8 @@ struct LabelTexts {
 // a 7, 3, 37 or 38 line, 21 dropped.
 class Normaliser {
   public:
-    // Writes the work file from the raw file; false when a write failed.
-    bool fill(int32_t raw_unit, int32_t work_unit) {
+    // Writes the work file from the raw file.
+    void fill(int32_t raw_unit, int32_t work_unit) {
         LibState& s = lib();
         std::string raw;
         while (!write_failed() && s.units.read_line(raw_unit, raw) == ReadStatus::Ok) {
@@ -91,7 +91,6 @@ class Normaliser {
                 }
             }
         }
-        return !write_failed();
     }
 
   private:
@@ -599,12 +598,15 @@ void geo2kvp(int32_t append_mode, const std::string& raw_file, const std::string
     }
     st.entries = load_label_entries(kLabelsUnit);
     st.label_texts.load(kLabelTextUnit);
-    if (!open_or_report(kWorkUnit, work.name, -1, 0)) return s.units.close_all();
-    Normaliser normaliser;
-    if (!normaliser.fill(kRawUnit, kWorkUnit)) return s.units.close_all();
-    s.units.close(kWorkUnit);
-    if (!open_or_report(kWorkUnit, work.name, 1, 0)) return s.units.close_all();
-    read_groups(st, kWorkUnit);
+    // After a failed write (even of the head) the conversion ends with the count that says so.
+    if (!write_failed()) {
+        if (!open_or_report(kWorkUnit, work.name, -1, 0)) return s.units.close_all();
+        Normaliser normaliser;
+        normaliser.fill(kRawUnit, kWorkUnit);
+        s.units.close(kWorkUnit);
+        if (!open_or_report(kWorkUnit, work.name, 1, 0)) return s.units.close_all();
+        read_groups(st, kWorkUnit);
+    }
     st.records.close();
     s.units.close_all();
     count_message_out(st.counter, " poster konverteret ...");

@@ -83,22 +83,28 @@ void rec500_line(State& st) {
 
     const std::string_view l(line);
     const std::string_view t1 = columns(l, 37, 38), t2 = columns(l, 52, 54);
-    const double v1 = number_at(l, 39, 50), v2 = number_at(l, 54, 66), v3 = number_at(l, 70, 78);
+    const bool blank_types = t1 == "  " && t2 == "   ";
+    const double v1 = blank_types ? kMissingReal : number_at(l, 39, 50);
+    const double v2 = blank_types ? kMissingReal : number_at(l, 54, 66);
+    const double v3 = blank_types ? kMissingReal : number_at(l, 70, 78);
     const int32_t end = kLineWidth;
-    if (holds(l, "IH=", 9, 35)) {
+    // Most lines are values: the keyed items are looked for only where a key can stand.
+    const bool keyed = columns(l, 9, 35).find('=') != std::string_view::npos;
+    const bool ih = l.find("ih") != std::string_view::npos;
+    if (keyed && holds(l, "IH=", 9, 35)) {
         st.instrument_height = number_after(l, "IH=", 9, 35);
         station(st);
-    } else if (holds(l, "SH=", 9, 35)) {
+    } else if (keyed && holds(l, "SH=", 9, 35)) {
         st.signal_height = number_after(l, "SH=", 9, 35);
-    } else if (holds(l, "th", 1, end) && holds(l, "ih", 1, end)) {
+    } else if (ih && holds(l, "th", 1, end)) {
         st.signal_height = number_after(l, "th", 1, end);
         st.instrument_height = number_after(l, "ih", 1, end);
-    } else if (holds(l, "ih", 1, end)) {
+    } else if (ih) {
         st.instrument_height = number_after(l, "ih", 1, end);
         station(st);
-    } else if (holds(l, "FL=", 9, 35)) {
+    } else if (keyed && holds(l, "FL=", 9, 35)) {
         st.along = number_after(l, "FL=", 9, 35);
-    } else if (holds(l, "FT=", 9, 35)) {
+    } else if (keyed && holds(l, "FT=", 9, 35)) {
         st.across = number_after(l, "FT=", 9, 35);
     } else if (t1 == "D " && t2 == "Hz ") {
         rec500_observation(st, v2, v3, v1);
@@ -114,7 +120,7 @@ void rec500_line(State& st) {
         point(st, v1, v2, v3);
     } else if (t1 == "X " && t2 == "Y  ") {
         point(st, v2, v1, v3);
-    } else if (t1 == "  " && t2 == "   ") {
+    } else if (blank_types) {
         wkom_(kCatalogueUnit, padded(id.view(), 76));
     }
 }
@@ -275,6 +281,8 @@ void kvp2zeiss(CText folder, const std::string& catalogue, const std::string& ra
     }
     s.units.close(kRawUnit);
     s.units.close(kCatalogueUnit);
+    // The count tells the user what was written, and a failed write says so.
+    count_message_out(counter, " poster konverteret ...");
 }
 
 } // namespace kvp::conv::zeiss

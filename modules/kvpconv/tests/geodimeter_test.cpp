@@ -226,3 +226,21 @@ TEST_F(GeodimeterTest, ShippedLabelFiles) {
 
 } // namespace
 } // namespace kvp::conv
+
+namespace kvp::conv {
+namespace {
+
+// A stop at the count message: the catalogue holds no older tail and the work file is gone.
+TEST_F(GeodimeterTest, StopLeavesNoWorkFileAndAnEndedCatalogue) {
+    write_raw({"5=1 4=A 7=10.0 8=100.0 9=3.0"});
+    write_file(catalogue, std::string(5000, 'z') + "\r\n");
+    const auto r = testing::run_captured(
+        KVPRUN_PATH, {"kvpconv", "GEO2KVP", "-1", raw, catalogue, labels, project}, {"KVPDLL_MSG_ANSWERS=1"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(details(catalogue).size(), 1u);
+    EXPECT_EQ(read_file(catalogue).find('z'), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path("KVP3.TMP")));
+}
+
+} // namespace
+} // namespace kvp::conv

@@ -227,7 +227,7 @@ TEST_F(ZeissTest, RoundTripThroughRec500AndDxf) {
     EXPECT_EQ(lines[1].substr(0, 7), "      2");
     EXPECT_EQ(lines[2].substr(0, 7), "      4"); // the point without an easting keeps its number
     EXPECT_EQ(lines[1].substr(67), "Z            ");
-    EXPECT_TRUE(log.messages.empty());
+    EXPECT_EQ(log.messages.back(), count_text(4));
 
     raw = rec;
     to_catalogue(1);
