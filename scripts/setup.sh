@@ -24,6 +24,8 @@ KVP_PACKAGES=(
   qt6-image-formats-plugins libexif-dev libimage-exiftool-perl libxml2-utils
   # Web services: JSON answers with their key order, and the map server the web tests ask.
   nlohmann-json3-dev mapserver-bin
+  # Instrument raw data: the peer reader the Zeiss and Sokkia conversions are compared with.
+  totalopenstation
 )
 
 kvp_install_packages() {

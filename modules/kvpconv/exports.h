@@ -58,3 +58,37 @@ KVP_MODULE_EXPORT int32_t KVP2DSFL(const int32_t* result_mode, const int32_t* fi
                                    int32_t catalogue_length, int32_t code_table_length,
                                    int32_t answer_file_length, int32_t result_file_length,
                                    int32_t filter_file_length);
+
+// Zeiss REC 500 / M5 raw data to catalogue. header_flag 1: seven administration lines first;
+// data_type 0 observations, 1 coordinates.
+KVP_MODULE_EXPORT int32_t ZEISS2KVP(const int32_t* append_mode, const int32_t* header_flag,
+                                    const int32_t* data_type, const char* raw_file, const char* catalogue,
+                                    const char* project_folder, int32_t raw_file_length,
+                                    int32_t catalogue_length, int32_t project_folder_length);
+
+// Catalogue to Zeiss REC 500 coordinate lines.
+KVP_MODULE_EXPORT int32_t KVP2ZEISS(const char* project_folder, const char* catalogue, const char* raw_file,
+                                    int32_t project_folder_length, int32_t catalogue_length,
+                                    int32_t raw_file_length);
+
+// Sokkia SDR2 / SDR33 raw data to catalogue. keep_comments 1 copies unidentified lines.
+KVP_MODULE_EXPORT int32_t SOKKIA2KVP(const int32_t* append_mode, const char* raw_file, const char* catalogue,
+                                     const char* project_folder, const int32_t* keep_comments,
+                                     int32_t raw_file_length, int32_t catalogue_length,
+                                     int32_t project_folder_length);
+
+// Catalogue to Sokkia SDR. sdr33: 0 the SDR2 layout, any other value SDR33.
+KVP_MODULE_EXPORT int32_t KVP2SOKKIA(const int32_t* sdr33, const char* project_folder, const char* catalogue,
+                                     const char* raw_file, int32_t project_folder_length,
+                                     int32_t catalogue_length, int32_t raw_file_length);
+
+// Geodimeter label lines to catalogue, grouped by the entries of the labels file.
+KVP_MODULE_EXPORT int32_t GEO2KVP(const int32_t* append_mode, const char* raw_file, const char* catalogue,
+                                  const char* labels_file, const char* project_folder,
+                                  int32_t raw_file_length, int32_t catalogue_length,
+                                  int32_t labels_file_length, int32_t project_folder_length);
+
+// Catalogue to Geodimeter label lines.
+KVP_MODULE_EXPORT int32_t KVP2GEO(const char* project_folder, const char* catalogue, const char* geo_file,
+                                  int32_t project_folder_length, int32_t catalogue_length,
+                                  int32_t geo_file_length);

@@ -21,6 +21,13 @@ const std::vector<ExportInfo>& export_table() {
          "result_mode filter heights pass_fields areas_as_lines points_as_texts numbers_as_fields "
          "heights_as_texts text_sizes text_scale second_shift first_shift coordinate_system coordinate_order "
          "height_system project_folder dsfl_file catalogue code_table answer_file result_file filter_file"},
+        // Instrument raw data both ways (Zeiss, Sokkia, Geodimeter).
+        {"ZEISS2KVP", "kvpconv", "iiittt", "append_mode header_flag data_type raw_file catalogue project_folder"},
+        {"KVP2ZEISS", "kvpconv", "ttt", "project_folder catalogue raw_file"},
+        {"SOKKIA2KVP", "kvpconv", "ittti", "append_mode raw_file catalogue project_folder keep_comments"},
+        {"KVP2SOKKIA", "kvpconv", "ittt", "sdr33 project_folder catalogue raw_file"},
+        {"GEO2KVP", "kvpconv", "itttt", "append_mode raw_file catalogue labels_file project_folder"},
+        {"KVP2GEO", "kvpconv", "ttt", "project_folder catalogue geo_file"},
         {"kvp2dxf", "kvpdxf", "iiiittttttt",
          "scale exchange filter header catalogue dxf_file code_table project_folder filter_file level_file "
          "header_file"},

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -12,11 +15,33 @@
 namespace kvp::conv::testing {
 
 using modlib::testing::cols;
+using modlib::testing::find_program;
+using modlib::testing::run_program;
 using modlib::testing::have_program;
 using modlib::testing::junk_bytes;
 using modlib::testing::LibraryTest;
 using modlib::testing::ProgramResult;
 using modlib::testing::run_captured;
+
+// A fixed-column raw line: each text placed from its column (from 1), blanks between, trailing
+// blanks dropped.
+inline std::string raw_line(std::initializer_list<std::pair<int, std::string>> fields) {
+    std::string l;
+    for (const auto& [c, text] : fields) {
+        if (l.size() < static_cast<std::size_t>(c - 1) + text.size()) l.resize(c - 1 + text.size(), ' ');
+        l.replace(static_cast<std::size_t>(c - 1), text.size(), text);
+    }
+    while (!l.empty() && l.back() == ' ')
+        l.pop_back();
+    return l;
+}
+
+// A number in fixed-point notation, right-aligned in `width` columns.
+inline std::string fixed(double v, int width, int decimals) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%*.*f", width, decimals, v);
+    return b;
+}
 
 // A catalogue record read back: its type and its line without the type.
 struct Record {
@@ -70,6 +95,35 @@ class ConversionTest : public LibraryTest {
         p.number = std::string(modlib::trim_right(std::string_view(number, 12)));
         p.code = std::string(modlib::trim_right(std::string_view(code, 10)));
         return p;
+    }
+
+    // A detail record (type 4) split by the library's reader.
+    struct DetailRecord {
+        std::string number, code;
+        double hz = 0, v = 0, signal_height = 0, distance = 0, along = 0, across = 0;
+    };
+    static DetailRecord detail(const Record& r) {
+        char number[12], code[10];
+        DetailRecord d;
+        int32_t position = 1;
+        modlib::rdet_(modlib::CText(r.line), position, number, code, d.hz, d.v, d.signal_height, d.distance,
+                      d.along, d.across);
+        d.number = std::string(modlib::trim_right(std::string_view(number, 12)));
+        d.code = std::string(modlib::trim_right(std::string_view(code, 10)));
+        return d;
+    }
+    std::vector<DetailRecord> details(const std::string& file) {
+        std::vector<DetailRecord> out;
+        for (const Record& r : records(file))
+            if (r.type == 4) out.push_back(detail(r));
+        return out;
+    }
+    // The record types of a catalogue after its header.
+    std::vector<int32_t> types(const std::string& file) {
+        std::vector<int32_t> out;
+        for (const Record& r : records(file))
+            out.push_back(r.type);
+        return out;
     }
 
     std::vector<PointRecord> points(const std::string& file) {

@@ -52,6 +52,37 @@ std::string drawing(int count) {
     return d + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
 }
 
+// Instrument raw data of `count` points: REC 500 coordinate lines, SDR33 coordinate records
+// and Geodimeter label lines (with the labels file that makes them points).
+std::string rec500(int count) {
+    std::string r;
+    for (int i = 0; i < count; ++i) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%7d %-18d K1       X %12.3f Y  %12.3f Z %9.3f\r\n", i + 1, 1000 + i,
+                      6172000.0 + 0.5 * i, 512000.0 + i, 12.0);
+        r += line;
+    }
+    return r;
+}
+std::string sdr33(int count) {
+    std::string r = "00NMSDR33  V04-04.030000                211121\r\n";
+    for (int i = 0; i < count; ++i) {
+        char line[96];
+        std::snprintf(line, sizeof line, "08KI%16d%16.3f%16.3f%16.3fK1\r\n", 1000 + i, 512000.0 + i,
+                      6172000.0 + 0.5 * i, 12.0);
+        r += line;
+    }
+    return r;
+}
+const char* const kGeoLabels = "6 5 4 38 37 39\r\n";
+std::string geodimeter(int count) {
+    std::string r;
+    for (int i = 0; i < count; ++i)
+        r += "5=" + std::to_string(1000 + i) + " 4=K1 38=" + std::to_string(512000 + i) +
+             ".5 37=6172000.25 39=12.0\r\n";
+    return r;
+}
+
 class ModuleFilesTest : public LibraryTest {
   protected:
     void make_project(const std::filesystem::path& folder, const std::string& settings) {
@@ -102,8 +133,9 @@ struct FullDiskCase {
 
 TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
     const std::filesystem::path project = dir / "project";
-    make_project(project, "");
+    make_project(project, "52 " + project.string() + "/\r\n"); // GEOLAB.TXT beside the settings
     const std::string p = project.string();
+    write_file((project / "GEOLAB.TXT").string(), "5  Punktnummer\r\n");
     const std::string old_catalogue = " 8  an older catalogue\r\n" + catalogue(3);
     const std::vector<FullDiskCase> cases = {
         {"LEICA2KVP", "kvpconv", {"-1", p + "/raw.gsi", "OUT", p + "/std.lab", "PRJ"}, old_catalogue},
@@ -125,6 +157,13 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
          {"1", "0", "0", "0", "0", "0", "0", "0", "0", "1000", "0.00", "0.00", "DKTM1", "YX", "DVR90", "PRJ", "OUT",
           p + "/dsfl.pkt", p + "/dsfl.kod", "-", p + "/dsfl.res", p + "/filter.tmp"},
          "%H1 DKTM1\r\n%S\r\n"},
+        // Instrument raw data (Zeiss, Sokkia, Geodimeter).
+        {"ZEISS2KVP", "kvpconv", {"-1", "0", "1", p + "/raw.rec", "OUT", "PRJ"}, old_catalogue},
+        {"KVP2ZEISS", "kvpconv", {"PRJ", p + "/points.pkt", "OUT"}, "      1 P0\r\n"},
+        {"SOKKIA2KVP", "kvpconv", {"-1", p + "/raw.sdr", "OUT", "PRJ", "1"}, old_catalogue},
+        {"KVP2SOKKIA", "kvpconv", {"1", "PRJ", p + "/points.pkt", "OUT"}, "\x02\r\n"},
+        {"GEO2KVP", "kvpconv", {"-1", p + "/raw.geo", "OUT", p + "/geo.lab", "PRJ"}, old_catalogue},
+        {"KVP2GEO", "kvpconv", {"PRJ", p + "/points.pkt", "OUT"}, "5=P0\r\n"},
     };
     // Every export of the module libraries that writes a file is among the cases.
     const ProgramResult list = run_kvprun({"--list"});
@@ -166,6 +205,10 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
         }
         write_file((project / "map.dsf").string(), map);
         write_file((project / "dsfl.pkt").string(), coded);
+        write_file((project / "raw.rec").string(), rec500(round.records));
+        write_file((project / "raw.sdr").string(), sdr33(round.records));
+        write_file((project / "raw.geo").string(), geodimeter(round.records));
+        write_file((project / "geo.lab").string(), kGeoLabels);
         for (const FullDiskCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " " + c.args[0] + ", " + std::to_string(round.records) +
                          " records, bytes free: " + std::to_string(round.free_bytes));
