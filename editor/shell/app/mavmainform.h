@@ -68,6 +68,8 @@ class TTxtForm;
 namespace web {
 class WmsViewRun; // web services
 class TWMSListF;
+class TWFSListF; // web services: the feature and coverage lists
+class TWCSListF;
 }
 struct SketchPen;
 class ResultLog;
@@ -1288,6 +1290,15 @@ class TMavMainForm : public QMainWindow,
     // The map service list window, made on first use.
     void WEBMapServer1Click();
     web::TWMSListF* wmsListForm = nullptr;
+    // Web services: the feature and coverage service list windows, made on first use; the
+    // capabilities of the current feature service in the text window; the view fitted to a map
+    // service's box and its map fetched.
+    void WFSadmin1Click();
+    void WCSadmin1Click();
+    void WFSIndhold1Click();
+    void WMSFitMap(const WMS_Type& svc);
+    web::TWFSListF* wfsListForm = nullptr;
+    web::TWCSListF* wcsListForm = nullptr;
     // The web answer under way in the text window, or null.
     QObject* runningWebAnswer() const { return webAnswer; }
 

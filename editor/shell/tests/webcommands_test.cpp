@@ -10,6 +10,8 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/web/core/tests/mapservertest.h"
+#include "editor/web/wcslistwindow.h"
+#include "editor/web/wfslistwindow.h"
 #include "editor/web/wmslistwindow.h"
 #include "platform/messages.h"
 
@@ -240,6 +242,61 @@ TEST_F(WebCommands, CoverageOfTheViewBecomesTheTerrain) {
     run();
     EXPECT_EQ(statusText(form), QStringLiteral("Fejl ved WCS-kald..."));
     EXPECT_FALSE(d.terrainActive); // the older file of that name is not loaded
+}
+
+TEST_F(WebCommands, FitShowsTheServicesBoxAndFetchesItsMap) {
+    TMavMainForm form;
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-400000, 6000000, -399000, 6000700, 0};
+    d.canvasWidth = 1000;
+    d.canvasHeight = 700;
+    suite().wmsList[0].RefSys = QStringLiteral("EPSG:25832");
+    suite().wmsList[0].Wmtver = QStringLiteral("VERSION=1.1.1");
+    form.WEBMapServer1Click();
+    ASSERT_TRUE(form.wmsListForm);
+    form.wmsListForm->selectRow(0);
+    form.wmsListForm->ilpas1Click();
+    QElapsedTimer t;
+    t.start();
+    while (!form.runningWmsUpdate() && t.elapsed() < 30000) QTest::qWait(20);
+    while (form.runningWmsUpdate() && t.elapsed() < 60000) QTest::qWait(20);
+    // The canvas shows the fixtures' extent (E 500000..502000, N 6199000..6201000), closely:
+    // the redraw maps the window's square onto the canvas's shorter side, from its top-left.
+    const view_type& v = d.viewTable[size_t(d.viewIdx)];
+    // (The 1000 × 700 canvas of the fit; the test form's redraw may size it anew.)
+    const double perPixel = (v.ymax - v.ymin) / 700;
+    const double e1 = -v.xmax, e2 = -v.xmax + 1000 * perPixel;
+    const double n1 = v.ymax - 700 * perPixel, n2 = v.ymax;
+    EXPECT_LE(e1, 500000) << e1;
+    EXPECT_GE(e2, 502000) << e2;
+    EXPECT_LE(n1, 6199000) << n1;
+    EXPECT_GE(n2, 6201000) << n2;
+    EXPECT_LT(n2 - n1, 2100);
+    EXPECT_GT(slotOf(tmp.filePath(QStringLiteral("wms_Test_11.png"))), 0);
+    EXPECT_EQ(statusText(form), QStringLiteral("OK...WMS-kort hentet..."));
+}
+
+TEST_F(WebCommands, FeatureAndCoverageListsOpenFromTheirMenus) {
+    TMavMainForm form;
+    const auto trigger = [&form](const QString& sub, const QString& text) {
+        for (QAction* top : form.menuBar()->actions())
+            if (top->menu() && top->text() == QStringLiteral("&Special"))
+                for (QAction* m : top->menu()->actions())
+                    if (m->menu() && m->text() == sub)
+                        for (QAction* a : m->menu()->actions())
+                            if (a->text() == text) {
+                                a->trigger();
+                                return true;
+                            }
+        return false;
+    };
+    ASSERT_TRUE(trigger(QStringLiteral("WFS"), QStringLiteral("&Admin")));
+    ASSERT_TRUE(form.wfsListForm);
+    EXPECT_EQ(form.wfsListForm->windowTitle(), QStringLiteral("Web Feature Service (WFS)"));
+    ASSERT_TRUE(trigger(QStringLiteral("WCS"), QStringLiteral("W&CS (DHM)")));
+    ASSERT_TRUE(form.wcsListForm);
+    EXPECT_EQ(form.wcsListForm->windowTitle(), QStringLiteral("WEB Coverage Server (DHM)"));
 }
 
 } // namespace
