@@ -12,6 +12,12 @@
 #include "editor/shell/app/menufind.h"
 #include "editor/shell/pictureopen.h"
 #include "editor/web/core/servicetable.h"
+#include "editor/web/core/kmlexport.h"
+#include "editor/web/core/kmlgeo.h"
+#include "editor/web/core/webqueries.h"
+#include "editor/web/core/webquerysettings.h"
+#include "editor/web/core/httpget.h"
+#include "editor/procedures/viewtransform.h"
 #include "editor/web/core/wmsrun.h"
 #include "editor/shell/viewnavigation.h"
 #include "editor/web/wcslistwindow.h"
@@ -280,7 +286,54 @@ void TMavMainForm::WMSInfo1Click() {
     machine.wr_prompt(QStringLiteral("Udpeg objekt"));
 }
 
+void TMavMainForm::KoteDatafordeler1Click(int model) {
+    machine.FunctionText = QStringLiteral("Kote (Datafordeler)");
+    machine.wr_status(machine.FunctionText);
+    machine.setState(524, model == 1 ? 1 : 0);
+    machine.wr_prompt(QStringLiteral("Udpeg punkt"));
+}
+
+void TMavMainForm::askHeight(QPoint pos) {
+    const web::WebQuerySettings settings = web::ReadWebQuerySettings(suite().settingsFolder);
+    if (settings.elevationBase.isEmpty()) {
+        ShowError(QStringLiteral("Adressen til højdetjenesten mangler i ") +
+                      web::WebQuerySettingsFile(suite().settingsFolder),
+                  false);
+        return;
+    }
+    const QPointF at = screenToWorld(drawing(), pos.x(), pos.y());
+    GeoPoint geo;
+    if (kmlToGeo(kmlProjectionName(suite()), at.x(), at.y(), geo) != TransformStatus::Ok) {
+        ShowError(QStringLiteral("Positionen kan ikke omregnes til geografiske koordinater"), false);
+        return;
+    }
+    const QString url = web::HeightQueryUrl(settings.elevationBase, settings.elevationUser, settings.elevationPassword,
+                                            geo.lon, geo.lat, machine.SubState == 1);
+    LogWrite(QStringLiteral("524 ") + web::MaskSecrets(url, {settings.elevationPassword}));
+    delete heightQuery; // a newer click replaces the question under way
+    heightQuery = web::HttpGetThen(
+        this, {url, QString(), QString(), QString(), false, QString()},
+        [this](const web::HttpResult& r) {
+            heightQuery = nullptr;
+            if (!r.ok) {
+                wr_status(QStringLiteral("Fejl ved kald af højdetjenesten: ") + r.error);
+                return;
+            }
+            const std::optional<double> kote = web::HeightFromAnswer(web::ReadJsonValues(r.body));
+            if (!kote) return; // no height there: the active height stays
+            drawing().activeHeight = *kote;
+            wr_status(QStringLiteral("Aktiv kote: ") + FormatReal12(*kote).trimmed());
+        },
+        [settings](const QString& line) {
+            LogWrite(QStringLiteral("524 ") + web::MaskSecrets(line, {settings.elevationPassword}));
+        });
+}
+
 bool TMavMainForm::webMouseDown(QPoint pos) {
+    if (machine.State == 524) {
+        askHeight(pos);
+        return true;
+    }
     if (machine.State != 1002) return false;
     WMSInfo(pos.x(), pos.y());
     return true;

@@ -1297,6 +1297,10 @@ class TMavMainForm : public QMainWindow,
     void WCSadmin1Click();
     void WFSIndhold1Click();
     void WMSFitMap(const WMS_Type& svc);
+    // State 524: each click asks the national elevation service for the height there (model 0
+    // terrain, 1 surface) and makes it the active height; no answer keeps the active height.
+    void KoteDatafordeler1Click(int model);
+    QObject* runningHeightQuery() const { return heightQuery; }
     web::TWFSListF* wfsListForm = nullptr;
     web::TWCSListF* wcsListForm = nullptr;
     // The web answer under way in the text window, or null.
@@ -1310,6 +1314,8 @@ class TMavMainForm : public QMainWindow,
     bool wmsListReady();
     QObject* webAnswer = nullptr;
     QObject* wcsRun = nullptr;
+    QObject* heightQuery = nullptr;
+    void askHeight(QPoint pos);
     void buildWebEntries();
     void HandleWMSRunFinished();
     void enableWMSFunctions(bool enabled);

@@ -10,6 +10,7 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/web/core/tests/mapservertest.h"
+#include "editor/web/core/webquerysettings.h"
 #include "editor/web/wcslistwindow.h"
 #include "editor/web/wfslistwindow.h"
 #include "editor/web/wmslistwindow.h"
@@ -297,6 +298,56 @@ TEST_F(WebCommands, FeatureAndCoverageListsOpenFromTheirMenus) {
     ASSERT_TRUE(trigger(QStringLiteral("WCS"), QStringLiteral("W&CS (DHM)")));
     ASSERT_TRUE(form.wcsListForm);
     EXPECT_EQ(form.wcsListForm->windowTitle(), QStringLiteral("WEB Coverage Server (DHM)"));
+}
+
+// State 524: a click asks the elevation service (here a canned answer) and sets the active
+// height; an answer without the height keeps it.
+TEST_F(WebCommands, ElevationAnswerSetsTheActiveHeight) {
+    QDir(server.folder()).mkpath(QStringLiteral("dhm/DHMTerraen/DHMKoter/1.0.0/GEOREST"));
+    const QString answer = server.folder() + QStringLiteral("/dhm/DHMTerraen/DHMKoter/1.0.0/GEOREST/HentKoter");
+    const auto serve = [&answer](const QByteArray& body) {
+        QFile f(answer);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(body);
+    };
+    suite().settingsFolder = tmp.path();
+    web::WebQuerySettings settings;
+    settings.elevationBase = server.base() + QStringLiteral("/dhm");
+    settings.elevationUser = QStringLiteral("ABCDEFGHIJ");
+    settings.elevationPassword = QStringLiteral("hemmelig1");
+    ASSERT_TRUE(web::WriteWebQuerySettings(tmp.path(), settings));
+    TMavMainForm form;
+    form.resize(900, 700);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
+    form.plotpunkter(0);
+    d.activeHeight = 1.5;
+    const auto click = [&] {
+        QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500150, 6200150));
+        QElapsedTimer t;
+        t.start();
+        while (form.runningHeightQuery() && t.elapsed() < 30000) QTest::qWait(20);
+    };
+    struct Case {
+        const char* body;
+        double height;
+    } cases[] = {
+        {R"({"HentKoterRespons":{"data":[{"kote":42.25}]}})", 42.25},
+        {R"({"HentKoterRespons":{"data":[]}})", 42.25}, // no height: kept
+        {R"({"HentKoterRespons":{"data":[{"kote":7.5}]}})", 7.5},
+    };
+    form.KoteDatafordeler1Click(0);
+    for (const Case& c : cases) {
+        serve(c.body);
+        click();
+        EXPECT_EQ(d.activeHeight, c.height) << c.body;
+        EXPECT_EQ(form.machine.State, 524); // the state stays for the next click
+    }
+    EXPECT_EQ(server.logCount(QStringLiteral("HentKoter?username=ABCDEFGHIJ")), 3);
+    EXPECT_EQ(server.logCount(QStringLiteral("georef=EPSG:4326")), 3);
 }
 
 } // namespace
