@@ -3,6 +3,7 @@
 // checks run in a child run of this test program.
 #include "editor/web/wmslistwindow.h"
 
+#include "editor/web/placeinfowindow.h"
 #include "editor/web/servicechoosers.h"
 #include "editor/web/serviceeditors.h"
 #include "editor/web/valuelisteditor.h"
@@ -100,6 +101,7 @@ TEST(XvfbWebChild, EditorsChoosersAndListsShowTheirCaptions) {
     TWMSSelStyle style(caps.layers[0]);
     TWFSListF wfsList;
     TWCSListF wcsList;
+    TrestF place;
     struct Shown {
         QWidget* w;
         const char *caption, *file;
@@ -114,6 +116,7 @@ TEST(XvfbWebChild, EditorsChoosersAndListsShowTheirCaptions) {
         {&style, "WMSSelStyle", "choose_style.png", nullptr},
         {&wfsList, "Web Feature Service (WFS)", "wfs_list.png", nullptr},
         {&wcsList, "WEB Coverage Server (DHM)", "wcs_list.png", nullptr},
+        {&place, "Stedbestemt Information", "place_info.png", nullptr},
     };
     for (const Shown& sh : windows) {
         sh.w->move(20, 20);
