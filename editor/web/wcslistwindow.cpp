@@ -107,6 +107,9 @@ void TWCSListF::activate(int row) {
 
 void TWCSListF::UpdateListBox() {
     filling_ = true;
+    // A download button shows only when the main window has handed its command in.
+    SpeedButton3->setVisible(bool(onUpdate));
+    SpeedButton4->setVisible(bool(onAreaUpdate));
     CListBox1->clear();
     const SuiteTables& s = suite();
     for (int i = 0; i < s.wcsCount; ++i) {

@@ -98,6 +98,9 @@ bool TWFSListF::deleteBeforeUpdate() const { return CheckBox3->isChecked(); }
 
 void TWFSListF::UpdateListBox() {
     filling_ = true;
+    // A download button shows only when the main window has handed its command in.
+    SpeedButton3->setVisible(bool(onUpdate));
+    SpeedButton4->setVisible(bool(onAreaUpdate));
     CListBox1->clear();
     const SuiteTables& s = suite();
     for (int i = 0; i < s.wfsCount; ++i) {

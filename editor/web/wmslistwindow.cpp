@@ -110,6 +110,9 @@ TWMSListF::TWMSListF(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStays
 
 void TWMSListF::UpdateListBox() {
     filling_ = true;
+    // A download button shows only when the main window has handed its command in.
+    SpeedButton4->setVisible(bool(onAreaUpdate));
+    SpeedButton5->setVisible(bool(onSelectedAreasUpdate));
     CListBox1->clear();
     const SuiteTables& s = suite();
     for (int i = 0; i < s.wmsCount; ++i) {
