@@ -1,14 +1,21 @@
 #include "editor/web/wmslistwindow.h"
 
 #include "common/data/filekinds.h"
+#include "common/data/projectfolder.h"
 #include "common/data/servicelists.h"
 #include "common/data/suitestate.h"
 #include "common/dialogs/errorwindow.h"
 #include "common/dialogs/smalldialogs.h"
+#include "editor/web/core/httpget.h"
+#include "editor/web/core/serviceedit.h"
 #include "editor/web/core/servicetable.h"
+#include "editor/web/core/webrequests.h"
+#include "editor/web/listfiledialog.h"
+#include "editor/web/serviceeditors.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
@@ -48,6 +55,9 @@ TWMSListF::TWMSListF(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStays
     functions->addAction(QStringLiteral("&Kopiér"), this, &TWMSListF::kopir1Click)->setStatusTip(QStringLiteral("Kopiér WMS-kilde"));
     functions->addAction(QStringLiteral("&Fravælg alle"), this, &TWMSListF::Fravlgalle1Click)
         ->setStatusTip(QStringLiteral("Fravælg visning fra alle WMS-kilder"));
+    functions->addAction(QStringLiteral("&Redigér"), this, &TWMSListF::Ret21Click)
+        ->setStatusTip(QStringLiteral("Redigért indstillinger for WMS-kilde"));
+    functions->addAction(QStringLiteral("&Tilpas"), this, &TWMSListF::ilpas1Click);
     functions->addAction(QStringLiteral("&Slet"), this, &TWMSListF::Slet1Click)->setStatusTip(QStringLiteral("Slet WMS-kilde fra listen"));
     functions->addAction(QStringLiteral("&Egenskaber"), this, [this] {
         if (selectedRow() >= 0 && onCapabilities) onCapabilities();
@@ -61,6 +71,7 @@ TWMSListF::TWMSListF(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStays
         suite().wmsIndex = row;
         suite().wmsLoaded = true;
     });
+    connect(CListBox1, &QListWidget::itemDoubleClicked, this, [this] { Ret21Click(); });
     connect(CListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (!filling_) rowChecked(CListBox1->row(item), item->checkState() == Qt::Checked);
     });
@@ -68,6 +79,8 @@ TWMSListF::TWMSListF(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStays
     auto* buttons = new QHBoxLayout;
     SpeedButton3 = Button(this, QStringLiteral("Opdatér"), QStringLiteral("Opdater WMS-kort"));
     SpeedButton6 = Button(this, QStringLiteral("Info"), QStringLiteral("WMS Feature Info"));
+    SpeedButton4 = Button(this, QStringLiteral("Område"), QStringLiteral("Opdater WMS-kort (område)"));
+    SpeedButton5 = Button(this, QStringLiteral("Valgte"), QStringLiteral("Opdatér valgte områder"));
     SpeedButton1 = Button(this, QStringLiteral("Op"), QStringLiteral("Ryk aktiv op i liste"));
     SpeedButton2 = Button(this, QStringLiteral("Ned"), QStringLiteral("Ryk aktiv ned i liste"));
     CheckBox2 = new QCheckBox(QStringLiteral("Auto opdatering"), this);
@@ -75,13 +88,20 @@ TWMSListF::TWMSListF(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStays
     CheckBox1 = new QCheckBox(QStringLiteral("Log"), this);
     CheckBox1->setToolTip(QStringLiteral("Log WMS-kald til resultatfil (skal være aktiv)"));
     Button1 = new QPushButton(QStringLiteral("&Luk"), this);
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton3, SpeedButton6, SpeedButton1, SpeedButton2, CheckBox2, CheckBox1})
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton1, SpeedButton2, CheckBox2, CheckBox1})
         buttons->addWidget(w);
     buttons->addStretch(1);
     buttons->addWidget(Button1);
     layout->addLayout(buttons);
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { if (onUpdate) onUpdate(); });
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { if (onFeatureInfo) onFeatureInfo(); });
+    const auto areaRun = [this](const std::function<void()>& command) {
+        if (selectedRow() < 0 || !command) return;
+        suite().wmsIndex = selectedRow();
+        command();
+    };
+    connect(SpeedButton4, &QToolButton::clicked, this, [this, areaRun] { areaRun(onAreaUpdate); });
+    connect(SpeedButton5, &QToolButton::clicked, this, [this, areaRun] { areaRun(onSelectedAreasUpdate); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { moveSelected(-1); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { moveSelected(1); });
     connect(Button1, &QPushButton::clicked, this, &QWidget::close);
@@ -90,6 +110,9 @@ TWMSListF::TWMSListF(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStays
 
 void TWMSListF::UpdateListBox() {
     filling_ = true;
+    // A download button shows only when the main window has handed its command in.
+    SpeedButton4->setVisible(bool(onAreaUpdate));
+    SpeedButton5->setVisible(bool(onSelectedAreasUpdate));
     CListBox1->clear();
     const SuiteTables& s = suite();
     for (int i = 0; i < s.wmsCount; ++i) {
@@ -149,14 +172,51 @@ void TWMSListF::moveSelected(int step) {
     selectRow(r + step);
 }
 
+void TWMSListF::Ret21Click() {
+    const int r = selectedRow();
+    SuiteTables& s = suite();
+    if (r < 0 || r >= s.wmsCount) return;
+    s.wmsEdit = s.wmsList[size_t(r)];
+    ZeroEmptyLimits(s.wmsEdit);
+    const WMS_Type saved = s.wmsEdit;
+    TWMSF2 editor(s.wmsEdit, this);
+    editor.onCapabilities = onEditorCapabilities;
+    const bool ok = runEditor ? runEditor(editor) : editor.exec() == QDialog::Accepted;
+    if (ok) {
+        s.wmsEdit.Aktiv = saved.Aktiv;
+        TakeBoxOf(editor.lastReading().boxes, s.wmsEdit.RefSys, s.wmsEdit);
+        s.wmsList[size_t(r)] = s.wmsEdit;
+        s.wmsIndex = r;
+    } else {
+        s.wmsEdit = saved;
+    }
+    UpdateListBox();
+}
+
+void TWMSListF::ilpas1Click() {
+    const int r = selectedRow();
+    SuiteTables& s = suite();
+    if (r < 0 || r >= s.wmsCount) return;
+    s.wmsEdit = s.wmsList[size_t(r)];
+    s.wmsIndex = r;
+    const WMS_Type& svc = s.wmsEdit;
+    const QString url = WmsCapabilitiesUrl(svc);
+    LogWrite(QStringLiteral("GetCapability: url ") + MaskSecrets(url, {svc.passwordString}));
+    const Login login = LoginFor(svc.URL, svc.loginString, svc.passwordString, false);
+    // A failed request keeps the box the service has and still fits the view to it.
+    HttpGetThen(
+        this, {url, QString(), svc.loginString, svc.passwordString, login.basicAuth, QString()},
+        [this](const HttpResult& result) {
+            WMS_Type& cur = suite().wmsEdit;
+            if (result.ok) TakeBoxOf(ReadCapabilities(result.body).boxes, cur.RefSys, cur);
+            if (onFit) onFit(cur);
+        },
+        [](const QString& line) { LogWrite(line); });
+}
+
 void TWMSListF::Hentliste1Click() {
     QString name = QStringLiteral("mavwms.par");
-    SuiteFileDialog dialog;
-    dialog.offered = ServiceListPath(name);
-    dialog.title = QStringLiteral("Hent WMS-liste");
-    dialog.kind = 2;
-    dialog.filterIndex = 2;
-    if (!SelectSuiteFile(name, dialog)) return;
+    if (!ChooseServiceListFile(name, QStringLiteral("Hent WMS-liste"), false)) return;
     bool ok = false;
     ReadWmsList(name, ok);
     UpdateListBox();
@@ -164,13 +224,7 @@ void TWMSListF::Hentliste1Click() {
 
 void TWMSListF::Gemliste1Click() {
     QString name = QStringLiteral("mavwms.par");
-    SuiteFileDialog dialog;
-    dialog.offered = ServiceListPath(name);
-    dialog.title = QStringLiteral("Gem WMS-liste");
-    dialog.kind = 2;
-    dialog.filterIndex = 2;
-    dialog.save = true;
-    if (!SelectSuiteFile(name, dialog)) return;
+    if (!ChooseServiceListFile(name, QStringLiteral("Gem WMS-liste"), true)) return;
     bool ok = false;
     SaveWmsList(name, ok);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAction;
+class QDialog;
 class QCheckBox;
 class QListWidget;
 class QMenuBar;
@@ -33,6 +34,19 @@ class TWMSListF : public QWidget {
     std::function<void()> onUpdate, onFeatureInfo, onCapabilities;
     // A service's check mark was cleared: its pictures leave the drawing.
     std::function<void(const WMS_Type&)> onDeactivated;
+    // "Tilpas": the view fitted to the service's box, and its map fetched.
+    std::function<void(const WMS_Type&)> onFit;
+    // The area downloads of the selected service (the current index is set first).
+    std::function<void()> onAreaUpdate, onSelectedAreasUpdate;
+    // The editor's "Egenskaber".
+    std::function<void(const WMS_Type&)> onEditorCapabilities;
+    // Shows the editor modally: true on OK. Tests answer in its place.
+    std::function<bool(QDialog&)> runEditor;
+
+    // "&Redigér" (also a double click): the editor on the selected service.
+    void Ret21Click();
+    // "&Tilpas": the selected service's box for its reference system, then onFit.
+    void ilpas1Click();
 
     void Ny1Click();
     void kopir1Click();
@@ -45,6 +59,7 @@ class TWMSListF : public QWidget {
     QMenuBar* menu;
     QListWidget* CListBox1;
     QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton6;
+    QToolButton *SpeedButton4, *SpeedButton5; // area and selected-areas downloads
     QCheckBox *CheckBox1, *CheckBox2; // "Log", "Auto opdatering"
     QPushButton* Button1;             // "&Luk"
 

@@ -56,8 +56,9 @@ void TMavMainForm::buildMeasureEntries() {
         triangles->setEnabled(terrain);
         grid->setEnabled(terrain);
     });
-    dhm->addAction(QStringLiteral("Kote - DTM  (Datafordeler)"))->setEnabled(false);
-    dhm->addAction(QStringLiteral("Kote - DSM  (Datafordeler)"))->setEnabled(false);
+    // Web services: the height from the national elevation service (mavmain_web.cpp).
+    dhm->addAction(QStringLiteral("Kote - DTM  (Datafordeler)"), this, [this] { KoteDatafordeler1Click(0); });
+    dhm->addAction(QStringLiteral("Kote - DSM  (Datafordeler)"), this, [this] { KoteDatafordeler1Click(1); });
 
     if (QMenu* screen = subMenu(menuBar(), QStringLiteral("Skærm"))) {
         QMenu* coords = subMenuOrNew(screen, "Vis Koordinater");

@@ -12,11 +12,21 @@
 #include "editor/shell/app/menufind.h"
 #include "editor/shell/pictureopen.h"
 #include "editor/web/core/servicetable.h"
+#include "editor/web/core/kmlexport.h"
+#include "editor/web/core/kmlgeo.h"
+#include "editor/web/core/webqueries.h"
+#include "editor/web/core/webquerysettings.h"
+#include "editor/web/core/httpget.h"
+#include "editor/procedures/viewtransform.h"
 #include "editor/web/core/wmsrun.h"
+#include "editor/shell/viewnavigation.h"
+#include "editor/web/wcslistwindow.h"
+#include "editor/web/wfslistwindow.h"
 #include "editor/web/wmslistwindow.h"
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAction>
 #include <QFileInfo>
@@ -40,8 +50,76 @@ void TMavMainForm::buildWebEntries() {
     wmsUpdateAction->setToolTip(QStringLiteral("Opdatér WMS Ctrl-W"));
     wmsInfoAction = wms->addAction(QStringLiteral("&Info"), this, &TMavMainForm::WMSInfo1Click);
     wms->addAction(QStringLiteral("&Egenskaber"), this, &TMavMainForm::WMSIndhold1Click);
+    QMenu* wfs = subMenuOrNew(topMenu(menuBar(), "&Special"), "WFS");
+    wfs->addAction(QStringLiteral("&Admin"), this, &TMavMainForm::WFSadmin1Click);
+    wfs->addAction(QStringLiteral("&Egenskaber"), this, &TMavMainForm::WFSIndhold1Click);
     QMenu* wcs = subMenuOrNew(topMenu(menuBar(), "&Special"), "WCS");
+    wcs->addAction(QStringLiteral("W&CS (DHM)"), this, &TMavMainForm::WCSadmin1Click);
     wcs->addAction(QStringLiteral("&Opdatér"), this, &TMavMainForm::WCSUpdate1Click);
+}
+
+void TMavMainForm::WFSadmin1Click() {
+    if (!wfsListForm) {
+        SuiteTables& s = suite();
+        if (!s.wfsLoaded) {
+            bool ok = false;
+            ReadWfsList(ServiceListPath(QStringLiteral("mavwfs.par")), ok);
+        }
+        wfsListForm = new web::TWFSListF(this);
+        wfsListForm->onShowRequest = [this](const QString& caption, const QString& url, const WFS_Type& svc) {
+            // The feature services send a key=value login in the address only.
+            showWebAnswer(caption, url, QString(), svc.passwordString, false);
+        };
+        wfsListForm->objectCodes = [this] {
+            const DrawingState& d = drawing();
+            QStringList codes;
+            for (int i = 1; i <= d.codeListCount && i <= codeListCapacity; ++i) codes << d.codeList[size_t(i)];
+            return codes;
+        };
+    }
+    wfsListForm->UpdateListBox();
+    wfsListForm->show();
+    wfsListForm->raise();
+}
+
+void TMavMainForm::WFSIndhold1Click() {
+    const SuiteTables& s = suite();
+    if (!s.wfsLoaded || s.wfsIndex < 0 || s.wfsIndex >= s.wfsCount) return; // no service chosen
+    const WFS_Type& svc = s.wfsList[size_t(s.wfsIndex)];
+    showWebAnswer(QStringLiteral("WFS Info"), web::WfsCapabilitiesUrl(svc), QString(), svc.passwordString, false);
+}
+
+void TMavMainForm::WCSadmin1Click() {
+    if (!wcsListForm) {
+        SuiteTables& s = suite();
+        if (!s.wcsLoaded) {
+            bool ok = false;
+            ReadWcsList(ServiceListPath(QStringLiteral("mavwcs.par")), ok);
+        }
+        wcsListForm = new web::TWCSListF(this);
+        wcsListForm->onUpdate = [this] { WCSUpdate1Click(); };
+        wcsListForm->onCapabilities = [this](const WCS_Type& svc) {
+            const web::Login login = web::LoginFor(svc.URL, svc.loginString, svc.passwordString, false);
+            showWebAnswer(QStringLiteral("WCS Info"), web::WcsCapabilitiesUrl(svc), svc.loginString,
+                          svc.passwordString, login.basicAuth);
+        };
+    }
+    wcsListForm->UpdateListBox();
+    wcsListForm->show();
+    wcsListForm->raise();
+}
+
+void TMavMainForm::WMSFitMap(const WMS_Type& svc) {
+    if (wmsRun) return;
+    const double dx = std::abs(svc.maxx - svc.minx), dy = std::abs(svc.maxy - svc.miny);
+    if (dx <= 0 || dy <= 0) return; // no box to fit to
+    DrawingState& d = drawing();
+    // The view's first coordinate grows to the left: easting e is at -e. The box and a margin
+    // of 1 % fit the canvas both ways.
+    const int w = std::max(1, int(d.canvasWidth)), h = std::max(1, int(d.canvasHeight));
+    const double perPixel = std::max(1.02 * dx / w, 1.02 * dy / h);
+    placeSquareWindow(d, -(svc.minx + svc.maxx) / 2, (svc.miny + svc.maxy) / 2, perPixel * std::min(w, h), QSize(w, h));
+    WMSUpdate1Click();
 }
 
 void TMavMainForm::WCSUpdate1Click() {
@@ -105,6 +183,12 @@ void TMavMainForm::WEBMapServer1Click() {
         wmsListForm->onUpdate = [this] { WMSUpdate1Click(); };
         wmsListForm->onFeatureInfo = [this] { WMSInfo1Click(); };
         wmsListForm->onCapabilities = [this] { WMSIndhold1Click(); };
+        wmsListForm->onFit = [this](const WMS_Type& svc) { WMSFitMap(svc); };
+        wmsListForm->onEditorCapabilities = [this](const WMS_Type& svc) {
+            const web::Login login = web::LoginFor(svc.URL, svc.loginString, svc.passwordString, false);
+            showWebAnswer(QStringLiteral("WMS Info"), web::WmsCapabilitiesUrl(svc), svc.loginString,
+                          svc.passwordString, login.basicAuth);
+        };
         wmsListForm->onDeactivated = [this](const WMS_Type& svc) {
             // Only this service's own downloads leave the drawing.
             DrawingState& d = drawing();
@@ -202,7 +286,54 @@ void TMavMainForm::WMSInfo1Click() {
     machine.wr_prompt(QStringLiteral("Udpeg objekt"));
 }
 
+void TMavMainForm::KoteDatafordeler1Click(int model) {
+    machine.FunctionText = QStringLiteral("Kote (Datafordeler)");
+    machine.wr_status(machine.FunctionText);
+    machine.setState(524, model == 1 ? 1 : 0);
+    machine.wr_prompt(QStringLiteral("Udpeg punkt"));
+}
+
+void TMavMainForm::askHeight(QPoint pos) {
+    const web::WebQuerySettings settings = web::ReadWebQuerySettings(suite().settingsFolder);
+    if (settings.elevationBase.isEmpty()) {
+        ShowError(QStringLiteral("Adressen til højdetjenesten mangler i ") +
+                      web::WebQuerySettingsFile(suite().settingsFolder),
+                  false);
+        return;
+    }
+    const QPointF at = screenToWorld(drawing(), pos.x(), pos.y());
+    GeoPoint geo;
+    if (kmlToGeo(kmlProjectionName(suite()), at.x(), at.y(), geo) != TransformStatus::Ok) {
+        ShowError(QStringLiteral("Positionen kan ikke omregnes til geografiske koordinater"), false);
+        return;
+    }
+    const QString url = web::HeightQueryUrl(settings.elevationBase, settings.elevationUser, settings.elevationPassword,
+                                            geo.lon, geo.lat, machine.SubState == 1);
+    LogWrite(QStringLiteral("524 ") + web::MaskSecrets(url, {settings.elevationPassword}));
+    delete heightQuery; // a newer click replaces the question under way
+    heightQuery = web::HttpGetThen(
+        this, {url, QString(), QString(), QString(), false, QString()},
+        [this](const web::HttpResult& r) {
+            heightQuery = nullptr;
+            if (!r.ok) {
+                wr_status(QStringLiteral("Fejl ved kald af højdetjenesten: ") + r.error);
+                return;
+            }
+            const std::optional<double> kote = web::HeightFromAnswer(web::ReadJsonValues(r.body));
+            if (!kote) return; // no height there: the active height stays
+            drawing().activeHeight = *kote;
+            wr_status(QStringLiteral("Aktiv kote: ") + FormatReal12(*kote).trimmed());
+        },
+        [settings](const QString& line) {
+            LogWrite(QStringLiteral("524 ") + web::MaskSecrets(line, {settings.elevationPassword}));
+        });
+}
+
 bool TMavMainForm::webMouseDown(QPoint pos) {
+    if (machine.State == 524) {
+        askHeight(pos);
+        return true;
+    }
     if (machine.State != 1002) return false;
     WMSInfo(pos.x(), pos.y());
     return true;

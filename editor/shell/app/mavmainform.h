@@ -69,6 +69,8 @@ class TTxtForm;
 namespace web {
 class WmsViewRun; // web services
 class TWMSListF;
+class TWFSListF; // web services: the feature and coverage lists
+class TWCSListF;
 }
 struct SketchPen;
 class ResultLog;
@@ -1320,6 +1322,19 @@ class TMavMainForm : public QMainWindow,
     // The map service list window, made on first use.
     void WEBMapServer1Click();
     web::TWMSListF* wmsListForm = nullptr;
+    // Web services: the feature and coverage service list windows, made on first use; the
+    // capabilities of the current feature service in the text window; the view fitted to a map
+    // service's box and its map fetched.
+    void WFSadmin1Click();
+    void WCSadmin1Click();
+    void WFSIndhold1Click();
+    void WMSFitMap(const WMS_Type& svc);
+    // State 524: each click asks the national elevation service for the height there (model 0
+    // terrain, 1 surface) and makes it the active height; no answer keeps the active height.
+    void KoteDatafordeler1Click(int model);
+    QObject* runningHeightQuery() const { return heightQuery; }
+    web::TWFSListF* wfsListForm = nullptr;
+    web::TWCSListF* wcsListForm = nullptr;
     // The web answer under way in the text window, or null.
     QObject* runningWebAnswer() const { return webAnswer; }
 
@@ -1331,6 +1346,8 @@ class TMavMainForm : public QMainWindow,
     bool wmsListReady();
     QObject* webAnswer = nullptr;
     QObject* wcsRun = nullptr;
+    QObject* heightQuery = nullptr;
+    void askHeight(QPoint pos);
     void buildWebEntries();
     void HandleWMSRunFinished();
     void enableWMSFunctions(bool enabled);

@@ -10,6 +10,9 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/web/core/tests/mapservertest.h"
+#include "editor/web/core/webquerysettings.h"
+#include "editor/web/wcslistwindow.h"
+#include "editor/web/wfslistwindow.h"
 #include "editor/web/wmslistwindow.h"
 #include "platform/messages.h"
 
@@ -240,6 +243,111 @@ TEST_F(WebCommands, CoverageOfTheViewBecomesTheTerrain) {
     run();
     EXPECT_EQ(statusText(form), QStringLiteral("Fejl ved WCS-kald..."));
     EXPECT_FALSE(d.terrainActive); // the older file of that name is not loaded
+}
+
+TEST_F(WebCommands, FitShowsTheServicesBoxAndFetchesItsMap) {
+    TMavMainForm form;
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-400000, 6000000, -399000, 6000700, 0};
+    d.canvasWidth = 1000;
+    d.canvasHeight = 700;
+    suite().wmsList[0].RefSys = QStringLiteral("EPSG:25832");
+    suite().wmsList[0].Wmtver = QStringLiteral("VERSION=1.1.1");
+    form.WEBMapServer1Click();
+    ASSERT_TRUE(form.wmsListForm);
+    form.wmsListForm->selectRow(0);
+    form.wmsListForm->ilpas1Click();
+    QElapsedTimer t;
+    t.start();
+    while (!form.runningWmsUpdate() && t.elapsed() < 30000) QTest::qWait(20);
+    while (form.runningWmsUpdate() && t.elapsed() < 60000) QTest::qWait(20);
+    // The canvas shows the fixtures' extent (E 500000..502000, N 6199000..6201000), closely:
+    // the redraw maps the window's square onto the canvas's shorter side, from its top-left.
+    const view_type& v = d.viewTable[size_t(d.viewIdx)];
+    // (The 1000 × 700 canvas of the fit; the test form's redraw may size it anew.)
+    const double perPixel = (v.ymax - v.ymin) / 700;
+    const double e1 = -v.xmax, e2 = -v.xmax + 1000 * perPixel;
+    const double n1 = v.ymax - 700 * perPixel, n2 = v.ymax;
+    EXPECT_LE(e1, 500000) << e1;
+    EXPECT_GE(e2, 502000) << e2;
+    EXPECT_LE(n1, 6199000) << n1;
+    EXPECT_GE(n2, 6201000) << n2;
+    EXPECT_LT(n2 - n1, 2100);
+    EXPECT_GT(slotOf(tmp.filePath(QStringLiteral("wms_Test_11.png"))), 0);
+    EXPECT_EQ(statusText(form), QStringLiteral("OK...WMS-kort hentet..."));
+}
+
+TEST_F(WebCommands, FeatureAndCoverageListsOpenFromTheirMenus) {
+    TMavMainForm form;
+    const auto trigger = [&form](const QString& sub, const QString& text) {
+        for (QAction* top : form.menuBar()->actions())
+            if (top->menu() && top->text() == QStringLiteral("&Special"))
+                for (QAction* m : top->menu()->actions())
+                    if (m->menu() && m->text() == sub)
+                        for (QAction* a : m->menu()->actions())
+                            if (a->text() == text) {
+                                a->trigger();
+                                return true;
+                            }
+        return false;
+    };
+    ASSERT_TRUE(trigger(QStringLiteral("WFS"), QStringLiteral("&Admin")));
+    ASSERT_TRUE(form.wfsListForm);
+    EXPECT_EQ(form.wfsListForm->windowTitle(), QStringLiteral("Web Feature Service (WFS)"));
+    ASSERT_TRUE(trigger(QStringLiteral("WCS"), QStringLiteral("W&CS (DHM)")));
+    ASSERT_TRUE(form.wcsListForm);
+    EXPECT_EQ(form.wcsListForm->windowTitle(), QStringLiteral("WEB Coverage Server (DHM)"));
+}
+
+// State 524: a click asks the elevation service (here a canned answer) and sets the active
+// height; an answer without the height keeps it.
+TEST_F(WebCommands, ElevationAnswerSetsTheActiveHeight) {
+    QDir(server.folder()).mkpath(QStringLiteral("dhm/DHMTerraen/DHMKoter/1.0.0/GEOREST"));
+    const QString answer = server.folder() + QStringLiteral("/dhm/DHMTerraen/DHMKoter/1.0.0/GEOREST/HentKoter");
+    const auto serve = [&answer](const QByteArray& body) {
+        QFile f(answer);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(body);
+    };
+    suite().settingsFolder = tmp.path();
+    web::WebQuerySettings settings;
+    settings.elevationBase = server.base() + QStringLiteral("/dhm");
+    settings.elevationUser = QStringLiteral("ABCDEFGHIJ");
+    settings.elevationPassword = QStringLiteral("hemmelig1");
+    ASSERT_TRUE(web::WriteWebQuerySettings(tmp.path(), settings));
+    TMavMainForm form;
+    form.resize(900, 700);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
+    form.plotpunkter(0);
+    d.activeHeight = 1.5;
+    const auto click = [&] {
+        QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500150, 6200150));
+        QElapsedTimer t;
+        t.start();
+        while (form.runningHeightQuery() && t.elapsed() < 30000) QTest::qWait(20);
+    };
+    struct Case {
+        const char* body;
+        double height;
+    } cases[] = {
+        {R"({"HentKoterRespons":{"data":[{"kote":42.25}]}})", 42.25},
+        {R"({"HentKoterRespons":{"data":[]}})", 42.25}, // no height: kept
+        {R"({"HentKoterRespons":{"data":[{"kote":7.5}]}})", 7.5},
+    };
+    form.KoteDatafordeler1Click(0);
+    for (const Case& c : cases) {
+        serve(c.body);
+        click();
+        EXPECT_EQ(d.activeHeight, c.height) << c.body;
+        EXPECT_EQ(form.machine.State, 524); // the state stays for the next click
+    }
+    EXPECT_EQ(server.logCount(QStringLiteral("HentKoter?username=ABCDEFGHIJ")), 3);
+    EXPECT_EQ(server.logCount(QStringLiteral("georef=EPSG:4326")), 3);
 }
 
 } // namespace

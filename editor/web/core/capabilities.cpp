@@ -3,6 +3,9 @@
 #include "common/data/textutil.h"
 #include "editor/web/core/xmlscanner.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace kvp::web {
 
 namespace {
@@ -98,6 +101,99 @@ const SRS_Type* BoxOf(const Capabilities& c, const QString& refSys) {
     for (const SRS_Type& b : c.boxes)
         if (b.RefSys.compare(refSys, Qt::CaseInsensitive) == 0) return &b;
     return nullptr;
+}
+
+} // namespace kvp::web
+
+namespace kvp::web {
+
+namespace {
+
+QString AfterPrefix(const QString& t) {
+    const qsizetype colon = t.indexOf(QLatin1Char(':'));
+    return colon < 0 ? t : t.mid(colon + 1);
+}
+
+void AddDistinct(QStringList& list, const QString& t) {
+    if (!t.isEmpty() && !list.contains(t)) list.append(t);
+}
+
+} // namespace
+
+FeatureCapabilities ReadFeatureCapabilities(const QByteArray& document) {
+    FeatureCapabilities c;
+    XmlScanner scanner(document);
+    bool inType = false, inGetFeature = false;
+    for (XmlScanner::Part p = scanner.next(); p.kind != Kind::End; p = scanner.next()) {
+        const QString& n = p.localName;
+        const bool tag = p.kind == Kind::StartTag || p.kind == Kind::EmptyTag;
+        if (n == QStringLiteral("FEATURETYPE") && p.kind != Kind::Text) {
+            inType = p.kind == Kind::StartTag;
+        } else if (n == QStringLiteral("OPERATION") && p.kind != Kind::Text) {
+            inGetFeature = p.kind == Kind::StartTag &&
+                           p.attribute(QStringLiteral("name")).toUpper() == QStringLiteral("GETFEATURE");
+        } else if (n == QStringLiteral("GETFEATURE") && p.kind != Kind::Text) {
+            inGetFeature = p.kind == Kind::StartTag;
+        } else if (tag && n == QStringLiteral("GET") && inGetFeature) {
+            QString href = p.attribute(QStringLiteral("xlink:href"));
+            if (href.isEmpty()) href = p.attribute(QStringLiteral("onlineResource"));
+            if (c.getFeatureUrl.isEmpty()) c.getFeatureUrl = href;
+            inGetFeature = false;
+        } else if (p.kind == Kind::Text && inType) {
+            if (n == QStringLiteral("NAME")) {
+                c.types.push_back({AfterPrefix(p.text), QString()});
+            } else if (n == QStringLiteral("TITLE") && !c.types.empty()) {
+                c.types.back().title = FixUtf8Letters(AfterPrefix(p.text));
+            } else if (n == QStringLiteral("SRS") || n == QStringLiteral("DEFAULTCRS") ||
+                       n == QStringLiteral("OTHERCRS") || n == QStringLiteral("DEFAULTSRS") ||
+                       n == QStringLiteral("OTHERSRS")) {
+                AddDistinct(c.referenceSystems, p.text);
+            }
+        }
+    }
+    c.ok = !scanner.error();
+    return c;
+}
+
+CoverageCapabilities ReadCoverageCapabilities(const QByteArray& document) {
+    CoverageCapabilities c;
+    XmlScanner scanner(document);
+    // Only names inside a coverage's own brief are coverages: the service section has a Name
+    // of its own.
+    int inCoverage = 0;
+    for (XmlScanner::Part p = scanner.next(); p.kind != Kind::End; p = scanner.next()) {
+        const QString& n = p.localName;
+        const bool brief = n == QStringLiteral("COVERAGEOFFERINGBRIEF") || n == QStringLiteral("COVERAGESUMMARY");
+        if (brief && p.kind == Kind::StartTag) {
+            ++inCoverage;
+            c.coverages.push_back({});
+        } else if (brief && p.kind == Kind::EndTag) {
+            inCoverage = std::max(0, inCoverage - 1);
+        } else if ((p.kind == Kind::StartTag || p.kind == Kind::EmptyTag) && n == QStringLiteral("BOUNDINGBOX")) {
+            SRS_Type b;
+            b.RefSys = p.attribute(QStringLiteral("SRS"));
+            bool ok = true;
+            for (auto [field, name] : {std::pair{&b.minx, "minx"}, {&b.miny, "miny"}, {&b.maxx, "maxx"}, {&b.maxy, "maxy"}})
+                ok = ReadNumber(p.attribute(QString::fromLatin1(name)), *field) && ok;
+            if (ok && !b.RefSys.isEmpty()) c.boxes.push_back(b);
+        } else if (p.kind == Kind::Text) {
+            if (inCoverage && (n == QStringLiteral("NAME") || n == QStringLiteral("IDENTIFIER"))) {
+                if (c.coverages.back().name.isEmpty()) c.coverages.back().name = p.text;
+            } else if (inCoverage && (n == QStringLiteral("LABEL") || n == QStringLiteral("TITLE"))) {
+                c.coverages.back().title = FixUtf8Letters(p.text);
+            } else if (n == QStringLiteral("SRS") || n == QStringLiteral("CRS") || n == QStringLiteral("SUPPORTEDCRS") ||
+                       n == QStringLiteral("REQUESTRESPONSECRSS") || n == QStringLiteral("RESPONSECRSS")) {
+                for (const QString& s : p.text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) AddDistinct(c.referenceSystems, s);
+            } else if (n == QStringLiteral("FORMATS") || n == QStringLiteral("SUPPORTEDFORMAT") ||
+                       n == QStringLiteral("FORMAT")) {
+                AddDistinct(c.formats, p.text);
+            }
+        }
+    }
+    // A brief without a name offers nothing to pick.
+    std::erase_if(c.coverages, [](const OfferedItem& i) { return i.name.isEmpty(); });
+    c.ok = !scanner.error();
+    return c;
 }
 
 } // namespace kvp::web

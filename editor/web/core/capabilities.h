@@ -39,3 +39,36 @@ Capabilities ReadCapabilities(const QByteArray& document);
 const SRS_Type* BoxOf(const Capabilities& c, const QString& refSys);
 
 } // namespace kvp::web
+
+namespace kvp::web {
+
+// One offered feature type or coverage: its name and title (label), namespace prefixes left
+// out of both for feature types.
+struct OfferedItem {
+    QString name, title;
+};
+
+// What a feature server's capabilities document offers: the feature types, the reference
+// systems of the types (SRS, DefaultCRS, OtherCRS; distinct, in document order) and the
+// GetFeature address for HTTP GET (an Operation named GetFeature, or a 1.0 GetFeature
+// element; the first Get address inside).
+struct FeatureCapabilities {
+    std::vector<OfferedItem> types;
+    QStringList referenceSystems;
+    QString getFeatureUrl;
+    bool ok = false;
+};
+FeatureCapabilities ReadFeatureCapabilities(const QByteArray& document);
+
+// What a coverage server's capabilities document offers: the coverages (named in a coverage
+// brief or summary, by Name or Identifier, with their Label or Title), the reference systems
+// and formats it names, and the bounding boxes by their SRS attribute.
+struct CoverageCapabilities {
+    std::vector<OfferedItem> coverages;
+    QStringList referenceSystems, formats;
+    std::vector<SRS_Type> boxes;
+    bool ok = false;
+};
+CoverageCapabilities ReadCoverageCapabilities(const QByteArray& document);
+
+} // namespace kvp::web

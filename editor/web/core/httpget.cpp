@@ -118,6 +118,19 @@ void HttpRun::cancel() {
         if (r) r->abort();
 }
 
+HttpRun* HttpGetThen(QObject* parent, const HttpJob& job, std::function<void(const HttpResult&)> done,
+                     std::function<void(const QString&)> log) {
+    auto* run = new HttpRun(parent);
+    run->log = std::move(log);
+    run->add(job);
+    QObject::connect(run, &HttpRun::finished, run, [run, done = std::move(done)] {
+        run->deleteLater();
+        if (!run->cancelled() && done) done(run->results().front());
+    });
+    run->start();
+    return run;
+}
+
 HttpResult HttpGetNow(const HttpJob& job) {
     HttpRun run;
     run.add(job);

@@ -76,6 +76,11 @@ class HttpRun : public QObject {
     bool cancelled_ = false, started_ = false;
 };
 
+// Starts one GET owned by parent and calls done with its result when it ends (not after a
+// cancel or when parent goes first); the run deletes itself afterwards.
+HttpRun* HttpGetThen(QObject* parent, const HttpJob& job, std::function<void(const HttpResult&)> done,
+                     std::function<void(const QString&)> log = {});
+
 // Runs one GET to its end with a local event loop: for tests and tools, not for windows.
 HttpResult HttpGetNow(const HttpJob& job);
 

@@ -324,7 +324,8 @@ QString WcsCapabilitiesUrl(const WCS_Type& svc) {
     const QString version = svc.Wmtver.isEmpty() ? QStringLiteral("VERSION=1.0.0") : svc.Wmtver;
     return svc.URL + QuerySeparator(svc.URL) + version + QStringLiteral("&REQUEST=GetCapabilities") +
            ServiceParam(svc.URL, QStringLiteral("WCS"), QStringLiteral("&service=WCS")) +
-           Optional(QStringLiteral("&servicename="), svc.ServiceName);
+           Optional(QStringLiteral("&servicename="), svc.ServiceName) +
+           LoginParamsWhenKeyValue(svc.loginString, svc.passwordString);
 }
 
 QString WfsCapabilitiesUrl(const WFS_Type& svc, const QString& version) {

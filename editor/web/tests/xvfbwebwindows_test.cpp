@@ -3,6 +3,13 @@
 // checks run in a child run of this test program.
 #include "editor/web/wmslistwindow.h"
 
+#include "editor/web/placeinfowindow.h"
+#include "editor/web/servicechoosers.h"
+#include "editor/web/serviceeditors.h"
+#include "editor/web/valuelisteditor.h"
+#include "editor/web/wcslistwindow.h"
+#include "editor/web/wfslistwindow.h"
+
 #include "common/data/suitestate.h"
 #include "platform/testmain/appenvironment.h"
 #include "platform/tests/xwindowcheck.h"
@@ -10,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -60,9 +68,84 @@ TEST(XvfbWebChild, MapServiceListShowsItsCaptionRowsAndButtons) {
     resetSuite();
 }
 
+// Every window shows its caption and its buttons' texts; the editors show the password only
+// as bullets: no dark pixel of the password text itself, but masked characters in its field.
+TEST(XvfbWebChild, EditorsChoosersAndListsShowTheirCaptions) {
+    const QString folder = qEnvironmentVariable(childVariable);
+    if (folder.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
+    resetSuite();
+    SuiteTables& s = suite();
+    s.wfsList[0].Navn = "Huse";
+    s.wfsList[1].Navn = "Veje";
+    s.wfsList[0].Aktiv = true;
+    s.wfsCount = 2;
+    s.wcsList[0].Navn = QString::fromUtf8("Højdemodel");
+    s.wcsList[0].Aktiv = true;
+    s.wcsCount = 1;
+    WMS_Type wms;
+    wms.Navn = "Ortofoto", wms.URL = "http://127.0.0.1/wms", wms.loginString = "bruger";
+    wms.passwordString = "hemmeligt";
+    WFS_Type wfs = s.wfsList[0];
+    wfs.passwordString = "hemmeligt";
+    WCS_Type wcs = s.wcsList[0];
+    wcs.passwordString = "hemmeligt";
+    Capabilities caps;
+    caps.layers = {{"huse", "Huse", 1, {{"fed", ""}}}, {"veje", "Veje", 2, {}}, {"skel", "Skel", 3, {}}};
+
+    TWMSF2 wmsEditor(wms);
+    TWFSF2 wfsEditor(wfs, {"HUS Bygning"});
+    TWCSF2 wcsEditor(wcs);
+    TWMSSelFeaF layers(MapLayerRows(caps, "huse"), &caps);
+    TSelCRSF crs({"EPSG:25832", "EPSG:4326"}, "EPSG:25832");
+    TSelCRSF format({"image/png", "image/jpeg"}, QString(), nullptr, QString::fromUtf8("Vælg Format"));
+    TWMSSelStyle style(caps.layers[0]);
+    TWFSListF wfsList;
+    TWCSListF wcsList;
+    TrestF place;
+    struct Shown {
+        QWidget* w;
+        const char *caption, *file;
+        TServiceEditor* editor;
+    } windows[] = {
+        {&wmsEditor, "WMS Indstillinger", "wms_editor.png", &wmsEditor},
+        {&wfsEditor, "WFS indstillinger", "wfs_editor.png", &wfsEditor},
+        {&wcsEditor, "WCS Indstillinger", "wcs_editor.png", &wcsEditor},
+        {&layers, "Vælg Temaer", "choose_layers.png", nullptr},
+        {&crs, "Vælg CRS", "choose_crs.png", nullptr},
+        {&format, "Vælg Format", "choose_format.png", nullptr},
+        {&style, "WMSSelStyle", "choose_style.png", nullptr},
+        {&wfsList, "Web Feature Service (WFS)", "wfs_list.png", nullptr},
+        {&wcsList, "WEB Coverage Server (DHM)", "wcs_list.png", nullptr},
+        {&place, "Stedbestemt Information", "place_info.png", nullptr},
+    };
+    for (const Shown& sh : windows) {
+        sh.w->move(20, 20);
+        sh.w->resize(sh.editor ? 520 : 420, sh.editor ? 640 : 260);
+        test::showAndWait(sh.w);
+        EXPECT_EQ(test::xName(sh.w), QString::fromUtf8(sh.caption));
+        const QImage shot = test::xShot(sh.w, folder + QLatin1Char('/') + QLatin1String(sh.file));
+        ASSERT_FALSE(shot.isNull()) << sh.file;
+        for (QWidget* c : test::textControls(sh.w)) {
+            if (!c->isEnabled()) continue; // "<i>" before a row with styles is chosen: greyed
+            const QRect r(c->mapTo(sh.w, QPoint(0, 0)), c->size());
+            EXPECT_GT(test::darkPixels(shot, r, 160), 3) << sh.file << " " << c->metaObject()->className();
+        }
+        if (sh.editor) {
+            auto* password = qobject_cast<QLineEdit*>(sh.editor->ValueListEditor1->valueControl("Password"));
+            ASSERT_TRUE(password) << sh.file;
+            EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+            EXPECT_FALSE(password->displayText().contains("hemmeligt"));
+            const QRect r(password->mapTo(sh.w, QPoint(0, 0)), password->size());
+            EXPECT_GT(test::darkPixels(shot, r, 160), 3) << sh.file << ": the bullets are drawn";
+        }
+        sh.w->hide();
+    }
+    resetSuite();
+}
+
 TEST(XvfbWeb, WebWindowsUnderARealXServer) {
     if (!qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "the child run";
-    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbWebChild.*"), 1);
+    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbWebChild.*"), 2);
 }
 
 } // namespace

@@ -217,6 +217,11 @@ TEST_F(WebRequests, CapabilitiesAddresses) {
     WCS_Type c;
     c.URL = QStringLiteral("http://h/wcs?");
     EXPECT_EQ(WcsCapabilitiesUrl(c), QStringLiteral("http://h/wcs?&VERSION=1.0.0&REQUEST=GetCapabilities&service=WCS"));
+    c.loginString = QStringLiteral("token=abc"); // a key=value login travels in the address
+    EXPECT_EQ(WcsCapabilitiesUrl(c),
+              QStringLiteral("http://h/wcs?&VERSION=1.0.0&REQUEST=GetCapabilities&service=WCS&token=abc"));
+    c.loginString = QStringLiteral("bruger"); // a user name goes by basic authentication
+    EXPECT_EQ(WcsCapabilitiesUrl(c), QStringLiteral("http://h/wcs?&VERSION=1.0.0&REQUEST=GetCapabilities&service=WCS"));
 
     WFS_Type f;
     f.URL = QStringLiteral("http://h/wfs");
