@@ -24,6 +24,8 @@ KVP_PACKAGES=(
   qt6-image-formats-plugins libexif-dev libimage-exiftool-perl libxml2-utils
   # Web services: JSON answers with their key order, and the map server the web tests ask.
   nlohmann-json3-dev mapserver-bin
+  # free33: the transformation and free-stationing tests solve the fits again with numpy.
+  python3-numpy
 )
 
 kvp_install_packages() {

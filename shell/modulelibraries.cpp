@@ -3,6 +3,8 @@
 #include "modules/kvpconv/exports.h"
 #include "modules/kvpdll/kvpdll.h"
 #include "modules/kvpdxf/exports.h"
+#include "modules/kvpnet/exports.h"  // free33: outside libraries
+#include "modules/kvpprog/exports.h"
 
 #include <dlfcn.h>
 
@@ -22,6 +24,9 @@ QList<ModuleLibrary> LoadedModuleLibraries() {
     return {
         {QStringLiteral("kvpconv"), FileOf(reinterpret_cast<const void*>(&LEICA2KVP))},
         {QStringLiteral("kvpdxf"), FileOf(reinterpret_cast<const void*>(&kvp2dxf))},
+        // free33: the outside computation libraries
+        {QStringLiteral("kvpnet"), FileOf(reinterpret_cast<const void*>(&netud))},
+        {QStringLiteral("kvpprog"), FileOf(reinterpret_cast<const void*>(&POLDET))},
         {QStringLiteral("kvpdll"), FileOf(reinterpret_cast<const void*>(&WR_MSG))},
     };
 }
