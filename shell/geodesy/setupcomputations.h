@@ -64,12 +64,19 @@ inline constexpr int maxObservations = 5000;
 inline constexpr int maxSetups = 1000;
 inline constexpr int maxSightings = 100;
 
+// An info line of the observation file and the number of observations read before it.
+struct InfoLine {
+    QString text;
+    int position = 0;
+};
+
 // The lists and flags of a polar detail survey: one owner, the window that runs it.
 struct SetupState {
     std::vector<FixPoint> fixPoints;
     int fixCountRead = 0; // fixPoints[0..fixCountRead) came from the catalogues
     std::vector<Observation> observations;
     std::vector<Setup> setups;
+    std::vector<InfoLine> infoLines;
     int currentSetup = 0;
     std::vector<Observation> sightings; // the current set-up's sightings
     int detailCount = 0;
