@@ -4,8 +4,11 @@
 #include "common/data/projectfolder.h"
 #include "common/data/suitestate.h"
 #include "common/data/textutil.h"
+#include "common/data/tovrfiles.h"
+#include "common/geometry/angle_units.h"
 #include "common/geometry/plane_geometry.h"
 #include "platform/cp1252.h"
+#include "shell/geodesy/resultlisting.h"
 
 #include <QFile>
 
@@ -57,6 +60,20 @@ TransPoint PointOf(const QString& line) {
     p.ival1 = f.i1;
     p.ival2 = f.i2;
     return p;
+}
+
+int SettingDecimals(int entry, int fallback) {
+    QString v = suite().tovrPar[std::size_t(entry)].value.trimmed();
+    if (v.isEmpty()) v = TovrParDefault(entry).trimmed();
+    bool ok = false;
+    const int d = v.toInt(&ok);
+    return ok ? std::clamp(d, 0, 18) : fallback;
+}
+int suiteCoordListDecimals() {
+    return SettingDecimals(7, 3);
+}
+int suiteHeightListDecimals() {
+    return SettingDecimals(123, 3);
 }
 
 } // namespace
@@ -217,7 +234,8 @@ void CommonPointTransformation::Apply(double k1, double k2, double k3, double& n
 }
 
 bool CommonPointTransformation::Run(TransModel model, FixedPointMode mode, bool fixedScale,
-                                    const QString& newCatalogue) {
+                                    const QString& newCatalogue, const QString& resultFile,
+                                    const QStringList& pointFiles, const QStringList& fixFiles) {
     error.clear();
     if (!Estimate(model, fixedScale)) return false;
     LogWrite(QStringLiteral("PerformTheTransform"));
@@ -244,7 +262,208 @@ bool CommonPointTransformation::Run(TransModel model, FixedPointMode mode, bool 
         error = calcError;
         return false;
     }
+    if (resultFile.trimmed().isEmpty()) return true;
+    LogWrite(QStringLiteral("WriteTheResFile"));
+    QFile res(resultFile);
+    const QString listing = ResultLines(mode, fixedScale, newCatalogue, resultFile, pointFiles, fixFiles)
+                                .join(QStringLiteral("\r\n")) +
+                            QStringLiteral("\r\n");
+    if (!res.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        res.write(platform::encodeCp1252(listing)) < 0) {
+        error = calcError;
+        return false;
+    }
     return true;
+}
+
+QStringList CommonPointTransformation::ResultLines(FixedPointMode mode, bool fixedScale,
+                                                   const QString& newCatalogue, const QString& resultFile,
+                                                   const QStringList& pointFiles,
+                                                   const QStringList& fixFiles) const {
+    ResultListing L;
+    L.title = TransModelTitle(result.model);
+    L.Start(false);
+    const TransModel model = result.model;
+    const bool spatial = model == TransModel::Spatial;
+    if (L.pageHeaders() != QLatin1String("NEJ")) {
+        L.Raw(QStringLiteral(" "));
+        L.Raw(QStringLiteral(" Katalog oversigt:"));
+        for (const QString& f : pointFiles)
+            L.Raw(QStringLiteral(" Punktkatalog        : ") + f);
+        for (const QString& f : fixFiles)
+            L.Raw(QStringLiteral(" Fikspunktkatalog    : ") + f);
+        L.Raw(QStringLiteral(" Nyt punktkatalog    : ") + newCatalogue);
+        L.Raw(QStringLiteral(" Resultatfil         : ") + resultFile);
+        L.Raw(QStringLiteral(" -----------------"));
+        L.Raw(QStringLiteral(" "));
+    }
+    const auto blank = [&] { L.Line(QStringLiteral(" ")); };
+    const auto coef = [](double v) { return QString::asprintf("%15.10f", v); };
+    const QString modeLine = mode == FixedPointMode::FixedCoordinates
+                                 ? QStringLiteral(" Fikspunkter overføres til nyt katalog")
+                             : mode == FixedPointMode::Transformed
+                                 ? QStringLiteral(" Fikspunkter overføres transformerede til nyt katalog")
+                                 : QStringLiteral(" Fikspunkter overføres IKKE til nyt katalog");
+    const QString noScale = QStringLiteral(" NB: Beregning er foretaget uden målestoksændring");
+    const QString count = QString::number(result.commonCount);
+    const QString meanError = QString::number(result.meanError, 'f', 4);
+    const QString scale = QString::number(result.scale, 'f', 9);
+    const auto equationsHead = [&] {
+        L.Line(QStringLiteral(" Transformationsligninger :"));
+        L.Line(QStringLiteral(" --------------------------"));
+        blank();
+    };
+    switch (model) {
+    case TransModel::Plane: {
+        const HelmertParams& p = result.plane;
+        blank();
+        L.Line(QStringLiteral(" Antal fællespunkter: ") + count);
+        L.Line(QStringLiteral(" Middelfejl         : ") + meanError);
+        L.Line(QStringLiteral(" Målestoksfaktor    : ") + scale);
+        L.Line(QStringLiteral(" Rotation           : ") +
+               QString::number(RadToAngle(result.rotation), 'f', 4));
+        blank();
+        if (fixedScale) L.Line(noScale);
+        blank();
+        blank();
+        equationsHead();
+        // Nk1 = a·K1 + b·K2 + t1, Nk2 = −b·K1 + a·K2 + t2 (the fit ran on (second, first)).
+        L.Line(QStringLiteral(" YT = ") + coef(p.a) + QStringLiteral(" * YP + ") + coef(p.b) +
+               QStringLiteral(" * XP + ") + coef(p.tY));
+        L.Line(QStringLiteral(" XT = ") + coef(-p.b) + QStringLiteral(" * YP + ") + coef(p.a) +
+               QStringLiteral(" * XP + ") + coef(p.tX));
+        blank();
+        L.Line(modeLine);
+        blank();
+        break;
+    }
+    case TransModel::Affine: {
+        const AffineParams& p = result.affine;
+        blank();
+        blank();
+        equationsHead();
+        L.Line(QStringLiteral(" YT = ") + coef(p.a1) + QStringLiteral(" * YP + ") + coef(p.b1) +
+               QStringLiteral(" * XP + ") + coef(p.tX));
+        L.Line(QStringLiteral(" XT = ") + coef(p.a2) + QStringLiteral(" * YP + ") + coef(p.b2) +
+               QStringLiteral(" * XP + ") + coef(p.tY));
+        blank();
+        L.Line(QStringLiteral(" Punktmiddelfejl :      ") + QString::asprintf("%10.5f", result.meanError));
+        blank();
+        L.Line(modeLine);
+        blank();
+        blank();
+        break;
+    }
+    case TransModel::Spatial: {
+        const Helmert3DParams& p = result.spatial;
+        blank();
+        blank();
+        L.Line(QStringLiteral(" Antal fællespunkter: ") + count);
+        L.Line(QStringLiteral(" Middelfejl         : ") + meanError);
+        L.Line(QStringLiteral(" Målestoksfaktor    : ") + scale);
+        blank();
+        if (fixedScale) L.Line(noScale);
+        blank();
+        blank();
+        equationsHead();
+        // The rows of the rotation: how (YP, XP, ZP) enter each target coordinate.
+        const double t[3] = {p.tX, p.tY, p.tZ};
+        const char* leads[3] = {" YT = ", " XT = ", " ZT = "};
+        for (int k = 0; k < 3; ++k) {
+            const std::size_t m = std::size_t(3 + k);
+            L.Line(QString::fromLatin1(leads[k]) + coef(p.scale) + QStringLiteral(" * (") +
+                   coef(p.rotOmega[m]) + QStringLiteral(" * YP + ") + coef(p.rotPhi[m]) +
+                   QStringLiteral(" * XP + ") + coef(p.rotKappa[m]) + QStringLiteral(" * ZP) + ") +
+                   coef(t[k]));
+        }
+        blank();
+        blank();
+        L.Line(modeLine);
+        blank();
+        blank();
+        break;
+    }
+    }
+
+    const bool ne = suite().axisOrder == QLatin1String("NE");
+    const int cd = suiteCoordListDecimals(), hd = suiteHeightListDecimals();
+    const auto num = [](double v, int dec, int width) {
+        return IsUndef(v) ? QString(width, u' ') : QString::number(v, 'f', dec).rightJustified(width);
+    };
+    const auto pair = [&](double a, double b) {
+        return ne ? num(b, cd, 13) + num(a, cd, 13) : num(a, cd, 13) + num(b, cd, 13);
+    };
+    const auto residuals = [&](const TransPoint& c) {
+        QString r = ne ? num(c.d2, 5, 12) + num(c.d1, 5, 12) : num(c.d1, 5, 12) + num(c.d2, 5, 12);
+        if (spatial) r += num(c.d3, 5, 12);
+        return r;
+    };
+    const auto values = [&](const TransPoint& p) {
+        return spatial ? pair(p.k1, p.k2) + num(p.k3, hd, 13) + pair(p.nk1, p.nk2) + num(p.nk3, hd, 13)
+                       : pair(p.k1, p.k2) + pair(p.nk1, p.nk2);
+    };
+    const QString l37 = ResultListing::Label(37), l39 = ResultListing::Label(39),
+                  l40 = ResultListing::Label(40), l41 = ResultListing::Label(41);
+    const QString d39 = u'd' + l39.trimmed(), d40 = u'd' + l40.trimmed(), d41 = u'd' + l41.trimmed();
+    const QString commonTitle =
+        model == TransModel::Plane
+            ? QStringLiteral(
+                  "                 Punktkatalog              Fikspunktkatalog             Korrektioner")
+        : model == TransModel::Affine
+            ? QStringLiteral(
+                  "                  Punktkatalog           Fixpunktkatalog            Korrektioner")
+            : QStringLiteral(
+                  "                      Punktkatalog                        Fixpunktkatalog          "
+                  "         Korrektioner");
+    const QString computedTitle =
+        model == TransModel::Plane
+            ? QStringLiteral("                 Punktkatalog              Beregnede koordinater")
+        : model == TransModel::Affine
+            ? QStringLiteral("                 Punktkatalog            Beregnede koordinater")
+            : QStringLiteral(
+                  "                      Punktkatalog                        Beregnede koordinater");
+    QList<std::pair<int, QString>> computedHeader, commonHeader;
+    if (spatial) {
+        computedHeader = {{2, l37}, {17, l39}, {30, l40}, {43, l41}, {56, l39}, {69, l40}, {82, l41}};
+        commonHeader = computedHeader;
+        commonHeader << std::pair{99, d39} << std::pair{111, d40} << std::pair{123, d41};
+    } else {
+        computedHeader = {{2, l37}, {17, l39}, {30, l40}, {43, l39}, {56, l40}};
+        commonHeader = computedHeader;
+        commonHeader << std::pair{72, d39} << std::pair{84, d40};
+    }
+
+    L.Line(QStringLiteral(" Fællespunkter:"));
+    L.Line(QStringLiteral(" --------------"));
+    blank();
+    L.Line(commonTitle);
+    blank();
+    L.Line(L.Columns(commonHeader));
+    int inactive = 0;
+    for (const TransPoint& c : commonList) {
+        if (!c.active) {
+            ++inactive;
+            continue;
+        }
+        L.Line(u' ' + PadRight(c.id, 12) + u' ' + values(c) + residuals(c));
+    }
+    if (model == TransModel::Plane && inactive > 0) {
+        L.Line(QStringLiteral(" Fikspunkter fjernet i beregning:"));
+        for (const TransPoint& c : commonList)
+            if (!c.active) L.Line(u' ' + PadRight(c.id, 12));
+    }
+    blank();
+    if (model == TransModel::Affine) blank();
+
+    L.Line(QStringLiteral(" Beregnede koordinater:"));
+    L.Line(QStringLiteral(" ----------------------"));
+    blank();
+    L.Line(computedTitle);
+    blank();
+    L.Line(L.Columns(computedHeader));
+    for (const TransPoint& p : pointList)
+        L.Line(u' ' + PadRight(p.id, 12) + u' ' + values(p));
+    return L.lines();
 }
 
 QStringList CommonPointTransformation::NewCatalogueLines(FixedPointMode mode) const {

@@ -74,11 +74,20 @@ class CommonPointTransformation {
     // points and writes the new catalogue. false with error set on failure: too many common
     // points, or "Fejl i beregning!" for a fit without spread or a file that cannot be
     // written (a catalogue already written stays).
-    bool Run(TransModel model, FixedPointMode mode, bool fixedScale, const QString& newCatalogue);
+    // When resultFile is not blank the result listing is written as well, naming the
+    // catalogues of the run.
+    bool Run(TransModel model, FixedPointMode mode, bool fixedScale, const QString& newCatalogue,
+             const QString& resultFile = QString(), const QStringList& pointFiles = {},
+             const QStringList& fixFiles = {});
     QString error;
 
     // The new catalogue's lines (headers, comments in place, point lines).
     QStringList NewCatalogueLines(FixedPointMode mode) const;
+
+    // The result listing's lines (page headers and the catalogue overview as the settings say).
+    QStringList ResultLines(FixedPointMode mode, bool fixedScale, const QString& newCatalogue,
+                            const QString& resultFile, const QStringList& pointFiles,
+                            const QStringList& fixFiles) const;
 
   private:
     bool Estimate(TransModel model, bool fixedScale);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -258,6 +259,60 @@ TEST_F(TransformationTest, FailuresSayWhy) {
     t.FindCommonPoints(false);
     EXPECT_FALSE(t.Run(TransModel::Plane, FixedPointMode::Omit, false, Path("ny.pkt")));
     EXPECT_EQ(t.error, QStringLiteral("Der er for mange fællespunkter (Max: 1000)"));
+}
+
+// The result listing: with page headers "NEJ" and width "72" neither headers nor the
+// catalogue overview, every line indented by 7; by default a page header and the overview;
+// the switched-off common point listed apart; Windows-1252 as iconv reads it.
+TEST_F(TransformationTest, ResultFileFollowsTheListingSettings) {
+    WriteFile(Path("lokal.pkt"), {" 6 1 K 0 0 10", " 6 2 K 100 0 10", " 6 3 K 0 100 10", " 6 4 K 100 100 10",
+                                  " 6 9 K 50 50 10"});
+    WriteFile(Path("fiks.pkt"), {" 6 1 F 1000 2000 11", " 6 2 F 1100 2000 11", " 6 3 F 1000 2100 11",
+                                 " 6 4 F 1100 2100.01 11"});
+    const struct {
+        const char* headers;
+        const char* width;
+        bool overview;
+        QString indent;
+    } cases[] = {{"NEJ", "72", false, "       "}, {"JA", "80", true, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headers);
+        suite().tovrPar[35].value = QString::fromLatin1(c.headers);
+        suite().tovrPar[9].value = QString::fromLatin1(c.width);
+        CommonPointTransformation t;
+        t.ReadPointFiles({Path("lokal.pkt")});
+        t.ReadFixFiles({Path("fiks.pkt")});
+        t.FindCommonPoints(false);
+        t.commonList[3].active = false;
+        ASSERT_TRUE(t.Run(TransModel::Plane, FixedPointMode::Transformed, true, Path("ny.pkt"),
+                          Path("res.res"), {Path("lokal.pkt")}, {Path("fiks.pkt")}));
+        const QString text = RunTool(QStringLiteral("iconv"),
+                                     {"-f", "WINDOWS-1252", "-t", "UTF-8", Path("res.res")}, QString());
+        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        EXPECT_EQ(text.contains(QStringLiteral("Plan transformation (2026.06.01)")), c.overview);
+        EXPECT_EQ(text.contains(QStringLiteral(" Katalog oversigt:")), c.overview);
+        EXPECT_EQ(lines.contains(c.indent + " Punktkatalog        : " + Path("lokal.pkt")), c.overview);
+        EXPECT_TRUE(lines.contains(c.indent + " Antal fællespunkter: 3"));
+        EXPECT_TRUE(lines.contains(c.indent + " Målestoksfaktor    : 1.000000000"));
+        EXPECT_TRUE(lines.contains(c.indent + " NB: Beregning er foretaget uden målestoksændring"));
+        EXPECT_TRUE(lines.contains(c.indent + " Fikspunkter overføres transformerede til nyt katalog"));
+        const int removed = int(lines.indexOf(c.indent + " Fikspunkter fjernet i beregning:"));
+        ASSERT_GT(removed, 0);
+        EXPECT_EQ(lines[removed + 1], c.indent + " 4");
+        // A common-point row: number, the two catalogues' coordinates and the residuals.
+        const int row = int(lines.indexOf(QRegularExpression("^" + c.indent + " 2 {12}.*")));
+        ASSERT_GT(row, 0);
+        const QStringList f = lines[row].simplified().split(u' ');
+        ASSERT_EQ(f.size(), 7);
+        EXPECT_EQ(f.mid(1, 4).join(u' '), QStringLiteral("100.000 0.000 1100.000 2000.000"));
+        if (QString::fromLatin1(c.headers) == QLatin1String("NEJ")) {
+            for (const QString& l : lines) {
+                if (!l.isEmpty()) {
+                    EXPECT_TRUE(l.startsWith(c.indent)) << l.toStdString();
+                }
+            }
+        }
+    }
 }
 
 } // namespace
