@@ -140,9 +140,17 @@ QString ResultListing::FormatDistance9(double v) const {
 }
 
 QString ResultListing::Columns(const QList<std::pair<int, QString>>& fields) const {
+    // Each field at its column; a field that runs into the next column (a long number kept
+    // whole) moves the following fields right by what it overran, one blank between.
     QString line(width_, u' ');
-    for (const auto& [column, text] : fields)
-        line.insert(std::min(int(line.size()), column - 1), text);
+    int end = 0;
+    for (const auto& [column, text] : fields) {
+        int start = column - 1;
+        if (start < end) start = end + 1;
+        if (line.size() < start + text.size()) line.resize(start + text.size(), u' ');
+        line.replace(start, text.size(), text);
+        end = start + int(text.size());
+    }
     return TrimRight(line);
 }
 

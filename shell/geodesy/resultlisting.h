@@ -47,8 +47,7 @@ class ResultListing {
                     double distance, double prismHeight, double fl, double ft, double first, double second,
                     double height) const;
 
-    // A line of blanks of the line width with each text inserted at its 1-based column, left
-    // to right.
+    // A line of blanks of the line width with each text at its 1-based column, left to right.
     QString Columns(const QList<std::pair<int, QString>>& fields) const;
     static QString Label(int entry); // tovr.par entries 37..41, with their defaults
 
