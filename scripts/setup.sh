@@ -26,6 +26,8 @@ KVP_PACKAGES=(
   nlohmann-json3-dev mapserver-bin
   # Instrument raw data: the peer reader the Zeiss and Sokkia conversions are compared with.
   totalopenstation
+  # free33: the transformation and free-stationing tests solve the fits again with numpy.
+  python3-numpy
 )
 
 kvp_install_packages() {

@@ -4,6 +4,8 @@
 #include "modules/kvpdll/kvpdll.h"
 #include "modules/kvpdxf/exports.h"
 #include "modules/kvphelp/exports.h"
+#include "modules/kvpnet/exports.h"  // free33: outside libraries
+#include "modules/kvpprog/exports.h"
 
 #include <dlfcn.h>
 
@@ -24,6 +26,9 @@ QList<ModuleLibrary> LoadedModuleLibraries() {
         {QStringLiteral("kvpconv"), FileOf(reinterpret_cast<const void*>(&LEICA2KVP))},
         {QStringLiteral("kvpdxf"), FileOf(reinterpret_cast<const void*>(&kvp2dxf))},
         {QStringLiteral("kvphelp"), FileOf(reinterpret_cast<const void*>(&SAMMENLAEG))},
+        // free33: the outside computation libraries
+        {QStringLiteral("kvpnet"), FileOf(reinterpret_cast<const void*>(&netud))},
+        {QStringLiteral("kvpprog"), FileOf(reinterpret_cast<const void*>(&POLDET))},
         {QStringLiteral("kvpdll"), FileOf(reinterpret_cast<const void*>(&WR_MSG))},
     };
 }

@@ -37,6 +37,30 @@ const std::vector<ExportInfo>& export_table() {
         {"SAMMENLAEG", "kvphelp", "iittttt",
          "listing_mode merge_mode project_folder catalogue_a catalogue_b merged listing"},
         {"PRINTOBS", "kvphelp", "ittt", "ignored project_folder catalogue listing"},
+        // free33: the outside computation libraries (stand-ins unless installed).
+        {"FIXUD", "kvpnet", "iittt", "observation_count fix_count project_folder files_tmp new_fix_catalogue"},
+        {"OBSUD", "kvpnet", "iittt", "observation_count fix_count project_folder files_tmp new_observation_catalogue"},
+        {"netud", "kvpnet", "iiiiiiittttttt",
+         "type fix_count provisional_count observation_count catalogue_append result_append polar_points "
+         "project_folder files_tmp result_file new_catalogue fix_filter provisional_filter observation_filter"},
+        {"HORUD", "kvpprog", "iiiitttt",
+         "append_mode full_printout fixed_repetitions average_double_sightings project_folder "
+         "observation_catalogue new_observation_catalogue result_file"},
+        {"NIVRED", "kvpprog", "iittttt",
+         "append_mode main_point_length height_system project_folder observation_catalogue new_catalogue result_file"},
+        {"SUB9B", "kvpprog", "iittttttt",
+         "append_mode fix_count param_tmp files_tmp point_catalogue code_table result_file observation_file "
+         "project_folder"},
+        {"SUB9C", "kvpprog", "iitttttt",
+         "append_mode fix_count param_tmp files_tmp point_catalogue code_table result_file project_folder"},
+        {"SUB9D", "kvpprog", "iitttttt",
+         "append_mode fix_count param_tmp files_tmp point_catalogue code_table result_file project_folder"},
+        {"POLYTRANS", "kvpprog", "ittttt", "fix_count project_folder files_tmp observation_catalogue new_catalogue result_file"},
+        {"POLYALM", "kvpprog", "ittttt", "fix_count project_folder files_tmp observation_catalogue new_catalogue result_file"},
+        {"POLDET", "kvpprog", "iiiiiittttttttt",
+         "fix_count catalogue_append result_append adjust_instrument_heights double_points free_stationing "
+         "project_folder files_tmp result_file new_catalogue observation_catalogue fix_filter observation_filter "
+         "setups local_start"},
     };
     return table;
 }

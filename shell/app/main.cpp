@@ -1,6 +1,8 @@
 // Kvp: the computation shell. "Kvp [project folder]".
+#include "shell/forms/trans2form.h" // free33: the transformation window
 #include "shell/shellapp.h"
 
 int main(int argc, char** argv) {
+    kvp::shell::RegisterTransformationForm(); // free33
     return kvp::shell::RunShell(argc, argv);
 }

@@ -175,6 +175,8 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
         std::string name, library;
         fields >> name >> library;
         if (library.rfind("kvptestmod", 0) == 0) continue;
+        // free33: the stand-ins of the outside libraries compute nothing and write no output.
+        if (library == "kvpnet" || library == "kvpprog") continue;
         EXPECT_TRUE(std::any_of(cases.begin(), cases.end(), [&](const FullDiskCase& c) { return name == c.name; }))
             << name << " has no full-disk case";
     }
