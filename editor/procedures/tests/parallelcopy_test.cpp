@@ -165,6 +165,41 @@ TEST_F(ParallelCopy, StrokingArcsOnly) {
     EXPECT_EQ(d.curGrp, 0);
 }
 
+// A vertex whose chainage is a multiple of the distance gives one point, not two on one spot:
+// the corner and the end of an L of 10 + 10 stroked every 5 (and every 4, where only the end of
+// the line lies off a multiple).
+TEST_F(ParallelCopy, StrokedVerticesOnAMultipleAreOnePoint) {
+    struct Case {
+        double distance;
+        bool onlyNew;
+        std::vector<std::pair<double, double>> expected;
+    };
+    const Case cases[] = {
+        {5, false, {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}}},
+        {5, true, {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}}},
+        {4, false, {{0, 0}, {4, 0}, {8, 0}, {10, 0}, {10, 2}, {10, 6}, {10, 10}}},
+        {4, true, {{0, 0}, {4, 0}, {8, 0}, {10, 2}, {10, 6}, {10, 10}}},
+    };
+    for (const Case& c : cases) {
+        const int before = int(points().size());
+        for (punkttype* p : points()) p->selected = false;
+        object({{0, 0}, {10, 0}, {10, 10}}, '9');
+        for (punkttype* p : from(before)) p->selected = true;
+        d.selCount = 3;
+        StrokeOptions o;
+        o.distance = c.distance;
+        o.onlyNew = c.onlyNew;
+        strokeSelected(d, o);
+        const auto stroked = from(before + 3);
+        ASSERT_EQ(stroked.size(), c.expected.size()) << c.distance << " " << c.onlyNew;
+        for (std::size_t i = 0; i < stroked.size(); ++i) {
+            EXPECT_NEAR(stroked[i]->xp, c.expected[i].first, 1e-9) << c.distance << " " << i;
+            EXPECT_NEAR(stroked[i]->yp, c.expected[i].second, 1e-9) << c.distance << " " << i;
+            EXPECT_EQ(stroked[i]->gkod, i + 1 < stroked.size() ? 1 : 9);
+        }
+    }
+}
+
 class CutArea : public ParallelCopy {};
 
 TEST_F(CutArea, ALineAcrossAConvexAreaTwice) {
