@@ -40,7 +40,8 @@ TstrokeF::TstrokeF(const StrokeOptions& s, QWidget* parent) : QDialog(parent) {
     grid->addWidget(RzSpinEdit1, 1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    for (QCheckBox* b : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5}) layout->addWidget(b);
+    for (QCheckBox* b : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5})
+        layout->addWidget(b);
     QPushButton *ok = nullptr, *cancel = nullptr;
     layout->addLayout(okCancelRow(this, ok, cancel));
 }

@@ -21,13 +21,13 @@ class TstrokeF : public QDialog {
     // without a step.
     StrokeOptions settings(const StrokeOptions& settings) const;
 
-    QLineEdit* Edit1;       // "Punktafstand"
-    QSpinBox* RzSpinEdit1;  // "Min. antal mellempkt. (>0)"
-    QCheckBox* CheckBox1;   // "Stroke kun af Cirkel/Bue/Spline"
-    QCheckBox* CheckBox2;   // "Bevar punktkode"
-    QCheckBox* CheckBox3;   // "Gem kun nye punkter"
-    QCheckBox* CheckBox4;   // "Gem som punkter"
-    QCheckBox* CheckBox5;   // "Stroke 3D"
+    QLineEdit* Edit1;      // "Punktafstand"
+    QSpinBox* RzSpinEdit1; // "Min. antal mellempkt. (>0)"
+    QCheckBox* CheckBox1;  // "Stroke kun af Cirkel/Bue/Spline"
+    QCheckBox* CheckBox2;  // "Bevar punktkode"
+    QCheckBox* CheckBox3;  // "Gem kun nye punkter"
+    QCheckBox* CheckBox4;  // "Gem som punkter"
+    QCheckBox* CheckBox5;  // "Stroke 3D"
 };
 
 } // namespace kvp

@@ -170,8 +170,9 @@ int parallelCopyCommand(DrawingState& d, punkttype* first) {
 
 namespace {
 
-// Appends point p to the object gathered in objPoints; an area that began with a line point
-// gets its closing entry made explicit, so that its last edge is stroked too.
+// Appends point p to the object gathered in objPoints; an area (or a ring of an area group,
+// ending in 6) that began with a line point gets its closing entry made explicit, so that its
+// last edge is stroked too.
 void gatherStrokePoint(DrawingState& d, const punkttype& p, int32_t& startDigit, QString& objectCode) {
     const int32_t dg = p.gkod;
     if (dg != 1 && dg != 2 && dg != 3 && dg != 6 && dg != 8 && dg != 9) return;
@@ -185,17 +186,22 @@ void gatherStrokePoint(DrawingState& d, const punkttype& p, int32_t& startDigit,
     c.zp = p.zp;
     c.kod = dg;
     appendObjPoint(d, c);
-    if (dg == 8 && startDigit == 1 && d.objPoints.size() > 1) {
+    const bool ringStart = d.objPoints.size() == 1 || d.objPoints[d.objPoints.size() - 2].kod == 6;
+    if (ringStart) startDigit = dg;
+    if ((dg == 8 || dg == 6) && startDigit == 1 && !ringStart) {
         d.objPoints.back().kod = 1;
-        coord_type closing = d.objPoints.front();
-        closing.kod = 8;
+        std::size_t first = d.objPoints.size() - 1;
+        while (first > 0 && d.objPoints[first - 1].kod != 6)
+            --first;
+        coord_type closing = d.objPoints[first];
+        closing.kod = dg;
         appendObjPoint(d, closing);
     }
 }
 
 // Strokes the object gathered in objPoints into new points and empties objPoints. lastGiven
-// is the number given last to a vertex of the source ("#"); with ringEnds the source's
-// ring ends (digit 6) stay ring ends. Gives the number of points added.
+// is the number given last to a vertex of the source ("#"); with ringEnds a ring gathered
+// alone (its last entry 6) ends in 6. Gives the number of points added.
 int strokeGathered(DrawingState& d, const StrokeOptions& o, const QString& objectCode, QString& lastGiven,
                    const QString& origin, bool ringEnds) {
     platform::logWrite(QStringLiteral("StrokeSelected coordantal ") + QString::number(d.objPoints.size()));
@@ -230,10 +236,10 @@ int strokeGathered(DrawingState& d, const StrokeOptions& o, const QString& objec
                 number = lastGiven.isEmpty() ? QStringLiteral("1") : nextPointNumber(d, lastGiven, false);
                 lastGiven = number;
             }
-            const QChar digit = o.asPoints                          ? QLatin1Char('0')
-                                : isLast                            ? (lastDigit == 8 ? QLatin1Char('8') : QLatin1Char('9'))
-                                : ringEnds && vertex && mark.kod == 6 ? QLatin1Char('6')
-                                                                    : QLatin1Char('1');
+            const QChar digit = o.asPoints                             ? QLatin1Char('0')
+                                : isLast && ringEnds && lastDigit == 6 ? QLatin1Char('6')
+                                : isLast ? (lastDigit == 8 ? QLatin1Char('8') : QLatin1Char('9'))
+                                                                       : QLatin1Char('1');
             d.curIRot = mark.irot;
             append(d, number, MakePktnr(base, digit, QLatin1Char('0')), mark.xp, mark.yp, mark.zp, origin);
             ++added;
@@ -272,12 +278,18 @@ int strokeObject(DrawingState& d, const std::vector<punkttype*>& object, const S
     clearObjPoints(d);
     int32_t startDigit = -1;
     QString objectCode;
-    for (const punkttype* p : object)
-        if (p->slettet == 0) gatherStrokePoint(d, *p, startDigit, objectCode);
     QString lastGiven = d.lastNewPktnr.isEmpty() && d.pointTail ? d.pointTail->pktnr : d.lastNewPktnr;
     StrokeOptions every = o;
     every.onlyArcs = false; // the user picked this object to have it stroked
-    const int added = strokeGathered(d, every, objectCode, lastGiven, getDefaultOrigin(d), true);
+    const QString origin = getDefaultOrigin(d);
+    int added = 0;
+    // Each ring of an area group is stroked by itself: no points on the step between rings.
+    for (const punkttype* p : object) {
+        if (p->slettet != 0) continue;
+        gatherStrokePoint(d, *p, startDigit, objectCode);
+        if (p->gkod == 6) added += strokeGathered(d, every, objectCode, lastGiven, origin, true);
+    }
+    if (!d.objPoints.empty()) added += strokeGathered(d, every, objectCode, lastGiven, origin, true);
     if (added > 0) d.lastNewPktnr = lastGiven;
     d.curIRot = savedRotation;
     return added;

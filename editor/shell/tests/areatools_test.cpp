@@ -55,9 +55,11 @@ class AreaTools : public ::testing::Test {
         d.snapToPoints = true;
         d.snapToLines = false;
         currentView(d) = view_type{-50, -50, 50, 50, 0};
-        services = std::make_unique<ScopedDrawingServices>(DrawingServices{form.get(), form.get(), form.get(), &answers});
+        services = std::make_unique<ScopedDrawingServices>(
+            DrawingServices{form.get(), form.get(), form.get(), &answers});
         commands = std::make_unique<ScopedCommandServices>(answers);
-        for (punkttype* p = d.pointHead; p; p = p->next) p->selected = false;
+        for (punkttype* p = d.pointHead; p; p = p->next)
+            p->selected = false;
         d.selCount = 0;
     }
     void TearDown() override {
@@ -76,7 +78,8 @@ class AreaTools : public ::testing::Test {
         std::size_t i = 0;
         for (const auto& [x, y] : corners) {
             d.curPktnr = QStringLiteral("A%1").arg(++number);
-            d.curPkode = MakePktnr(QStringLiteral("8100"), QLatin1Char(++i < corners.size() ? innerDigit : endDigit), u'0');
+            d.curPkode = MakePktnr(QStringLiteral("8100"),
+                                   QLatin1Char(++i < corners.size() ? innerDigit : endDigit), u'0');
             d.curX = x;
             d.curY = y;
             d.curZ = 0;
@@ -119,7 +122,8 @@ class AreaTools : public ::testing::Test {
     }
     static std::vector<punkttype*> after(punkttype* tail) {
         std::vector<punkttype*> v;
-        for (punkttype* p = tail->next; p; p = p->next) v.push_back(p);
+        for (punkttype* p = tail->next; p; p = p->next)
+            v.push_back(p);
         return v;
     }
 
@@ -141,7 +145,8 @@ TEST_F(AreaTools, StrokeAPickedArc) {
     punkttype* tail = d.pointTail;
     const int levels = d.undoLevels;
     QAction* in3D = entry(QStringLiteral("&Rediger"), QStringLiteral("Ob&jekt"), QStringLiteral("Stroke 3D"));
-    QAction* plain = entry(QStringLiteral("&Rediger"), QStringLiteral("Ob&jekt"), QStringLiteral("Stroke objekt"));
+    QAction* plain =
+        entry(QStringLiteral("&Rediger"), QStringLiteral("Ob&jekt"), QStringLiteral("Stroke objekt"));
     ASSERT_TRUE(in3D && plain);
     answerStroke([](TstrokeF& w) {
         EXPECT_TRUE(w.CheckBox5->isChecked());
@@ -208,7 +213,8 @@ TEST_F(AreaTools, StrokeTheSelection) {
     ASSERT_EQ(stroked.size(), 17u);
     for (std::size_t i = 0; i < stroked.size(); ++i) {
         const double x = stroked[i]->xp, y = stroked[i]->yp;
-        EXPECT_NEAR(std::min({std::fabs(x), std::fabs(y), std::fabs(x - 10), std::fabs(y - 10)}), 0, 1e-9) << i;
+        EXPECT_NEAR(std::min({std::fabs(x), std::fabs(y), std::fabs(x - 10), std::fabs(y - 10)}), 0, 1e-9)
+            << i;
         EXPECT_EQ(stroked[i]->gkod, i + 1 < stroked.size() ? 1 : 8);
     }
     EXPECT_EQ(d.curGrp, 0);
@@ -226,7 +232,8 @@ TEST_F(AreaTools, StrokeTheSelection) {
 TEST_F(AreaTools, AreasFromClosedSequences) {
     DrawingState& d = drawing();
     punkttype* first = object({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0.005}}, '9', true);
-    QAction* build = entry(QStringLiteral("&Valgte"), QStringLiteral("&Diverse"), QStringLiteral("Dan flader"));
+    QAction* build =
+        entry(QStringLiteral("&Valgte"), QStringLiteral("&Diverse"), QStringLiteral("Dan flader"));
     ASSERT_TRUE(build);
     punkttype* tail = d.pointTail;
     const int levels = d.undoLevels;
@@ -234,7 +241,8 @@ TEST_F(AreaTools, AreasFromClosedSequences) {
         std::vector<QString> inputs;
         std::deque<bool> yesNo;
     };
-    for (const Script& s : {Script{{QStringLiteral("<cancel>")}, {}}, Script{{QStringLiteral("0.01")}, {false}}}) {
+    for (const Script& s :
+         {Script{{QStringLiteral("<cancel>")}, {}}, Script{{QStringLiteral("0.01")}, {false}}}) {
         answers.inputs.assign(s.inputs.begin(), s.inputs.end());
         answers.yesNo = s.yesNo;
         d.drawingChanged = false;
@@ -247,7 +255,8 @@ TEST_F(AreaTools, AreasFromClosedSequences) {
     answers.yesNo = {true};
     build->trigger();
     const punkttype* end = first;
-    while (end->gkod == 1) end = end->next;
+    while (end->gkod == 1)
+        end = end->next;
     EXPECT_EQ(end->gkod, 8);
     EXPECT_EQ(SplitPktnrSuffix(end->pkode).geometry, QLatin1Char('8'));
     EXPECT_EQ(d.undoLevels, levels + 1);
@@ -261,7 +270,8 @@ TEST_F(AreaTools, ThinningSelectsThePointsWithinTheArrowHeight) {
     DrawingState& d = drawing();
     punkttype* a = object({{0, 0}, {5, 0.1}, {10, 0}, {15, 2}, {20, 0}}, '9', true);
     std::vector<punkttype*> line;
-    for (punkttype* p = a; p; p = p->next) line.push_back(p);
+    for (punkttype* p = a; p; p = p->next)
+        line.push_back(p);
     QAction* thin = entry(QStringLiteral("&Valgte"), QStringLiteral("&Diverse"), QStringLiteral("Udtynd"));
     ASSERT_TRUE(thin);
     const int levels = d.undoLevels;
@@ -273,7 +283,8 @@ TEST_F(AreaTools, ThinningSelectsThePointsWithinTheArrowHeight) {
         answers.yesNo = s.yesNo;
         answers.inputs.assign(s.inputs.begin(), s.inputs.end());
         thin->trigger();
-        for (const punkttype* p : line) EXPECT_TRUE(p->selected);
+        for (const punkttype* p : line)
+            EXPECT_TRUE(p->selected);
         EXPECT_EQ(d.selCount, 5);
         EXPECT_EQ(d.undoLevels, levels);
     }
@@ -285,7 +296,8 @@ TEST_F(AreaTools, ThinningSelectsThePointsWithinTheArrowHeight) {
     answers.inputs.clear(); // the default
     thin->trigger();
     const bool expected[] = {false, true, false, false, false};
-    for (std::size_t i = 0; i < line.size(); ++i) EXPECT_EQ(line[i]->selected, expected[i]) << i;
+    for (std::size_t i = 0; i < line.size(); ++i)
+        EXPECT_EQ(line[i]->selected, expected[i]) << i;
     EXPECT_EQ(d.undoLevels, levels + 1);
 }
 
