@@ -20,6 +20,7 @@ namespace {
 const QString notALine = QStringLiteral("Kun liniefølger/flader");
 constexpr double nearTolerance = 1e-6;
 constexpr int maxCrossings = 99;
+constexpr double samePlaceTolerance = 1e-6; // stroke marks closer than this are one point
 
 struct Pos {
     double x = 0, y = 0;
@@ -167,6 +168,89 @@ int parallelCopyCommand(DrawingState& d, punkttype* first) {
     return made;
 }
 
+namespace {
+
+// Appends point p to the object gathered in objPoints; an area (or a ring of an area group,
+// ending in 6) that began with a line point gets its closing entry made explicit, so that its
+// last edge is stroked too.
+void gatherStrokePoint(DrawingState& d, const punkttype& p, int32_t& startDigit, QString& objectCode) {
+    const int32_t dg = p.gkod;
+    if (dg != 1 && dg != 2 && dg != 3 && dg != 6 && dg != 8 && dg != 9) return;
+    if (d.objPoints.empty()) {
+        startDigit = dg;
+        objectCode = p.pkode;
+    }
+    coord_type c;
+    c.xp = p.xp;
+    c.yp = p.yp;
+    c.zp = p.zp;
+    c.kod = dg;
+    appendObjPoint(d, c);
+    const bool ringStart = d.objPoints.size() == 1 || d.objPoints[d.objPoints.size() - 2].kod == 6;
+    if (ringStart) startDigit = dg;
+    if ((dg == 8 || dg == 6) && startDigit == 1 && !ringStart) {
+        d.objPoints.back().kod = 1;
+        std::size_t first = d.objPoints.size() - 1;
+        while (first > 0 && d.objPoints[first - 1].kod != 6)
+            --first;
+        coord_type closing = d.objPoints[first];
+        closing.kod = dg;
+        appendObjPoint(d, closing);
+    }
+}
+
+// Strokes the object gathered in objPoints into new points and empties objPoints. lastGiven
+// is the number given last to a vertex of the source ("#"); with ringEnds a ring gathered
+// alone (its last entry 6) ends in 6. Gives the number of points added.
+int strokeGathered(DrawingState& d, const StrokeOptions& o, const QString& objectCode, QString& lastGiven,
+                   const QString& origin, bool ringEnds) {
+    platform::logWrite(QStringLiteral("StrokeSelected coordantal ") + QString::number(d.objPoints.size()));
+    bool curved = false;
+    for (std::size_t i = 0; i + 1 < d.objPoints.size(); ++i)
+        curved = curved || d.objPoints[i].kod == 2 || d.objPoints[i].kod == 3;
+    int added = 0;
+    if (d.objPoints.size() >= 2 && (curved || !o.onlyArcs)) {
+        const int32_t lastDigit = d.objPoints.back().kod;
+        chainageMarks(d, o.minPoints, o.use3D, o.distance);
+        const QString base = o.keepCodes ? PktnrBase(objectCode) : d.activeCode;
+        const std::vector<coord_type>& marks = d.stationMarks;
+        // A vertex at a multiple of the distance is marked twice (the label and the vertex):
+        // one point there, the vertex's where it is kept, so no segment of length 0 is made.
+        std::vector<std::size_t> kept;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const bool vertex = marks[i].pktnr == QLatin1String("#");
+            if (vertex && o.onlyNew && i + 1 < marks.size()) continue;
+            if (!kept.empty() && Dist2D(marks[kept.back()].xp, marks[kept.back()].yp, marks[i].xp, marks[i].yp) <
+                                     samePlaceTolerance) {
+                if (vertex) kept.back() = i;
+                continue;
+            }
+            kept.push_back(i);
+        }
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            const coord_type& mark = marks[kept[k]];
+            const bool isLast = k + 1 == kept.size();
+            const bool vertex = mark.pktnr == QLatin1String("#");
+            QString number = mark.pktnr;
+            if (vertex) {
+                number = lastGiven.isEmpty() ? QStringLiteral("1") : nextPointNumber(d, lastGiven, false);
+                lastGiven = number;
+            }
+            const QChar digit = o.asPoints                             ? QLatin1Char('0')
+                                : isLast && ringEnds && lastDigit == 6 ? QLatin1Char('6')
+                                : isLast ? (lastDigit == 8 ? QLatin1Char('8') : QLatin1Char('9'))
+                                                                       : QLatin1Char('1');
+            d.curIRot = mark.irot;
+            append(d, number, MakePktnr(base, digit, QLatin1Char('0')), mark.xp, mark.yp, mark.zp, origin);
+            ++added;
+        }
+    }
+    clearObjPoints(d);
+    return added;
+}
+
+} // namespace
+
 int strokeSelected(DrawingState& d, const StrokeOptions& o) {
     std::vector<punkttype*> originals;
     for (punkttype* p = d.pointHead; p; p = p->next) originals.push_back(p);
@@ -180,56 +264,34 @@ int strokeSelected(DrawingState& d, const StrokeOptions& o) {
     const QString origin = getDefaultOrigin(d);
     for (const punkttype* p : originals) {
         if (!p->selected || p->slettet != 0) continue;
-        const int32_t dg = p->gkod;
-        if (dg == 1 || dg == 2 || dg == 3 || dg == 6 || dg == 8 || dg == 9) {
-            if (d.objPoints.empty()) {
-                startDigit = dg;
-                objectCode = p->pkode;
-            }
-            coord_type c;
-            c.xp = p->xp;
-            c.yp = p->yp;
-            c.zp = p->zp;
-            c.kod = dg;
-            appendObjPoint(d, c);
-            if (dg == 8 && startDigit == 1 && d.objPoints.size() > 1) {
-                d.objPoints.back().kod = 1;
-                coord_type closing = d.objPoints.front();
-                closing.kod = 8;
-                appendObjPoint(d, closing);
-            }
-        }
-        if (dg != 8 && dg != 9) continue;
-        platform::logWrite(QStringLiteral("StrokeSelected coordantal ") + QString::number(d.objPoints.size()));
-        bool curved = false;
-        for (std::size_t i = 0; i + 1 < d.objPoints.size(); ++i)
-            curved = curved || d.objPoints[i].kod == 2 || d.objPoints[i].kod == 3;
-        if (d.objPoints.size() >= 2 && (curved || !o.onlyArcs)) {
-            const int32_t lastDigit = d.objPoints.back().kod;
-            chainageMarks(d, o.minPoints, o.use3D, o.distance);
-            const QString base = o.keepCodes ? PktnrBase(objectCode) : d.activeCode;
-            const std::size_t n = d.stationMarks.size();
-            for (std::size_t i = 0; i < n; ++i) {
-                const coord_type& mark = d.stationMarks[i];
-                const bool isLast = i + 1 == n;
-                QString number = mark.pktnr;
-                if (number == QLatin1String("#")) {
-                    if (o.onlyNew && !isLast) continue;
-                    number = lastGiven.isEmpty() ? QStringLiteral("1") : nextPointNumber(d, lastGiven, false);
-                    lastGiven = number;
-                }
-                const QChar digit = o.asPoints ? QLatin1Char('0')
-                                    : isLast   ? (lastDigit == 8 ? QLatin1Char('8') : QLatin1Char('9'))
-                                               : QLatin1Char('1');
-                d.curIRot = mark.irot;
-                append(d, number, MakePktnr(base, digit, QLatin1Char('0')), mark.xp, mark.yp, mark.zp, origin);
-                ++added;
-            }
-        }
-        clearObjPoints(d);
+        gatherStrokePoint(d, *p, startDigit, objectCode);
+        if (p->gkod == 8 || p->gkod == 9) added += strokeGathered(d, o, objectCode, lastGiven, origin, false);
     }
     d.curIRot = savedRotation;
     d.curGrp = 0;
+    return added;
+}
+
+int strokeObject(DrawingState& d, const std::vector<punkttype*>& object, const StrokeOptions& o) {
+    const int32_t savedRotation = d.curIRot;
+    d.curGrp = o.group;
+    clearObjPoints(d);
+    int32_t startDigit = -1;
+    QString objectCode;
+    QString lastGiven = d.lastNewPktnr.isEmpty() && d.pointTail ? d.pointTail->pktnr : d.lastNewPktnr;
+    StrokeOptions every = o;
+    every.onlyArcs = false; // the user picked this object to have it stroked
+    const QString origin = getDefaultOrigin(d);
+    int added = 0;
+    // Each ring of an area group is stroked by itself: no points on the step between rings.
+    for (const punkttype* p : object) {
+        if (p->slettet != 0) continue;
+        gatherStrokePoint(d, *p, startDigit, objectCode);
+        if (p->gkod == 6) added += strokeGathered(d, every, objectCode, lastGiven, origin, true);
+    }
+    if (!d.objPoints.empty()) added += strokeGathered(d, every, objectCode, lastGiven, origin, true);
+    if (added > 0) d.lastNewPktnr = lastGiven;
+    d.curIRot = savedRotation;
     return added;
 }
 

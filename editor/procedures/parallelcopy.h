@@ -40,6 +40,11 @@ struct StrokeOptions {
 // Strokes every selected object (chainageMarks, chainage.h) into new points. Gives the
 // number of points added.
 int strokeSelected(DrawingState& d, const StrokeOptions& options);
+// Strokes one object (its shown points in order, objectPoints) into new points in
+// options.group, which stays the current group; curves or not, and its ring ends (digit 6)
+// stay ring ends. The source's own vertices are numbered on from lastNewPktnr (else from
+// the last point), the inserted ones by their chainage. Gives the number of points added.
+int strokeObject(DrawingState& d, const std::vector<punkttype*>& object, const StrokeOptions& options);
 
 // One record of the cut: a position, its height and its distance from the cut line's start.
 struct CutRecord {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -163,6 +164,72 @@ TEST_F(ParallelCopy, StrokingArcsOnly) {
     }
     EXPECT_EQ(stroked.back()->gkod, 9);
     EXPECT_EQ(d.curGrp, 0);
+}
+
+// A vertex whose chainage is a multiple of the distance gives one point, not two on one spot:
+// the corner and the end of an L of 10 + 10 stroked every 5 (and every 4, where only the end of
+// the line lies off a multiple).
+TEST_F(ParallelCopy, StrokedVerticesOnAMultipleAreOnePoint) {
+    struct Case {
+        double distance;
+        bool onlyNew;
+        std::vector<std::pair<double, double>> expected;
+    };
+    const Case cases[] = {
+        {5, false, {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}}},
+        {5, true, {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}}},
+        {4, false, {{0, 0}, {4, 0}, {8, 0}, {10, 0}, {10, 2}, {10, 6}, {10, 10}}},
+        {4, true, {{0, 0}, {4, 0}, {8, 0}, {10, 2}, {10, 6}, {10, 10}}},
+    };
+    for (const Case& c : cases) {
+        const int before = int(points().size());
+        for (punkttype* p : points()) p->selected = false;
+        object({{0, 0}, {10, 0}, {10, 10}}, '9');
+        for (punkttype* p : from(before)) p->selected = true;
+        d.selCount = 3;
+        StrokeOptions o;
+        o.distance = c.distance;
+        o.onlyNew = c.onlyNew;
+        strokeSelected(d, o);
+        const auto stroked = from(before + 3);
+        ASSERT_EQ(stroked.size(), c.expected.size()) << c.distance << " " << c.onlyNew;
+        for (std::size_t i = 0; i < stroked.size(); ++i) {
+            EXPECT_NEAR(stroked[i]->xp, c.expected[i].first, 1e-9) << c.distance << " " << i;
+            EXPECT_NEAR(stroked[i]->yp, c.expected[i].second, 1e-9) << c.distance << " " << i;
+            EXPECT_EQ(stroked[i]->gkod, i + 1 < stroked.size() ? 1 : 9);
+        }
+    }
+}
+
+// One picked area group stroked every 5: each ring by itself, closed on its own start, the
+// outer one ending in 6 and the hole in 8, no point on the step between them; the new points
+// stay in the group given.
+TEST_F(ParallelCopy, StrokedAreaGroupKeepsItsRings) {
+    object({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, '6');
+    object({{3, 3}, {7, 3}, {7, 7}, {3, 7}}, '8');
+    StrokeOptions o;
+    o.distance = 5;
+    o.group = 4;
+    EXPECT_GT(strokeObject(d, points(), o), 0);
+    const auto stroked = from(8);
+    QString digits;
+    for (const punkttype* p : stroked) {
+        digits += QString::number(p->gkod);
+        const bool outer = std::min({p->xp, p->yp, 10 - p->xp, 10 - p->yp}) < 1e-9;
+        const bool inner = std::fabs(std::min({p->xp - 3, p->yp - 3, 7 - p->xp, 7 - p->yp})) < 1e-9;
+        EXPECT_TRUE(outer || inner) << p->xp << " " << p->yp;
+        EXPECT_EQ(p->grp, 4);
+    }
+    EXPECT_EQ(digits, QStringLiteral("111111116"
+                                     "11111118")); // 40 and 16 round, every 5 and at each corner
+    const auto ringEnd =
+        std::find_if(stroked.begin(), stroked.end(), [](const punkttype* p) { return p->gkod == 6; });
+    ASSERT_NE(ringEnd, stroked.end());
+    EXPECT_NEAR((*ringEnd)->xp, 0, 1e-9);
+    EXPECT_NEAR((*ringEnd)->yp, 0, 1e-9);
+    EXPECT_NEAR(stroked.back()->xp, 3, 1e-9);
+    EXPECT_NEAR(stroked.back()->yp, 3, 1e-9);
+    EXPECT_EQ(d.curGrp, 4);
 }
 
 class CutArea : public ParallelCopy {};

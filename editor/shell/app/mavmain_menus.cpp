@@ -228,6 +228,8 @@ void TMavMainForm::buildMenus() {
     buildExchangeEntries();
     // Areas and polygons.
     buildPolygonEntries();
+    // Area tools: stroking, "Dan flader", "Udtynd".
+    buildAreaToolEntries();
     // Printing, print to picture and plotting.
     buildPrintEntries();
     // GIS import and export (after the exchange entries, whose G&IS entries it takes over).

@@ -315,7 +315,8 @@ void TMavMainForm::Image1MouseDown(QMouseEvent* event) {
                  !solidsMouseDown(pos, event->button()) && // solids and 3D constructions
                  !polygonMouseDown(pos) && // polygons
                  !printMouseDown(pos) && // printing: moving the print area
-                 !webMouseDown(pos)) // web services: feature info
+                 !webMouseDown(pos) && // web services: feature info
+                 !strokeMouseDown(pos)) // area tools: stroking one object
             navigationMouseDown(pos);
         return;
     }

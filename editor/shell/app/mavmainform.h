@@ -13,6 +13,7 @@
 #include "editor/render/imageutils.h" // pictures: the slot turn of RotateBitmap32
 #include "editor/procedures/sketchsave.h"
 #include "editor/procedures/chainjoin.h" // polygons: the chains of state 928
+#include "editor/procedures/parallelcopy.h" // area tools: the stroke settings
 #include "editor/render/renderer.h"
 #include "common/geometry/space_geometry.h" // solids: axis and line picks
 #include "editor/procedures/figures.h"         // solids: the extrusion method
@@ -636,6 +637,22 @@ class TMavMainForm : public QMainWindow,
     punkttype* pickedPolygon1 = nullptr;     // first object of state 932
     TPolygonFrm1* polygonFrm1 = nullptr;     // made at first use
     TBufferFrm1* bufferFrm1 = nullptr;
+    // --- Stroking, areas from line strings, thinning (mavmain_areatools.cpp) ---------------
+    // Rediger > Objekt: "Stroke objekt" and "Stroke 3D" (the dialog TstrokeF, then state 941:
+    // one object stroked a click); Valgte > Diverse: "Stroke" (the selection), "Dan flader"
+    // (the selected line strings closed within a tolerance) and "Udtynd" (the points thinning
+    // can remove selected).
+    void buildAreaToolEntries();
+    void Stroke1Click(bool threeD);
+    void Stroke2Click();
+    void Danflader1Click();
+    void Udtynd1Click();
+    // A left click in state 941; false in every other state.
+    bool strokeMouseDown(QPoint pos);
+    // Shows TstrokeF with caption over strokeSettings; OK keeps the fields, cancel "Afbrudt".
+    bool askStrokeSettings(const QString& caption);
+    // The stroke settings, kept while the program runs.
+    StrokeOptions strokeSettings{.distance = 5.0};
     // --- GML, CityGML, GPX and warehouse-converter imports (mavmain_gisread.cpp) -----------
     void CityGML1Click();
     void GMLformat1Click();
