@@ -21,7 +21,6 @@ bool ReadNumber(const QString& t, double& v) {
 Capabilities ReadCapabilities(const QByteArray& document) {
     Capabilities c;
     XmlScanner scanner(document);
-    QStringList elements; // the open elements' names: the element a text part belongs to
     // Per open Layer element, its row in c.layers (-1 while it has no name): its title and
     // styles go to that row, never to another layer's.
     std::vector<int> open;
@@ -32,9 +31,7 @@ Capabilities ReadCapabilities(const QByteArray& document) {
     while (scanner.scan()) {
         const XmlScanner& p = scanner;
         const XmlPart kind = p.part();
-        if (kind == XmlPart::StartTag) elements.push_back(p.name());
-        const QString n = kind == XmlPart::Content ? (elements.isEmpty() ? QString() : elements.back()) : p.name();
-        if (kind == XmlPart::EndTag && !elements.isEmpty()) elements.pop_back();
+        const QString& n = p.element();
         const bool tag = kind == XmlPart::StartTag || kind == XmlPart::EmptyTag;
         const bool end = kind == XmlPart::EndTag;
         if (tag && n == QStringLiteral("LAYER")) {
@@ -118,13 +115,29 @@ void AddDistinct(QStringList& list, const QString& t) {
     if (!t.isEmpty() && !list.contains(t)) list.append(t);
 }
 
+// One part of the scan as the readers below look at it: text parts carry the name of the
+// element they stand in.
+enum class Kind { StartTag, EmptyTag, EndTag, Text };
+struct Part {
+    Kind kind;
+    QString localName, text;
+    const XmlScanner* scanner;
+    QString attribute(const QString& name) const { return scanner->attribute(name); }
+};
+
+Part PartOf(const XmlScanner& s) {
+    const Kind kinds[] = {Kind::StartTag, Kind::EmptyTag, Kind::EndTag, Kind::Text};
+    return {kinds[int(s.part())], s.element(), s.content(), &s};
+}
+
 } // namespace
 
 FeatureCapabilities ReadFeatureCapabilities(const QByteArray& document) {
     FeatureCapabilities c;
     XmlScanner scanner(document);
     bool inType = false, inGetFeature = false;
-    for (XmlScanner::Part p = scanner.next(); p.kind != Kind::End; p = scanner.next()) {
+    while (scanner.scan()) {
+        const Part p = PartOf(scanner);
         const QString& n = p.localName;
         const bool tag = p.kind == Kind::StartTag || p.kind == Kind::EmptyTag;
         if (n == QStringLiteral("FEATURETYPE") && p.kind != Kind::Text) {
@@ -151,7 +164,7 @@ FeatureCapabilities ReadFeatureCapabilities(const QByteArray& document) {
             }
         }
     }
-    c.ok = !scanner.error();
+    c.ok = !scanner.hasError();
     return c;
 }
 
@@ -161,7 +174,8 @@ CoverageCapabilities ReadCoverageCapabilities(const QByteArray& document) {
     // Only names inside a coverage's own brief are coverages: the service section has a Name
     // of its own.
     int inCoverage = 0;
-    for (XmlScanner::Part p = scanner.next(); p.kind != Kind::End; p = scanner.next()) {
+    while (scanner.scan()) {
+        const Part p = PartOf(scanner);
         const QString& n = p.localName;
         const bool brief = n == QStringLiteral("COVERAGEOFFERINGBRIEF") || n == QStringLiteral("COVERAGESUMMARY");
         if (brief && p.kind == Kind::StartTag) {
@@ -192,7 +206,7 @@ CoverageCapabilities ReadCoverageCapabilities(const QByteArray& document) {
     }
     // A brief without a name offers nothing to pick.
     std::erase_if(c.coverages, [](const OfferedItem& i) { return i.name.isEmpty(); });
-    c.ok = !scanner.error();
+    c.ok = !scanner.hasError();
     return c;
 }
 

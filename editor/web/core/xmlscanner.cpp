@@ -91,6 +91,7 @@ bool XmlScanner::scan() {
                     m_pending = true; // this token comes next
                     m_part = XmlPart::Content;
                     m_name.clear();
+                    m_element = m_open.empty() ? QString() : m_open.back();
                     m_tagText.clear();
                     m_attributes.clear();
                     m_content = std::move(c);
@@ -102,6 +103,8 @@ bool XmlScanner::scan() {
             if (m_xml.tokenType() == QXmlStreamReader::EndElement) {
                 takeElement();
                 m_part = XmlPart::EndTag;
+                m_element = m_name;
+                if (!m_open.empty()) m_open.pop_back();
                 return true;
             }
             takeElement();
@@ -111,7 +114,9 @@ bool XmlScanner::scan() {
                 m_part = XmlPart::EmptyTag;
             } else {
                 m_part = XmlPart::StartTag;
+                m_open.push_back(m_name);
             }
+            m_element = m_name;
             return true;
         }
         case QXmlStreamReader::Invalid:

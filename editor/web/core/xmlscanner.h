@@ -34,6 +34,9 @@ class XmlScanner {
     XmlPart part() const { return m_part; }
     // Upper-cased local name of the tag (empty for content).
     const QString& name() const { return m_name; }
+    // The element the part belongs to: the tag's own name, or for content the name of the
+    // innermost open element (empty outside every element).
+    const QString& element() const { return m_element; }
     // The raw text of the tag, "<" to ">".
     const QString& tagText() const { return m_tagText; }
     const std::vector<XmlAttribute>& attributes() const { return m_attributes; }
@@ -55,7 +58,8 @@ class XmlScanner {
     bool m_normalise;
     bool m_pending = false; // a token read ahead while gathering character data
     XmlPart m_part = XmlPart::Content;
-    QString m_name, m_tagText, m_content, m_error;
+    QString m_name, m_tagText, m_content, m_error, m_element;
+    std::vector<QString> m_open; // names of the open elements
     std::vector<XmlAttribute> m_attributes;
 };
 
