@@ -3,6 +3,7 @@
 #include "modules/kvpconv/exports.h"
 #include "modules/kvpdll/kvpdll.h"
 #include "modules/kvpdxf/exports.h"
+#include "modules/kvpmst/exports.h"
 
 #include <dlfcn.h>
 
@@ -22,6 +23,7 @@ QList<ModuleLibrary> LoadedModuleLibraries() {
     return {
         {QStringLiteral("kvpconv"), FileOf(reinterpret_cast<const void*>(&LEICA2KVP))},
         {QStringLiteral("kvpdxf"), FileOf(reinterpret_cast<const void*>(&kvp2dxf))},
+        {QStringLiteral("kvpmst"), FileOf(reinterpret_cast<const void*>(&KVP2MST))},
         {QStringLiteral("kvpdll"), FileOf(reinterpret_cast<const void*>(&WR_MSG))},
     };
 }

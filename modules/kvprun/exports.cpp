@@ -16,6 +16,13 @@ const std::vector<ExportInfo>& export_table() {
          "scale exchange filter header catalogue dxf_file code_table project_folder filter_file level_file "
          "header_file"},
         {"dxf2kvp", "kvpdxf", "iiittt", "scale exchange header dxf_file catalogue project_folder"},
+        // kvpmst: design files.
+        {"MST2KVP", "kvpmst", "iittttttttt",
+         "first_number no_code_table prefix project_folder design_file catalogue code_table result_file "
+         "origin_x origin_y cell_components"},
+        {"KVP2MST", "kvpmst", "iitttttttttt",
+         "append filter project_folder catalogue design_file code_table result_file cell_library seed_file "
+         "origin_x origin_y filter_file"},
     };
     return table;
 }

@@ -113,6 +113,12 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
         {"kvp2dxf", "kvpdxf", {"1", "0", "0", "1", p + "/points.pkt", "OUT", "-", "PRJ", "-", "-", "-"},
          "  0\r\nSECTION\r\n  0\r\nEOF\r\n"},
         {"dxf2kvp", "kvpdxf", {"1", "0", "0", p + "/points.dxf", "OUT", "PRJ"}, old_catalogue},
+        // kvpmst: the design file is made from points.pkt before each round.
+        {"MST2KVP", "kvpmst", {"1", "1", "-", "PRJ", p + "/points.dgn", "OUT", p + "/new.kod", "-", "", "", "0"},
+         old_catalogue},
+        {"KVP2MST", "kvpmst",
+         {"1", "0", "PRJ", p + "/points.pkt", "OUT", "-", "-", "-", "/usr/share/gdal/seed_2d.dgn", "", "", "-"},
+         std::string("\x00\x09\x00\x00", 4)},
     };
     // Every export of the module libraries that writes a file is among the cases.
     const ProgramResult list = run_kvprun({"--list"});
@@ -139,6 +145,8 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
         write_file((project / "std.lab").string(), kLabels);
         write_file((project / "points.pkt").string(), catalogue(round.records));
         write_file((project / "points.dxf").string(), drawing(round.records));
+        run_kvprun({"kvpmst", "KVP2MST", "1", "0", p, p + "/points.pkt", p + "/points.dgn", "-", "-", "-",
+                    "/usr/share/gdal/seed_2d.dgn", "", "", "-"});
         for (const FullDiskCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " " + c.args[0] + ", " + std::to_string(round.records) +
                          " records, bytes free: " + std::to_string(round.free_bytes));

@@ -1,0 +1,385 @@
+// Design files both ways, with GDAL's DGN driver as the other reader and writer: what
+// KVP2MST writes opens in ogrinfo with the catalogue's elements, and MST2KVP reads what
+// ogr2ogr writes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "modules/kvpconv/tests/conv_test_support.h"
+#include "modules/kvpmst/exports.h"
+
+namespace {
+
+using kvp::conv::testing::ConversionTest;
+using kvp::conv::testing::have_program;
+using kvp::conv::testing::PointRecord;
+using kvp::conv::testing::run_captured;
+
+const std::string kOgrinfo = "/usr/bin/ogrinfo";
+const std::string kOgr2ogr = "/usr/bin/ogr2ogr";
+const std::string kSeed2d = "/usr/share/gdal/seed_2d.dgn";
+// GDAL's 2D seed holds 120 design units per master unit and a global origin, which the
+// conversions take as setting 93 and their origin arguments.
+const char* const kSeedUnits = " 93 120\r\n";
+const std::string kSeedOriginX = "-2082328.46666667", kSeedOriginY = "-5579064.25";
+
+struct Feature {
+    std::string type; // Type (Integer) of the element
+    std::string geometry;
+    std::string text;
+};
+
+std::string strip(const std::string& s) {
+    const std::size_t f = s.find_first_not_of(' ');
+    return f == std::string::npos ? std::string() : s.substr(f, s.find_last_not_of(' ') - f + 1);
+}
+
+std::vector<Feature> features(const std::string& file) {
+    const auto r = run_captured(kOgrinfo, {"-al", "-q", file});
+    std::vector<Feature> out;
+    std::istringstream in(r.out);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("OGRFeature(", 0) == 0) out.emplace_back();
+        if (out.empty()) continue;
+        const std::string s = strip(line);
+        if (s.rfind("Type (Integer) = ", 0) == 0) out.back().type = s.substr(17);
+        if (s.rfind("Text (String) = ", 0) == 0) out.back().text = s.substr(16);
+        for (const char* g : {"POINT", "LINESTRING", "MULTILINESTRING", "POLYGON"})
+            if (s.rfind(std::string(g) + " ", 0) == 0 || s.rfind(std::string(g) + "(", 0) == 0)
+                out.back().geometry = s;
+    }
+    return out;
+}
+
+// The vertices of a WKT geometry.
+std::vector<std::pair<double, double>> xy(const std::string& wkt) {
+    std::string numbers;
+    for (char c : wkt.substr(std::min(wkt.find('('), wkt.size())))
+        numbers += (c == '(' || c == ')' || c == ',') ? ' ' : c;
+    std::istringstream in(numbers);
+    std::vector<std::pair<double, double>> out;
+    double x = 0, y = 0;
+    while (in >> x >> y)
+        out.emplace_back(x, y);
+    return out;
+}
+
+class MstTest : public ConversionTest {
+  protected:
+    void SetUp() override {
+        ConversionTest::SetUp();
+        if (!have_program(kOgrinfo) || !std::ifstream(kSeed2d))
+            GTEST_SKIP() << "GDAL's DGN driver is missing";
+        write_settings(kSeedUnits);
+    }
+
+    static int32_t len(const std::string& s) { return static_cast<int32_t>(s.size()); }
+
+    struct ToDesign {
+        std::string catalogue, design, code_table = "-", result = "-", cells = "-", seed = kSeed2d;
+    };
+    void to_design(const ToDesign& a) {
+        const int32_t append = 1, filter = 0;
+        const std::string none;
+        ::KVP2MST(&append, &filter, project.data(), a.catalogue.data(), a.design.data(), a.code_table.data(),
+                  a.result.data(), a.cells.data(), a.seed.data(), kSeedOriginX.data(), kSeedOriginY.data(),
+                  none.data(), len(project), len(a.catalogue), len(a.design), len(a.code_table),
+                  len(a.result), len(a.cells), len(a.seed), len(kSeedOriginX), len(kSeedOriginY), 0);
+    }
+
+    void to_catalogue(const std::string& design, const std::string& catalogue, const std::string& code_table,
+                      int32_t no_code_table, const std::string& prefix = "-") {
+        const int32_t first = 1;
+        const std::string none, result = "-", cells = "0";
+        ::MST2KVP(&first, &no_code_table, prefix.data(), project.data(), design.data(), catalogue.data(),
+                  code_table.data(), result.data(), kSeedOriginX.data(), kSeedOriginY.data(), cells.data(),
+                  len(prefix), len(project), len(design), len(catalogue), len(code_table), len(result),
+                  len(kSeedOriginX), len(kSeedOriginY), len(cells));
+    }
+
+    // A code-table row in the fixed layout: level, colour, style, weight, font, cell, theme.
+    static std::string code_row(const std::string& code, int level, int colour, int font = 0,
+                                const std::string& cell = "-", const std::string& theme = "") {
+        char row[100];
+        std::snprintf(row, sizeof row, "%-3s %-10s%5d %2d %3d %1d %2d %3d %-6s %7s %7s %-19s %s",
+                      code.c_str(), "-", 0, level, colour, 0, 0, font, cell.c_str(), "100", "100",
+                      "Beskrivelse", theme.c_str());
+        return std::string(row) + "\r\n";
+    }
+
+    std::string message_text(std::size_t i) const {
+        return std::string(kvp::modlib::trim_right(log.messages.at(i)));
+    }
+};
+
+TEST_F(MstTest, CataloguePointsLinesAreasAndTextsOpenInGdal) {
+    const std::string codes = path("koder.kod");
+    write_file(codes, code_row("100", 1, 3) + code_row("101", 2, 4) + code_row("200", 3, 5) +
+                          code_row("300", 4, 6, 1));
+    write_file(path("in.pkt"), " 6 1 1000 100.5 200.25\r\n"
+                               " 6 2 1000 110.0 210.0\r\n"
+                               " 6 3 1011 0 0\r\n 6 4 1011 10 0\r\n 6 5 1019 10 10\r\n"
+                               " 6 6 2001 20 20\r\n 6 7 2001 30 20\r\n 6 8 2001 30 30\r\n 6 9 2008 20 30\r\n"
+                               "10 300 50.0 60.0 0 2.5 2 Vej\r\n");
+    to_design({path("in.pkt"), path("out.dgn"), codes});
+    const auto f = features(path("out.dgn"));
+    ASSERT_EQ(f.size(), 5u) << run_captured(kOgrinfo, {"-al", "-q", path("out.dgn")}).out;
+    // The single points: lines of no length, which GDAL lists as points or two-vertex lines
+    // at the point.
+    for (int k = 0; k < 2; ++k) {
+        const auto v = xy(f[static_cast<std::size_t>(k)].geometry);
+        ASSERT_FALSE(v.empty());
+        EXPECT_NEAR(v[0].first, k == 0 ? 100.5 : 110.0, 1e-3);
+        EXPECT_NEAR(v[0].second, k == 0 ? 200.25 : 210.0, 1e-3);
+    }
+    EXPECT_EQ(f[2].geometry.rfind("LINESTRING", 0), 0u) << f[2].geometry;
+    EXPECT_EQ(xy(f[2].geometry), (std::vector<std::pair<double, double>>{{0, 0}, {10, 0}, {10, 10}}));
+    EXPECT_EQ(f[3].geometry.rfind("POLYGON", 0), 0u) << f[3].geometry;
+    EXPECT_EQ(xy(f[3].geometry),
+              (std::vector<std::pair<double, double>>{{20, 20}, {30, 20}, {30, 30}, {20, 30}, {20, 20}}));
+    EXPECT_EQ(f[4].text, "Vej");
+    const auto t = xy(f[4].geometry);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NEAR(t[0].first, 50.0, 1e-3);
+    EXPECT_NEAR(t[0].second, 60.0, 1e-3);
+    ASSERT_FALSE(log.messages.empty());
+    EXPECT_EQ(message_text(0), "Der er l\xe6st       10 KVP Poster");
+}
+
+TEST_F(MstTest, LongLineBecomesOneComplexChainOfShortComponents) {
+    std::string catalogue;
+    for (int k = 0; k < 120; ++k)
+        catalogue += " 6 " + std::to_string(k + 1) + (k == 119 ? " 1019 " : " 1011 ") + std::to_string(k) +
+                     " " + std::to_string(k % 7) + "\r\n";
+    write_file(path("in.pkt"), catalogue);
+    to_design({path("in.pkt"), path("long.dgn")});
+    const auto f = features(path("long.dgn"));
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].type, "12"); // a complex chain of line strings of at most 91 vertices
+    // GDAL joins the components into one line, keeping the vertex two components share.
+    auto v = xy(f[0].geometry);
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    ASSERT_EQ(v.size(), 120u);
+    for (int k = 0; k < 120; ++k)
+        EXPECT_EQ(v[static_cast<std::size_t>(k)], (std::pair<double, double>(k, k % 7)));
+}
+
+TEST_F(MstTest, ThemesGetDesignFilesOfTheirOwn) {
+    write_settings(std::string(kSeedUnits) + "101 JA\r\n");
+    const std::string codes = path("koder.kod");
+    write_file(codes, code_row("100", 1, 3, 0, "-", "VEJ") + code_row("200", 2, 4, 0, "-", "BYG") +
+                          code_row("300", 3, 5, 0, "-", "ABC"));
+    write_file(path("in.pkt"), " 6 1 1000 1 2\r\n 6 2 2000 3 4\r\n 6 3 2000 5 6\r\n");
+    write_file(path("MAP.DGN"), std::string(100000, 'x')); // an older, longer file is replaced
+    to_design({path("in.pkt"), path("MAP.DGN"), codes});
+    std::ifstream in(path("MAP.DGN"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_LT(bytes.size(), 100000u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string(4, '\xFF'));
+    EXPECT_EQ(features(path("MAP.DGN")).size(), 0u);
+    EXPECT_EQ(features(path("MAP.VEJ")).size(), 1u);
+    EXPECT_EQ(features(path("MAP.BYG")).size(), 2u);
+    // A theme that received nothing still holds the seed and the end marker.
+    const auto r = run_captured(kOgrinfo, {"-so", "-al", path("MAP.ABC")});
+    EXPECT_EQ(r.status, 0) << r.out;
+}
+
+TEST_F(MstTest, ReadsWhatOgr2ogrWrites) {
+    if (!have_program(kOgr2ogr)) GTEST_SKIP();
+    write_file(path("in.csv"), "id,WKT\n1,\"POINT (100.5 200.25)\"\n2,\"POINT (-3 4)\"\n"
+                               "3,\"POLYGON ((0 0,10 0,10 10,0 10,0 0))\"\n4,\"LINESTRING (1 1,2 2,3 1)\"\n");
+    const auto made =
+        run_captured(kOgr2ogr, {"-f", "DGN", "-dsco", "SEED=" + kSeed2d, path("g.dgn"), path("in.csv")});
+    ASSERT_EQ(made.status, 0) << made.out;
+    to_catalogue(path("g.dgn"), path("g.pkt"), path("new.kod"), 1);
+    const auto p = points(path("g.pkt"));
+    ASSERT_EQ(p.size(), 9u);
+    EXPECT_NEAR(p[0].first, 100.5, 1e-6);
+    EXPECT_NEAR(p[0].second, 200.25, 1e-6);
+    EXPECT_NEAR(p[1].first, -3, 1e-6);
+    EXPECT_NEAR(p[1].second, 4, 1e-6);
+    // The closed polygon of 5 vertices: 4 points, the last of digit 8.
+    for (int k = 2; k < 6; ++k)
+        EXPECT_EQ(p[static_cast<std::size_t>(k)].code.back(), k == 5 ? '8' : '1')
+            << p[static_cast<std::size_t>(k)].code;
+    EXPECT_NEAR(p[5].first, 0, 1e-6);
+    EXPECT_NEAR(p[5].second, 10, 1e-6);
+    EXPECT_EQ(p[8].code.back(), '9');
+    EXPECT_EQ(p[0].number, "1");
+    EXPECT_EQ(p[8].number, "9");
+    // The code table built on the way: one new row per symbology met, numbered from 101.
+    const auto rows = read_lines(path("new.kod"));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].substr(0, 3), "101");
+}
+
+TEST_F(MstTest, RoundTripGivesCoordinatesAndCodesBack) {
+    const std::string codes = path("koder.kod");
+    write_file(codes, code_row("100", 1, 3) + code_row("101", 2, 4) + code_row("200", 3, 5));
+    const std::string catalogue = " 6 1 1000 612345.678 6172345.125\r\n"
+                                  " 6 2 1011 0 0\r\n 6 3 1011 10 0\r\n 6 4 1019 10 10\r\n"
+                                  " 6 5 2001 20 20\r\n 6 6 2001 30 20\r\n 6 7 2008 30 30\r\n";
+    write_file(path("in.pkt"), catalogue);
+    to_design({path("in.pkt"), path("rt.dgn"), codes});
+    to_catalogue(path("rt.dgn"), path("back.pkt"), codes, 0, "MS");
+    const auto p = points(path("back.pkt"));
+    const std::vector<std::tuple<std::string, double, double>> want = {{"1000", 612345.678, 6172345.125},
+                                                                       {"1011", 0, 0},
+                                                                       {"1011", 10, 0},
+                                                                       {"1019", 10, 10},
+                                                                       {"2001", 20, 20},
+                                                                       {"2001", 30, 20},
+                                                                       {"2008", 30, 30}};
+    ASSERT_EQ(p.size(), want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(p[k].code, std::get<0>(want[k]));
+        // Design coordinates are whole design units, truncated: 1/120 m in GDAL's seed.
+        EXPECT_NEAR(p[k].first, std::get<1>(want[k]), 1.0 / 120);
+        EXPECT_NEAR(p[k].second, std::get<2>(want[k]), 1.0 / 120);
+        EXPECT_EQ(p[k].number, "MS" + std::to_string(k + 1));
+    }
+}
+
+// The bytes of design-file words, low byte first.
+std::string word_bytes(const std::vector<uint16_t>& words) {
+    std::string b;
+    for (uint16_t w : words) {
+        b.push_back(static_cast<char>(w & 0xFF));
+        b.push_back(static_cast<char>(w >> 8));
+    }
+    return b;
+}
+
+void put32(std::vector<uint16_t>& w, int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    w.push_back(static_cast<uint16_t>(u >> 16));
+    w.push_back(static_cast<uint16_t>(u & 0xFFFF));
+}
+
+// A 2D cell library element: the type-1 header of a cell named by two Radix-50 words.
+std::vector<uint16_t> library_cell(uint16_t name1, uint16_t name2) {
+    std::vector<uint16_t> w(18, 0);
+    w[0] = 1 * 256;
+    w[16] = name1;
+    w[17] = name2;
+    w.push_back(0);
+    w.push_back(0);
+    w[1] = static_cast<uint16_t>(w.size() - 2);
+    return w;
+}
+
+// A 2D line component from (x1, y1) to (x2, y2) in design units.
+std::vector<uint16_t> library_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    std::vector<uint16_t> w(18, 0);
+    w[0] = 3 * 256 + 128;
+    for (int32_t v : {x1, y1, x2, y2})
+        put32(w, v);
+    w[1] = static_cast<uint16_t>(w.size() - 2);
+    return w;
+}
+
+TEST_F(MstTest, CellsArePlacedScaledAndACellWithAnUnhandledComponentIsSkippedWhole) {
+    write_settings(std::string(kSeedUnits) + "206 1\r\n");
+    // Cell "ABC" is a line of 10 m along x; cell "BAD" holds a text node as well (type 7).
+    std::vector<uint16_t> lib;
+    for (const auto& part :
+         {library_cell(1683, 0), library_line(0, 0, 1200, 0), library_cell(2 * 1600 + 1 * 40 + 4, 0),
+          library_line(0, 0, 1200, 0), std::vector<uint16_t>{7 * 256 + 128, 16}})
+        lib.insert(lib.end(), part.begin(), part.end());
+    lib.resize(lib.size() + 16, 0);
+    lib.insert(lib.end(), {0xFFFF, 0xFFFF});
+    write_file(path("lib.cel"), word_bytes(lib));
+    const std::string codes = path("koder.kod");
+    write_file(codes, code_row("100", 1, 3, 0, "ABC") + code_row("200", 2, 4, 0, "BAD"));
+    write_file(path("in.pkt"), " 6 1 1000 100 200\r\n 6 2 2000 300 400\r\n");
+    ToDesign a{path("in.pkt"), path("cells.dgn"), codes};
+    a.cells = path("lib.cel");
+    a.result = path("cells.lst");
+    to_design(a);
+    const auto f = features(path("cells.dgn"));
+    std::vector<std::string> types;
+    for (const Feature& x : f)
+        types.push_back(x.type);
+    // The good cell's line, moved to the point (GDAL lists a cell's components, not its
+    // header); the bad cell not at all, its point kept as a line of no length.
+    ASSERT_EQ(types, (std::vector<std::string>{"3", "3"}))
+        << run_captured(kOgrinfo, {"-al", "-q", path("cells.dgn")}).out;
+    EXPECT_EQ(xy(f[0].geometry), (std::vector<std::pair<double, double>>{{100, 200}, {110, 200}}));
+    const auto bad = xy(f[1].geometry);
+    ASSERT_FALSE(bad.empty());
+    EXPECT_EQ(bad[0], (std::pair<double, double>(300, 400)));
+    bool reported = false;
+    for (const std::string& l : read_lines(path("cells.lst")))
+        reported =
+            reported || l.find("Cellen BAD    indeholder ulovligt element type:   7") != std::string::npos;
+    EXPECT_TRUE(reported);
+
+    // Read back with cells as points: the cell header's origin gets its code from the cell
+    // name, and its component gives nothing.
+    to_catalogue(path("cells.dgn"), path("cells.pkt"), codes, 0);
+    const auto p = points(path("cells.pkt"));
+    ASSERT_GE(p.size(), 1u);
+    EXPECT_EQ(p[0].code, "1000");
+    EXPECT_NEAR(p[0].first, 100, 1.0 / 120);
+    EXPECT_NEAR(p[0].second, 200, 1.0 / 120);
+}
+
+TEST_F(MstTest, DanishLettersOfTextsBySetting115) {
+    write_settings(std::string(kSeedUnits) + "115 2\r\n");
+    const std::string codes = path("koder.kod");
+    write_file(codes, code_row("300", 4, 6, 1));
+    write_file(path("in.pkt"), "10 300 50.0 60.0 0 2.5 2 S\x9bvej\r\n");
+    to_design({path("in.pkt"), path("t.dgn"), codes});
+    std::ifstream in(path("t.dgn"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find("S|vej"), std::string::npos);
+    to_catalogue(path("t.dgn"), path("t.pkt"), codes, 0);
+    const auto r = records(path("t.pkt"));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].type, 10);
+    EXPECT_NE(r[0].line.find("S\x9bvej"), std::string::npos) << r[0].line;
+}
+
+TEST_F(MstTest, BareSeedGivesNoRecordsAndOtherFilesAreRefused) {
+    to_catalogue(kSeed2d, path("seed.pkt"), "-", 1);
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(message_text(0), "Der er skrevet        0 KVP Poster");
+    EXPECT_EQ(records(path("seed.pkt"), false).size(), 2u); // the header only
+
+    // A V8 file is an OLE compound document; a text file is no design file either.
+    write_file(path("v8.dgn"), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(504, '\0'));
+    write_file(path("notes.dgn"), "Dette er en tekst\r\n");
+    for (const char* name : {"v8.dgn", "notes.dgn"}) {
+        SCOPED_TRACE(name);
+        log.errors.clear();
+        to_catalogue(path(name), path("x.pkt"), "-", 1);
+        ASSERT_FALSE(log.errors.empty());
+        EXPECT_EQ(std::string(kvp::modlib::trim_right(log.errors[0])),
+                  path(name) + " er ikke en Microstation design-fil !");
+        EXPECT_EQ(records(path("x.pkt")).size(), 0u);
+    }
+}
+
+TEST_F(MstTest, TruncatedAndJunkDesignFilesEndCleanly) {
+    const std::string codes = path("koder.kod");
+    write_file(codes, code_row("101", 2, 4));
+    write_file(path("in.pkt"), " 6 1 1011 0 0\r\n 6 2 1011 10 0\r\n 6 3 1019 10 10\r\n");
+    to_design({path("in.pkt"), path("whole.dgn"), codes});
+    std::ifstream in(path("whole.dgn"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 40u);
+    // Cut inside the line string: the elements before it are read, the cut one is not.
+    write_file(path("cut.dgn"), bytes.substr(0, bytes.size() - 10));
+    log.messages.clear();
+    to_catalogue(path("cut.dgn"), path("cut.pkt"), codes, 0);
+    EXPECT_EQ(points(path("cut.pkt")).size(), 0u);
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(message_text(0), "Der er skrevet        0 KVP Poster");
+}
+
+} // namespace
