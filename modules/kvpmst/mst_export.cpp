@@ -1,5 +1,6 @@
 #include "modules/kvpmst/mst_export.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -345,6 +346,81 @@ struct Run {
         arc_points.clear();
     }
 
+    // The point texts: the number, code, height or origin of every point as a text with the
+    // symbology of the row "PKT", "KOD", "KOT" or "OPR", from a second reading of the
+    // catalogue. An option whose row the table lacks is named in the listing.
+    void point_texts() {
+        static const struct {
+            const char* row;
+            const char* missing;
+        } kTexts[4] = {
+            {"PKT", "Punkt-tekster konverteres ikke, da PKT ikke er anf\xf8rt i kodetabel!"},
+            {"KOD", "Kode-tekster konverteres ikke, da KOD ikke er anf\xf8rt i kodetabel!"},
+            {"KOT", "Kote-tekster konverteres ikke, da KOT ikke er anf\xf8rt i kodetabel!"},
+            {"OPR", "Opr-tekster konverteres ikke, da OPR ikke er anf\xf8rt i kodetabel!"},
+        };
+        // Settings 96-99 are number, code, height, origin; 106-109 and 110-113 follow that order.
+        const int order[4] = {0, 1, 2, 3};
+        const LibState& s = lib();
+        const CodeRow* rows[4] = {};
+        bool any = false;
+        for (int k : order) {
+            if (s.igr2.ig_point_texts[static_cast<std::size_t>(k)] != "JA ") continue;
+            rows[k] = codes.special(kTexts[k].row);
+            if (!rows[k]) conv::listing_line(CText(padded(kTexts[k].missing, 80)));
+            any = any || rows[k];
+        }
+        if (!any || !lib().units.rewind(kCatalogueUnit)) return;
+        const int decimals = s.res4.catalogue_decimals[4].view()[0] - '0';
+        char line[132];
+        for (;;) {
+            int32_t type = 0, status = 0;
+            rdrec_(kCatalogueUnit, line, type, status);
+            if (status != 0) break;
+            if (type != 6) continue;
+            char code[10], number[12], origin[12];
+            double x = 0, y = 0, z = -999.999;
+            int32_t position = 1;
+            rpkt_(CText(line), position, number, code, x, y, z, origin);
+            if (miss_real_(x) || miss_real_(y)) continue;
+            if (o.filter && conv::filtered_out(CText(number), Text(code))) continue;
+            Item it;
+            if (!std::isnan(ox)) x += ox;
+            if (!std::isnan(oy)) y += oy;
+            const std::string_view rot = s.igr2.ig_text_kind.trimmed();
+            if (rot == "1") {
+                const double t = x;
+                x = -y;
+                y = t;
+            } else if (rot == "4") {
+                std::swap(x, y);
+            }
+            const Point p{x * uor, y * uor, three_d && !miss_real_(z) ? z * uor : 0.0};
+            for (int k : order) {
+                if (!rows[k]) continue;
+                std::string t;
+                if (k == 0) t = trim_right(std::string_view(number, 12));
+                if (k == 1) t = trim_right(std::string_view(code, 10));
+                if (k == 2) {
+                    if (miss_real_(z)) continue;
+                    char h[40];
+                    std::snprintf(h, sizeof h, "%.*f", decimals < 0 || decimals > 5 ? 3 : decimals, z);
+                    t = h;
+                }
+                if (k == 3) t = trim_right(std::string_view(origin, 12));
+                if (t.empty() || t[0] == '-') continue;
+                const int32_t blanks = std::clamp(s.igr1.ig_ints[static_cast<std::size_t>(4 + k)], 0, 10);
+                t = std::string(static_cast<std::size_t>(blanks), ' ') + t;
+                const CodeRow& r = *rows[k];
+                const bool independent = s.igr2.ig_text_placement.view()[0] == '2';
+                const double angle = rot == "2" && !independent ? 270.0 : 0.0;
+                ElementWriter& w = out(r);
+                w.append(w.text(p, t, r.font, s.igr1.ig_ints[static_cast<std::size_t>(k)], r.text_height,
+                                r.text_width, angle, uor, independent, symbology(r)));
+            }
+        }
+    }
+
     void loop() {
         Item it;
         while (!conv::write_failed() && next(it)) {
@@ -479,6 +555,7 @@ void kvp2mst(const MstExportOptions& o) {
     }
     run.used.assign(files, false);
     run.loop();
+    run.point_texts();
     s.units.close(kCatalogueUnit);
     for (std::size_t k = 0; k < files; ++k) {
         ElementWriter& w = run.outputs[k];

@@ -90,7 +90,7 @@ struct Run {
             made.font = font;
             made.cell = cell.empty() ? "-" : padded(cell, 6);
             row = codes.create(made, lib().siv2.code_length.view()[0] - '0');
-            if (row) {
+            if (row && lib().units.is_open(kCodeUnit)) {
                 char c[10];
                 Text(c).assign(row->code);
                 wcode_(kCodeUnit, CText(c), "  ", "-      ", 0, row->level, row->colour, row->style,

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "modules/kvpconv/tests/conv_test_support.h"
@@ -345,6 +347,58 @@ TEST_F(MstTest, DanishLettersOfTextsBySetting115) {
     EXPECT_NE(r[0].line.find("S\x9bvej"), std::string::npos) << r[0].line;
 }
 
+TEST_F(MstTest, PointTextsOfTheRowsTheTableHas) {
+    // Point numbers and heights as texts (settings 96 and 98); no code or origin texts.
+    write_settings(std::string(kSeedUnits) + " 97 NEJ\r\n 99 NEJ\r\n110 0\r\n112 0\r\n124 2\r\n");
+    const std::string codes = path("koder.kod");
+    write_file(codes, code_row("100", 1, 3) + code_row("PKT", 5, 1, 1) + code_row("KOT", 6, 2, 1));
+    write_file(path("in.pkt"), " 6 17 1000 100 200 12.345\r\n 6 18 1000 110 210\r\n");
+    to_design({path("in.pkt"), path("pt.dgn"), codes, path("pt.lst")});
+    std::vector<std::string> texts;
+    for (const Feature& f : features(path("pt.dgn")))
+        if (!f.text.empty()) texts.push_back(f.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"17", "12.35", "18"})); // no height text for 18
+
+    // Without the rows the listing says which texts are not converted.
+    write_file(codes, code_row("100", 1, 3));
+    to_design({path("in.pkt"), path("pt.dgn"), codes, path("pt.lst")});
+    const auto listing = read_lines(path("pt.lst"));
+    int said = 0;
+    for (const std::string& l : listing)
+        said += l.find("Punkt-tekster konverteres ikke, da PKT ikke er anf\xf8rt i kodetabel!") !=
+                    std::string::npos ||
+                l.find("Kote-tekster konverteres ikke, da KOT ikke er anf\xf8rt i kodetabel!") !=
+                    std::string::npos;
+    EXPECT_EQ(said, 2);
+}
+
+TEST_F(MstTest, AnElementOver768WordsIsSkippedAndTheNextRead) {
+    // GDAL's seed without its end marker, an element of 800 words, a line, the end marker.
+    std::ifstream in(kSeed2d, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The end marker: the first word 1 of an element that is 0xFFFF.
+    auto word = [&](std::size_t k) {
+        return static_cast<uint16_t>(static_cast<unsigned char>(bytes[2 * k]) |
+                                     (static_cast<unsigned char>(bytes[2 * k + 1]) << 8));
+    };
+    std::size_t end = 0;
+    while (2 * end + 3 < bytes.size() && word(end) != 0xFFFF)
+        end += 2 + word(end + 1);
+    ASSERT_LT(2 * end + 1, bytes.size());
+    bytes.resize(2 * end);
+    std::vector<uint16_t> big(800, 0);
+    big[0] = 4 * 256;
+    big[1] = 798;
+    std::vector<uint16_t> line = library_line(0, 0, 1200, 0);
+    line[0] = 3 * 256 + 2; // level 2, not a component
+    bytes += word_bytes(big) + word_bytes(line) + word_bytes({0xFFFF, 0xFFFF});
+    write_file(path("big.dgn"), bytes);
+    to_catalogue(path("big.dgn"), path("big.pkt"), "-", 1);
+    EXPECT_EQ(points(path("big.pkt")).size(), 2u);
+    ASSERT_FALSE(log.errors.empty());
+    EXPECT_NE(log.errors[0].find("768"), std::string::npos) << log.errors[0];
+}
+
 TEST_F(MstTest, BareSeedGivesNoRecordsAndOtherFilesAreRefused) {
     to_catalogue(kSeed2d, path("seed.pkt"), "-", 1);
     ASSERT_EQ(log.messages.size(), 1u);
@@ -362,6 +416,35 @@ TEST_F(MstTest, BareSeedGivesNoRecordsAndOtherFilesAreRefused) {
         EXPECT_EQ(std::string(kvp::modlib::trim_right(log.errors[0])),
                   path(name) + " er ikke en Microstation design-fil !");
         EXPECT_EQ(records(path("x.pkt")).size(), 0u);
+    }
+}
+
+TEST_F(MstTest, MissingInputsAreReportedNeverCountedAsDone) {
+    write_file(path("in.pkt"), " 6 1 1000 1 2\r\n");
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+    } cases[] = {
+        {"design file", [&] { to_catalogue(path("none.dgn"), path("x.pkt"), "-", 1); }},
+        {"catalogue",
+         [&] {
+             to_design({path("none.pkt"), path("x.dgn")});
+         }},
+        {"seed",
+         [&] {
+             ToDesign a{path("in.pkt"), path("x.dgn")};
+             a.seed = path("none.seed");
+             to_design(a);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.messages.clear();
+        log.errors.clear();
+        c.call();
+        EXPECT_EQ(log.errors.size(), 1u);
+        EXPECT_TRUE(log.messages.empty()) << log.messages.front();
+        EXPECT_FALSE(std::filesystem::exists(path("x.dgn")));
     }
 }
 
