@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <tuple>
 
 #include "modules/kvpconv/tests/conv_test_support.h"
 #include "modules/kvpmst/exports.h"
@@ -168,6 +169,46 @@ TEST_F(MstTest, LongLineBecomesOneComplexChainOfShortComponents) {
     ASSERT_EQ(v.size(), 120u);
     for (int k = 0; k < 120; ++k)
         EXPECT_EQ(v[static_cast<std::size_t>(k)], (std::pair<double, double>(k, k % 7)));
+}
+
+TEST_F(MstTest, CirclesArcsCurvesAndClosedLinesBothWays) {
+    // A line ending 1 cm from its start closes to a shape under a tolerance of 5 cm.
+    write_settings(std::string(kSeedUnits) + "119 JA\r\n120 0.05\r\n");
+    const std::vector<std::tuple<std::string, double, double>> catalogue = {
+        {"1003", 10, 0},    {"1003", 0, 10},    {"1008", -10, 0},                     // a circle
+        {"1003", 110, 0},   {"1003", 100, 10},  {"1009", 90, 0},                      // an arc
+        {"1002", 0, 50},    {"1002", 10, 55},   {"1002", 20, 50},   {"1009", 30, 55}, // a curve
+        {"1001", 200, 200}, {"1001", 210, 200}, {"1001", 210, 210}, {"1009", 200.01, 200}};
+    std::string text;
+    for (std::size_t k = 0; k < catalogue.size(); ++k) {
+        char line[80];
+        std::snprintf(line, sizeof line, " 6 %zu %s %.3f %.3f\r\n", k + 1, std::get<0>(catalogue[k]).c_str(),
+                      std::get<1>(catalogue[k]), std::get<2>(catalogue[k]));
+        text += line;
+    }
+    write_file(path("in.pkt"), text);
+    to_design({path("in.pkt"), path("g.dgn")});
+    std::vector<std::string> types;
+    for (const Feature& f : features(path("g.dgn")))
+        types.push_back(f.type);
+    EXPECT_EQ(types, (std::vector<std::string>{"15", "16", "11", "6"}));
+
+    // Read back: the circle from its west point round to its east point (digit 8), the arc
+    // from its start through its middle, the curve's own vertices, the shape without the
+    // vertex that repeats its first.
+    to_catalogue(path("g.dgn"), path("back.pkt"), "-", 1);
+    const auto p = points(path("back.pkt"));
+    const std::vector<std::tuple<char, double, double>> want = {
+        {'3', -10, 0},   {'3', 0, 10},    {'8', 10, 0},    {'3', 110, 0},     {'3', 100, 10},
+        {'9', 90, 0},    {'2', 0, 50},    {'2', 10, 55},   {'2', 20, 50},     {'9', 30, 55},
+        {'1', 200, 200}, {'1', 210, 200}, {'1', 210, 210}, {'8', 200.01, 200}};
+    ASSERT_EQ(p.size(), want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(p[k].code.back(), std::get<0>(want[k]));
+        EXPECT_NEAR(p[k].first, std::get<1>(want[k]), 1.0 / 60);
+        EXPECT_NEAR(p[k].second, std::get<2>(want[k]), 1.0 / 60);
+    }
 }
 
 TEST_F(MstTest, ThemesGetDesignFilesOfTheirOwn) {
