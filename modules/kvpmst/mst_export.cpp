@@ -57,7 +57,7 @@ struct Item {
     const CodeRow* row = nullptr;
     std::string text; // of a text record
     double angle = 0; // degrees
-    double size = 0;  // metres
+    double size = 0;  // centimetres
     int32_t justification = 2;
     int32_t record = 0;
 };
@@ -467,8 +467,9 @@ struct Run {
                 end_line(false);
                 const CodeRow& r = *it.row;
                 ElementWriter& w = out(r);
-                const double h = it.size > 0.001 ? it.size * 100.0 : r.text_height;
-                const double wd = it.size > 0.001 ? it.size * 100.0 : r.text_width;
+                // The record's size is in centimetres, as the code row's.
+                const double h = it.size > 0.001 ? it.size : r.text_height;
+                const double wd = it.size > 0.001 ? it.size : r.text_width;
                 if (!it.text.empty()) {
                     w.append(w.text(it.p, it.text, r.font, it.justification, h, wd, it.angle, uor,
                                     lib().igr2.ig_text_placement.view()[0] == '2', symbology(r)));

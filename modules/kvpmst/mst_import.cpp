@@ -212,7 +212,7 @@ struct Run {
 
     void text(const Element& e) {
         const int32_t font = e.word(19) & 0xFF, justification = e.word(19) >> 8;
-        const std::size_t origin = three_d ? 28 : 26;
+        const std::size_t origin = three_d ? 32 : 26; // after the size words and the rotation
         const std::size_t count_word = origin + (three_d ? 6 : 4);
         const std::size_t n =
             std::min<std::size_t>(e.word(count_word), 2 * (e.w.size() - std::min(e.w.size(), count_word)));
@@ -249,7 +249,7 @@ struct Run {
         const double gon = frrad_(angle);
         char text80[80];
         Text(text80).assign(t);
-        wtext_(kCatalogueUnit, Text(code), px, py, gon, height_cm / 100.0, justification, CText(text80));
+        wtext_(kCatalogueUnit, Text(code), px, py, gon, height_cm, justification, CText(text80));
         if (!conv::write_failed()) ++written;
     }
 

@@ -84,24 +84,27 @@ class MstTest : public ConversionTest {
 
     struct ToDesign {
         std::string catalogue, design, code_table = "-", result = "-", cells = "-", seed = kSeed2d;
+        std::string origin_x = kSeedOriginX, origin_y = kSeedOriginY;
     };
     void to_design(const ToDesign& a) {
         const int32_t append = 1, filter = 0;
         const std::string none;
         ::KVP2MST(&append, &filter, project.data(), a.catalogue.data(), a.design.data(), a.code_table.data(),
-                  a.result.data(), a.cells.data(), a.seed.data(), kSeedOriginX.data(), kSeedOriginY.data(),
+                  a.result.data(), a.cells.data(), a.seed.data(), a.origin_x.data(), a.origin_y.data(),
                   none.data(), len(project), len(a.catalogue), len(a.design), len(a.code_table),
-                  len(a.result), len(a.cells), len(a.seed), len(kSeedOriginX), len(kSeedOriginY), 0);
+                  len(a.result), len(a.cells), len(a.seed), len(a.origin_x), len(a.origin_y), 0);
     }
 
     void to_catalogue(const std::string& design, const std::string& catalogue, const std::string& code_table,
-                      int32_t no_code_table, const std::string& prefix = "-") {
+                      int32_t no_code_table, const std::string& prefix = "-",
+                      const std::string& origin_x = kSeedOriginX,
+                      const std::string& origin_y = kSeedOriginY) {
         const int32_t first = 1;
         const std::string none, result = "-", cells = "0";
         ::MST2KVP(&first, &no_code_table, prefix.data(), project.data(), design.data(), catalogue.data(),
-                  code_table.data(), result.data(), kSeedOriginX.data(), kSeedOriginY.data(), cells.data(),
+                  code_table.data(), result.data(), origin_x.data(), origin_y.data(), cells.data(),
                   len(prefix), len(project), len(design), len(catalogue), len(code_table), len(result),
-                  len(kSeedOriginX), len(kSeedOriginY), len(cells));
+                  len(origin_x), len(origin_y), len(cells));
     }
 
     // A code-table row in the fixed layout: level, colour, style, weight, font, cell, theme.
@@ -209,6 +212,31 @@ TEST_F(MstTest, CirclesArcsCurvesAndClosedLinesBothWays) {
         EXPECT_NEAR(p[k].first, std::get<1>(want[k]), 1.0 / 60);
         EXPECT_NEAR(p[k].second, std::get<2>(want[k]), 1.0 / 60);
     }
+}
+
+TEST_F(MstTest, ThreeDimensionalFilesCarryHeights) {
+    // GDAL's 3D seed: 1000 design units per metre, no global origin.
+    write_settings(" 93 1000\r\n 91 3D\r\n");
+    write_file(path("in.pkt"), " 6 1 1000 10 20 5.5\r\n 6 2 1001 0 0 1\r\n 6 3 1009 10 0 2\r\n"
+                               "10 300 50.0 60.0 50 250 2 Vej\r\n");
+    ToDesign a{path("in.pkt"), path("d3.dgn")};
+    a.seed = "/usr/share/gdal/seed_3d.dgn";
+    a.origin_x = a.origin_y = "";
+    to_design(a);
+    const auto f = features(path("d3.dgn"));
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(f[1].geometry, "LINESTRING Z (0 0 1,10 0 2)");
+    EXPECT_EQ(f[2].text, "Vej");
+    to_catalogue(path("d3.dgn"), path("back.pkt"), "-", 1, "-", "", "");
+    const auto p = points(path("back.pkt"));
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_NEAR(p[0].height, 5.5, 1e-9);
+    EXPECT_NEAR(p[2].height, 2.0, 1e-9);
+    const auto r = records(path("back.pkt"));
+    ASSERT_EQ(r.size(), 4u);
+    // The text at its place, with its angle and size (centimetres) back.
+    EXPECT_EQ(std::string(kvp::modlib::trim_right(r[3].line.substr(14))),
+              "      50.000       60.000  50     250  2 Vej");
 }
 
 TEST_F(MstTest, ThemesGetDesignFilesOfTheirOwn) {
