@@ -300,6 +300,28 @@ struct Run {
         run_row = it.row;
         run.push_back(it.p);
         run_kinds.push_back(kind);
+        vertex_symbol(it);
+    }
+
+    // wr_symbol_: the code's cell, or its font character, at a vertex of a line.
+    void vertex_symbol(const Item& it) {
+        const CodeRow& r = *it.row;
+        if (lib().kvp12c.ig_symbols_on_lines != "JA " || r.cell == "-") return;
+        const char conversion = lib().igr2.ig_symbol_conversion.view()[0];
+        ElementWriter& w = out(r);
+        if (conversion == '1' && cells.loaded()) {
+            CellLibrary::Placement p;
+            p.at = it.p;
+            p.sx = r.text_height / 100.0;
+            p.sy = r.text_width / 100.0;
+            p.symbology = symbology(r);
+            int32_t bad = 0;
+            cells.place(r.cell, p, w, bad);
+        } else if (conversion == '2' && r.font != 0) {
+            const int32_t j = lib().igr2.ig_font_symbol_placement.view()[0] == '1' ? 7 : 2;
+            w.append(w.text(it.p, r.cell.substr(0, 1), r.font, j, r.text_height, r.text_width, 0, uor, false,
+                            symbology(r)));
+        }
     }
 
     // The circle through three points; false when they lie on a line.

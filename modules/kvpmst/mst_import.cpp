@@ -222,13 +222,16 @@ struct Run {
             t.push_back(static_cast<char>(k % 2 == 0 ? (w & 0xFF) : (w >> 8)));
         }
         const double x = e.int32(origin), y = e.int32(origin + 2), z = z_of(e, origin + 4);
-        if (t.size() == 1 && codes.font_symbol(font, t[0])) return point(e, x, y, z, 0, t, font);
+        const double angle =
+            three_d ? 2.0 * std::atan2(e.int32(30) / 2147483648.0, std::fabs(e.int32(24) / 2147483648.0))
+                    : e.int32(24) / 360000.0 * M_PI / 180.0;
+        if (t.size() == 1 && codes.font_symbol(font, t[0])) {
+            point(e, x, y, z, 0, t, font);
+            return direction(e, x, y, z, angle, t, font);
+        }
         if (lib().igr2.ig_convert_texts != "JA ") return;
         const double width_cm = std::round(e.int32(20) * 6.0 / uor / 10.0);
         const double height_cm = std::round(e.int32(22) * 6.0 / uor / 10.0);
-        double angle =
-            three_d ? 2.0 * std::atan2(e.int32(30) / 2147483648.0, std::fabs(e.int32(24) / 2147483648.0))
-                    : e.int32(24) / 360000.0 * M_PI / 180.0;
         // From the justification point to the lower left corner.
         const double h = height_cm * 0.01 * uor, w = width_cm * 0.01 * uor;
         const double len = ((static_cast<double>(t.size()) - 1) * 0.992 + 0.661) * w;
@@ -259,6 +262,18 @@ struct Run {
         const double x = three_d ? e.int32(57) : e.int32(43), y = three_d ? e.int32(59) : e.int32(45);
         const double z = three_d ? e.int32(61) : 0.0;
         point(e, x, y, z, 0, name);
+        // The turn of the cell from the first column of its transformation.
+        const double turn =
+            three_d ? std::atan2(e.int32(45), e.int32(39)) : std::atan2(e.int32(37), e.int32(35));
+        direction(e, x, y, z, turn, name, 0);
+    }
+
+    // A symbol's direction point one metre from it, when the symbol is turned.
+    void direction(const Element& e, double x, double y, double z, double turn, const std::string& name,
+                   int32_t font) {
+        if (lib().igr2.ig_symbol_directions != "JA " || std::fabs(std::remainder(turn, 2 * M_PI)) < 1e-6)
+            return;
+        point(e, x + uor * std::cos(turn), y + uor * std::sin(turn), z, 7, name, font);
     }
 
     static std::string radix50_name(const Element& e);

@@ -367,7 +367,8 @@ TEST_F(MstTest, CellsArePlacedScaledAndACellWithAnUnhandledComponentIsSkippedWho
     write_file(path("lib.cel"), word_bytes(lib));
     const std::string codes = path("koder.kod");
     write_file(codes, code_row("100", 1, 3, 0, "ABC") + code_row("200", 2, 4, 0, "BAD"));
-    write_file(path("in.pkt"), " 6 1 1000 100 200\r\n 6 2 2000 300 400\r\n");
+    write_file(path("in.pkt"),
+               " 6 1 1000 100 200\r\n 6 2 2000 300 400\r\n 6 3 1000 500 600\r\n 6 4 1007 500 610\r\n");
     ToDesign a{path("in.pkt"), path("cells.dgn"), codes};
     a.cells = path("lib.cel");
     a.result = path("cells.lst");
@@ -378,7 +379,7 @@ TEST_F(MstTest, CellsArePlacedScaledAndACellWithAnUnhandledComponentIsSkippedWho
         types.push_back(x.type);
     // The good cell's line, moved to the point (GDAL lists a cell's components, not its
     // header); the bad cell not at all, its point kept as a line of no length.
-    ASSERT_EQ(types, (std::vector<std::string>{"3", "3"}))
+    ASSERT_EQ(types, (std::vector<std::string>{"3", "3", "3"}))
         << run_captured(kOgrinfo, {"-al", "-q", path("cells.dgn")}).out;
     EXPECT_EQ(xy(f[0].geometry), (std::vector<std::pair<double, double>>{{100, 200}, {110, 200}}));
     const auto bad = xy(f[1].geometry);
@@ -394,10 +395,29 @@ TEST_F(MstTest, CellsArePlacedScaledAndACellWithAnUnhandledComponentIsSkippedWho
     // name, and its component gives nothing.
     to_catalogue(path("cells.dgn"), path("cells.pkt"), codes, 0);
     const auto p = points(path("cells.pkt"));
-    ASSERT_GE(p.size(), 1u);
+    ASSERT_EQ(p.size(), 3u);
     EXPECT_EQ(p[0].code, "1000");
     EXPECT_NEAR(p[0].first, 100, 1.0 / 120);
     EXPECT_NEAR(p[0].second, 200, 1.0 / 120);
+    // The cell turned towards its direction point (a quarter turn here) gives that point
+    // back one metre from its origin.
+    EXPECT_EQ(p[1].code, "1000");
+    EXPECT_EQ(p[2].code, "1007");
+    EXPECT_NEAR(p[2].first, 500, 1.0 / 60);
+    EXPECT_NEAR(p[2].second, 601, 1.0 / 60);
+    const auto turned = features(path("cells.dgn"))[2];
+    EXPECT_EQ(xy(turned.geometry), (std::vector<std::pair<double, double>>{{500, 600}, {500, 610}}));
+
+    // A line of a code with a cell gets the cell at each vertex (setting 216).
+    write_file(path("line.pkt"), " 6 1 1001 0 0\r\n 6 2 1009 50 0\r\n");
+    ToDesign l{path("line.pkt"), path("line.dgn"), codes};
+    l.cells = path("lib.cel");
+    to_design(l);
+    std::vector<std::string> line_types;
+    for (const Feature& x : features(path("line.dgn")))
+        line_types.push_back(x.type + " " + x.geometry);
+    EXPECT_EQ(line_types, (std::vector<std::string>{"3 LINESTRING (0 0,10 0)", "3 LINESTRING (50 0,60 0)",
+                                                    "4 LINESTRING (0 0,50 0)"}));
 }
 
 TEST_F(MstTest, DanishLettersOfTextsBySetting115) {
