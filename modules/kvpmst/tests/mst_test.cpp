@@ -259,6 +259,48 @@ TEST_F(MstTest, ThemesGetDesignFilesOfTheirOwn) {
     EXPECT_EQ(r.status, 0) << r.out;
 }
 
+TEST_F(MstTest, ElevenThemesAreTooMany) {
+    write_settings(std::string(kSeedUnits) + "101 JA\r\n");
+    std::string rows;
+    for (int k = 0; k < 11; ++k)
+        rows += code_row(std::to_string(100 + k), 1, k, 0, "-",
+                         std::string(1, static_cast<char>('A' + k)) + "TM");
+    write_file(path("koder.kod"), rows);
+    write_file(path("in.pkt"), " 6 1 1100 1 2\r\n 6 2 1010 3 4\r\n");
+    to_design({path("in.pkt"), path("MAP.DGN"), path("koder.kod")});
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(std::string(kvp::modlib::trim_right(log.errors[0])),
+              "Der er angivet for mange tema filer i kodetabel!");
+    // Ten files: the main one and nine themes; the eleventh theme's element goes to the main file.
+    EXPECT_TRUE(std::filesystem::exists(path("MAP.ITM")));
+    EXPECT_FALSE(std::filesystem::exists(path("MAP.KTM")));
+    EXPECT_EQ(features(path("MAP.DGN")).size(), 1u);
+    EXPECT_EQ(features(path("MAP.BTM")).size(), 1u);
+}
+
+TEST_F(MstTest, ViewRotationTurnsThePlane) {
+    // On GDAL's 3D seed, which has no global origin (the rotation comes before the origin).
+    write_settings(" 93 1000\r\n 91 3D\r\n");
+    ToDesign a{path("in.pkt"), path("v.dgn")};
+    a.seed = "/usr/share/gdal/seed_3d.dgn";
+    a.origin_x = a.origin_y = "";
+    write_file(a.catalogue, " 6 1 1000 10 20 0\r\n");
+    to_design(a);
+    // Setting 116 = 1 reads (x, y) as (y, -x), and writes the inverse.
+    write_settings(" 93 1000\r\n 91 3D\r\n116 1\r\n");
+    to_catalogue(path("v.dgn"), path("v.pkt"), "-", 1, "-", "", "");
+    const auto p = points(path("v.pkt"));
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_NEAR(p[0].first, 20, 1e-9);
+    EXPECT_NEAR(p[0].second, -10, 1e-9);
+    a.catalogue = path("v.pkt");
+    a.design = path("v2.dgn");
+    to_design(a);
+    const auto f = features(path("v2.dgn"));
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].geometry, "LINESTRING Z (10 20 0,10 20 0)");
+}
+
 TEST_F(MstTest, ReadsWhatOgr2ogrWrites) {
     if (!have_program(kOgr2ogr)) GTEST_SKIP();
     write_file(path("in.csv"), "id,WKT\n1,\"POINT (100.5 200.25)\"\n2,\"POINT (-3 4)\"\n"
