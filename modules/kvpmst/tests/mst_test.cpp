@@ -85,14 +85,16 @@ class MstTest : public ConversionTest {
     struct ToDesign {
         std::string catalogue, design, code_table = "-", result = "-", cells = "-", seed = kSeed2d;
         std::string origin_x = kSeedOriginX, origin_y = kSeedOriginY;
+        int32_t filter = 0;
+        std::string filter_file = "-";
     };
     void to_design(const ToDesign& a) {
-        const int32_t append = 1, filter = 0;
-        const std::string none;
-        ::KVP2MST(&append, &filter, project.data(), a.catalogue.data(), a.design.data(), a.code_table.data(),
-                  a.result.data(), a.cells.data(), a.seed.data(), a.origin_x.data(), a.origin_y.data(),
-                  none.data(), len(project), len(a.catalogue), len(a.design), len(a.code_table),
-                  len(a.result), len(a.cells), len(a.seed), len(a.origin_x), len(a.origin_y), 0);
+        const int32_t append = 1;
+        ::KVP2MST(&append, &a.filter, project.data(), a.catalogue.data(), a.design.data(),
+                  a.code_table.data(), a.result.data(), a.cells.data(), a.seed.data(), a.origin_x.data(),
+                  a.origin_y.data(), a.filter_file.data(), len(project), len(a.catalogue), len(a.design),
+                  len(a.code_table), len(a.result), len(a.cells), len(a.seed), len(a.origin_x),
+                  len(a.origin_y), len(a.filter_file));
     }
 
     void to_catalogue(const std::string& design, const std::string& catalogue, const std::string& code_table,
@@ -257,6 +259,26 @@ TEST_F(MstTest, ThemesGetDesignFilesOfTheirOwn) {
     // A theme that received nothing still holds the seed and the end marker.
     const auto r = run_captured(kOgrinfo, {"-so", "-al", path("MAP.ABC")});
     EXPECT_EQ(r.status, 0) << r.out;
+}
+
+TEST_F(MstTest, TheCatalogueFilterOfOneCallNeverReachesTheNext) {
+    const std::string codes = path("koder.kod");
+    write_file(codes, code_row("100", 1, 3) + code_row("200", 2, 4));
+    write_file(path("in.pkt"), " 6 1 1000 1 2\r\n 6 2 2000 3 4\r\n");
+    to_design({path("in.pkt"), path("all.dgn"), codes});
+    write_file(path("filter.tmp"), "48 200\r\n");
+    ToDesign a{path("in.pkt"), path("some.dgn"), codes};
+    a.filter = 1;
+    a.filter_file = path("filter.tmp");
+    to_design(a);
+    EXPECT_EQ(features(path("some.dgn")).size(), 1u);
+    // Neither the next conversion to a design file without the filter nor a reading
+    // conversion drops anything.
+    to_design({path("in.pkt"), path("again.dgn"), codes});
+    EXPECT_EQ(features(path("again.dgn")).size(), 2u);
+    to_design(a);
+    to_catalogue(path("all.dgn"), path("all.pkt"), codes, 0);
+    EXPECT_EQ(points(path("all.pkt")).size(), 2u);
 }
 
 TEST_F(MstTest, ElevenThemesAreTooMany) {
