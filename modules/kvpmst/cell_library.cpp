@@ -55,8 +55,34 @@ struct Transform {
     }
 };
 
-bool handled(int32_t type) {
-    return type == 3 || type == 4 || type == 6 || type == 11 || type == 15 || type == 16;
+// Texts are copied word for word, so only between 2D library and 2D design file.
+bool handled(int32_t type, bool texts) {
+    return type == 3 || type == 4 || type == 6 || type == 11 || type == 12 || type == 14 || type == 15 ||
+           type == 16 || (type == 17 && texts);
+}
+
+// The words of a component copied, with the placed cell's level and symbology.
+std::vector<uint16_t> copied(const Element& c, const ElementWriter::Symbology& s) {
+    std::vector<uint16_t> w = c.w;
+    w[0] = static_cast<uint16_t>((w[0] & 0xFFC0) | (s.level & 63));
+    w[17] = static_cast<uint16_t>((s.colour & 255) * 256 + (s.weight & 31) * 8 + (s.style & 7));
+    return w;
+}
+
+void set32(std::vector<uint16_t>& w, std::size_t word, double v) {
+    const auto pair = int32_words(v);
+    if (word + 1 > w.size()) return;
+    w[word - 1] = pair[0];
+    w[word] = pair[1];
+}
+
+void set_range(std::vector<uint16_t>& w, const ElementWriter::Range& r) {
+    for (int hi = 0; hi < 2; ++hi)
+        for (int axis = 0; axis < 3; ++axis) {
+            const auto pair = range_words(hi ? r.hi[axis] : r.lo[axis]);
+            w[static_cast<std::size_t>(2 + hi * 6 + axis * 2)] = pair[0];
+            w[static_cast<std::size_t>(3 + hi * 6 + axis * 2)] = pair[1];
+        }
 }
 
 } // namespace
@@ -71,8 +97,9 @@ CellLibrary::Placed CellLibrary::place(const std::string& name, const Placement&
             break;
         }
     if (!cell) return Placed::Missing;
+    const bool texts = !three_d_ && !out.three_d();
     for (const Element& c : cell->components)
-        if (!handled(c.type)) {
+        if (!handled(c.type, texts)) {
             bad_type = c.type;
             return Placed::Unhandled;
         }
@@ -82,9 +109,29 @@ CellLibrary::Placed CellLibrary::place(const std::string& name, const Placement&
         return t(e.int32(word), e.int32(word + 2), three_d_ ? e.int32(word + 4) : 0.0);
     };
     std::vector<std::vector<uint16_t>> components;
+    std::vector<std::size_t> complex_headers; // their range encloses the whole cell
     std::vector<Point> all;
     for (const Element& c : cell->components) {
-        if (c.type == 3) {
+        if (c.type == 12 || c.type == 14) {
+            complex_headers.push_back(components.size());
+            components.push_back(copied(c, p.symbology));
+        } else if (c.type == 17) {
+            // The origin placed, the turn added, the size multipliers scaled.
+            std::vector<uint16_t> w = copied(c, p.symbology);
+            const Point o = t(c.int32(26), c.int32(28), 0.0);
+            set32(w, 26, o.x);
+            set32(w, 28, o.y);
+            set32(w, 24, c.int32(24) + p.rotation * 180.0 / M_PI * 360000.0);
+            set32(w, 20, c.int32(20) * p.sx);
+            set32(w, 22, c.int32(22) * p.sy);
+            const double size = std::fabs(c.int32(22) * p.sy) * 6.0 / 10.0 + 1;
+            ElementWriter::Range r =
+                ElementWriter::range_of({{o.x - size, o.y - size, 0}, {o.x + size, o.y + size, 0}});
+            set_range(w, r);
+            components.push_back(w);
+            all.push_back({r.lo[0], r.lo[1], 0});
+            all.push_back({r.hi[0], r.hi[1], 0});
+        } else if (c.type == 3) {
             const Point a = vertex(c, 19), b = vertex(c, 19 + vw);
             components.push_back(out.line(a, b, p.symbology, true));
             all.insert(all.end(), {a, b});
@@ -123,6 +170,8 @@ CellLibrary::Placed CellLibrary::place(const std::string& name, const Placement&
     // The cell header (type 2): its words, the name, class, level mask, range,
     // transformation and origin.
     const ElementWriter::Range range = ElementWriter::range_of(all);
+    for (std::size_t k : complex_headers)
+        set_range(components[k], range);
     auto h = out.header(2, range, p.symbology, false);
     h.push_back(static_cast<uint16_t>(std::min<std::size_t>(total, 0xFFFF)));
     h.push_back(cell->header.word(17));

@@ -484,6 +484,34 @@ TEST_F(MstTest, CellsArePlacedScaledAndACellWithAnUnhandledComponentIsSkippedWho
                                                     "4 LINESTRING (0 0,50 0)"}));
 }
 
+TEST_F(MstTest, ACellsTextIsPlacedWithIt) {
+    write_settings(std::string(kSeedUnits) + "206 1\r\n");
+    // Cell "TXT": a text "A" at its origin, 1 m high, and a line along x.
+    std::vector<uint16_t> text(18, 0);
+    text[0] = 17 * 256 + 128;
+    text.push_back(2 * 256 + 1); // justification 2, font 1
+    for (int32_t v : {200, 200, 0, 0, 0})
+        put32(text, v);
+    text.push_back(1);
+    text.push_back('A');
+    text[1] = static_cast<uint16_t>(text.size() - 2);
+    std::vector<uint16_t> lib;
+    for (const auto& part : {library_cell(20 * 1600 + 24 * 40 + 20, 0), text, library_line(0, 0, 1200, 0)})
+        lib.insert(lib.end(), part.begin(), part.end());
+    lib.insert(lib.end(), {0xFFFF, 0xFFFF});
+    write_file(path("lib.cel"), word_bytes(lib));
+    write_file(path("koder.kod"), code_row("100", 1, 3, 0, "TXT"));
+    write_file(path("in.pkt"), " 6 1 1000 100 200\r\n");
+    ToDesign a{path("in.pkt"), path("t.dgn"), path("koder.kod")};
+    a.cells = path("lib.cel");
+    to_design(a);
+    const auto f = features(path("t.dgn"));
+    ASSERT_EQ(f.size(), 2u) << run_captured(kOgrinfo, {"-al", "-q", path("t.dgn")}).out;
+    EXPECT_EQ(f[0].text, "A");
+    EXPECT_EQ(xy(f[0].geometry), (std::vector<std::pair<double, double>>{{100, 200}}));
+    EXPECT_EQ(xy(f[1].geometry), (std::vector<std::pair<double, double>>{{100, 200}, {110, 200}}));
+}
+
 TEST_F(MstTest, DanishLettersOfTextsBySetting115) {
     write_settings(std::string(kSeedUnits) + "115 2\r\n");
     const std::string codes = path("koder.kod");
