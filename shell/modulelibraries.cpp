@@ -6,6 +6,7 @@
 #include "modules/kvphelp/exports.h"
 #include "modules/kvpnet/exports.h"  // free33: outside libraries
 #include "modules/kvpprog/exports.h"
+#include "modules/kvpmst/exports.h"
 
 #include <dlfcn.h>
 
@@ -29,6 +30,7 @@ QList<ModuleLibrary> LoadedModuleLibraries() {
         // free33: the outside computation libraries
         {QStringLiteral("kvpnet"), FileOf(reinterpret_cast<const void*>(&netud))},
         {QStringLiteral("kvpprog"), FileOf(reinterpret_cast<const void*>(&POLDET))},
+        {QStringLiteral("kvpmst"), FileOf(reinterpret_cast<const void*>(&KVP2MST))},
         {QStringLiteral("kvpdll"), FileOf(reinterpret_cast<const void*>(&WR_MSG))},
     };
 }

@@ -61,6 +61,13 @@ const std::vector<ExportInfo>& export_table() {
          "fix_count catalogue_append result_append adjust_instrument_heights double_points free_stationing "
          "project_folder files_tmp result_file new_catalogue observation_catalogue fix_filter observation_filter "
          "setups local_start"},
+        // kvpmst: design files.
+        {"MST2KVP", "kvpmst", "iittttttttt",
+         "first_number no_code_table prefix project_folder design_file catalogue code_table result_file "
+         "origin_x origin_y cell_components"},
+        {"KVP2MST", "kvpmst", "iitttttttttt",
+         "append filter project_folder catalogue design_file code_table result_file cell_library seed_file "
+         "origin_x origin_y filter_file"},
     };
     return table;
 }

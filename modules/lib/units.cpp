@@ -468,7 +468,11 @@ bool UnitTable::write_bytes(int32_t unit, int64_t position, std::string_view byt
     if (!f.replaced && !f.start_writing(std::max<off_t>(file_size(f.src), 0))) return false;
     if (!f.flush()) return false;
     f.rlen = 0;
-    return write_all(f.out, bytes.data(), bytes.size(), position - 1);
+    if (write_all(f.out, bytes.data(), bytes.size(), position - 1)) return true;
+    // Design files: a replacement that could not be written in full never takes the old
+    // file's place.
+    f.failed = true;
+    return false;
 }
 
 bool UnitTable::first_write_failure(int32_t unit) {

@@ -36,7 +36,7 @@ TEST(KvprunList, ListsTheSuitesModulesOnly) {
         exports.insert(name);
         libraries.insert(library);
     }
-    for (const char* module : {"kvpconv", "kvpdxf"})
+    for (const char* module : {"kvpconv", "kvpdxf", "kvpmst"})
         EXPECT_TRUE(libraries.count(module)) << module;
     EXPECT_TRUE(exports.count("LEICA2KVP"));
     for (const std::string& library : libraries)

@@ -164,6 +164,12 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
         {"KVP2SOKKIA", "kvpconv", {"1", "PRJ", p + "/points.pkt", "OUT"}, "\x02\r\n"},
         {"GEO2KVP", "kvpconv", {"-1", p + "/raw.geo", "OUT", p + "/geo.lab", "PRJ"}, old_catalogue},
         {"KVP2GEO", "kvpconv", {"PRJ", p + "/points.pkt", "OUT"}, "5=P0\r\n"},
+        // kvpmst: the design file is made from points.pkt before each round.
+        {"MST2KVP", "kvpmst", {"1", "1", "-", "PRJ", p + "/points.dgn", "OUT", p + "/new.kod", "-", "", "", "0"},
+         old_catalogue},
+        {"KVP2MST", "kvpmst",
+         {"1", "0", "PRJ", p + "/points.pkt", "OUT", "-", "-", "-", "/usr/share/gdal/seed_2d.dgn", "", "", "-"},
+         std::string("\x00\x09\x00\x00", 4)},
     };
     // Every export of the module libraries that writes a file is among the cases.
     const ProgramResult list = run_kvprun({"--list"});
@@ -211,6 +217,8 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
         write_file((project / "raw.sdr").string(), sdr33(round.records));
         write_file((project / "raw.geo").string(), geodimeter(round.records));
         write_file((project / "geo.lab").string(), kGeoLabels);
+        run_kvprun({"kvpmst", "KVP2MST", "1", "0", p, p + "/points.pkt", p + "/points.dgn", "-", "-", "-",
+                    "/usr/share/gdal/seed_2d.dgn", "", "", "-"});
         for (const FullDiskCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " " + c.args[0] + ", " + std::to_string(round.records) +
                          " records, bytes free: " + std::to_string(round.free_bytes));
