@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "modules/lib/readers.h"
 #include "modules/lib/state.h"
 #include "modules/lib/text.h"
+#include "modules/lib/textutil.h"
 
 namespace kvp::modlib {
 
@@ -27,9 +29,11 @@ struct Answer {
 };
 
 // Asks the question and reads an answer of `width` characters (the rest stays blank).
-Answer read_answer(std::string_view question, int32_t prompt, int32_t width = 80) {
+// `preset` is the key code handed in, which a few questions set to 99.
+Answer read_answer(std::string_view question, int32_t prompt, int32_t width = 80, int32_t preset = 4) {
     wrques_(question, 0);
     Answer a;
+    a.key = preset;
     rdchar_(Text(a.text, width), a.typed, prompt, a.key);
     return a;
 }
@@ -130,6 +134,23 @@ void run_submenu(const char* title, int32_t prompt, int32_t first_row, const std
             }
             if (a.key == 4 || chosen->accept(a)) break;
         }
+    }
+}
+
+// An item question asked until it is answered: the answer given with key code 0 (or any
+// code but 1 to 4), none when the user leaves the item with key code 4. Key codes 1 to 3 ask
+// again; a scripted console that has run out of answers leaves as the inert one does.
+std::optional<Answer> ask_item(const std::string& question, int32_t prompt, int32_t preset = 4,
+                               const std::function<void()>& before_read = {}) {
+    for (;;) {
+        if (before_read) before_read();
+        const Answer a = read_answer(question, prompt, 80, preset);
+        if (a.key == 4) return std::nullopt;
+        if (a.key >= 1 && a.key <= 3) {
+            if (lib().console.answers.empty()) return std::nullopt;
+            continue;
+        }
+        return a;
     }
 }
 
@@ -327,6 +348,106 @@ void param4_() {
     run_submenu("Antal decimaler (udskrifter)", 530, 8, decimal_items(lib().res3.listing_decimals, false));
 }
 
+void param5_() {
+    LibState& s = lib();
+    // The answer is typed at row 21, column 57, over a ruler as wide as the label.
+    auto label_item = [](int n, const char* words, const char* question, int32_t prompt, Text field) {
+        Item item{menu_label(n, words, 41), [field] { return "<" + std::string(field.view()) + ">"; }, question,
+                  prompt, {}, {}};
+        item.dialogue = [field, question, prompt] {
+            const auto ruler = [field] {
+                wrchar_(padded(std::string(56, ' ') + std::string(static_cast<std::size_t>(field.width()), '-'), 80), 22);
+                gotoxy_(21, 57);
+            };
+            if (const auto a = ask_item(question, prompt, 99, ruler)) field.assign(a->view());
+            return true;
+        };
+        return item;
+    };
+    PointColumnLabels& p = s.kvc3.point_column_labels;
+    auto& o = s.kvc13.observation_column_labels;
+    const std::vector<Item> items = {
+        label_item(1, "Tekst for punktnummer", " Tekst for punktnummer", 541, p(1)),
+        label_item(2, "Tekst for punktkode", " Tekst for punktkode", 542, p(2)),
+        label_item(3, "Tekst for 1. koordinat", " Tekst for 1. koordinat", 543, p(3)),
+        label_item(4, "Tekst for 2. koordinat", " Tekst for 2. koordinat", 544, p(4)),
+        label_item(5, "Tekst for 3. koordinat", " Tekst for 3. koordinat", 999, p(5)),
+        label_item(6, "Tekst for Hz. vinkler", " Tekst for Hz. vinkel", 0, o[0]),
+        label_item(7, "Tekst for Zen. vinkler", " Tekst for Zen. vinkel", 0, o[1]),
+        label_item(8, "Tekst for Instr.hd.", " Tekst for Instr.hd.", 0, o[2]),
+        label_item(9, "Tekst for Prismehd.", " Tekst for Prismehd.", 0, o[3]),
+        label_item(10, "Tekst for Afstand", " Tekst for Afstand", 0, o[4]),
+    };
+    run_submenu("Tekster (udskrifter)", 540, 10, items);
+}
+
+void param6_() {
+    LibState& s = lib();
+    // A folder the check refuses (it says so) leaves the setting as it was, without asking
+    // again. The folder is kept whole: the check may add its closing separator to a full answer.
+    auto folder_item = [&s](int n, const char* words, const char* question) {
+        Fixed<255>& field = s.adm4.folders[static_cast<std::size_t>(n - 1)];
+        Item item{menu_label(n, words, 30), [&field] { return shown(field, 45); }, question, 701, {}, {}};
+        item.dialogue = [&field, question] {
+            if (const auto a = ask_item(question, 701)) {
+                Fixed<255> checked(a->view());
+                int32_t status = 0;
+                chksti_(checked, status);
+                if (status == 0) field = checked;
+            }
+            return true;
+        };
+        return item;
+    };
+    const std::vector<Item> items = {
+        folder_item(1, "Standard omr\xe5" "de", " Standard omr\xe5" "de"),
+        folder_item(2, "Tabeller, parametre m.v.", " Tabeller, parmetre m.v."),
+        folder_item(3, "Arbejdsfiler (Tempor\xe6re)", " Arbejdskataloger (tempor\xe6re)"),
+        folder_item(4, "Resultat filer", " Resultat filer"),
+        folder_item(5, "Plot filer", " Plot filer"),
+        folder_item(6, "R\xe5" "data filer", " R\xe5" "data filer"),
+        folder_item(7, "Observationskataloger", " Observationskataloger"),
+        folder_item(8, "Punktkataloger", " Punktkataloger"),
+        folder_item(9, "Fikspunktskataloger", " Fikspunktkataloger"),
+        folder_item(10, "IGS filer", " IGS filer"),
+        folder_item(11, "Makro filer", " Makro filer"),
+        folder_item(12, "Log filer", " Log filer"),
+        folder_item(13, "DSFL filer", " DSFL filer"),
+    };
+    run_submenu("Katalog omr\xe5" "der", 700, 7, items);
+}
+
+void param6a_() {
+    LibState& s = lib();
+    auto extension_item = [&s](int n, const char* words, const char* question) {
+        Fixed<3>& field = s.adm5.extensions[static_cast<std::size_t>(n - 1)];
+        Item item{menu_label(n, words, 30), [&field] { return shown(field); }, question, 0, {}, {}};
+        item.dialogue = [&field, question] {
+            if (const auto a = ask_item(question, 0, 99)) {
+                Fixed<80> typed(a->view());
+                if (same_text(typed.view(), "-")) typed.set("");
+                low2up_(typed);
+                field.set(typed.view());
+            }
+            return true;
+        };
+        return item;
+    };
+    const std::vector<Item> items = {
+        extension_item(1, "Standard", " Standard"),
+        extension_item(2, "Tabeller", " Tabeller"),
+        extension_item(3, "Arbejdsfiler (Tempor\xe6re)", " Arbejdskataloger (tempor\xe6re)"),
+        extension_item(4, "Resultat filer", " Resultat filer"),
+        extension_item(5, "Plot filer", " Plot filer"),
+        extension_item(6, "R\xe5" "data filer", " R\xe5" "data filer"),
+        extension_item(7, "Observationskataloger", " Observationskataloger"),
+        extension_item(8, "Punktkataloger", " Punktkataloger"),
+        extension_item(9, "Fikspunktskataloger", " Fikspunktkataloger"),
+        extension_item(10, "IGS filer", " IGS filer"),
+    };
+    run_submenu("Standard extensions", 0, 7, items);
+}
+
 void param8_() {
     LibState& s = lib();
     auto typed_item = [&](int n, const char* words, const char* question, int32_t prompt, auto& field,
@@ -371,6 +492,9 @@ void param_() {
         {"2 - Udskrifts parametre", 9, param2_},
         {"3 - Antal decimaler (kataloger)", 10, param3_},
         {"4 - Antal decimaler (udskrifter)", 11, param4_},
+        {"5 - Tekster (udskrifter)", 12, param5_},
+        {"6 - Standard katalog omr\xe5" "der", 13, param6_},
+        {"7 - Standard fil-extensions", 14, param6a_},
         {"8 - Eksterne programmer", 15, param7_},
         {"9 - Kode system", 16, param8_},
     };

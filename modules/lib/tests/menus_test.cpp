@@ -117,5 +117,127 @@ TEST_F(MenusTest, ProgramsFileBesideALongProjectFolder) {
     EXPECT_EQ(read_lines(file)[0], " 1 " + padded("ny.exe", 60));
 }
 
+// The label, folder and extension settings as one text, to see that a menu left them alone.
+std::string labels_folders_extensions() {
+    LibState& s = lib();
+    std::string all;
+    for (int k = 1; k <= 5; ++k)
+        all += std::string(s.kvc3.point_column_labels(k).view()) + "|";
+    for (const auto& l : s.kvc13.observation_column_labels)
+        all += std::string(l.view()) + "|";
+    for (const auto& f : s.adm4.folders)
+        all += std::string(f.view()) + "|";
+    for (const auto& e : s.adm5.extensions)
+        all += std::string(e.view()) + "|";
+    return all;
+}
+
+TEST_F(MenusTest, InertConsoleLeavesLabelsFoldersAndExtensions) {
+    const struct {
+        void (*run)();
+        const char* title;
+    } kMenus[] = {
+        {param5_, "Tekster (udskrifter)"},
+        {param6_, "Katalog omr\xe5" "der"},
+        {param6a_, "Standard extensions"},
+    };
+    for (const auto& m : kMenus) {
+        SCOPED_TRACE(m.title);
+        lib().kvc3.point_column_labels(1).assign("Pkt.nr.");
+        lib().adm4.folders[0].set("/data/");
+        lib().adm5.extensions[0].set("PKT");
+        const std::string before = labels_folders_extensions();
+        lib().adm3.run_date.set("");
+        m.run();
+        EXPECT_EQ(lib().res1.program_title.trimmed(), m.title);
+        EXPECT_EQ(labels_folders_extensions(), before);
+        EXPECT_FALSE(lib().adm3.run_date.trimmed().empty());
+        EXPECT_TRUE(log.errors.empty());
+    }
+}
+
+TEST_F(MenusTest, ListingLabelsAsTypedCutToTheirWidth) {
+    LibState& s = lib();
+    s.kvc3.point_column_labels(1).assign("Punkt");
+    s.kvc13.observation_column_labels[1].set("Zenit");
+    s.kvc13.observation_column_labels[4].set("Afstand");
+    // Reached through the main menu's choice 5.
+    answer("5");
+    answer("1");
+    answer("");                   // an empty answer stores blanks
+    answer("2");
+    answer("kode og mere tekst"); // as typed, cut to 10
+    answer("7");
+    answer("", 1);                // asks again
+    answer("Zen.vinkel i gon");
+    answer("10");
+    answer("", 4);                // leaves the item unchanged
+    param_();
+    EXPECT_EQ(s.kvc3.point_column_labels(1).view(), std::string(12, ' '));
+    EXPECT_EQ(s.kvc3.point_column_labels(2).view(), "kode og me");
+    EXPECT_EQ(s.kvc13.observation_column_labels[1].view(), "Zen.vinkel i");
+    EXPECT_EQ(s.kvc13.observation_column_labels[4].trimmed(), "Afstand");
+    EXPECT_TRUE(s.console.answers.empty());
+}
+
+TEST_F(MenusTest, FoldersCheckedAndKeptWhole) {
+    LibState& s = lib();
+    const std::filesystem::path writable = dir / "arbejde";
+    std::filesystem::create_directories(writable);
+    // A folder name that fills the whole answer: its closing separator still fits.
+    std::string full = (dir / "").string();
+    ASSERT_LT(full.size(), 79u);
+    full += std::string(80 - full.size(), 'f');
+    std::filesystem::create_directories(full);
+    s.adm4.folders[3].set("/gammel/");
+    s.adm4.folders[12].set("/dsfl/");
+
+    answer("6");
+    answer("2");
+    answer(writable.string());      // a separator is added
+    answer("13");
+    answer("-");                    // blanks
+    answer("4");
+    answer((dir / "findes-ikke").string()); // refused with its message, not asked again
+    answer("12");
+    answer(full);
+    param_();
+    EXPECT_EQ(s.adm4.folders[1].trimmed(), writable.string() + "/");
+    EXPECT_EQ(s.adm4.folders[12].trimmed(), "");
+    EXPECT_EQ(s.adm4.folders[3].trimmed(), "/gammel/");
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0].substr(0, 24), " Directory findes ikke !");
+    EXPECT_EQ(s.adm4.folders[11].trimmed(), full + "/");
+    EXPECT_TRUE(s.console.answers.empty());
+}
+
+TEST_F(MenusTest, ExtensionsUpperCasedToThreeLetters) {
+    LibState& s = lib();
+    const struct {
+        const char* typed;
+        const char* stored;
+    } kCases[] = {
+        {"pkt", "PKT"},
+        {"abcd", "ABC"},
+        {"-", "   "},
+        {"\xe6\xf8\xe5", "\xc6\xd8\xc5"},
+        {"o1", "O1 "},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        s.adm5.extensions[7].set("OLD");
+        answer("7");
+        answer("8");
+        answer(c.typed);
+        param_();
+        EXPECT_EQ(s.adm5.extensions[7].view(), c.stored);
+    }
+    // Key code 4 at the question keeps the extension.
+    answer("8");
+    answer("", 4);
+    param6a_();
+    EXPECT_EQ(s.adm5.extensions[7].view(), "O1 ");
+}
+
 } // namespace
 } // namespace kvp::modlib
