@@ -97,4 +97,16 @@ std::string radix50_text(uint16_t word) {
     return {radix_char(word / 1600), radix_char((word % 1600) / 40), radix_char(word % 40)};
 }
 
+Rotation quaternion_rotation(const std::array<int32_t, 4>& q) {
+    double n = 0;
+    for (int32_t c : q)
+        n += static_cast<double>(c) * c;
+    if (n <= 0) return {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    n = std::sqrt(n);
+    const double w = q[0] / n, x = q[1] / n, y = q[2] / n, z = q[3] / n;
+    return {{{1 - 2 * (y * y + z * z), 2 * (x * y - w * z), 2 * (x * z + w * y)},
+             {2 * (x * y + w * z), 1 - 2 * (x * x + z * z), 2 * (y * z - w * x)},
+             {2 * (x * z - w * y), 2 * (y * z + w * x), 1 - 2 * (x * x + y * y)}}};
+}
+
 } // namespace kvp::mst

@@ -30,4 +30,11 @@ uint16_t radix50(std::string_view three);
 // The three characters of a Radix-50 word ('_' for 29 and for codes above 39).
 std::string radix50_text(uint16_t word);
 
+// quattro_: the rotation of a 3D element's plane from its quaternion (w, x, y, z as 32-bit
+// integers, 2^31 standing for 1; the sign of the whole is free). Rows of the matrix that
+// turns a vector of the element's plane into design coordinates; a zero quaternion is no
+// turn.
+using Rotation = std::array<std::array<double, 3>, 3>;
+Rotation quaternion_rotation(const std::array<int32_t, 4>& q);
+
 } // namespace kvp::mst

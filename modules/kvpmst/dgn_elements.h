@@ -3,6 +3,7 @@
 // collects the words of one output file.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -84,9 +85,13 @@ class ElementWriter {
 
     static Range range_of(const std::vector<Point>& v);
 
+    // Appends an element; top-level elements are counted by type.
     void append(const std::vector<uint16_t>& element) {
+        if (!element.empty() && (element[0] & 0x80) == 0) ++counts_[(element[0] >> 8) & 127];
         words_.insert(words_.end(), element.begin(), element.end());
     }
+    // The top-level elements appended, by type (what was copied from a seed not among them).
+    const std::array<int32_t, 128>& counts() const { return counts_; }
     void append_words(const uint16_t* w, std::size_t n) { words_.insert(words_.end(), w, w + n); }
     // The end marker: two words 0xFFFF.
     void finish() { words_.insert(words_.end(), {0xFFFF, 0xFFFF}); }
@@ -106,6 +111,7 @@ class ElementWriter {
     void identity_rotation(std::vector<uint16_t>& e) const;
     bool three_d_;
     std::vector<uint16_t> words_;
+    std::array<int32_t, 128> counts_{};
 };
 
 } // namespace kvp::mst

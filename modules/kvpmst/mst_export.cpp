@@ -591,10 +591,13 @@ void kvp2mst(const MstExportOptions& o) {
         if (!s.units.write_bytes(unit, 1, w.bytes())) report_failed_close(unit, s.units.path(unit));
         s.units.close(unit);
     }
-    char m[81];
-    std::snprintf(m, sizeof m, " Der er konverteret %8d KVP Poster", run.converted);
-    conv::listing_line(CText(padded(m, 80)));
+    ElementCounts counts{};
+    for (const ElementWriter& w : run.outputs)
+        for (std::size_t t = 0; t < counts.size(); ++t)
+            counts[t] += w.counts()[t];
+    element_overview(counts, run.converted);
     close_listing();
+    char m[81];
     std::snprintf(m, sizeof m, "Der er l\xe6st %8d KVP Poster", run.records);
     summary_message(m);
 }

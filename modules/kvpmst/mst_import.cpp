@@ -1,5 +1,7 @@
 #include "modules/kvpmst/mst_import.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +9,7 @@
 
 #include "modules/kvpconv/frame.h"
 #include "modules/kvpconv/libcalls.h"
+#include "modules/kvpmst/dgn_codec.h"
 #include "modules/kvpmst/dgn_elements.h"
 #include "modules/kvpmst/mst_codes.h"
 #include "modules/kvpmst/mst_listing.h"
@@ -55,7 +58,9 @@ struct Run {
     int32_t counter = 0, written = 0;
     int32_t components_left = 0; // of the complex element being read
     int32_t top_type = 0;
-    std::array<int32_t, 49> counts{};
+    int32_t line_number = 300; // of the current figure, 301..399, for code style 2
+    bool curve_flag = false, new_figure = false;
+    ElementCounts counts{};
 
     explicit Run(const MstImportOptions& options) : o(options) {}
 
@@ -103,11 +108,50 @@ struct Run {
             out.assign(lib().adm3.missing_text.view().substr(0, 10));
             return lib().igr2.ig_points_without_code == "JA ";
         }
+        if (lib().res6.code_system_type.view() == "2") {
+            out.assign(style2_code(row->code, digit));
+            return true;
+        }
         out.assign(row->code);
         char base[10];
         Text(base).assign(row->code);
         conv::form_code(out, CText(base), digit);
         return true;
+    }
+
+    // Code style 2 forms no codes in the library: a point of a line or shape gets the row's
+    // code, a dot, the figure's line number and a suffix by its digit that the code splitter
+    // reads back (6 the end of an area, 8 then 9 the vertices of a curve, 8 the straight
+    // vertex after a curve). Single points and direction points keep the row's code.
+    std::string style2_code(const std::string& base, int32_t digit) {
+        const std::string b(trim_right(base));
+        if (digit == 0 || digit == 7) return b;
+        if (new_figure) {
+            line_number = line_number >= 399 ? 301 : line_number + 1;
+            new_figure = false;
+        }
+        std::string suffix;
+        if (digit == 8) {
+            suffix = "6";
+            curve_flag = false;
+        } else if (digit == 2) {
+            suffix = curve_flag ? "9" : "8";
+            curve_flag = true;
+        } else if (curve_flag && (digit == 1 || digit == 9)) {
+            suffix = "8";
+            curve_flag = false;
+        } else {
+            curve_flag = false;
+        }
+        const std::string c = b + "." + std::to_string(line_number) + suffix;
+        return c.substr(0, std::min<std::size_t>(c.size(), 10));
+    }
+
+    // A new line, shape, curve, complex figure, circle or arc takes the next line number
+    // with its first point of a line (a line of no length is a single point).
+    void next_figure() {
+        new_figure = true;
+        curve_flag = false;
     }
 
     void point(const Element& e, double x, double y, double z, int32_t digit, const std::string& cell = "",
@@ -179,6 +223,17 @@ struct Run {
         if (n >= 6) {
             for (std::size_t k = 2; k + 3 < n; ++k)
                 point(e, v[k][0], v[k][1], v[k][2], 2);
+            if (n == 6) {
+                // Two real points only: two more between them, so that the catalogue's curve
+                // leaves and reaches them as the control points say. Each lies a third of
+                // the way to its neighbouring control point, mirrored through the real point.
+                for (const auto& [real, control] : {std::pair{v[2], v[1]}, std::pair{v[3], v[4]}}) {
+                    std::array<double, 3> q{};
+                    for (std::size_t c = 0; c < 3; ++c)
+                        q[c] = real[c] + (real[c] - control[c]) / 3.0;
+                    point(e, q[0], q[1], q[2], 2);
+                }
+            }
             if (last_component(e)) point(e, v[n - 3][0], v[n - 3][1], v[n - 3][2], 9);
         }
         component_done(e);
@@ -203,9 +258,17 @@ struct Run {
         const double a = e.real(23);
         const std::size_t c = 23 + 8 + (three_d ? 8 : 2);
         const double x = e.real(c), y = e.real(c + 4), z = three_d ? e.real(c + 8) : 0.0;
+        // In 3D the angles are taken in the arc's own plane, turned by its quaternion; an arc
+        // whose plane is turned over runs clockwise seen from above and is written from its
+        // end, so that the catalogue's arc keeps its sense (a standing plane has none).
+        Rotation r{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+        if (three_d) r = quaternion_rotation({e.int32(31), e.int32(33), e.int32(35), e.int32(37)});
+        const bool turned_over = r[2][2] < -1e-9;
         for (int k = 0; k < 3; ++k) {
-            const double t = start + sweep * k / 2;
-            point(e, x + a * std::cos(t), y + a * std::sin(t), z, k == 2 ? 9 : 3);
+            const double t = start + sweep * (turned_over ? 2 - k : k) / 2;
+            const double u = a * std::cos(t), v = a * std::sin(t);
+            point(e, x + r[0][0] * u + r[0][1] * v, y + r[1][0] * u + r[1][1] * v,
+                  z + r[2][0] * u + r[2][1] * v, k == 2 ? 9 : 3);
         }
         component_done(e);
     }
@@ -278,31 +341,12 @@ struct Run {
 
     static std::string radix50_name(const Element& e);
 
-    // The element overview of the listing.
-    void overview() const {
-        conv::listing_line(" Microstation element oversigt");
-        conv::listing_line(" ");
-        const std::pair<int32_t, const char*> rows[] = {
-            {counts[2], " Cells"},           {counts[3], " Lines"},
-            {counts[4], " Line Strings"},    {counts[6], " Shapes"},
-            {counts[11], " Curves"},         {counts[12], " Complex Strings"},
-            {counts[14], " Complex Shapes"}, {counts[15] + counts[16], " Circles/arcs"},
-            {counts[17], " Texts/symbols"}};
-        for (const auto& [n, label] : rows) {
-            char line[80];
-            std::snprintf(line, sizeof line, "%6d%s", n, label);
-            conv::listing_line(CText(padded(line, 80)));
-        }
-        conv::listing_line(" ");
-        char line[80];
-        std::snprintf(line, sizeof line, " Der er konverteret %8d KVP Poster", written);
-        conv::listing_line(CText(padded(line, 80)));
-    }
-
     void element(const Element& e) {
         if (!e.complex) {
             top_type = e.type;
-            if (e.type >= 1 && e.type <= 48) ++counts[static_cast<std::size_t>(e.type)];
+            if (e.type == 3 || e.type == 4 || e.type == 6 || (e.type >= 11 && e.type <= 16 && e.type != 13))
+                next_figure();
+            ++counts[static_cast<std::size_t>(e.type & 127)];
         } else if (top_type == 2 && !o.cell_components) {
             return;
         }
@@ -408,7 +452,7 @@ void mst2kvp(const MstImportOptions& o) {
     s.units.close(kCodeUnit);
     char m[81];
     std::snprintf(m, sizeof m, "Der er skrevet %8d KVP Poster", run.written);
-    run.overview();
+    element_overview(run.counts, run.written);
     close_listing();
     summary_message(m);
 }

@@ -4,6 +4,9 @@
 #include "modules/kvpconv/libcalls.h"
 #include "modules/lib/modlib.h"
 
+#include <cstdio>
+#include <utility>
+
 namespace kvp::mst {
 
 using namespace kvp::modlib;
@@ -25,6 +28,25 @@ void summary_message(const std::string& text) {
     std::string t = text;
     if (conv::write_failed()) t += " - NB: skrivefejl, ikke alle er gemt!";
     wrmsg_(CText(padded(t, 80)));
+}
+
+void element_overview(const ElementCounts& counts, int32_t converted) {
+    conv::listing_line(" Microstation element oversigt");
+    conv::listing_line(" ");
+    const std::pair<int32_t, const char*> rows[] = {
+        {counts[2], " Cells"},           {counts[3], " Lines"},
+        {counts[4], " Line Strings"},    {counts[6], " Shapes"},
+        {counts[11], " Curves"},         {counts[12], " Complex Strings"},
+        {counts[14], " Complex Shapes"}, {counts[15] + counts[16], " Circles/arcs"},
+        {counts[17], " Texts/symbols"}};
+    char line[81];
+    for (const auto& [n, label] : rows) {
+        std::snprintf(line, sizeof line, "%6d%s", n, label);
+        conv::listing_line(CText(padded(line, 80)));
+    }
+    conv::listing_line(" ");
+    std::snprintf(line, sizeof line, " Der er konverteret %8d KVP Poster", converted);
+    conv::listing_line(CText(padded(line, 80)));
 }
 
 void close_listing() {

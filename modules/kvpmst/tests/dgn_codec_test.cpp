@@ -40,3 +40,21 @@ TEST(DgnCodec, Radix50Names) {
     EXPECT_EQ(radix50_text(radix50("$.9")), "$.9");
     EXPECT_EQ(radix50_text(radix50("A")), "A  ");
 }
+
+TEST(DgnCodec, QuaternionsTurnThePlane) {
+    // The writers' exact 1 is the bit pattern 0x80000000 (-2^31): the same turn as +1.
+    const double h = 2147483647.0 * std::sqrt(0.5);
+    const auto h32 = static_cast<int32_t>(h);
+    struct Case {
+        std::array<int32_t, 4> q;
+        std::array<double, 3> x_axis; // where the plane's x axis goes
+    } cases[] = {{{INT32_MIN, 0, 0, 0}, {1, 0, 0}},
+                 {{0, 0, 0, 0}, {1, 0, 0}},
+                 {{h32, 0, 0, h32}, {0, 1, 0}},
+                 {{h32, 0, h32, 0}, {0, 0, -1}}};
+    for (const Case& c : cases) {
+        const Rotation r = quaternion_rotation(c.q);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(r[static_cast<std::size_t>(k)][0], c.x_axis[static_cast<std::size_t>(k)], 1e-9);
+    }
+}

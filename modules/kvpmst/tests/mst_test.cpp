@@ -5,14 +5,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <tuple>
 
+#include "modules/kvpconv/libcalls.h"
 #include "modules/kvpconv/tests/conv_test_support.h"
+#include "modules/kvpmst/dgn_codec.h"
+#include "modules/kvpmst/dgn_elements.h"
 #include "modules/kvpmst/exports.h"
+#include "modules/lib/modlib.h"
 
 namespace {
 
@@ -553,11 +559,11 @@ TEST_F(MstTest, PointTextsOfTheRowsTheTableHas) {
     EXPECT_EQ(said, 2);
 }
 
-TEST_F(MstTest, AnElementOver768WordsIsSkippedAndTheNextRead) {
-    // GDAL's seed without its end marker, an element of 800 words, a line, the end marker.
-    std::ifstream in(kSeed2d, std::ios::binary);
+// A seed's bytes up to its end marker (the first word 1 of an element that is 0xFFFF) or
+// its end; empty when its last element is cut short.
+std::string seed_bytes(const std::string& seed) {
+    std::ifstream in(seed, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The end marker: the first word 1 of an element that is 0xFFFF.
     auto word = [&](std::size_t k) {
         return static_cast<uint16_t>(static_cast<unsigned char>(bytes[2 * k]) |
                                      (static_cast<unsigned char>(bytes[2 * k + 1]) << 8));
@@ -565,8 +571,15 @@ TEST_F(MstTest, AnElementOver768WordsIsSkippedAndTheNextRead) {
     std::size_t end = 0;
     while (2 * end + 3 < bytes.size() && word(end) != 0xFFFF)
         end += 2 + word(end + 1);
-    ASSERT_LT(2 * end + 1, bytes.size());
+    if (2 * end > bytes.size()) return {};
     bytes.resize(2 * end);
+    return bytes;
+}
+
+TEST_F(MstTest, AnElementOver768WordsIsSkippedAndTheNextRead) {
+    // GDAL's seed without its end marker, an element of 800 words, a line, the end marker.
+    std::string bytes = seed_bytes(kSeed2d);
+    ASSERT_FALSE(bytes.empty());
     std::vector<uint16_t> big(800, 0);
     big[0] = 4 * 256;
     big[1] = 798;
@@ -644,6 +657,178 @@ TEST_F(MstTest, TruncatedAndJunkDesignFilesEndCleanly) {
     EXPECT_EQ(points(path("cut.pkt")).size(), 0u);
     ASSERT_EQ(log.messages.size(), 1u);
     EXPECT_EQ(message_text(0), "Der er skrevet        0 KVP Poster");
+}
+
+// The lines of a listing that end in one of the overview's labels, as "count label".
+std::vector<std::string> overview_lines(const std::string& listing) {
+    std::ifstream in(listing, std::ios::binary);
+    std::vector<std::string> out;
+    std::string line;
+    while (std::getline(in, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+            line.pop_back();
+        for (const char* label :
+             {" Cells", " Lines", " Line Strings", " Shapes", " Curves", " Complex Strings",
+              " Complex Shapes", " Circles/arcs", " Texts/symbols", " KVP Poster"})
+            if (line.size() > std::strlen(label) && line.ends_with(label)) {
+                out.push_back(line);
+                break;
+            }
+    }
+    return out;
+}
+
+TEST_F(MstTest, TheWritersListingCountsTheElementsGdalFinds) {
+    std::string catalogue = " 6 1 1000 100 200\r\n"                                     // no symbol: a line
+                            " 6 2 1011 0 0\r\n 6 3 1011 10 0\r\n 6 4 1019 10 10\r\n"    // a line string
+                            " 6 5 1001 20 20\r\n 6 6 1001 30 20\r\n 6 7 1008 30 30\r\n" // a shape
+                            " 6 8 1003 10 0\r\n 6 9 1003 0 10\r\n 6 10 1008 -10 0\r\n"  // a circle
+                            " 6 11 1003 110 0\r\n 6 12 1003 100 10\r\n 6 13 1009 90 0\r\n" // an arc
+                            " 6 14 1002 0 50\r\n 6 15 1002 10 55\r\n 6 16 1009 20 50\r\n"  // a curve
+                            "10 300 50.0 60.0 0 2.5 2 Vej\r\n";                            // a text
+    for (int k = 0; k < 120; ++k)                                                          // a complex chain
+        catalogue += " 6 " + std::to_string(k + 100) + (k == 119 ? " 1019 " : " 1011 ") + std::to_string(k) +
+                     " " + std::to_string(500 + k % 7) + "\r\n";
+    write_file(path("in.pkt"), catalogue);
+    ToDesign a{path("in.pkt"), path("all.dgn")};
+    a.result = path("all.lst");
+    to_design(a);
+    // GDAL lists each element, a complex chain as one.
+    std::map<std::string, int> types;
+    for (const Feature& f : features(path("all.dgn")))
+        ++types[f.type];
+    EXPECT_EQ(types,
+              (std::map<std::string, int>{
+                  {"3", 1}, {"4", 1}, {"6", 1}, {"11", 1}, {"12", 1}, {"15", 1}, {"16", 1}, {"17", 1}}));
+    EXPECT_EQ(overview_lines(path("all.lst")),
+              (std::vector<std::string>{"     0 Cells", "     1 Lines", "     1 Line Strings",
+                                        "     1 Shapes", "     1 Curves", "     1 Complex Strings",
+                                        "     0 Complex Shapes", "     2 Circles/arcs",
+                                        "     1 Texts/symbols", " Der er konverteret        8 KVP Poster"}));
+}
+
+// A design file of GDAL's seed, the elements and the end marker.
+void write_design(const std::string& file, const std::string& seed,
+                  const std::vector<std::vector<uint16_t>>& elements) {
+    std::string bytes = seed_bytes(seed);
+    for (const auto& e : elements)
+        bytes += word_bytes(e);
+    bytes += word_bytes({0xFFFF, 0xFFFF});
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST_F(MstTest, ACurveOfTwoRealPointsGetsTwoMoreBetweenThem) {
+    using P = kvp::mst::ElementWriter::Point;
+    // Design units of 120 a metre; the control points before and after the real points.
+    struct Case {
+        const char* what;
+        std::vector<P> vertices;
+        std::vector<std::pair<double, double>> want;
+    } cases[] = {
+        {"controls in line: thirds of the chord",
+         {{-7200, 0}, {-3600, 0}, {0, 0}, {3600, 0}, {7200, 0}, {10800, 0}},
+         {{0, 0}, {10, 0}, {20, 0}, {30, 0}}},
+        {"controls aside: leaving and reaching as they point",
+         {{0, -7200}, {0, -3600}, {0, 0}, {3600, 0}, {3600, -3600}, {3600, -7200}},
+         {{0, 0}, {0, 10}, {30, 10}, {30, 0}}},
+    };
+    kvp::mst::ElementWriter w(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_design(path("curve.dgn"), kSeed2d, {w.line_string(11, c.vertices, {}, false)});
+        to_catalogue(path("curve.dgn"), path("curve.pkt"), "-", 1, "-", "", "");
+        const auto p = points(path("curve.pkt"));
+        ASSERT_EQ(p.size(), c.want.size());
+        for (std::size_t k = 0; k < p.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(p[k].code.back(), k + 1 == p.size() ? '9' : '2');
+            EXPECT_NEAR(p[k].first, c.want[k].first, 1e-6);
+            EXPECT_NEAR(p[k].second, c.want[k].second, 1e-6);
+        }
+    }
+    // What the writer makes of a two-point curve reads back as its chord in thirds.
+    write_file(path("in.pkt"), " 6 1 1002 0 50\r\n 6 2 1009 30 50\r\n");
+    to_design({path("in.pkt"), path("two.dgn")});
+    to_catalogue(path("two.dgn"), path("two.pkt"), "-", 1);
+    const auto p = points(path("two.pkt"));
+    ASSERT_EQ(p.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_NEAR(p[k].first, 10.0 * static_cast<double>(k), 1.0 / 60);
+        EXPECT_NEAR(p[k].second, 50, 1.0 / 60);
+    }
+}
+
+TEST_F(MstTest, CodeStyle2NumbersTheLinesInTheCodes) {
+    std::string catalogue = " 6 1 1000 100 200\r\n"                                     // a single point
+                            " 6 2 1011 0 0\r\n 6 3 1011 10 0\r\n 6 4 1019 10 10\r\n"    // a line
+                            " 6 5 1001 20 20\r\n 6 6 1001 30 20\r\n 6 7 1008 30 30\r\n" // an area
+                            " 6 8 1002 0 50\r\n 6 9 1002 10 55\r\n 6 10 1002 20 50\r\n 6 11 1009 30 55\r\n";
+    for (int k = 0; k < 97; ++k) // 97 more lines: the numbers run to 399 and start again at 301
+        catalogue += " 6 " + std::to_string(2 * k + 20) + " 1011 " + std::to_string(k) + " 0\r\n 6 " +
+                     std::to_string(2 * k + 21) + " 1019 " + std::to_string(k) + " 5\r\n";
+    write_file(path("in.pkt"), catalogue);
+    to_design({path("in.pkt"), path("s2.dgn")});
+    write_settings(std::string(kSeedUnits) + " 70 2\r\n");
+    to_catalogue(path("s2.dgn"), path("s2.pkt"), path("new.kod"), 1);
+    const auto p = points(path("s2.pkt"));
+    ASSERT_EQ(p.size(), 11u + 2 * 97);
+    // The codes made (the new table's first row is 101 under code length 3) and the digit
+    // the code splitter of code style 2 reads back from each.
+    const std::vector<std::pair<std::string, int32_t>> want = {
+        {"101", 0},      {"101.301", 1},  {"101.301", 1},  {"101.301", 1},  {"101.302", 1}, {"101.302", 1},
+        {"101.3026", 8}, {"101.3038", 2}, {"101.3039", 2}, {"101.3039", 2}, {"101.3038", 1}};
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        SCOPED_TRACE(k);
+        const std::string code = p[k].code;
+        if (k < want.size()) {
+            EXPECT_EQ(code, want[k].first);
+            char c[10], base[10];
+            kvp::modlib::Text(c).assign(code);
+            int32_t digit = -1;
+            EXPECT_EQ(kvp::conv::split_code(kvp::modlib::Text(c), kvp::modlib::Text(base), digit), 0);
+            EXPECT_EQ(digit, want[k].second);
+        }
+    }
+    EXPECT_EQ(p[p.size() - 3].code, "101.399");
+    EXPECT_EQ(p[p.size() - 1].code, "101.301");
+}
+
+TEST_F(MstTest, ArcsOfThreeDimensionalFilesLieInTheirTurnedPlanes) {
+    write_settings(" 93 1000\r\n 91 3D\r\n");
+    const double h = std::sqrt(0.5), d = 10 * h;
+    // A quarter arc of radius 10 about (100, 200, 5), from 0 degrees in its own plane.
+    struct Case {
+        const char* plane;
+        std::array<double, 4> quaternion; // w, x, y, z
+        std::array<std::array<double, 3>, 3> want;
+    } cases[] = {
+        {"level", {1, 0, 0, 0}, {{{110, 200, 5}, {100 + d, 200 + d, 5}, {100, 210, 5}}}},
+        {"turned a quarter about z", {h, 0, 0, h}, {{{100, 210, 5}, {100 - d, 200 + d, 5}, {90, 200, 5}}}},
+        // Clockwise seen from above: read from its end.
+        {"turned over about x", {0, 1, 0, 0}, {{{100, 190, 5}, {100 + d, 200 - d, 5}, {110, 200, 5}}}},
+        {"standing up about x", {h, h, 0, 0}, {{{110, 200, 5}, {100 + d, 200, 5 + d}, {100, 200, 15}}}},
+    };
+    kvp::mst::ElementWriter w(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plane);
+        auto arc = w.arc({100000, 200000, 5000}, 10000, 0, 90, {});
+        for (std::size_t k = 0; k < 4; ++k) {
+            const auto q = kvp::mst::int32_words(c.quaternion[k] * 2147483647.0);
+            arc[30 + 2 * k] = q[0];
+            arc[31 + 2 * k] = q[1];
+        }
+        write_design(path("arc.dgn"), "/usr/share/gdal/seed_3d.dgn", {arc});
+        to_catalogue(path("arc.dgn"), path("arc.pkt"), "-", 1, "-", "", "");
+        const auto p = points(path("arc.pkt"));
+        ASSERT_EQ(p.size(), 3u);
+        for (std::size_t k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(p[k].code.back(), k == 2 ? '9' : '3');
+            EXPECT_NEAR(p[k].first, c.want[k][0], 2e-3);
+            EXPECT_NEAR(p[k].second, c.want[k][1], 2e-3);
+            EXPECT_NEAR(p[k].height, c.want[k][2], 2e-3);
+        }
+    }
 }
 
 } // namespace
