@@ -7,6 +7,7 @@
 #include "modules/kvpconv/dsfl_database.h"
 #include "modules/kvpconv/dsfl_format.h"
 #include "modules/kvpconv/frame.h"
+#include "modules/lib/codes.h"
 
 namespace kvp::conv::dsfl {
 
@@ -74,8 +75,7 @@ class Reader {
     double rotation_ = 0.0, rotation_gon_ = 0.0;
     int32_t text_height_ = 0;
     int32_t segment_digit_ = 9, last_digit_ = 9;
-    int32_t line_number_ = 300;
-    bool curve_flag_ = false;
+    StyleTwoCodes style2_; // the codes of code style 2
     int32_t point_count_ = 0, text_count_ = 0;
     double last_height_ = kMissing;
     std::string last_number_, last_code_;
@@ -203,24 +203,7 @@ std::string Reader::point_number(int32_t n) const {
 
 std::string Reader::code_with(int32_t digit) {
     const std::string& base = codes_.base_code();
-    if (lib().res6.code_system_type.view() == "2") {
-        if (digit == 0 || digit == 7) return base;
-        std::string suffix;
-        if (digit == 8) {
-            suffix = "6";
-            curve_flag_ = false;
-        } else if (digit == 2) {
-            suffix = curve_flag_ ? "9" : "8";
-            curve_flag_ = true;
-        } else if (curve_flag_ && (digit == 1 || digit == 9)) {
-            suffix = "8";
-            curve_flag_ = false;
-        } else {
-            curve_flag_ = false;
-        }
-        std::string c = base + "." + std::to_string(line_number_) + suffix;
-        return c.substr(0, std::min<std::size_t>(c.size(), 10));
-    }
+    if (lib().res6.code_system_type.view() == "2") return style2_.code(base, digit);
     char code[10];
     std::fill(code, code + 10, ' ');
     form_code(Text(code), CText(padded(base, 10)), digit);
@@ -288,7 +271,7 @@ void Reader::read_object(const std::string& word, bool area) {
     };
     segment_digit_ = kind_digit(word);
     const int32_t end_digit = area ? 8 : 9;
-    if (!curve_flag_ && (last_digit_ == 9 || last_digit_ == 8)) line_number_ = line_number_ >= 399 ? 301 : line_number_ + 1;
+    if (!style2_.in_curve() && (last_digit_ == 9 || last_digit_ == 8)) style2_.next_line();
     std::optional<Vertex> held, previous;
     double radius = 0.0;
     bool arc_pending = false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "modules/kvpconv/frame.h"
+#include "modules/lib/codes.h"
 #include "modules/kvpconv/libcalls.h"
 #include "modules/kvpmst/dgn_codec.h"
 #include "modules/kvpmst/dgn_elements.h"
@@ -58,8 +59,8 @@ struct Run {
     int32_t counter = 0, written = 0;
     int32_t components_left = 0; // of the complex element being read
     int32_t top_type = 0;
-    int32_t line_number = 300; // of the current figure, 301..399, for code style 2
-    bool curve_flag = false, new_figure = false;
+    StyleTwoCodes style2; // the codes of code style 2
+    bool new_figure = false;
     ElementCounts counts{};
 
     explicit Run(const MstImportOptions& options) : o(options) {}
@@ -119,39 +120,20 @@ struct Run {
         return true;
     }
 
-    // Code style 2 forms no codes in the library: a point of a line or shape gets the row's
-    // code, a dot, the figure's line number and a suffix by its digit that the code splitter
-    // reads back (6 the end of an area, 8 then 9 the vertices of a curve, 8 the straight
-    // vertex after a curve). Single points and direction points keep the row's code.
+    // Code style 2: the figure's line number advances with its first point of a line.
     std::string style2_code(const std::string& base, int32_t digit) {
-        const std::string b(trim_right(base));
-        if (digit == 0 || digit == 7) return b;
-        if (new_figure) {
-            line_number = line_number >= 399 ? 301 : line_number + 1;
+        if (digit != 0 && digit != 7 && new_figure) {
+            style2.next_line();
             new_figure = false;
         }
-        std::string suffix;
-        if (digit == 8) {
-            suffix = "6";
-            curve_flag = false;
-        } else if (digit == 2) {
-            suffix = curve_flag ? "9" : "8";
-            curve_flag = true;
-        } else if (curve_flag && (digit == 1 || digit == 9)) {
-            suffix = "8";
-            curve_flag = false;
-        } else {
-            curve_flag = false;
-        }
-        const std::string c = b + "." + std::to_string(line_number) + suffix;
-        return c.substr(0, std::min<std::size_t>(c.size(), 10));
+        return style2.code(base, digit);
     }
 
     // A new line, shape, curve, complex figure, circle or arc takes the next line number
     // with its first point of a line (a line of no length is a single point).
     void next_figure() {
         new_figure = true;
-        curve_flag = false;
+        style2.end_curve();
     }
 
     void point(const Element& e, double x, double y, double z, int32_t digit, const std::string& cell = "",

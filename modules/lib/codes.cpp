@@ -171,4 +171,24 @@ int32_t dankod_(Text code_out, CText base_in, int32_t digit, int32_t& status) {
     return 0;
 }
 
+std::string StyleTwoCodes::code(std::string_view base, int32_t digit) {
+    const std::string b(trim_right(base));
+    if (digit == 0 || digit == 7) return b;
+    std::string suffix;
+    if (digit == 8) {
+        suffix = "6";
+        curve_ = false;
+    } else if (digit == 2) {
+        suffix = curve_ ? "9" : "8";
+        curve_ = true;
+    } else if (curve_ && (digit == 1 || digit == 9)) {
+        suffix = "8";
+        curve_ = false;
+    } else {
+        curve_ = false;
+    }
+    const std::string c = b + "." + std::to_string(line_) + suffix;
+    return c.substr(0, std::min<std::size_t>(c.size(), 10));
+}
+
 } // namespace kvp::modlib

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "modules/lib/text.h"
 
@@ -24,5 +26,24 @@ int32_t findkod_(Text code, Text base, int32_t& digit, int32_t& status);
 // Forms the point code (10) of a base code and a geometry digit (a digit outside 0 to 9 is
 // "*"); in code system "2" the code is left as it was. status is always 0.
 int32_t dankod_(Text code, CText base, int32_t digit, int32_t& status);
+
+// The codes that code system "2" gives the points of lines and areas read from a map file,
+// where dankod_ forms none: the base code, a dot, the figure's line number (301 to 399, then
+// 301 again) and a suffix by the point's digit that findkod_ reads back: "6" the end of an
+// area, "8" then "9" the vertices of a curve, "8" the straight vertex after a curve. Single
+// points and direction points (digits 0 and 7) keep the base code. At most 10 characters.
+class StyleTwoCodes {
+  public:
+    std::string code(std::string_view base, int32_t digit);
+    // The next figure's line number.
+    void next_line() { line_ = line_ >= 399 ? 301 : line_ + 1; }
+    // A figure ends: the next vertex is no curve's.
+    void end_curve() { curve_ = false; }
+    bool in_curve() const { return curve_; }
+
+  private:
+    int32_t line_ = 300;
+    bool curve_ = false;
+};
 
 } // namespace kvp::modlib
