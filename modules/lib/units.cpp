@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -54,6 +55,23 @@ bool write_all(int fd, const char* data, std::size_t size, off_t at) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// The first CR or LF in [begin, end), or `end`. Vector scans for CR and then for an LF before
+// it, a window at a time, so a file with only one kind of line end is not scanned to the
+// buffer's end for the other kind at every line.
+const char* line_end(const char* begin, const char* end) {
+    constexpr std::size_t kWindow = 256;
+    for (const char* at = begin; at != end;) {
+        const char* stop = at + std::min<std::size_t>(kWindow, static_cast<std::size_t>(end - at));
+        const void* cr = std::memchr(at, '\r', static_cast<std::size_t>(stop - at));
+        const char* limit = cr ? static_cast<const char*>(cr) : stop;
+        if (const void* lf = std::memchr(at, '\n', static_cast<std::size_t>(limit - at)))
+            return static_cast<const char*>(lf);
+        if (cr) return limit;
+        at = stop;
+    }
+    return end;
 }
 
 off_t file_size(int fd) {
@@ -115,19 +133,38 @@ struct UnitTable::File {
         return ok && !failed;
     }
 
+    bool buffered(off_t at) const { return at >= rstart && at < rstart + static_cast<off_t>(rlen); }
+
+    // Reads the buffer from `from` on: false on a read error.
+    bool fill(off_t from) {
+        rbuf.resize(kBufferSize);
+        rstart = from;
+        rlen = 0;
+        ssize_t n = 0;
+        do
+            n = ::pread(contents(), rbuf.data(), rbuf.size(), from);
+        while (n < 0 && errno == EINTR);
+        if (n < 0) return false;
+        rlen = static_cast<std::size_t>(n);
+        return true;
+    }
+
     // The byte at `at` of the contents: -1 at the end, -2 on a read error.
     int byte_at(off_t at) {
-        if (at < rstart || at >= rstart + static_cast<off_t>(rlen)) {
-            rbuf.resize(kBufferSize);
-            rstart = at;
-            rlen = 0;
-            ssize_t n = 0;
-            do
-                n = ::pread(contents(), rbuf.data(), rbuf.size(), at);
-            while (n < 0 && errno == EINTR);
-            if (n < 0) return -2;
-            rlen = static_cast<std::size_t>(n);
-            if (n == 0) return -1;
+        if (!buffered(at)) {
+            if (!fill(at)) return -2;
+            if (rlen == 0) return -1;
+        }
+        return static_cast<unsigned char>(rbuf[static_cast<std::size_t>(at - rstart)]);
+    }
+
+    // The byte at `at` when stepping backwards: a buffer that ends at `at` is read, so a scan
+    // back over a buffer's start costs one read, not one per byte.
+    int byte_before(off_t at) {
+        if (!buffered(at)) {
+            const off_t from = std::max<off_t>(at + 1 - static_cast<off_t>(kBufferSize), 0);
+            if (!fill(from)) return -2;
+            if (!buffered(at)) return -1;
         }
         return static_cast<unsigned char>(rbuf[static_cast<std::size_t>(at - rstart)]);
     }
@@ -344,9 +381,7 @@ ReadStatus UnitTable::read_line(int32_t unit, std::string& line) {
         // The rest of the buffer up to a line end.
         const char* begin = f.rbuf.data() + (f.pos - f.rstart);
         const char* end = f.rbuf.data() + f.rlen;
-        const char* stop = begin;
-        while (stop != end && *stop != '\n' && *stop != '\r')
-            ++stop;
+        const char* stop = line_end(begin, end);
         const std::size_t room = kMaxLine - std::min(kMaxLine, line.size());
         line.append(begin, std::min<std::size_t>(static_cast<std::size_t>(stop - begin), room));
         f.pos += stop - begin;
@@ -426,12 +461,15 @@ bool UnitTable::backspace(int32_t unit) {
     // Over the line end of the line before (LF, CR LF or CR), then back to the line end
     // before that line.
     off_t p = f.pos - 1;
-    if (p >= 0 && f.byte_at(p) == '\n') --p;
-    if (p >= 0 && f.byte_at(p) == '\r') --p;
+    if (p >= 0 && f.byte_before(p) == '\n') --p;
+    if (p >= 0 && f.byte_before(p) == '\r') --p;
     while (p >= 0) {
-        const int b = f.byte_at(p);
+        const int b = f.byte_before(p);
         if (b < 0 || b == '\n' || b == '\r') break;
-        --p;
+        // The rest of the line within the buffer, without a call per byte.
+        const char* d = f.rbuf.data();
+        for (--p; p >= f.rstart && d[p - f.rstart] != '\n' && d[p - f.rstart] != '\r'; --p) {
+        }
     }
     f.pos = std::max<off_t>(p + 1, 0);
     return true;
