@@ -84,7 +84,8 @@ int32_t rdatas_(CText line, Text field, int32_t& position, int32_t& status) {
     field.assign(
         line.view().substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(end - start)));
     position = end;
-    low2up_(field);
+    // Upper case of what was taken; the blanks after it have none.
+    low2up_(field.sub(1, end - start));
     return 0;
 }
 
@@ -167,11 +168,13 @@ int32_t rdrtas_(CText line, double& value, int32_t& position, int32_t& status) {
     int counted = 0;
     for (; c <= n; ++c) {
         const char ch = line.col(c);
-        if (ch == ' ' || ch == '.' || ch == ',' || ch == '*' || ch == '\t' || ch == '/') {
-            stop = ch;
-            break;
+        if (!is_digit(ch)) { // (a digit is no stop: the common case is tested first)
+            if (ch == ' ' || ch == '.' || ch == ',' || ch == '*' || ch == '\t' || ch == '/') {
+                stop = ch;
+                break;
+            }
+            return bad();
         }
-        if (!is_digit(ch)) return bad();
         if (counted < 15) {
             whole_digits = whole_digits * 10 + (ch - '0');
             ++counted;
@@ -187,8 +190,10 @@ int32_t rdrtas_(CText line, double& value, int32_t& position, int32_t& status) {
     if (c <= n && (stop == '.' || stop == '*' || stop == '/')) {
         for (++c; c <= n; ++c) {
             const char ch = line.col(c);
-            if (ch == ' ' || ch == ',' || ch == '*' || ch == '\t') break;
-            if (!is_digit(ch)) return bad();
+            if (!is_digit(ch)) {
+                if (ch == ' ' || ch == ',' || ch == '*' || ch == '\t') break;
+                return bad();
+            }
             fraction += (ch - '0') * weight * 0.1;
             weight *= 0.1;
         }

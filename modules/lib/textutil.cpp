@@ -72,8 +72,16 @@ void low2up_(Text text) {
         return t;
     }();
     char* d = text.data();
-    for (int32_t i = 0; i < text.width(); ++i)
-        d[i] = upper[static_cast<unsigned char>(d[i])];
+    const int32_t n = text.width();
+    bool high = false; // a byte of the upper half: å, æ, ø may be among them
+    for (int32_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(d[i]);
+        high |= c >= 0x80;
+        d[i] = static_cast<char>(static_cast<unsigned>(c - 'a') < 26u ? c - 32 : c);
+    }
+    if (high)
+        for (int32_t i = 0; i < n; ++i)
+            d[i] = upper[static_cast<unsigned char>(d[i])];
 }
 
 void up2low_(Text text) {
