@@ -104,6 +104,10 @@ struct UnitTable::File {
     bool last_was_write = false; // a write ended the file's contents so far
     bool wrote_line = false;     // a line was written to the file
     bool at_end = false;         // a read met the end of the file
+    // The last line read: where it starts, where the read ended (-1 when a write came
+    // after it) and whether it has bytes before its line end.
+    off_t line_start = 0, line_read_end = -1;
+    bool line_has_bytes = false;
     bool failed = false;         // a write failed: the file is not completed
     bool write_failure_reported = false;
     bool has_id = false;
@@ -377,6 +381,8 @@ ReadStatus UnitTable::read_line(int32_t unit, std::string& line) {
         f.at_end = true;
         return ReadStatus::End;
     }
+    const off_t start = f.pos;
+    f.line_read_end = -1;
     for (;;) {
         // The rest of the buffer up to a line end.
         const char* begin = f.rbuf.data() + (f.pos - f.rstart);
@@ -388,8 +394,15 @@ ReadStatus UnitTable::read_line(int32_t unit, std::string& line) {
         if (stop != end) break;
         b = f.byte_at(f.pos);
         if (b == -2) return ReadStatus::Error;
-        if (b == -1) return ReadStatus::Ok; // the last line has no line end
+        if (b == -1) { // the last line has no line end
+            f.line_start = start;
+            f.line_read_end = f.pos;
+            f.line_has_bytes = true; // (an empty one would have been the end of the file)
+            return ReadStatus::Ok;
+        }
     }
+    f.line_start = start;
+    f.line_has_bytes = f.pos > start;
     // A line ends at LF, at CR LF or at a CR that no LF follows.
     const bool cr = f.byte_at(f.pos) == '\r';
     ++f.pos;
@@ -398,6 +411,7 @@ ReadStatus UnitTable::read_line(int32_t unit, std::string& line) {
         if (b == -2) return ReadStatus::Error;
         if (b == '\n') ++f.pos;
     }
+    f.line_read_end = f.pos;
     return ReadStatus::Ok;
 }
 
@@ -421,6 +435,7 @@ bool UnitTable::write_line(int32_t unit, std::string_view bytes) {
         f.failed = true;
         return false;
     }
+    f.line_read_end = -1;
     if (f.wbuf.empty()) {
         f.wstart = f.pos;
         f.rlen = 0; // what was read of the file may change
@@ -458,6 +473,16 @@ bool UnitTable::backspace(int32_t unit) {
         f.pos = std::max<off_t>(file_size(f.contents()), 0);
         return true;
     }
+    // Just after reading a line that has bytes and starts after a line end (or at the file's
+    // start): the scan below would end at its start, which is known.
+    if (f.pos == f.line_read_end && f.line_has_bytes) {
+        const int before = f.line_start > 0 ? f.byte_before(f.line_start - 1) : '\n';
+        if (before == '\n' || before == '\r') {
+            f.pos = f.line_start;
+            f.line_read_end = -1;
+            return true;
+        }
+    }
     // Over the line end of the line before (LF, CR LF or CR), then back to the line end
     // before that line.
     off_t p = f.pos - 1;
@@ -481,6 +506,7 @@ bool UnitTable::end_here(int32_t unit) {
     File& f = *file;
     if (!f.replaced && !f.start_writing(f.pos)) return false;
     f.last_was_write = true;
+    f.line_read_end = -1;
     return f.end_at_last_write();
 }
 
@@ -506,6 +532,7 @@ bool UnitTable::write_bytes(int32_t unit, int64_t position, std::string_view byt
     if (!f.replaced && !f.start_writing(std::max<off_t>(file_size(f.src), 0))) return false;
     if (!f.flush()) return false;
     f.rlen = 0;
+    f.line_read_end = -1;
     return write_all(f.out, bytes.data(), bytes.size(), position - 1);
 }
 

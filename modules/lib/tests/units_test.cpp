@@ -210,7 +210,7 @@ TEST_F(UnitFilesTest, EveryLineEndEndsALine) {
 
 // Lines of many lengths and every line end across several buffers: each line read, stepped
 // back over and read again is the same line, also where it starts in an earlier buffer than
-// it ends and where it is longer than a buffer.
+// it ends and where it is longer than a buffer; two steps back reach the line before.
 TEST_F(UnitFilesTest, SteppingBackOverEachLineOfALargeFile) {
     const char* const ends[] = {"\n", "\r\n", "\r"};
     std::string bytes;
@@ -229,6 +229,14 @@ TEST_F(UnitFilesTest, SteppingBackOverEachLineOfALargeFile) {
         ASSERT_EQ(units().read_line(9, line), ReadStatus::Ok) << i;
         ASSERT_EQ(line, lines[i]) << i;
         ASSERT_TRUE(units().backspace(9));
+        ASSERT_EQ(units().read_line(9, again), ReadStatus::Ok) << i;
+        ASSERT_EQ(again, lines[i]) << i;
+        if (i == 0 || i % 7 != 0) continue;
+        // Two steps back: to the line before, then on from there.
+        ASSERT_TRUE(units().backspace(9));
+        ASSERT_TRUE(units().backspace(9));
+        ASSERT_EQ(units().read_line(9, again), ReadStatus::Ok) << i;
+        ASSERT_EQ(again, lines[i - 1]) << i;
         ASSERT_EQ(units().read_line(9, again), ReadStatus::Ok) << i;
         ASSERT_EQ(again, lines[i]) << i;
     }
