@@ -163,7 +163,9 @@ void kvp2dsfl(const ExportOptions& o, const ExportTexts& t) {
             if (type == 6) {
                 char n[12], k[10], origin[12];
                 int32_t position = 1;
-                rpkt_(CText(padded(std::string_view(line, 132), 80)), position, n, k, c[0], c[1], c[2], origin);
+                char first80[80]; // the record's first 80 columns
+                Text(first80).assign(std::string_view(line, 132));
+                rpkt_(CText(first80), position, n, k, c[0], c[1], c[2], origin);
                 if (s.kvc10.swap_axes == 1) ombytr_(c[0], c[1]);
                 number.assign(n, 12);
                 code.assign(k, 10);
@@ -250,7 +252,7 @@ void kvp2dsfl(const ExportOptions& o, const ExportTexts& t) {
             if (write_failed()) break;
             if (type == 6) {
                 ++record_number;
-                if (!writer.point(std::string(line, 132), index, record_number)) break;
+                if (!writer.point(std::string_view(line, 132), index, record_number)) break;
                 continue;
             }
             if (type >= 90 && type <= 92) {

@@ -1,6 +1,7 @@
 #include "modules/kvpconv/dsfl_format.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <algorithm>
 #include <cstdlib>
@@ -78,11 +79,19 @@ void take_number(const std::string& line, int& pos, Token kind, double& value) {
     int p = pos;
     while (p < kLineWidth && !number_end(line[static_cast<std::size_t>(p)]))
         ++p;
-    if (kind == Token::Dash)
+    if (kind == Token::Dash) {
         value = -999.999;
-    else
-        value = std::strtod(line.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(p - pos)).c_str(),
-                            nullptr);
+    } else {
+        // The number read in place (locale-free and correctly rounded, as strtod in the C
+        // locale reads it); strtod only for what from_chars leaves out: a value out of range.
+        const char* first = line.data() + pos;
+        const char* last = line.data() + p;
+        if (first != last && *first == '+') ++first;
+        const auto r = std::from_chars(first, last, value);
+        if (r.ec != std::errc() || r.ptr != last)
+            value = std::strtod(line.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(p - pos)).c_str(),
+                                nullptr);
+    }
     pos = p >= kLineWidth ? -1 : p;
 }
 

@@ -1,5 +1,6 @@
 #include "modules/kvpconv/dsfl_import.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -60,6 +61,7 @@ class Reader {
     DatabaseLink& link_;
     std::string prefix_;
 
+    std::string raw_; // the line as read
     std::string line_ = dsfl_line("");
     int pos_ = -1;
     bool end_ = false;
@@ -83,14 +85,15 @@ class Reader {
 
 bool Reader::next_line(bool blank_quotes) {
     if (end_) return false;
-    std::string raw;
-    const ReadStatus st = lib().units.read_line(kDsflUnit, raw);
+    const ReadStatus st = lib().units.read_line(kDsflUnit, raw_);
     if (st != ReadStatus::Ok) {
         if (st == ReadStatus::Error) wrerr_("Fejl i DSFL-fil", 1);
         end_ = true;
         return false;
     }
-    line_ = dsfl_line(raw);
+    // In place, as dsfl_line makes it: no allocation per line.
+    line_.assign(raw_, 0, std::min<std::size_t>(raw_.size(), kLineWidth));
+    line_.resize(kLineWidth, ' ');
     if (blank_quotes)
         for (char& c : line_)
             if (c == '"') c = ' ';

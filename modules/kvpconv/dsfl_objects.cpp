@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "modules/kvpconv/frame.h"
 
@@ -37,11 +38,12 @@ struct SplitPoint {
     double c[3] = {kMissing, kMissing, kMissing};
 };
 
-SplitPoint split_point(const std::string& line) {
+// `first80`: the line's first 80 columns, blank-padded.
+SplitPoint split_point(const char (&first80)[80]) {
     char number[12], code[10], origin[12];
     SplitPoint p;
     int32_t position = 1;
-    rpkt_(CText(padded(line, 80)), position, number, code, p.c[0], p.c[1], p.c[2], origin);
+    rpkt_(CText(first80), position, number, code, p.c[0], p.c[1], p.c[2], origin);
     if (lib().kvc10.swap_axes == 1) ombytr_(p.c[0], p.c[1]);
     p.number = std::string(number, 12);
     p.code = std::string(code, 10);
@@ -66,11 +68,14 @@ void ObjectWriter::error(const std::string& text, bool twice) {
 
 void ObjectWriter::flush() {
     const std::size_t n = buffer_.size();
+    std::string& line = line_; // keeps its room from line to line
     for (std::size_t i = 0; i < n; i += 6) {
-        std::string line = prefix_ + "  ";
+        line.assign(prefix_);
+        line += "  ";
         for (std::size_t k = i; k < std::min(n, i + 6); ++k)
             line += format_real(miss_real_(buffer_[k]) ? kMissing : buffer_[k], 12, s_.decimals);
-        write_record(s_.dsfl_unit, padded(line, 80));
+        line.resize(80, ' ');
+        write_record(s_.dsfl_unit, line);
         prefix_ = "      ";
     }
     buffer_.clear();
@@ -129,8 +134,18 @@ void ObjectWriter::interrupt() {
     state_ = 6;
 }
 
-bool ObjectWriter::point(const std::string& line, int64_t& index, int32_t record_number) {
-    const SplitPoint p = split_point(line);
+bool ObjectWriter::point(std::string_view line, int64_t& index, int32_t record_number) {
+    char first80[80];
+    Text(first80).assign(line);
+    SplitPoint p;
+    if (ahead_valid_ && std::memcmp(first80, ahead_line_, sizeof first80) == 0) {
+        p.number = ahead_number_;
+        p.code = ahead_code_;
+        std::copy(ahead_c_, ahead_c_ + 3, p.c);
+    } else {
+        p = split_point(first80);
+    }
+    ahead_valid_ = false;
     std::string code = p.code;
     if (filtered_out(CText(p.number), Text(code))) return true;
     if (record_number == 1) held_number_ = p.number;
@@ -193,7 +208,9 @@ bool ObjectWriter::point(const std::string& line, int64_t& index, int32_t record
                 break;
             }
             if (type != 6) continue;
-            const SplitPoint q = split_point(std::string(next, 132));
+            char next80[80];
+            Text(next80).assign(std::string_view(next, 132));
+            const SplitPoint q = split_point(next80);
             read_last = q.number;
             std::string qcode = q.code;
             if (filtered_out(CText(q.number), Text(qcode))) break;
@@ -213,6 +230,13 @@ bool ObjectWriter::point(const std::string& line, int64_t& index, int32_t record
                 lib().units.backspace(s_.catalogue_unit);
                 --index;
                 read_last = p.number;
+                // Splitting a point record sets nothing but what it answers and the point's
+                // extra values, which are the same when it is split again.
+                ahead_valid_ = true;
+                std::memcpy(ahead_line_, next80, sizeof next80);
+                ahead_number_ = q.number;
+                ahead_code_ = q.code;
+                std::copy(q.c, q.c + 3, ahead_c_);
             }
             break;
         }

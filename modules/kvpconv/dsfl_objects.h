@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "modules/kvpconv/dsfl_format.h"
@@ -39,7 +40,7 @@ class ObjectWriter {
 
     // A point record (type 6) of the main pass, `index` its record number in the catalogue.
     // Answers false when the main pass ends after it (end digit 5 or the end of the file).
-    bool point(const std::string& line, int64_t& index, int32_t record_number);
+    bool point(std::string_view line, int64_t& index, int32_t record_number);
     // Before a text or a DSFL field record: the buffered object is written and the next
     // point starts afresh.
     void interrupt();
@@ -59,6 +60,13 @@ class ObjectWriter {
     std::vector<WriterRow>& rows_;
     const ObjectEnds& ends_;
     std::vector<double> buffer_;
+    std::string line_; // the coordinate line being laid out
+    // The point record read ahead and stepped back over, split: it is the next one read, and
+    // is not split twice.
+    bool ahead_valid_ = false;
+    char ahead_line_[80] = {};
+    std::string ahead_number_, ahead_code_;
+    double ahead_c_[3] = {0, 0, 0};
     std::string prefix_ = "      ";
     int32_t prefix_number_ = 0;
     int current_row_ = -1;

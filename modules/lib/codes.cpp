@@ -60,29 +60,37 @@ int32_t findkod_(Text code_in, Text base_out, int32_t& digit, int32_t& status) {
     status = 0;
     digit = 0;
 
-    std::string code = padded(code_in.view(), 10);
-    stgbln_(Text(code));
-    first10(code_in).assign(code);
-    const int32_t n = last_nonblank(code);
+    // The code left-justified in 10 columns, on the stack: every point record's code comes
+    // through here.
+    char justified[10];
+    Text(justified).assign(code_in.view());
+    stgbln_(Text(justified));
+    const std::string_view code_view(justified, sizeof justified);
+    first10(code_in).assign(code_view);
+    const int32_t n = last_nonblank(CText(justified));
     const Text base = first10(base_out);
     const char type = s.res6.code_system_type.c[0];
+    // Columns 1..to of the code (none when `to` < 1).
+    const auto leading = [&](int32_t to) { return code_view.substr(0, static_cast<std::size_t>(std::clamp(to, 0, 10))); };
 
     if (type == '1') {
         if (n == length) {
-            base.assign(part(code, 1, n));
+            base.assign(leading(n));
         } else if (n == length + 1 || n == length + 2) {
             const int32_t at = n == length + 1 ? n : n - 1;
-            if (!one_digit(code[static_cast<std::size_t>(at - 1)], digit)) {
+            if (!one_digit(justified[at - 1], digit)) {
                 digit = 0;
                 status = 1;
                 return 0;
             }
-            base.assign(part(code, 1, at - 1));
+            base.assign(leading(at - 1));
         } else {
             status = 1;
         }
         return 0;
     }
+
+    const std::string code(code_view);
 
     const std::size_t dot = code.find('.');
     if (type == '2') {

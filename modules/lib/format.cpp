@@ -84,6 +84,41 @@ std::string magnitude_digits(double magnitude, int decimals) {
     return fixed(exact_tie(magnitude, decimals) ? std::nextafter(magnitude, INFINITY) : magnitude, decimals);
 }
 
+// The field of a value that `rounded_scaled` took (`scaled` is |value| * 10^decimals,
+// rounded), laid out straight into the field: what the general path below makes of the same
+// digits, without its intermediate strings. Every record field is written through here.
+std::string scaled_field(uint64_t scaled, bool negative_value, int width, int decimals) {
+    char buf[24];
+    const char* end = std::to_chars(buf, buf + sizeof buf, scaled).ptr;
+    const int n = static_cast<int>(end - buf);
+    const bool zero_whole = n <= decimals || scaled == 0; // "0" before the point
+    const bool negative = negative_value && scaled != 0;
+    int whole = zero_whole ? 1 : n - decimals;
+    int length = whole + 1 + decimals + (negative ? 1 : 0);
+    if (length > width && zero_whole) { // the leading "0" goes when only that makes it fit
+        whole = 0;
+        --length;
+    }
+    if (length > width) return stars(width);
+    std::string out(static_cast<std::size_t>(width), ' ');
+    char* p = out.data() + (width - length);
+    if (negative) *p++ = '-';
+    if (whole > 0) {
+        if (zero_whole)
+            *p++ = '0';
+        else
+            for (int i = 0; i < whole; ++i)
+                *p++ = buf[i];
+    }
+    *p++ = '.';
+    // The decimals: the last `decimals` digits, zero-filled in front.
+    for (int i = 0; i < decimals; ++i) {
+        const int from = n - decimals + i;
+        *p++ = from >= 0 ? buf[from] : '0';
+    }
+    return out;
+}
+
 } // namespace
 
 std::string format_real(double value, int width, int decimals) {
@@ -91,6 +126,8 @@ std::string format_real(double value, int width, int decimals) {
     if (!std::isfinite(value) || decimals < 0) return stars(width);
     const double magnitude = std::fabs(value);
     if (magnitude >= 1e60) return stars(width);
+    uint64_t scaled = 0;
+    if (rounded_scaled(magnitude, decimals, scaled)) return scaled_field(scaled, value < 0, width, decimals);
     std::string digits = magnitude_digits(magnitude, decimals);
     if (decimals == 0) digits += '.';
     const bool zero = digits.find_first_not_of("0.") == std::string::npos;

@@ -13,18 +13,32 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The first column at or after `from` that is not in `skip`; width + 1 when none is.
-int32_t skip_separators(CText line, int32_t from, std::string_view skip) {
+// The separators between fields: blank, comma and tab, and for integers also the slash.
+// Tested inline: these run for every character of every record read.
+bool is_separator(char c) {
+    return c == ' ' || c == ',' || c == '\t';
+}
+
+bool is_int_separator(char c) {
+    return is_separator(c) || c == '/';
+}
+
+// The first column at or after `from` that is not a separator; width + 1 when none is.
+template <bool (*Separator)(char)> int32_t skip_separators(CText line, int32_t from) {
+    const char* d = line.data();
+    const int32_t n = line.width();
     int32_t c = std::max<int32_t>(from, 1);
-    while (c <= line.width() && skip.find(line.col(c)) != std::string_view::npos)
+    while (c <= n && Separator(d[c - 1]))
         ++c;
     return c;
 }
 
-// The first column at or after `from` that is in `stops`; width + 1 when none is.
-int32_t find_stop(CText line, int32_t from, std::string_view stops) {
+// The first column at or after `from` that is a separator; width + 1 when none is.
+template <bool (*Separator)(char)> int32_t find_stop(CText line, int32_t from) {
+    const char* d = line.data();
+    const int32_t n = line.width();
     int32_t c = from;
-    while (c <= line.width() && stops.find(line.col(c)) == std::string_view::npos)
+    while (c <= n && !Separator(d[c - 1]))
         ++c;
     return c;
 }
@@ -32,7 +46,8 @@ int32_t find_stop(CText line, int32_t from, std::string_view stops) {
 } // namespace
 
 int32_t rdrec_(int32_t unit, Text line, int32_t& record_type, int32_t& status) {
-    std::string raw;
+    // One line buffer that keeps its room from record to record: no allocation per line.
+    thread_local std::string raw;
     const ReadStatus rs = lib().units.read_line(unit, raw);
     if (rs != ReadStatus::Ok) {
         status = static_cast<int32_t>(rs);
@@ -40,7 +55,9 @@ int32_t rdrec_(int32_t unit, Text line, int32_t& record_type, int32_t& status) {
     }
     line.assign(raw);
     status = 0;
-    const std::string work = padded(line.view(), 80);
+    // The record type is read from the line's first 80 columns, blank-padded.
+    char work[80];
+    Text(work).assign(line.view());
     int32_t position = 1, field_status = 0;
     rditas_(CText(work), record_type, position, field_status);
     const int32_t p = std::min({position, int32_t{80}, line.width()});
@@ -54,7 +71,7 @@ int32_t rdatas_(CText line, Text field, int32_t& position, int32_t& status) {
     field.blank();
     status = kFieldTaken;
     const int32_t n = line.width();
-    const int32_t start = skip_separators(line, position, " ,\t");
+    const int32_t start = skip_separators<is_separator>(line, position);
     if (start > n) {
         if (position <= n) position = n + 1;
         status = kFieldNone;
@@ -63,11 +80,12 @@ int32_t rdatas_(CText line, Text field, int32_t& position, int32_t& status) {
     position = start;
     const char missing_mark = lib().adm3.missing_text.c[0];
     if (line.col(start) == missing_mark && (start == n || line.col(start + 1) == ' ')) status = kFieldBad;
-    const int32_t end = find_stop(line, start, " ,\t");
+    const int32_t end = find_stop<is_separator>(line, start);
     field.assign(
         line.view().substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(end - start)));
     position = end;
-    low2up_(field);
+    // Upper case of what was taken; the blanks after it have none.
+    low2up_(field.sub(1, end - start));
     return 0;
 }
 
@@ -75,7 +93,7 @@ int32_t rditas_(CText line, int32_t& value, int32_t& position, int32_t& status) 
     value = 0;
     status = kFieldTaken;
     const int32_t n = line.width();
-    const int32_t start = skip_separators(line, position, " ,/\t");
+    const int32_t start = skip_separators<is_int_separator>(line, position);
     if (start > n) {
         status = kFieldNone;
         value = -999;
@@ -84,7 +102,7 @@ int32_t rditas_(CText line, int32_t& value, int32_t& position, int32_t& status) 
     auto bad = [&] {
         value = -999;
         status = kFieldBad;
-        position = find_stop(line, start, " ,/\t");
+        position = find_stop<is_int_separator>(line, start);
         return 0;
     };
     int32_t c = start;
@@ -114,7 +132,7 @@ int32_t rditas_(CText line, int32_t& value, int32_t& position, int32_t& status) 
 int32_t rdrtas_(CText line, double& value, int32_t& position, int32_t& status) {
     status = kFieldTaken;
     const int32_t n = line.width();
-    const int32_t start = skip_separators(line, position, " ,\t");
+    const int32_t start = skip_separators<is_separator>(line, position);
     if (start > n) {
         status = kFieldNone;
         value = -999.999;
@@ -123,7 +141,7 @@ int32_t rdrtas_(CText line, double& value, int32_t& position, int32_t& status) {
     auto bad = [&] {
         value = -999.999;
         status = kFieldBad;
-        position = find_stop(line, start, " ,\t");
+        position = find_stop<is_separator>(line, start);
         return 0;
     };
     int32_t c = start;
@@ -143,20 +161,39 @@ int32_t rdrtas_(CText line, double& value, int32_t& position, int32_t& status) {
     }
     double whole = 0.0, fraction = 0.0, weight = 1.0;
     char stop = ' ';
+    // The whole part in an integer while it has at most 15 digits: below 2^53 every step of
+    // whole * 10 + digit is exact in a double too, so the value is the same, and the digits
+    // do not wait on each other's floating-point multiply.
+    int64_t whole_digits = 0;
+    int counted = 0;
     for (; c <= n; ++c) {
         const char ch = line.col(c);
-        if (ch == ' ' || ch == '.' || ch == ',' || ch == '*' || ch == '\t' || ch == '/') {
-            stop = ch;
-            break;
+        if (!is_digit(ch)) { // (a digit is no stop: the common case is tested first)
+            if (ch == ' ' || ch == '.' || ch == ',' || ch == '*' || ch == '\t' || ch == '/') {
+                stop = ch;
+                break;
+            }
+            return bad();
         }
-        if (!is_digit(ch)) return bad();
+        if (counted < 15) {
+            whole_digits = whole_digits * 10 + (ch - '0');
+            ++counted;
+            continue;
+        }
+        if (counted == 15) {
+            whole = static_cast<double>(whole_digits);
+            ++counted;
+        }
         whole = whole * 10.0 + (ch - '0');
     }
+    if (counted <= 15) whole = static_cast<double>(whole_digits);
     if (c <= n && (stop == '.' || stop == '*' || stop == '/')) {
         for (++c; c <= n; ++c) {
             const char ch = line.col(c);
-            if (ch == ' ' || ch == ',' || ch == '*' || ch == '\t') break;
-            if (!is_digit(ch)) return bad();
+            if (!is_digit(ch)) {
+                if (ch == ' ' || ch == ',' || ch == '*' || ch == '\t') break;
+                return bad();
+            }
             fraction += (ch - '0') * weight * 0.1;
             weight *= 0.1;
         }

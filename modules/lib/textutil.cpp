@@ -1,5 +1,6 @@
 #include "modules/lib/textutil.h"
 
+#include <array>
 #include <string>
 
 #include "modules/lib/codepage.h"
@@ -62,8 +63,25 @@ void fill_(Text text, CText fill) {
 }
 
 void low2up_(Text text) {
-    for (int32_t i = 1; i <= text.width(); ++i)
-        text.col(i) = static_cast<char>(codepage::upper_danish(static_cast<unsigned char>(text.col(i))));
+    // Every field a record reader takes goes through here: a table of the mapping, not a call
+    // per character.
+    static const auto upper = [] {
+        std::array<char, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[static_cast<std::size_t>(c)] = static_cast<char>(codepage::upper_danish(static_cast<unsigned char>(c)));
+        return t;
+    }();
+    char* d = text.data();
+    const int32_t n = text.width();
+    bool high = false; // a byte of the upper half: å, æ, ø may be among them
+    for (int32_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(d[i]);
+        high |= c >= 0x80;
+        d[i] = static_cast<char>(static_cast<unsigned>(c - 'a') < 26u ? c - 32 : c);
+    }
+    if (high)
+        for (int32_t i = 0; i < n; ++i)
+            d[i] = upper[static_cast<unsigned char>(d[i])];
 }
 
 void up2low_(Text text) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -56,6 +57,23 @@ bool write_all(int fd, const char* data, std::size_t size, off_t at) {
     return true;
 }
 
+// The first CR or LF in [begin, end), or `end`. Vector scans for CR and then for an LF before
+// it, a window at a time, so a file with only one kind of line end is not scanned to the
+// buffer's end for the other kind at every line.
+const char* line_end(const char* begin, const char* end) {
+    constexpr std::size_t kWindow = 256;
+    for (const char* at = begin; at != end;) {
+        const char* stop = at + std::min<std::size_t>(kWindow, static_cast<std::size_t>(end - at));
+        const void* cr = std::memchr(at, '\r', static_cast<std::size_t>(stop - at));
+        const char* limit = cr ? static_cast<const char*>(cr) : stop;
+        if (const void* lf = std::memchr(at, '\n', static_cast<std::size_t>(limit - at)))
+            return static_cast<const char*>(lf);
+        if (cr) return limit;
+        at = stop;
+    }
+    return end;
+}
+
 off_t file_size(int fd) {
     struct stat st {};
     return fd >= 0 && ::fstat(fd, &st) == 0 ? st.st_size : -1;
@@ -86,6 +104,10 @@ struct UnitTable::File {
     bool last_was_write = false; // a write ended the file's contents so far
     bool wrote_line = false;     // a line was written to the file
     bool at_end = false;         // a read met the end of the file
+    // The last line read: where it starts, where the read ended (-1 when a write came
+    // after it) and whether it has bytes before its line end.
+    off_t line_start = 0, line_read_end = -1;
+    bool line_has_bytes = false;
     bool failed = false;         // a write failed: the file is not completed
     bool write_failure_reported = false;
     bool has_id = false;
@@ -115,19 +137,38 @@ struct UnitTable::File {
         return ok && !failed;
     }
 
+    bool buffered(off_t at) const { return at >= rstart && at < rstart + static_cast<off_t>(rlen); }
+
+    // Reads the buffer from `from` on: false on a read error.
+    bool fill(off_t from) {
+        rbuf.resize(kBufferSize);
+        rstart = from;
+        rlen = 0;
+        ssize_t n = 0;
+        do
+            n = ::pread(contents(), rbuf.data(), rbuf.size(), from);
+        while (n < 0 && errno == EINTR);
+        if (n < 0) return false;
+        rlen = static_cast<std::size_t>(n);
+        return true;
+    }
+
     // The byte at `at` of the contents: -1 at the end, -2 on a read error.
     int byte_at(off_t at) {
-        if (at < rstart || at >= rstart + static_cast<off_t>(rlen)) {
-            rbuf.resize(kBufferSize);
-            rstart = at;
-            rlen = 0;
-            ssize_t n = 0;
-            do
-                n = ::pread(contents(), rbuf.data(), rbuf.size(), at);
-            while (n < 0 && errno == EINTR);
-            if (n < 0) return -2;
-            rlen = static_cast<std::size_t>(n);
-            if (n == 0) return -1;
+        if (!buffered(at)) {
+            if (!fill(at)) return -2;
+            if (rlen == 0) return -1;
+        }
+        return static_cast<unsigned char>(rbuf[static_cast<std::size_t>(at - rstart)]);
+    }
+
+    // The byte at `at` when stepping backwards: a buffer that ends at `at` is read, so a scan
+    // back over a buffer's start costs one read, not one per byte.
+    int byte_before(off_t at) {
+        if (!buffered(at)) {
+            const off_t from = std::max<off_t>(at + 1 - static_cast<off_t>(kBufferSize), 0);
+            if (!fill(from)) return -2;
+            if (!buffered(at)) return -1;
         }
         return static_cast<unsigned char>(rbuf[static_cast<std::size_t>(at - rstart)]);
     }
@@ -340,21 +381,28 @@ ReadStatus UnitTable::read_line(int32_t unit, std::string& line) {
         f.at_end = true;
         return ReadStatus::End;
     }
+    const off_t start = f.pos;
+    f.line_read_end = -1;
     for (;;) {
         // The rest of the buffer up to a line end.
         const char* begin = f.rbuf.data() + (f.pos - f.rstart);
         const char* end = f.rbuf.data() + f.rlen;
-        const char* stop = begin;
-        while (stop != end && *stop != '\n' && *stop != '\r')
-            ++stop;
+        const char* stop = line_end(begin, end);
         const std::size_t room = kMaxLine - std::min(kMaxLine, line.size());
         line.append(begin, std::min<std::size_t>(static_cast<std::size_t>(stop - begin), room));
         f.pos += stop - begin;
         if (stop != end) break;
         b = f.byte_at(f.pos);
         if (b == -2) return ReadStatus::Error;
-        if (b == -1) return ReadStatus::Ok; // the last line has no line end
+        if (b == -1) { // the last line has no line end
+            f.line_start = start;
+            f.line_read_end = f.pos;
+            f.line_has_bytes = true; // (an empty one would have been the end of the file)
+            return ReadStatus::Ok;
+        }
     }
+    f.line_start = start;
+    f.line_has_bytes = f.pos > start;
     // A line ends at LF, at CR LF or at a CR that no LF follows.
     const bool cr = f.byte_at(f.pos) == '\r';
     ++f.pos;
@@ -363,6 +411,7 @@ ReadStatus UnitTable::read_line(int32_t unit, std::string& line) {
         if (b == -2) return ReadStatus::Error;
         if (b == '\n') ++f.pos;
     }
+    f.line_read_end = f.pos;
     return ReadStatus::Ok;
 }
 
@@ -386,6 +435,7 @@ bool UnitTable::write_line(int32_t unit, std::string_view bytes) {
         f.failed = true;
         return false;
     }
+    f.line_read_end = -1;
     if (f.wbuf.empty()) {
         f.wstart = f.pos;
         f.rlen = 0; // what was read of the file may change
@@ -423,15 +473,28 @@ bool UnitTable::backspace(int32_t unit) {
         f.pos = std::max<off_t>(file_size(f.contents()), 0);
         return true;
     }
+    // Just after reading a line that has bytes and starts after a line end (or at the file's
+    // start): the scan below would end at its start, which is known.
+    if (f.pos == f.line_read_end && f.line_has_bytes) {
+        const int before = f.line_start > 0 ? f.byte_before(f.line_start - 1) : '\n';
+        if (before == '\n' || before == '\r') {
+            f.pos = f.line_start;
+            f.line_read_end = -1;
+            return true;
+        }
+    }
     // Over the line end of the line before (LF, CR LF or CR), then back to the line end
     // before that line.
     off_t p = f.pos - 1;
-    if (p >= 0 && f.byte_at(p) == '\n') --p;
-    if (p >= 0 && f.byte_at(p) == '\r') --p;
+    if (p >= 0 && f.byte_before(p) == '\n') --p;
+    if (p >= 0 && f.byte_before(p) == '\r') --p;
     while (p >= 0) {
-        const int b = f.byte_at(p);
+        const int b = f.byte_before(p);
         if (b < 0 || b == '\n' || b == '\r') break;
-        --p;
+        // The rest of the line within the buffer, without a call per byte.
+        const char* d = f.rbuf.data();
+        for (--p; p >= f.rstart && d[p - f.rstart] != '\n' && d[p - f.rstart] != '\r'; --p) {
+        }
     }
     f.pos = std::max<off_t>(p + 1, 0);
     return true;
@@ -443,6 +506,7 @@ bool UnitTable::end_here(int32_t unit) {
     File& f = *file;
     if (!f.replaced && !f.start_writing(f.pos)) return false;
     f.last_was_write = true;
+    f.line_read_end = -1;
     return f.end_at_last_write();
 }
 
@@ -468,6 +532,7 @@ bool UnitTable::write_bytes(int32_t unit, int64_t position, std::string_view byt
     if (!f.replaced && !f.start_writing(std::max<off_t>(file_size(f.src), 0))) return false;
     if (!f.flush()) return false;
     f.rlen = 0;
+    f.line_read_end = -1;
     if (write_all(f.out, bytes.data(), bytes.size(), position - 1)) return true;
     // Design files: a replacement that could not be written in full never takes the old
     // file's place.

@@ -92,6 +92,21 @@ TEST_F(ReadersTest, RealFieldTable) {
     int32_t status = 0, position = 1;
     rdrtas_("0", v, position, status);
     EXPECT_EQ(v, 1e-13);
+    // Whole parts of up to 15 digits are exact, longer ones within a few units of the last place.
+    const struct {
+        const char* text;
+        double value;
+    } long_wholes[] = {{"999999999999999", 999999999999999.0},
+                       {"-123456789012345.5", -123456789012345.5},
+                       {"9007199254740993", 9007199254740992.0},
+                       {"12345678901234567890.25", 12345678901234567890.0}};
+    for (const auto& c : long_wholes) {
+        SCOPED_TRACE(c.text);
+        position = 1;
+        rdrtas_(std::string_view(c.text), v, position, status);
+        EXPECT_EQ(status, 0);
+        EXPECT_DOUBLE_EQ(v, c.value);
+    }
 }
 
 TEST_F(ReadersTest, TextField) {

@@ -208,6 +208,42 @@ TEST_F(UnitFilesTest, EveryLineEndEndsALine) {
     units().close(9);
 }
 
+// Lines of many lengths and every line end across several buffers: each line read, stepped
+// back over and read again is the same line, also where it starts in an earlier buffer than
+// it ends and where it is longer than a buffer; two steps back reach the line before.
+TEST_F(UnitFilesTest, SteppingBackOverEachLineOfALargeFile) {
+    const char* const ends[] = {"\n", "\r\n", "\r"};
+    std::string bytes;
+    std::vector<std::string> lines;
+    for (int i = 0; bytes.size() < 3 * UnitTable::kBufferSize; ++i) {
+        std::string line(static_cast<std::size_t>(i * 37 % 301), static_cast<char>('a' + i % 26));
+        if (i == 500) line.assign(UnitTable::kMaxLine + 10, 'L'); // read back cut to kMaxLine
+        bytes += line + ends[i % 3];
+        line.resize(std::min(line.size(), UnitTable::kMaxLine));
+        lines.push_back(line);
+    }
+    write_file(path("big.txt"), bytes);
+    ASSERT_EQ(units().open(9, path("big.txt"), UnitMode::Old), OpenResult::Opened);
+    std::string line, again;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        ASSERT_EQ(units().read_line(9, line), ReadStatus::Ok) << i;
+        ASSERT_EQ(line, lines[i]) << i;
+        ASSERT_TRUE(units().backspace(9));
+        ASSERT_EQ(units().read_line(9, again), ReadStatus::Ok) << i;
+        ASSERT_EQ(again, lines[i]) << i;
+        if (i == 0 || i % 7 != 0) continue;
+        // Two steps back: to the line before, then on from there.
+        ASSERT_TRUE(units().backspace(9));
+        ASSERT_TRUE(units().backspace(9));
+        ASSERT_EQ(units().read_line(9, again), ReadStatus::Ok) << i;
+        ASSERT_EQ(again, lines[i - 1]) << i;
+        ASSERT_EQ(units().read_line(9, again), ReadStatus::Ok) << i;
+        ASSERT_EQ(again, lines[i]) << i;
+    }
+    EXPECT_EQ(units().read_line(9, line), ReadStatus::End);
+    units().close(9);
+}
+
 TEST_F(UnitFilesTest, AFileWrittenFromItsStartReplacesTheOldOneWhenClosed) {
     const std::string file = path("cat.pkt");
     const std::string old = "an older catalogue\r\nof two lines\r\n";
