@@ -4,6 +4,7 @@
 #include "modules/kvpdll/kvpdll.h"
 #include "modules/kvpdxf/exports.h"
 #include "modules/kvphelp/exports.h"
+#include "modules/kvpmav/exports.h"
 
 #include <dlfcn.h>
 
@@ -24,6 +25,7 @@ QList<ModuleLibrary> LoadedModuleLibraries() {
         {QStringLiteral("kvpconv"), FileOf(reinterpret_cast<const void*>(&LEICA2KVP))},
         {QStringLiteral("kvpdxf"), FileOf(reinterpret_cast<const void*>(&kvp2dxf))},
         {QStringLiteral("kvphelp"), FileOf(reinterpret_cast<const void*>(&SAMMENLAEG))},
+        {QStringLiteral("kvpmav"), FileOf(reinterpret_cast<const void*>(&kvpnetplot))}, // the plots
         {QStringLiteral("kvpdll"), FileOf(reinterpret_cast<const void*>(&WR_MSG))},
     };
 }
