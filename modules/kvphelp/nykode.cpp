@@ -149,7 +149,8 @@ class CodeCollection {
                 CataloguePoint p = split_point(CText(record));
                 Fixed<10> base;
                 int32_t digit = 0;
-                conv::split_code(p.code, base, digit);
+                // A code that does not fit the code system counts as it is.
+                if (conv::split_code(p.code, base, digit) != 0) base = p.code, digit = 0;
                 if (digit == 7) continue;
                 count(base, digit != 0 ? 2 : 1);
             } else if (type == 10) {
@@ -158,7 +159,7 @@ class CodeCollection {
                 double first = 0, second = 0, angle = 0, size = 0;
                 int32_t position = 1, justification = 0, digit = 0;
                 rtext_(CText(record), position, code, first, second, angle, size, justification, text);
-                conv::split_code(code, base, digit);
+                if (conv::split_code(code, base, digit) != 0) base = code;
                 count(base, 3);
             }
         }

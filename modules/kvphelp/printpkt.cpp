@@ -192,7 +192,7 @@ class CoordinateListing {
             Fixed<10> base;
             int32_t digit = 0;
             Fixed<10> split = code;
-            conv::split_code(split, base, digit);
+            if (conv::split_code(split, base, digit) != 0) base = split;
             if (codes_read_) {
                 if (!first_on_page && base.view() == previous_base.view()) put(line, 6, " \"", false);
                 else

@@ -149,7 +149,7 @@ void extract_points(int32_t catalogue_count, CText folder, const std::string& li
             if (!par.code_ranges.empty()) {
                 Fixed<10> base, code = p.code;
                 int32_t digit = 0;
-                conv::split_code(code, base, digit);
+                if (conv::split_code(code, base, digit) != 0) base = code; // not of the code system: as it is
                 if (!in_any(base.view(), par.code_ranges)) continue;
             }
             p.number.set(par.prefix + std::string(span(p.number.view())));

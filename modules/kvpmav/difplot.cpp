@@ -106,7 +106,7 @@ void plot_differences(CText folder, const DifferencePlotInput& in) {
             if (copy_code) {
                 Fixed<10> fixed_code = s.ref2.ref_code[k];
                 int32_t digit = 0;
-                conv::split_code(fixed_code, base, digit);
+                if (conv::split_code(fixed_code, base, digit) != 0) base = fixed_code;
             }
             plot_point(number.view(), code_of(Base::Nyt, 0), x, y, z, origin);
             if (plane) {
