@@ -55,6 +55,8 @@ double number_in(const std::string& text, double fallback) {
 }
 
 void close_plot_units() {
+    // The plot ends at its last record, also when none was written after an error.
+    if (lib().units.is_open(kPlotUnit)) lib().units.end_here(kPlotUnit);
     for (int32_t unit : {kListUnit, kCatalogueUnit, kPlotUnit})
         lib().units.close(unit);
 }
