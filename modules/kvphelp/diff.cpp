@@ -368,10 +368,11 @@ class Comparison {
         return nullptr;
     }
 
+    // Closed first: a write that fails only as a file is closed is then told by the message.
     void finish() {
-        wrmsg_("Slut ...");
         close_ref_();
         close_units();
+        closing_message("Slut ...");
     }
 
     static void close_units() {

@@ -107,8 +107,8 @@ class CodeCollection {
         listing_and_rows(wide);
         for (const conv::CodeRow& r : old_)
             if (reserved(std::string_view(r.code, 10))) write_row(r, wide);
-        wrmsg_(" " + format_int(total_, 5) + " punkter/tekster l\xe6st");
         close_units();
+        closing_message(" " + format_int(total_, 5) + " punkter/tekster l\xe6st");
     }
 
   private:

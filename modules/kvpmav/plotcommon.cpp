@@ -59,6 +59,8 @@ void close_plot_units() {
     if (lib().units.is_open(kPlotUnit)) lib().units.end_here(kPlotUnit);
     for (int32_t unit : {kListUnit, kCatalogueUnit, kPlotUnit})
         lib().units.close(unit);
+    // The plots end without a message of their own; a plot not saved whole is said.
+    if (lib().run.write_failed) wrmsg_("Plotfilen er ikke gemt - NB: skrivefejl, ikke alle er gemt!");
 }
 
 } // namespace kvp::mav
