@@ -7,6 +7,7 @@
 #include "modules/kvpnet/exports.h"  // free33: outside libraries
 #include "modules/kvpprog/exports.h"
 #include "modules/kvpmst/exports.h"
+#include "modules/kvpmav/exports.h"
 
 #include <dlfcn.h>
 
@@ -31,6 +32,7 @@ QList<ModuleLibrary> LoadedModuleLibraries() {
         {QStringLiteral("kvpnet"), FileOf(reinterpret_cast<const void*>(&netud))},
         {QStringLiteral("kvpprog"), FileOf(reinterpret_cast<const void*>(&POLDET))},
         {QStringLiteral("kvpmst"), FileOf(reinterpret_cast<const void*>(&KVP2MST))},
+        {QStringLiteral("kvpmav"), FileOf(reinterpret_cast<const void*>(&kvpnetplot))}, // the plots
         {QStringLiteral("kvpdll"), FileOf(reinterpret_cast<const void*>(&WR_MSG))},
     };
 }

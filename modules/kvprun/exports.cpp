@@ -68,6 +68,19 @@ const std::vector<ExportInfo>& export_table() {
         {"KVP2MST", "kvpmst", "iitttttttttt",
          "append filter project_folder catalogue design_file code_table result_file cell_library seed_file "
          "origin_x origin_y filter_file"},
+        // catalogue differences, new code table, coordinate listing and extraction
+        {"DIFF", "kvphelp", "iiiitttttt",
+         "listing_mode heights by_coordinates fixed_count search_distance project_folder catalogue list_file "
+         "difference listing"},
+        {"NYKODE", "kvphelp", "ttttt", "project_folder catalogue new_table old_table listing"},
+        {"PRINTPKT", "kvphelp", "iittttt", "ignored catalogue_count project_folder columns list_file listing code_table"},
+        {"UDTRAEK", "kvphelp", "itttt", "catalogue_count project_folder list_file parameter_file new_catalogue"},
+        // network and difference plots
+        {"kvpnetplot", "kvpmav", "iiittttt",
+         "fixed_count new_count observation_count ellipse_scale mark_length project_folder list_file plot_file"},
+        {"kvpdifplot", "kvpmav", "itttttttttt",
+         "fixed_count plane_arrows copy_code height_arrows differences plane_factor height_factor project_folder "
+         "catalogue list_file plot_file"},
     };
     return table;
 }

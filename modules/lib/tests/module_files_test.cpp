@@ -170,6 +170,15 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
         {"KVP2MST", "kvpmst",
          {"1", "0", "PRJ", p + "/points.pkt", "OUT", "-", "-", "-", "/usr/share/gdal/seed_2d.dgn", "", "", "-"},
          std::string("\x00\x09\x00\x00", 4)},
+        // the catalogue differences, new code table, coordinate listing, extraction and the plots
+        {"DIFF", "kvphelp", {"-1", "0", "0", "1", "2.0", "PRJ", p + "/points.pkt", p + "/diff.lst", "OUT", p + "/diff.res"},
+         old_catalogue},
+        {"NYKODE", "kvphelp", {"PRJ", p + "/codes.pkt", p + "/new.kod", "-", "OUT"}, " an older listing\r\n"},
+        {"PRINTPKT", "kvphelp", {"0", "1", "PRJ", p + "/cols.par", p + "/points.lst", "OUT", "-"}, " an older listing\r\n"},
+        {"UDTRAEK", "kvphelp", {"1", "PRJ", p + "/points.lst", p + "/udtraek.par", "OUT"}, old_catalogue},
+        {"kvpnetplot", "kvpmav", {"1", "0", "1", "100", "1", "PRJ", p + "/net.lst", "OUT"}, old_catalogue},
+        {"kvpdifplot", "kvpmav", {"1", "J", "N", "J", "N", "10", "10", "PRJ", p + "/points.pkt", p + "/fixed.lst", "OUT"},
+         old_catalogue},
     };
     // Every export of the module libraries that writes a file is among the cases.
     const ProgramResult list = run_kvprun({"--list"});
@@ -219,9 +228,25 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
         write_file((project / "geo.lab").string(), kGeoLabels);
         run_kvprun({"kvpmst", "KVP2MST", "1", "0", p, p + "/points.pkt", p + "/points.dgn", "-", "-", "-",
                     "/usr/share/gdal/seed_2d.dgn", "", "", "-"});
+        // A code each, a station observing every point, the print columns, no extraction limits.
+        std::string codes, network = " 2 P0\r\n";
+        for (int i = 0; i < round.records; ++i) {
+            const std::string code = {char('A' + i / 676 % 26), char('A' + i / 26 % 26), char('A' + i % 26)};
+            codes += " 6 P" + std::to_string(i) + " " + code + " 1.0 2.0\r\n";
+            if (i > 0) network += " 3 P" + std::to_string(i) + " K 100.0 100.0 1.5 12.5\r\n";
+        }
+        write_file((project / "codes.pkt").string(), codes);
+        write_file((project / "net.obs").string(), network);
+        write_file((project / "cols.par").string(), "1\r\n1\r\n12\r\n1\r\n14\r\n23\r\n1\r\n25\r\n40\r\n");
+        write_file((project / "udtraek.par").string(), "");
+        write_file((project / "points.lst").string(), p + "/points.pkt\r\n");
+        write_file((project / "fixed.pkt").string(), catalogue(round.records));
+        write_file((project / "fixed.lst").string(), p + "/fixed.pkt\r\n");
+        write_file((project / "net.lst").string(), p + "/points.pkt\r\n" + p + "/net.obs\r\n");
         for (const FullDiskCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " " + c.args[0] + ", " + std::to_string(round.records) +
                          " records, bytes free: " + std::to_string(round.free_bytes));
+            write_file((project / "diff.lst").string(), p + "/points.pkt\r\n"); // DIFF deletes it
             SmallFilesystem disk(dir / "disk", 1 << 20);
             if (!disk.mounted()) GTEST_SKIP() << "this test may not mount a file system";
             const std::string output = (disk.path() / "out.file").string();
