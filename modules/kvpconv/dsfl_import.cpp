@@ -403,11 +403,13 @@ void Reader::field(const std::string& word, char letter) {
     if (o_.field_copy) {
         wnfelt_(kCatalogueUnit, CText(std::string(1, '%') + letter + padded(name, 10) + " " + t.substr(0, std::min<std::size_t>(t.size(), 67))));
         if (letter == 'N' && name.empty()) {
+            // The token readers look at a whole 80-column line.
+            const std::string level = dsfl_line(t);
             int p = 0;
-            const Token k = peek_token(t, p);
+            const Token k = peek_token(level, p);
             if (k == Token::Number) {
                 double v = 0;
-                take_number(dsfl_line(t), p, k, v);
+                take_number(level, p, k, v);
                 codes_.set_level(static_cast<int32_t>(v));
             }
         }

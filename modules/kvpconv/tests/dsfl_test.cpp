@@ -48,11 +48,11 @@ class DsflTest : public ConversionTest {
     }
     void to_catalogue(const std::string& from, const std::string& to, int32_t new_table = 0,
                       int32_t control_database = 0, const std::string& database = "-----",
-                      int32_t* links_out = nullptr) {
+                      int32_t* links_out = nullptr, int32_t field_copy = 0) {
         const int32_t mode = -1, zero = 0, one = 1, scale = 1000;
         int32_t links = 0;
         const std::string prefix = "-";
-        DSFL2KVP(&mode, &zero, &zero, &control_database, &zero, &links, &new_table, &one, &scale, project.data(),
+        DSFL2KVP(&mode, &zero, &field_copy, &control_database, &zero, &links, &new_table, &one, &scale, project.data(),
                  from.data(), table.data(), to.data(), listing.data(), database.data(), prefix.data(),
                  static_cast<int32_t>(project.size()), static_cast<int32_t>(from.size()),
                  static_cast<int32_t>(table.size()), static_cast<int32_t>(to.size()),
@@ -313,6 +313,26 @@ TEST_F(DsflTest, NewCodeTableAndUnknownCodes) {
     for (std::size_t i = list.find("%KKR    %UXX"); i != std::string::npos; i = list.find("%KKR    %UXX", i + 1))
         ++n;
     EXPECT_EQ(n, 1u);
+}
+
+TEST_F(DsflTest, ALevelStandingAloneInItsFieldGoesToTheNewCodeRow) {
+    const auto created_row = [&](const std::string& level_line) {
+        write_file(dsfl, "%H3 YX\r\n" + level_line + "%KKR%UVEJ\r\n%L1KR 0 0 1 1\r\n%S\r\n");
+        std::filesystem::remove(table);
+        to_catalogue(dsfl, back, 1, 0, "-----", nullptr, 1);
+        const auto lines = read_lines(table);
+        return lines.size() > 6 ? lines[6] : std::string();
+    };
+    const std::string plain = created_row(""), levelled = created_row("%N 7\r\n");
+    ASSERT_EQ(plain.substr(0, 14), "101 KR VEJ    ");
+    ASSERT_EQ(levelled.substr(0, 14), "101 KR VEJ    ");
+    // The rows differ in the level alone: a 7 where the plain row has its 0.
+    ASSERT_EQ(plain.size(), levelled.size());
+    std::size_t differing = 0, at = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        if (plain[i] != levelled[i]) ++differing, at = i;
+    EXPECT_EQ(differing, 1u) << plain << "\n" << levelled;
+    EXPECT_EQ(levelled[at], '7');
 }
 
 TEST_F(DsflTest, TextSizeRotationAndUnwritableCharacters) {
