@@ -32,6 +32,10 @@ class ResultListing {
     int pageLength() const { return pageLength_; }
     int width() const { return width_; }
     QString pageHeaders() const { return headers_; }
+    int page() const { return page_; }
+    int listType() const { return listType_; }
+    // The count of lines on the current page, which decides the next automatic page break.
+    void SetLineCounter(int n) { lineCounter_ = n; }
 
     QString FormatCoord12(double v) const;
     QString FormatHeight12(double v) const;
