@@ -21,6 +21,8 @@ class ResultListing {
 
     void Start(bool continued);
     bool started() const { return started_; }
+    // The listing is written elsewhere (appended to a file): it is no longer started.
+    void Stop() { started_ = false; }
     // Starts a new page first when headers are on and newPage is set or the page is full.
     void Line(const QString& text, bool newPage, int pageLength);
     void Line(const QString& text) { Line(text, false, pageLength_); }
