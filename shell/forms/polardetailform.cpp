@@ -74,6 +74,11 @@ Tkvp6Frm1::Tkvp6Frm1(QWidget* owner) : TModuleForm(QStringLiteral("Polær detail
     resEdit = addFileField(QStringLiteral("Resultatfil"), FieldRole::Output, kindResult,
                            QStringLiteral("Vælg fil"), true);
     setMainInput(RegComboBox1);
+    RegComboBox1->setText(DefaultInputName(kindObservation, suite()));
+    pktEdit->setText(DefaultFileName(kindCatalogue, suite()));
+    resEdit->setText(DefaultFileName(kindResult, suite()));
+    // "&Luk" keeps the options; closing the window otherwise does not.
+    connect(CloseButton, &QPushButton::clicked, this, &Tkvp6Frm1::SaveSettings);
     QStringList kept;
     for (int e = 249; e <= 258; ++e)
         if (!Setting(e).isEmpty()) kept << Setting(e);

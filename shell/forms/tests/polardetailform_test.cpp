@@ -60,12 +60,14 @@ TEST_F(PolarDetailFormTest, PagesShowTheOptionsOfTovrPar) {
     EXPECT_TRUE(f.SortByCode->isChecked());
     EXPECT_TRUE(f.ViaTransformation->isChecked()); // default "JA"
     EXPECT_FALSE(f.WeightScale->isChecked());      // default "NEJ"
+    EXPECT_TRUE(f.resEdit->text().endsWith(QStringLiteral("DEMO.RES"))) << f.resEdit->text().toStdString();
+    EXPECT_FALSE(f.StartButton->isEnabled()); // no observation file yet
 
     // Chosen options go back to tovr.par as their stored texts.
     f.ScaleChoice->button(2)->setChecked(true);
     f.ListingType->setCurrentText(QStringLiteral("7"));
     f.EarthCurvature->setChecked(false);
-    f.SaveSettings();
+    f.CloseButton->click(); // "&Luk" saves the options
     EXPECT_EQ(suite().tovrPar[43].value, QStringLiteral("4"));
     EXPECT_EQ(suite().tovrPar[8].value, QStringLiteral("7"));
     EXPECT_EQ(suite().tovrPar[170].value, QStringLiteral("NEJ"));
