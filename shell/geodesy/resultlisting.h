@@ -21,6 +21,8 @@ class ResultListing {
 
     void Start(bool continued);
     bool started() const { return started_; }
+    // The listing is written elsewhere (appended to a file): it is no longer started.
+    void Stop() { started_ = false; }
     // Starts a new page first when headers are on and newPage is set or the page is full.
     void Line(const QString& text, bool newPage, int pageLength);
     void Line(const QString& text) { Line(text, false, pageLength_); }
@@ -32,6 +34,10 @@ class ResultListing {
     int pageLength() const { return pageLength_; }
     int width() const { return width_; }
     QString pageHeaders() const { return headers_; }
+    int page() const { return page_; }
+    int listType() const { return listType_; }
+    // The count of lines on the current page, which decides the next automatic page break.
+    void SetLineCounter(int n) { lineCounter_ = n; }
 
     QString FormatCoord12(double v) const;
     QString FormatHeight12(double v) const;
