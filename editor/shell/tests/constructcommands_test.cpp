@@ -64,20 +64,7 @@ class ConstructCommands : public test::MainWindowFixture {
         form->plotpunkter(0);
     }
     punkttype* add(const char* number, int digit, double x, double y, double z = undefReal) {
-        DrawingState& d = drawing();
-        d.curPktnr = QString::fromLatin1(number);
-        d.curPkode = MakePktnr(QStringLiteral("6000"), QChar(u'0' + digit), u'0');
-        d.curX = x;
-        d.curY = y;
-        d.curZ = z;
-        d.curGrp = 0;
-        punkttype* after = d.pointTail;
-        punkttype* p = newPoint(d, after);
-        p->gkod = digit;
-        p->vis = p->scaleOK = true;
-        if (p->codeTableIdx >= 0 && p->codeTableIdx < codeTableRows)
-            suite().codeTable[std::size_t(p->codeTableIdx)].snapActive = 1;
-        return p;
+        return addPoint(number, "6000", digit, x, y, z, 0, true);
     }
     void redraw() {
         form->plotpunkter(0);

@@ -6,7 +6,11 @@
 #include "editor/shell/tests/answeringservices.h"
 #include "editor/shell/tests/demoproject.h"
 
+#include "common/data/codes.h"
+#include "common/data/suitestate.h"
+
 #include "editor/procedures/commandservices.h"
+#include "editor/procedures/creation.h"
 #include "editor/procedures/drawingservices.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
@@ -93,6 +97,27 @@ class MainWindowFixture : public ::testing::Test {
     }
     void click(double x, double y, Qt::MouseButton button = Qt::LeftButton) {
         clickPixel(worldToScreen(drawing(), x, y), button);
+    }
+
+    // A shown point of code base + digit at (x, y, z) in group; with snapping, its code takes
+    // part in the snapping.
+    static punkttype* addPoint(const char* number, const char* base, int digit, double x, double y,
+                               double z = undefReal, int group = 0, bool snapping = false) {
+        DrawingState& d = drawing();
+        d.curPktnr = QString::fromLatin1(number);
+        d.curPkode = MakePktnr(QString::fromLatin1(base), QChar(u'0' + digit), u'0');
+        d.curX = x;
+        d.curY = y;
+        d.curZ = z;
+        d.curGrp = group;
+        punkttype* after = d.pointTail;
+        punkttype* p = newPoint(d, after);
+        p->gkod = digit;
+        p->vis = p->scaleOK = true;
+        if (snapping && p->codeTableIdx >= 0 && p->codeTableIdx < codeTableRows)
+            suite().codeTable[std::size_t(p->codeTableIdx)].snapActive = 1;
+        d.curGrp = 0;
+        return p;
     }
 
     // The entry of that caption (without "&") anywhere in the menus.

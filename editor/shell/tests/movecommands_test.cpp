@@ -51,22 +51,8 @@ class MoveCommands : public test::MainWindowFixture {
     }
     punkttype* add(const char* number, const char* base, int digit, double x, double y, double z = undefReal,
                    int group = 0) {
-        DrawingState& d = drawing();
-        d.curPktnr = QString::fromLatin1(number);
-        d.curPkode = MakePktnr(QString::fromLatin1(base), QChar(u'0' + digit), u'0');
-        d.curX = x;
-        d.curY = y;
-        d.curZ = z;
-        d.curGrp = group;
-        punkttype* after = d.pointTail;
-        punkttype* p = newPoint(d, after);
-        p->gkod = digit;
-        p->vis = p->scaleOK = true;
         // Every code of these drawings takes part in the snapping.
-        if (p->codeTableIdx >= 0 && p->codeTableIdx < codeTableRows)
-            suite().codeTable[std::size_t(p->codeTableIdx)].snapActive = 1;
-        d.curGrp = 0;
-        return p;
+        return addPoint(number, base, digit, x, y, z, group, true);
     }
     txt_type* text(const char* content, double x, double y, double rot = 0, int group = 0) {
         DrawingState& d = drawing();

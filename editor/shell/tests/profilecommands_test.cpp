@@ -40,17 +40,7 @@ class ProfileCommands : public test::MainWindowFixture {
         presenter.clear();
     }
     punkttype* add(const char* number, int digit, double x, double y, double z) {
-        DrawingState& d = drawing();
-        d.curPktnr = QString::fromLatin1(number);
-        d.curPkode = MakePktnr(QStringLiteral("700"), QChar(u'0' + digit), u'0');
-        d.curX = x;
-        d.curY = y;
-        d.curZ = z;
-        punkttype* after = d.pointTail;
-        punkttype* p = newPoint(d, after);
-        p->gkod = digit;
-        p->vis = p->scaleOK = true;
-        return p;
+        return addPoint(number, "700", digit, x, y, z);
     }
     QAction* entry(const QString& text) {
         for (QAction* top : form->menuBar()->actions())

@@ -62,16 +62,7 @@ class SelectCommands : public test::MainWindowFixture {
         presenter.clear();
     }
     punkttype* add(const char* number, const char* base, int digit, double x, double y) {
-        DrawingState& d = drawing();
-        d.curPktnr = QString::fromLatin1(number);
-        d.curPkode = MakePktnr(QString::fromLatin1(base), QChar(u'0' + digit), u'0');
-        d.curX = x;
-        d.curY = y;
-        punkttype* after = d.pointTail;
-        punkttype* p = newPoint(d, after);
-        p->gkod = digit;
-        p->vis = p->scaleOK = true;
-        return p;
+        return addPoint(number, base, digit, x, y);
     }
     QStringList messages() const {
         QStringList out;

@@ -53,17 +53,7 @@ class SelectionEditing : public test::MainWindowFixture {
         presenter.clear();
     }
     punkttype* add(const char* number, const char* base, int digit, double x, double y, double z = undefReal) {
-        DrawingState& d = drawing();
-        d.curPktnr = QString::fromLatin1(number);
-        d.curPkode = MakePktnr(QString::fromLatin1(base), QChar(u'0' + digit), u'0');
-        d.curX = x;
-        d.curY = y;
-        d.curZ = z;
-        punkttype* after = d.pointTail;
-        punkttype* p = newPoint(d, after);
-        p->gkod = digit;
-        p->vis = p->scaleOK = true;
-        return p;
+        return addPoint(number, base, digit, x, y, z);
     }
     void redraw() {
         form->plotpunkter(0);
