@@ -25,12 +25,8 @@ namespace kvp {
 
 TBufferFrm1::TBufferFrm1(ConstructionHost& host, QWidget* parent) : QDialog(parent), m_host(host) {
     setWindowTitle(QStringLiteral("Buffer"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox3 = new QComboBox(this);
-    for (QComboBox* b : {ComboBox1, ComboBox3}) {
-        b->setEditable(true);
-        b->setMinimumWidth(120);
-    }
+    ComboBox1 = codeBox(this);
+    ComboBox3 = codeBox(this);
     Edit1 = new QLineEdit(QStringLiteral("1.00"), this);
     Edit2 = new QLineEdit(QStringLiteral("0.1"), this);
     Edit2->hide();
@@ -80,14 +76,8 @@ void TBufferFrm1::showEvent(QShowEvent* event) {
 }
 
 void TBufferFrm1::FormShow() {
-    const QStringList used = usedCodeChoices();
-    const QString keep = ComboBox1->currentText();
-    ComboBox1->clear();
-    ComboBox1->addItems(used);
-    ComboBox1->setCurrentText(keep.isEmpty() && !used.isEmpty() ? used.front() : keep);
-    ComboBox3->clear();
-    ComboBox3->addItems(codeTableChoices());
-    ComboBox3->setCurrentText(m_host.baseCode());
+    refillCodeBox(ComboBox1, usedCodeChoices());
+    fillNewCodeBox(ComboBox3, m_host.baseCode());
 }
 
 void TBufferFrm1::OKButtonClick() {

@@ -38,14 +38,27 @@ QStringList codeTableChoices() {
     return codes;
 }
 
-namespace {
-
 QComboBox* codeBox(QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setEditable(true);
     box->setMinimumWidth(120);
     return box;
 }
+
+void refillCodeBox(QComboBox* box, const QStringList& choices) {
+    const QString keep = box->currentText();
+    box->clear();
+    box->addItems(choices);
+    box->setCurrentText(keep.isEmpty() && !choices.isEmpty() ? choices.front() : keep);
+}
+
+void fillNewCodeBox(QComboBox* box, const QString& activeCode) {
+    box->clear();
+    box->addItems(codeTableChoices());
+    box->setCurrentText(activeCode);
+}
+
+namespace {
 
 QToolButton* pickButton(QWidget* parent) {
     auto* b = new QToolButton(parent);
@@ -130,15 +143,9 @@ void TPolygonFrm1::showEvent(QShowEvent* event) {
 
 void TPolygonFrm1::FormShow() {
     const QStringList used = usedCodeChoices();
-    for (QComboBox* box : {ComboBox1, ComboBox2}) {
-        const QString keep = box->currentText();
-        box->clear();
-        box->addItems(used);
-        box->setCurrentText(keep.isEmpty() && !used.isEmpty() ? used.front() : keep);
-    }
-    ComboBox3->clear();
-    ComboBox3->addItems(codeTableChoices());
-    ComboBox3->setCurrentText(m_host.baseCode());
+    for (QComboBox* box : {ComboBox1, ComboBox2})
+        refillCodeBox(box, used);
+    fillNewCodeBox(ComboBox3, m_host.baseCode());
     enableBoxes();
 }
 

@@ -19,6 +19,12 @@ class ConstructionHost;
 // code table: the lists of the code boxes of the polygon windows.
 QStringList usedCodeChoices();
 QStringList codeTableChoices();
+// An editable code box of the polygon windows.
+QComboBox* codeBox(QWidget* parent);
+// Refills a code box with choices; its code stays, and an empty box takes the first choice.
+void refillCodeBox(QComboBox* box, const QStringList& choices);
+// Fills the box of the new objects' code with the code table, showing the active code.
+void fillNewCodeBox(QComboBox* box, const QString& activeCode);
 
 class TPolygonFrm1 : public QDialog {
   public:

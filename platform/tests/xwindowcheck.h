@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
+
 namespace kvp::test {
 
 // Runs a tool on the display and gives its standard output; the events of this program are
@@ -81,6 +83,22 @@ inline int darkPixels(const QImage& shot, const QRect& r, int below) {
         for (int x = std::max(0, r.left()); x <= r.right() && x < shot.width(); ++x)
             if (QColor(shot.pixel(x, y)).lightness() < below) ++dark;
     return dark;
+}
+
+// Shows the window and expects its title on the server and dark text in its shot (written to
+// file) for every text control that `checked` takes (all when it is empty); gives the shot.
+inline QImage expectCaptionAndTexts(QWidget* w, const QString& title, const QString& file,
+                                    const std::function<bool(const QWidget*)>& checked = {}) {
+    showAndWait(w);
+    EXPECT_EQ(xName(w), title);
+    const QImage shot = xShot(w, file);
+    EXPECT_FALSE(shot.isNull());
+    for (QWidget* c : textControls(w)) {
+        if (checked && !checked(c)) continue;
+        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+        EXPECT_GT(darkPixels(shot, r, 160), 3) << title.toStdString() << ": " << c->metaObject()->className();
+    }
+    return shot;
 }
 
 // The parent's side: starts Xvfb and runs this program's tests matching filter in a child

@@ -3,15 +3,13 @@
 #include "platform/testmain/appenvironment.h"
 
 #include "editor/procedures/tests/commandfake.h"
+#include "editor/render/tests/rastertools.h"
 #include "editor/render/bitmapprint.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace kvp::test {
@@ -19,15 +17,6 @@ namespace {
 
 testing::Environment* const guiEnvironment =
     testing::AddGlobalTestEnvironment(new AppEnvironment<QGuiApplication>);
-
-QJsonObject gdalinfo(const QString& file) {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("gdalinfo"));
-    if (tool.isEmpty()) return {};
-    QProcess p;
-    p.start(tool, {QStringLiteral("-json"), file});
-    p.waitForFinished();
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
 
 class BitmapPrint : public CommandTest {
   protected:

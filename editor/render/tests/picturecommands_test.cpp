@@ -3,6 +3,7 @@
 #include "platform/testmain/appenvironment.h"
 
 #include "editor/procedures/tests/commandfake.h"
+#include "editor/render/tests/rastertools.h"
 #include "editor/render/picturecommands.h"
 
 #include <QGuiApplication>
@@ -18,16 +19,6 @@ namespace {
 
 testing::Environment* const guiEnvironment =
     testing::AddGlobalTestEnvironment(new AppEnvironment<QGuiApplication>);
-
-// gdalinfo's geotransform and driver of a raster, or an empty object without gdalinfo.
-QJsonObject gdalinfo(const QString& file) {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("gdalinfo"));
-    if (tool.isEmpty()) return {};
-    QProcess p;
-    p.start(tool, {QStringLiteral("-json"), file});
-    p.waitForFinished();
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
 
 QString identifyFormat(const QString& file) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("identify"));

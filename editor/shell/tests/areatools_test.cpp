@@ -4,6 +4,7 @@
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/tests/answeringservices.h"
 #include "editor/shell/tests/demoproject.h"
+#include "editor/shell/tests/mainwindowfixture.h"
 #include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/codes.h"
@@ -41,34 +42,16 @@ namespace {
 using test::Answers;
 using Corners = std::initializer_list<std::pair<double, double>>;
 
-class AreaTools : public ::testing::Test {
+class AreaTools : public test::MainWindowFixture {
   protected:
-    void SetUp() override {
-        loadProject(copyDemo(project));
-        form = std::make_unique<TMavMainForm>();
-        form->resize(900, 700);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->kvpplot(QString());
-        form->mavKeys.autoAccept = true;
-        DrawingState& d = drawing();
+    test::MainWindowSetup windowSetup() const override { return {.autoAccept = true, .answeringServices = true}; }
+    void prepare(DrawingState& d) override {
         d.snapToPoints = true;
         d.snapToLines = false;
         currentView(d) = view_type{-50, -50, 50, 50, 0};
-        services = std::make_unique<ScopedDrawingServices>(
-            DrawingServices{form.get(), form.get(), form.get(), &answers});
-        commands = std::make_unique<ScopedCommandServices>(answers);
         for (punkttype* p = d.pointHead; p; p = p->next)
             p->selected = false;
         d.selCount = 0;
-    }
-    void TearDown() override {
-        form->machine.InfoState();
-        drawing().drawingChanged = false;
-        commands.reset();
-        services.reset();
-        form->close();
-        form.reset();
     }
     // An object of code 8100 through the corners, the last with endDigit, inner ones with
     // innerDigit; shown, and selected when asked. Gives its first point.
@@ -97,9 +80,6 @@ class AreaTools : public ::testing::Test {
         }
         return first;
     }
-    void click(double x, double y) {
-        QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(drawing(), x, y));
-    }
     QAction* entry(const QString& menu, const QString& sub, const QString& text) {
         for (QAction* top : form->menuBar()->actions())
             if (top->menu() && top->text() == menu)
@@ -127,11 +107,6 @@ class AreaTools : public ::testing::Test {
         return v;
     }
 
-    QTemporaryDir project;
-    Answers answers;
-    std::unique_ptr<ScopedDrawingServices> services;
-    std::unique_ptr<ScopedCommandServices> commands;
-    std::unique_ptr<TMavMainForm> form;
     int number = 0;
 };
 

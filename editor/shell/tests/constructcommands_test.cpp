@@ -3,6 +3,7 @@
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/tests/answeringservices.h"
 #include "editor/shell/tests/demoproject.h"
+#include "editor/shell/tests/mainwindowfixture.h"
 #include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/codes.h"
@@ -52,55 +53,22 @@ namespace {
 
 using test::Answers;
 
-class ConstructCommands : public ::testing::Test {
+class ConstructCommands : public test::MainWindowFixture {
   protected:
-    void SetUp() override {
-        loadProject(copyDemo(project));
-        form = std::make_unique<TMavMainForm>();
-        form->resize(900, 700);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->kvpplot(QString());
-        form->mavKeys.autoAccept = true;
-        DrawingState& d = drawing();
+    test::MainWindowSetup windowSetup() const override { return {.autoAccept = true, .scriptedMessages = true, .answeringServices = true}; }
+    void prepare(DrawingState& d) override {
         d.snapToPoints = true;
         d.snapToLines = false;
         d.activeHeight = undefReal;
         currentView(d) = view_type{-50, -50, 50, 50, 0};
         form->plotpunkter(0);
-        services = std::make_unique<ScopedDrawingServices>(DrawingServices{form.get(), form.get(), form.get(), &answers});
-        commands = std::make_unique<ScopedCommandServices>(answers);
-    }
-    void TearDown() override {
-        form->machine.InfoState();
-        drawing().drawingChanged = false;
-        commands.reset();
-        services.reset();
-        form->close();
-        form.reset();
     }
     punkttype* add(const char* number, int digit, double x, double y, double z = undefReal) {
-        DrawingState& d = drawing();
-        d.curPktnr = QString::fromLatin1(number);
-        d.curPkode = MakePktnr(QStringLiteral("6000"), QChar(u'0' + digit), u'0');
-        d.curX = x;
-        d.curY = y;
-        d.curZ = z;
-        d.curGrp = 0;
-        punkttype* after = d.pointTail;
-        punkttype* p = newPoint(d, after);
-        p->gkod = digit;
-        p->vis = p->scaleOK = true;
-        if (p->codeTableIdx >= 0 && p->codeTableIdx < codeTableRows)
-            suite().codeTable[std::size_t(p->codeTableIdx)].snapActive = 1;
-        return p;
+        return addPoint(number, "6000", digit, x, y, z, 0, true);
     }
     void redraw() {
         form->plotpunkter(0);
         drawing().drawingChanged = false;
-    }
-    void click(double x, double y, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(form->Image1, button, Qt::NoModifier, worldToScreen(drawing(), x, y));
     }
     std::vector<const punkttype*> points() const {
         std::vector<const punkttype*> out;
@@ -113,20 +81,6 @@ class ConstructCommands : public ::testing::Test {
         p->selected = true;
         ++drawing().selCount;
     }
-    // The entry of that caption (without "&") anywhere in the menus.
-    QAction* menuEntry(const QString& text) const {
-        std::function<QAction*(const QList<QAction*>&)> find = [&](const QList<QAction*>& actions) -> QAction* {
-            for (QAction* a : actions) {
-                if (a->menu()) {
-                    if (QAction* hit = find(a->menu()->actions())) return hit;
-                } else if (QString(a->text()).remove(QLatin1Char('&')) == text) {
-                    return a;
-                }
-            }
-            return nullptr;
-        };
-        return find(form->menuBar()->actions());
-    }
     std::vector<const txt_type*> texts() const {
         std::vector<const txt_type*> out;
         for (const txt_type* t = drawing().textHead; t; t = t->next)
@@ -134,13 +88,6 @@ class ConstructCommands : public ::testing::Test {
         return out;
     }
 
-    QTemporaryDir project;
-    Answers answers;
-    std::unique_ptr<ScopedDrawingServices> services;
-    std::unique_ptr<ScopedCommandServices> commands;
-    platform::ScriptedPresenter presenter;
-    platform::ScopedPresenter scoped{presenter};
-    std::unique_ptr<TMavMainForm> form;
 };
 
 TEST_F(ConstructCommands, CircleCentreOfThreePicksOnARadiusFiveCircleIsAddedAndTheCommandStartsOver) {

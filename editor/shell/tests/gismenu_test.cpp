@@ -3,6 +3,7 @@
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/tests/answeringservices.h"
 #include "editor/shell/tests/demoproject.h"
+#include "editor/shell/tests/mainwindowfixture.h"
 #include "editor/shell/tests/mavtestapp.h"
 
 #include "editor/procedures/commandservices.h"
@@ -32,27 +33,12 @@ testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::M
 namespace kvp {
 namespace {
 
-class GisMenu : public ::testing::Test {
+class GisMenu : public test::MainWindowFixture {
   protected:
-    void SetUp() override {
-        loadProject(copyDemo(project));
-        form = std::make_unique<TMavMainForm>();
-        form->resize(900, 700);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->kvpplot(QString());
-        currentView(drawing()) = view_type{-50, -50, 50, 50, 0};
+    test::MainWindowSetup windowSetup() const override { return {.answeringServices = true}; }
+    void prepare(DrawingState& d) override {
+        currentView(d) = view_type{-50, -50, 50, 50, 0};
         form->plotpunkter(0);
-        services = std::make_unique<ScopedDrawingServices>(DrawingServices{form.get(), form.get(), form.get(), &answers});
-        commands = std::make_unique<ScopedCommandServices>(answers);
-    }
-    void TearDown() override {
-        form->machine.InfoState();
-        drawing().drawingChanged = false;
-        commands.reset();
-        services.reset();
-        form->close();
-        form.reset();
     }
     QAction* menuEntry(const QString& path) const {
         const QStringList parts = path.split(QLatin1Char('>'));
@@ -67,11 +53,6 @@ class GisMenu : public ::testing::Test {
         }
         return hit;
     }
-    test::Answers answers;
-    std::unique_ptr<TMavMainForm> form;
-    std::unique_ptr<ScopedDrawingServices> services;
-    std::unique_ptr<ScopedCommandServices> commands;
-    QTemporaryDir project;
 };
 
 TEST_F(GisMenu, ExportNeedsASelectionAndTheImportWindowTakesItsAreaFromTwoClicks) {

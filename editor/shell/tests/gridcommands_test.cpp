@@ -2,6 +2,7 @@
 // and closed from the menu, the selection handed to a recording stand-in of the viewer.
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/tests/demoproject.h"
+#include "editor/shell/tests/mainwindowfixture.h"
 #include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/projectfolder.h"
@@ -53,23 +54,15 @@ class RecordingViewer final : public ViewerLauncher {
     }
 };
 
-class GridCommands : public ::testing::Test {
+class GridCommands : public test::MainWindowFixture {
   protected:
-    void SetUp() override {
-        loadProject(copyDemo(project));
-        form = std::make_unique<TMavMainForm>();
-        form->resize(900, 700);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->kvpplot(QString());
+    test::MainWindowSetup windowSetup() const override { return {.scriptedMessages = true}; }
+    void prepare(DrawingState&) override {
         presenter.clear();
         previous = setViewerLauncher(&viewer);
     }
-    void TearDown() override {
+    void cleanUp() override {
         setViewerLauncher(previous);
-        drawing().drawingChanged = false;
-        form->close();
-        form.reset();
     }
     QAction* entry(const QString& text) const {
         for (QAction* a : form->findChildren<QAction*>())
@@ -82,10 +75,6 @@ class GridCommands : public ::testing::Test {
         return 0;
     }
 
-    QTemporaryDir project;
-    platform::ScriptedPresenter presenter;
-    platform::ScopedPresenter scoped{presenter};
-    std::unique_ptr<TMavMainForm> form;
     RecordingViewer viewer;
     ViewerLauncher* previous = nullptr;
 };

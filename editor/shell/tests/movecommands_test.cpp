@@ -2,6 +2,7 @@
 // clicks on the map, the drawing saved and read back.
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/tests/demoproject.h"
+#include "editor/shell/tests/mainwindowfixture.h"
 #include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/codes.h"
@@ -36,46 +37,22 @@ testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::M
 namespace kvp {
 namespace {
 
-class MoveCommands : public ::testing::Test {
+class MoveCommands : public test::MainWindowFixture {
   protected:
-    void SetUp() override {
-        loadProject(copyDemo(project));
-        form = std::make_unique<TMavMainForm>();
-        form->resize(900, 700);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->kvpplot(QString());
-        form->mavKeys.autoAccept = true; // every candidate is taken without the dialog
-        DrawingState& d = drawing();
+    test::MainWindowSetup windowSetup() const override { return {.autoAccept = true, .scriptedMessages = true}; }
+    void prepare(DrawingState& d) override {
         d.noTextConfirm = true;
         d.snapToPoints = d.snapToLines = false; // targets are where the clicks are
         currentView(d) = view_type{0, 0, 100, 100, 0};
         presenter.clear();
     }
-    void TearDown() override {
-        drawing().drawingChanged = false;
+    void cleanUp() override {
         if (form->VisObjF) form->VisObjF->close();
-        form->close();
-        form.reset();
     }
     punkttype* add(const char* number, const char* base, int digit, double x, double y, double z = undefReal,
                    int group = 0) {
-        DrawingState& d = drawing();
-        d.curPktnr = QString::fromLatin1(number);
-        d.curPkode = MakePktnr(QString::fromLatin1(base), QChar(u'0' + digit), u'0');
-        d.curX = x;
-        d.curY = y;
-        d.curZ = z;
-        d.curGrp = group;
-        punkttype* after = d.pointTail;
-        punkttype* p = newPoint(d, after);
-        p->gkod = digit;
-        p->vis = p->scaleOK = true;
         // Every code of these drawings takes part in the snapping.
-        if (p->codeTableIdx >= 0 && p->codeTableIdx < codeTableRows)
-            suite().codeTable[std::size_t(p->codeTableIdx)].snapActive = 1;
-        d.curGrp = 0;
-        return p;
+        return addPoint(number, base, digit, x, y, z, group, true);
     }
     txt_type* text(const char* content, double x, double y, double rot = 0, int group = 0) {
         DrawingState& d = drawing();
@@ -92,9 +69,6 @@ class MoveCommands : public ::testing::Test {
     void redraw() {
         form->plotpunkter(0);
         drawing().drawingChanged = false;
-    }
-    void click(double x, double y, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(form->Image1, button, Qt::NoModifier, worldToScreen(drawing(), x, y));
     }
     // The drawing saved as a catalogue and read into a fresh drawing.
     struct Saved {
@@ -128,10 +102,6 @@ class MoveCommands : public ::testing::Test {
         return out;
     }
 
-    QTemporaryDir project;
-    platform::ScriptedPresenter presenter;
-    platform::ScopedPresenter scoped{presenter};
-    std::unique_ptr<TMavMainForm> form;
 };
 
 class AreaEndMove : public MoveCommands, public ::testing::WithParamInterface<bool> {};

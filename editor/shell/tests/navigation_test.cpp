@@ -4,6 +4,7 @@
 // and the status bar (read-out kinds, scale line, hint). The pixel read-out is compared with
 // ImageMagick on a screenshot.
 #include "editor/shell/app/mavmainform.h"
+#include "editor/shell/tests/mainwindowfixture.h"
 #include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/suitestate.h"
@@ -41,22 +42,9 @@ testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::M
 namespace kvp {
 namespace {
 
-class Navigation : public ::testing::Test {
+class Navigation : public test::MainWindowFixture {
   protected:
-    void SetUp() override {
-        loadProject(demoFolder);
-        form = std::make_unique<TMavMainForm>();
-        form->renderer.settings = RenderSettings::fromMav(suite().mav);
-        form->resize(1000, 700);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->kvpplot(demoFolder + QStringLiteral("/demo.pkt"));
-        ASSERT_EQ(form->machine.State, 100);
-    }
-    void TearDown() override {
-        drawing().drawingChanged = false;
-        form.reset();
-    }
+    test::MainWindowSetup windowSetup() const override { return {.demoDrawing = true, .size = {1000, 700}, .scriptedMessages = true}; }
 
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -84,9 +72,6 @@ class Navigation : public ::testing::Test {
     static view_type window() { return currentView(drawing()); }
     static double width() { return window().xmax - window().xmin; }
 
-    platform::ScriptedPresenter presenter;
-    platform::ScopedPresenter scoped{presenter};
-    std::unique_ptr<TMavMainForm> form;
 };
 
 TEST_F(Navigation, PageKeysZoomByTwoAboutThePointerAndTheWheelAboutTheCentre) {

@@ -4,6 +4,7 @@
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/tests/answeringservices.h"
 #include "editor/shell/tests/demoproject.h"
+#include "editor/shell/tests/mainwindowfixture.h"
 #include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/codes.h"
@@ -42,30 +43,13 @@ namespace {
 
 using test::Answers;
 
-class PolygonCommands : public ::testing::Test {
+class PolygonCommands : public test::MainWindowFixture {
   protected:
-    void SetUp() override {
-        loadProject(copyDemo(project));
-        form = std::make_unique<TMavMainForm>();
-        form->resize(900, 700);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->kvpplot(QString());
-        form->mavKeys.autoAccept = true;
-        DrawingState& d = drawing();
+    test::MainWindowSetup windowSetup() const override { return {.autoAccept = true, .answeringServices = true}; }
+    void prepare(DrawingState& d) override {
         d.snapToPoints = true;
         d.snapToLines = false;
         currentView(d) = view_type{-50, -50, 50, 50, 0};
-        services = std::make_unique<ScopedDrawingServices>(DrawingServices{form.get(), form.get(), form.get(), &answers});
-        commands = std::make_unique<ScopedCommandServices>(answers);
-    }
-    void TearDown() override {
-        form->machine.InfoState();
-        drawing().drawingChanged = false;
-        commands.reset();
-        services.reset();
-        form->close();
-        form.reset();
     }
     // A closed ring of code `code` (its first point repeated with digit 8), shown.
     void ring(const char* code, std::initializer_list<std::pair<double, double>> corners) {
@@ -86,9 +70,6 @@ class PolygonCommands : public ::testing::Test {
                 suite().codeTable[std::size_t(p->codeTableIdx)].snapActive = 1;
         }
     }
-    void click(double x, double y) {
-        QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(drawing(), x, y));
-    }
     QAction* entry(const QString& menu, const QString& text) {
         for (QAction* top : form->menuBar()->actions())
             if (top->menu())
@@ -105,11 +86,6 @@ class PolygonCommands : public ::testing::Test {
         return s;
     }
 
-    QTemporaryDir project;
-    Answers answers;
-    std::unique_ptr<ScopedDrawingServices> services;
-    std::unique_ptr<ScopedCommandServices> commands;
-    std::unique_ptr<TMavMainForm> form;
     int number = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/tests/answeringservices.h"
 #include "editor/shell/tests/demoproject.h"
+#include "editor/shell/tests/mainwindowfixture.h"
 #include "editor/shell/tests/mavtestapp.h"
 
 #include "editor/procedures/viewtransform.h"
@@ -26,32 +27,13 @@ namespace {
 
 using test::Answers;
 
-class PrintCommands : public ::testing::Test {
+class PrintCommands : public test::MainWindowFixture {
   protected:
-    void SetUp() override {
-        loadProject(copyDemo(project));
-        form = std::make_unique<TMavMainForm>();
-        form->resize(900, 700);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->kvpplot(QString());
-        DrawingState& d = drawing();
+    test::MainWindowSetup windowSetup() const override { return {.answeringServices = true}; }
+    void prepare(DrawingState& d) override {
         d.snapToPoints = d.snapToLines = false;
         currentView(d) = view_type{0, 0, 400, 400, 0};
         form->plotpunkter(0);
-        services = std::make_unique<ScopedDrawingServices>(DrawingServices{form.get(), form.get(), form.get(), &answers});
-        commands = std::make_unique<ScopedCommandServices>(answers);
-    }
-    void TearDown() override {
-        form->machine.InfoState();
-        drawing().drawingChanged = false;
-        commands.reset();
-        services.reset();
-        form->close();
-        form.reset();
-    }
-    void click(double x, double y) {
-        QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(drawing(), x, y));
     }
     QAction* fileEntry(const QString& text) const {
         for (QAction* top : form->menuBar()->actions())
@@ -61,11 +43,6 @@ class PrintCommands : public ::testing::Test {
         return nullptr;
     }
 
-    QTemporaryDir project;
-    Answers answers;
-    std::unique_ptr<TMavMainForm> form;
-    std::unique_ptr<ScopedDrawingServices> services;
-    std::unique_ptr<ScopedCommandServices> commands;
 };
 
 TEST_F(PrintCommands, AreaPickedMovedAndFurniturePlaced) {

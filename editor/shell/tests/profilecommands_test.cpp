@@ -3,6 +3,7 @@
 // (objekt)" refuses without a selection and otherwise adds the profile drawing.
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/tests/demoproject.h"
+#include "editor/shell/tests/mainwindowfixture.h"
 #include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/codes.h"
@@ -30,38 +31,16 @@ testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::M
 namespace kvp {
 namespace {
 
-class ProfileCommands : public ::testing::Test {
+class ProfileCommands : public test::MainWindowFixture {
   protected:
-    void SetUp() override {
-        loadProject(copyDemo(project));
-        form = std::make_unique<TMavMainForm>();
-        form->resize(900, 700);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->kvpplot(QString());
-        form->mavKeys.autoAccept = true;
-        DrawingState& d = drawing();
+    test::MainWindowSetup windowSetup() const override { return {.autoAccept = true, .scriptedMessages = true}; }
+    void prepare(DrawingState& d) override {
         d.snapToPoints = d.snapToLines = false;
         currentView(d) = view_type{0, 0, 100, 100, 0};
         presenter.clear();
     }
-    void TearDown() override {
-        drawing().drawingChanged = false;
-        form->close();
-        form.reset();
-    }
     punkttype* add(const char* number, int digit, double x, double y, double z) {
-        DrawingState& d = drawing();
-        d.curPktnr = QString::fromLatin1(number);
-        d.curPkode = MakePktnr(QStringLiteral("700"), QChar(u'0' + digit), u'0');
-        d.curX = x;
-        d.curY = y;
-        d.curZ = z;
-        punkttype* after = d.pointTail;
-        punkttype* p = newPoint(d, after);
-        p->gkod = digit;
-        p->vis = p->scaleOK = true;
-        return p;
+        return addPoint(number, "700", digit, x, y, z);
     }
     QAction* entry(const QString& text) {
         for (QAction* top : form->menuBar()->actions())
@@ -73,10 +52,6 @@ class ProfileCommands : public ::testing::Test {
         return nullptr;
     }
 
-    QTemporaryDir project;
-    platform::ScriptedPresenter presenter;
-    platform::ScopedPresenter scoped{presenter};
-    std::unique_ptr<TMavMainForm> form;
 };
 
 TEST_F(ProfileCommands, LineProfileOfTheClickedLineOverTheTerrain) {

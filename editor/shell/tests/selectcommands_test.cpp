@@ -4,6 +4,7 @@
 // the drawing is replaced or undone.
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/tests/demoproject.h"
+#include "editor/shell/tests/mainwindowfixture.h"
 #include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/codes.h"
@@ -40,17 +41,10 @@ testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::M
 namespace kvp {
 namespace {
 
-class SelectCommands : public ::testing::Test {
+class SelectCommands : public test::MainWindowFixture {
   protected:
-    void SetUp() override {
-        loadProject(copyDemo(project));
-        form = std::make_unique<TMavMainForm>();
-        form->resize(900, 700);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->kvpplot(QString());
-        form->mavKeys.autoAccept = true; // every candidate is taken without the dialog
-        DrawingState& d = drawing();
+    test::MainWindowSetup windowSetup() const override { return {.autoAccept = true, .scriptedMessages = true}; }
+    void prepare(DrawingState& d) override {
         // A line of three points, a lone point and a text in a 100 x 100 m window.
         add("1", "900", 1, 20, 50);
         add("2", "900", 1, 50, 50);
@@ -67,25 +61,8 @@ class SelectCommands : public ::testing::Test {
         d.drawingChanged = false;
         presenter.clear();
     }
-    void TearDown() override {
-        drawing().drawingChanged = false;
-        form->close();
-        form.reset();
-    }
     punkttype* add(const char* number, const char* base, int digit, double x, double y) {
-        DrawingState& d = drawing();
-        d.curPktnr = QString::fromLatin1(number);
-        d.curPkode = MakePktnr(QString::fromLatin1(base), QChar(u'0' + digit), u'0');
-        d.curX = x;
-        d.curY = y;
-        punkttype* after = d.pointTail;
-        punkttype* p = newPoint(d, after);
-        p->gkod = digit;
-        p->vis = p->scaleOK = true;
-        return p;
-    }
-    void click(double x, double y, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(form->Image1, button, Qt::NoModifier, worldToScreen(drawing(), x, y));
+        return addPoint(number, base, digit, x, y);
     }
     QStringList messages() const {
         QStringList out;
@@ -108,11 +85,6 @@ class SelectCommands : public ::testing::Test {
             if (p->selected) out << p->pktnr;
         return out;
     }
-
-    QTemporaryDir project;
-    platform::ScriptedPresenter presenter;
-    platform::ScopedPresenter scoped{presenter};
-    std::unique_ptr<TMavMainForm> form;
 };
 
 TEST_F(SelectCommands, VaelgObjektSelectsTheObjectUnderTheClickOrSaysNothingIsThere) {

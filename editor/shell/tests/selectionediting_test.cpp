@@ -3,6 +3,7 @@
 // and read back, and the undo copy each change takes.
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/tests/demoproject.h"
+#include "editor/shell/tests/mainwindowfixture.h"
 #include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/codes.h"
@@ -41,47 +42,23 @@ testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::M
 namespace kvp {
 namespace {
 
-class SelectionEditing : public ::testing::Test {
+class SelectionEditing : public test::MainWindowFixture {
   protected:
-    void SetUp() override {
-        loadProject(copyDemo(project));
-        form = std::make_unique<TMavMainForm>();
-        form->resize(900, 700);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->kvpplot(QString());
-        form->mavKeys.autoAccept = true;
-        DrawingState& d = drawing();
+    test::MainWindowSetup windowSetup() const override { return {.autoAccept = true, .scriptedMessages = true}; }
+    void prepare(DrawingState& d) override {
         d.noTextConfirm = true;
         d.snapToPoints = d.snapToLines = false;
         d.undoEnabled = true;
         currentView(d) = view_type{0, 0, 100, 100, 0};
         presenter.clear();
     }
-    void TearDown() override {
-        drawing().drawingChanged = false;
-        form->close();
-        form.reset();
-    }
     punkttype* add(const char* number, const char* base, int digit, double x, double y, double z = undefReal) {
-        DrawingState& d = drawing();
-        d.curPktnr = QString::fromLatin1(number);
-        d.curPkode = MakePktnr(QString::fromLatin1(base), QChar(u'0' + digit), u'0');
-        d.curX = x;
-        d.curY = y;
-        d.curZ = z;
-        punkttype* after = d.pointTail;
-        punkttype* p = newPoint(d, after);
-        p->gkod = digit;
-        p->vis = p->scaleOK = true;
-        return p;
+        return addPoint(number, base, digit, x, y, z);
     }
     void redraw() {
         form->plotpunkter(0);
         drawing().drawingChanged = false;
     }
-    void clickPixel(QPoint at) { QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, at); }
-    void click(double x, double y) { clickPixel(worldToScreen(drawing(), x, y)); }
     // Where a click at (x, y) lands on the canvas.
     QPointF onCanvas(double x, double y) {
         const QPoint s = worldToScreen(drawing(), x, y);
@@ -126,10 +103,6 @@ class SelectionEditing : public ::testing::Test {
         EXPECT_EQ(form->machine.State, 100);
     }
 
-    QTemporaryDir project;
-    platform::ScriptedPresenter presenter;
-    platform::ScopedPresenter scoped{presenter};
-    std::unique_ptr<TMavMainForm> form;
 };
 
 // "Indenfor": a point on the window's edge stays unselected, one inside is selected, and a

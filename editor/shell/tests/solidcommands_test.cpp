@@ -3,6 +3,7 @@
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/tests/answeringservices.h"
 #include "editor/shell/tests/demoproject.h"
+#include "editor/shell/tests/mainwindowfixture.h"
 #include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/codes.h"
@@ -50,51 +51,15 @@ testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::M
 namespace kvp {
 namespace {
 
-class SolidCommands : public ::testing::Test {
+class SolidCommands : public test::MainWindowFixture {
   protected:
-    void SetUp() override {
-        loadProject(copyDemo(project));
-        form = std::make_unique<TMavMainForm>();
-        form->resize(900, 700);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->kvpplot(QString());
-        form->mavKeys.autoAccept = true;
-        DrawingState& d = drawing();
+    test::MainWindowSetup windowSetup() const override { return {.autoAccept = true, .answeringServices = true}; }
+    void prepare(DrawingState& d) override {
         d.snapToPoints = false;
         d.snapToLines = false;
         d.activeHeight = 0;
         currentView(d) = view_type{-50, -50, 50, 50, 0};
         form->plotpunkter(0);
-        services = std::make_unique<ScopedDrawingServices>(
-            DrawingServices{form.get(), form.get(), form.get(), &answers});
-        commands = std::make_unique<ScopedCommandServices>(answers);
-        before = count();
-    }
-    void TearDown() override {
-        form->machine.InfoState();
-        drawing().drawingChanged = false;
-        commands.reset();
-        services.reset();
-        form->close();
-        form.reset();
-    }
-    void click(double x, double y, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(form->Image1, button, Qt::NoModifier, worldToScreen(drawing(), x, y));
-    }
-    static int count() {
-        int n = 0;
-        for (const punkttype* p = drawing().pointHead; p; p = p->next)
-            ++n;
-        return n;
-    }
-    // The points added since the test began.
-    std::vector<const punkttype*> added() const {
-        std::vector<const punkttype*> out;
-        int i = 0;
-        for (const punkttype* p = drawing().pointHead; p; p = p->next)
-            if (i++ >= before) out.push_back(p);
-        return out;
     }
     QString addedDigits() const {
         QString s;
@@ -105,27 +70,7 @@ class SolidCommands : public ::testing::Test {
     punkttype* add(int digit, double x, double y, double z) {
         return addCodedPoint(drawing(), QChar(u'0' + digit), QStringLiteral("-"), x, y, z);
     }
-    QAction* menuEntry(const QString& text) const {
-        std::function<QAction*(const QList<QAction*>&)> find =
-            [&](const QList<QAction*>& actions) -> QAction* {
-            for (QAction* a : actions) {
-                if (a->menu()) {
-                    if (QAction* hit = find(a->menu()->actions())) return hit;
-                } else if (QString(a->text()).remove(QLatin1Char('&')) == text) {
-                    return a;
-                }
-            }
-            return nullptr;
-        };
-        return find(form->menuBar()->actions());
-    }
 
-    QTemporaryDir project;
-    std::unique_ptr<TMavMainForm> form;
-    test::Answers answers;
-    std::unique_ptr<ScopedDrawingServices> services;
-    std::unique_ptr<ScopedCommandServices> commands;
-    int before = 0;
 };
 
 TEST_F(SolidCommands, FlatBoxIsItsBottomAloneInANewGroupAndTheStateStays) {

@@ -2,6 +2,7 @@
 // cutting triangles from the open grid, the rubber band of the polygon digitizing state with
 // the distance window's running leg, and the right-angle readout of drawing.
 #include "editor/shell/app/mavmainform.h"
+#include "editor/shell/tests/mainwindowfixture.h"
 #include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/numformat.h"
@@ -33,23 +34,12 @@ testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::M
 namespace kvp {
 namespace {
 
-class TerrainMeasurePicks : public ::testing::Test {
+class TerrainMeasurePicks : public test::MainWindowFixture {
   protected:
-    void SetUp() override {
-        loadProject(demoFolder);
-        form = std::make_unique<TMavMainForm>();
-        form->renderer.settings = RenderSettings::fromMav(suite().mav);
-        form->resize(1000, 700);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->kvpplot(demoFolder + QStringLiteral("/demo.pkt"));
-        ASSERT_EQ(form->machine.State, 100);
-    }
-    void TearDown() override {
-        drawing().drawingChanged = false;
+    test::MainWindowSetup windowSetup() const override { return {.demoDrawing = true, .size = {1000, 700}, .scriptedMessages = true}; }
+    void cleanUp() override {
         drawing().terrainGrid.reset();
         drawing().terrainActive = false;
-        form.reset();
     }
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent e(type, QPointF(at), QPointF(form->Image1->mapToGlobal(at)), button, held, Qt::NoModifier);
@@ -69,9 +59,6 @@ class TerrainMeasurePicks : public ::testing::Test {
         return texts;
     }
 
-    platform::ScriptedPresenter presenter;
-    platform::ScopedPresenter scoped{presenter};
-    std::unique_ptr<TMavMainForm> form;
 };
 
 // Without an open grid the command says so and stays at rest; with one, the window's cells

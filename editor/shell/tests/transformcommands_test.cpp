@@ -4,6 +4,7 @@
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/tests/answeringservices.h"
 #include "editor/shell/tests/demoproject.h"
+#include "editor/shell/tests/mainwindowfixture.h"
 #include "editor/shell/tests/mavtestapp.h"
 
 #include "common/data/suitestate.h"
@@ -37,30 +38,13 @@ namespace {
 
 using test::Answers;
 
-class TransformCommands : public ::testing::Test {
+class TransformCommands : public test::MainWindowFixture {
   protected:
-    void SetUp() override {
-        loadProject(copyDemo(project));
-        form = std::make_unique<TMavMainForm>();
-        form->resize(900, 700);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->kvpplot(QString());
-        form->mavKeys.autoAccept = true;
-        DrawingState& d = drawing();
+    test::MainWindowSetup windowSetup() const override { return {.autoAccept = true, .answeringServices = true}; }
+    void prepare(DrawingState& d) override {
         d.snapToPoints = true;
         d.snapToLines = false;
         currentView(d) = view_type{-50, -50, 50, 50, 0};
-        services = std::make_unique<ScopedDrawingServices>(DrawingServices{form.get(), form.get(), form.get(), &answers});
-        commands = std::make_unique<ScopedCommandServices>(answers);
-    }
-    void TearDown() override {
-        form->machine.InfoState();
-        drawing().drawingChanged = false;
-        commands.reset();
-        services.reset();
-        form->close();
-        form.reset();
     }
     punkttype* point(const QString& number, double x, double y) {
         DrawingState& d = drawing();
@@ -73,9 +57,6 @@ class TransformCommands : public ::testing::Test {
         punkttype* p = newPoint(d, after);
         p->vis = p->scaleOK = true;
         return p;
-    }
-    void click(double x, double y) {
-        QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(drawing(), x, y));
     }
     QAction* find(QMenu* menu, const QString& text) {
         for (QAction* a : menu->actions()) {
@@ -92,11 +73,6 @@ class TransformCommands : public ::testing::Test {
         return nullptr;
     }
 
-    QTemporaryDir project;
-    Answers answers;
-    std::unique_ptr<ScopedDrawingServices> services;
-    std::unique_ptr<ScopedCommandServices> commands;
-    std::unique_ptr<TMavMainForm> form;
 };
 
 TEST_F(TransformCommands, EntriesAreEnabled) {

@@ -31,15 +31,7 @@ class XvfbWandChild : public ::testing::Test {
     }
     // The title on the server, and dark text in the shot for every control with text.
     QImage check(QWidget* w, const QString& title, const QString& shotName) {
-        test::showAndWait(w);
-        EXPECT_EQ(test::xName(w), title);
-        const QImage shot = test::xShot(w, folder + u'/' + shotName + QStringLiteral(".png"));
-        EXPECT_FALSE(shot.isNull());
-        for (QWidget* c : test::textControls(w)) {
-            const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
-            EXPECT_GT(test::darkPixels(shot, r, 160), 3) << c->metaObject()->className();
-        }
-        return shot;
+        return test::expectCaptionAndTexts(w, title, folder + u'/' + shotName + QStringLiteral(".png"));
     }
     QString folder;
 };

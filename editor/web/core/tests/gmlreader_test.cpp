@@ -4,6 +4,7 @@
 #include "common/data/suitestate.h"
 #include "editor/procedures/tests/drawingfixture.h"
 #include "kmltools.h"
+#include "readerfixture.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -12,27 +13,7 @@
 namespace kvp::test {
 namespace {
 
-class GmlReaderTest : public DrawingTest {
-  protected:
-    QString file(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
-    QString digits() const {
-        QString s;
-        for (punkttype* p = d.pointHead; p; p = p->next) s += QString::number(p->gkod);
-        return s;
-    }
-    QStringList bases() const {
-        QStringList s;
-        for (punkttype* p = d.pointHead; p; p = p->next) s << PktnrBase(p->pkode);
-        return s;
-    }
-    QTemporaryDir dir;
-};
+class GmlReaderTest : public ReaderFileTest {};
 
 // The vertices ogrinfo lists for the layer: (easting, northing) in file order, rings in
 // stored order, with the number of vertices of each geometry part.

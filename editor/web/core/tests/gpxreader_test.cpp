@@ -3,6 +3,7 @@
 #include "common/data/codes.h"
 #include "editor/procedures/tests/drawingfixture.h"
 #include "kmltools.h"
+#include "readerfixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,17 +11,7 @@
 namespace kvp::test {
 namespace {
 
-class GpxReaderTest : public DrawingTest {
-  protected:
-    QString file(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
-    QTemporaryDir dir;
-};
+class GpxReaderTest : public ReaderFileTest {};
 
 TEST_F(GpxReaderTest, GpxFromGdalGivesNamedWaypointsAndTwoSegmentTrackWhereCs2csPutsThem) {
     const QString wpt = file(QStringLiteral("wpt.geojson"), R"({"type":"FeatureCollection","features":[

@@ -3,6 +3,7 @@
 #include "editor/procedures/tests/drawingfixture.h"
 #include "editor/web/core/kmlwriter.h"
 #include "kmltools.h"
+#include "readerfixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,26 +11,12 @@
 namespace kvp::test {
 namespace {
 
-class KmlReaderTest : public DrawingTest {
+class KmlReaderTest : public ReaderFileTest {
   protected:
     void SetUp() override {
-        DrawingTest::SetUp();
+        ReaderFileTest::SetUp();
         axes("NE");
     }
-    QString file(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
-    QString digits() const {
-        QString s;
-        for (punkttype* p = d.pointHead; p; p = p->next)
-            s += QString::number(p->gkod);
-        return s;
-    }
-    QTemporaryDir dir;
 };
 
 TEST_F(KmlReaderTest, KmlFromGdalWithTwoDimensionalTuplesImportsEveryVertexInPlace) {
