@@ -1,5 +1,6 @@
 #include "modules/kvpconv/freeformat.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -64,39 +65,69 @@ void parse_format(Format& f, std::string_view line, int32_t position) {
     f.in_force = true;
 }
 
+bool is_text(Item item) {
+    return item == kNumber || item == kCode || item == kOrigin;
+}
+
+int32_t width_of(Item item) {
+    return item == kCode ? 10 : 12;
+}
+
 // A data line as a point record of the items the format names.
 void write_point(const Format& f, std::string_view line, int32_t& sequence) {
-    std::array<int32_t, kFormatFields + 1> start{};
-    start.fill(kNoField);
-    if (!f.by_columns) {
-        // Where the search for each field begins: field n is the first field from there.
-        const std::string l(line);
-        int32_t position = 1;
-        for (int32_t n = 1; n <= kFormatFields; ++n) {
-            start[static_cast<std::size_t>(n)] = position;
-            char skip[80];
-            int32_t status = 0;
-            rdatas_(CText(l), skip, position, status);
+    std::array<std::string, kItems> texts;
+    std::array<double, kItems> reals{};
+    for (int i = 0; i < kItems; ++i) {
+        const Item item = static_cast<Item>(i);
+        const ItemFormat& it = f.items[item];
+        // By columns, or not named: read from the item's own columns (column 80 when none).
+        if (f.by_columns || it.field == 0) {
+            const int32_t from = f.by_columns ? it.from : kNoField, to = f.by_columns ? it.to : kNoField;
+            if (is_text(item))
+                texts[item] = item_at(line, from, to, width_of(item));
+            else
+                reals[item] = number_at(line, from, to);
         }
     }
-    auto range = [&](Item item) -> std::pair<int32_t, int32_t> {
-        const ItemFormat& it = f.items[item];
-        if (f.by_columns) return {it.from, it.to};
-        return {start[static_cast<std::size_t>(it.field)], kLineWidth};
-    };
-    auto text = [&](Item item, int32_t width) {
-        const auto [from, to] = range(item);
-        return item_at(line, from, to, width);
-    };
-    auto real = [&](Item item) {
-        const auto [from, to] = range(item);
-        return number_at(line, from, to);
-    };
-    std::string number = text(kNumber, 12), code = text(kCode, 10);
-    const std::string origin = text(kOrigin, 12);
+    if (!f.by_columns) {
+        // The fields of the line in order, each read once: by the reader of the item that
+        // names it, or stepped over (a one-character field is never upper-cased whole). Only
+        // as far as the last field an item names.
+        int32_t last = 0;
+        for (const ItemFormat& it : f.items)
+            last = std::max(last, it.field);
+        const CText l(line);
+        int32_t position = 1;
+        for (int32_t n = 1; n <= last; ++n) {
+            const int32_t start = position;
+            bool stepped = false;
+            for (int i = 0; i < kItems; ++i) {
+                const Item item = static_cast<Item>(i);
+                if (f.items[item].field != n) continue;
+                int32_t at = start, status = 0;
+                if (is_text(item)) {
+                    char text[12];
+                    rdatas_(l, Text(text, width_of(item)), at, status);
+                    texts[item].assign(text, static_cast<std::size_t>(width_of(item)));
+                } else {
+                    rdrtas_(l, reals[item], at, status);
+                    if (status != kFieldTaken) reals[item] = kMissingReal;
+                }
+                if (!stepped) position = at;
+                stepped = true;
+            }
+            if (!stepped) {
+                char skip[1];
+                int32_t status = 0;
+                rdatas_(l, skip, position, status);
+            }
+        }
+    }
+    std::string number = texts[kNumber], code = texts[kCode];
     if (!f.numbered) number = padded(std::to_string(++sequence), 12);
     lib().poi2 = Poi2{};
-    wpkt_(kCatalogueUnit, Text(number), Text(code), real(kFirst), real(kSecond), real(kHeight), CText(origin));
+    wpkt_(kCatalogueUnit, Text(number), Text(code), reals[kFirst], reals[kSecond], reals[kHeight],
+          CText(texts[kOrigin]));
 }
 
 // A line of the suite's own records, read by its type's splitter and written again by its
@@ -235,7 +266,7 @@ void fri2kvp(int32_t file_count, int32_t format_source, CText folder, const std:
             if (rs == ReadStatus::Error) wrerr_("Fejl ved l\xe6sning af datafil, resten er sprunget over", 1);
             if (rs != ReadStatus::Ok) break;
             const std::string line = padded(raw, kLineWidth);
-            char first[20];
+            char first[1]; // only whether the first field begins with "!"
             int32_t position = 1, status = 0;
             rdatas_(CText(line), first, position, status);
             if (status != kFieldNone && first[0] == '!') {

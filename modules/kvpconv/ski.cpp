@@ -79,9 +79,10 @@ double packed(const double dms[3]) {
     return dms[0] * 10000.0 + dms[1] * 100.0 + dms[2];
 }
 
-// The last point written, to be written again with a new code or accuracy.
+// The point of the last "@#" line, completed by the code and accuracy lines behind it.
 struct LastPoint {
-    std::string number = std::string(12, ' ');
+    std::string number = std::string(12, ' '), code;
+    bool geographic = false;
     double first = kMissingReal, second = kMissingReal, height = kMissingReal;
     std::array<double, 3> deviations{kMissingReal, kMissingReal, kMissingReal};
 };
@@ -121,47 +122,53 @@ void ski2kvp_points(const std::string& ski_file, const std::string& catalogue, C
     begin_export("Leica SKI --> KVP", folder);
     LibState& s = lib();
     if (!open_reading(ski_file, catalogue)) return;
-    WrittenRecords records(kCatalogueUnit);
     Header header;
+    // The last point is held until a line of another kind follows, so that its code and
+    // accuracy lines complete it; a correction with no point held (before the first point,
+    // or behind a comment record) is reported and ignored.
     LastPoint last;
+    bool held = false;
     std::string code = padded("GPS", 10);
     const std::string origin(s.adm3.job_origin.view());
     const auto coordinate_decimals = s.res4.catalogue_decimals[kCoordinateDecimals];
     const auto geographic_decimals = s.res4.catalogue_decimals[kGeographicDecimals];
     int32_t counter = 0;
-    auto write_last = [&] {
+    auto write_held = [&] {
+        if (!held) return;
+        held = false;
+        s.res4.catalogue_decimals[kCoordinateDecimals] = last.geographic ? geographic_decimals : coordinate_decimals;
         s.poi2 = Poi2{};
-        for (int i = 0; i < 3; ++i)
-            s.poi2.point_reals[static_cast<std::size_t>(i)] = last.deviations[static_cast<std::size_t>(i)];
-        std::string number = last.number, c = code;
+        for (std::size_t i = 0; i < 3; ++i)
+            s.poi2.point_reals[i] = last.deviations[i];
+        std::string number = last.number, c = last.code;
         wpkt_(kCatalogueUnit, Text(number), Text(c), last.first, last.second, last.height, CText(origin));
-        records.wrote(RecordKind::Point);
     };
-    // A correction steps back only over a point this call wrote; otherwise it is reported.
-    auto rewrite_last = [&](std::string_view what) {
-        if (records.last_is(RecordKind::Point) && records.step_back()) return write_last();
-        wrerr_(std::string(what) + " uden forudg\xe5" "ende punktlinje er sprunget over", 2);
+    auto correction = [&](std::string_view what) {
+        if (!held) wrerr_(std::string(what) + " uden forudg\xe5" "ende punktlinje er sprunget over", 2);
+        return held;
     };
     read_lines([&](const std::string& line) {
         const std::string_view kind = std::string_view(line).substr(0, 2);
         if (kind == "@%") {
-            if (header_line(header, line, kCatalogueUnit)) records.wrote(RecordKind::Comment);
+            if (line.substr(2).starts_with("Projection set:")) write_held();
+            header_line(header, line, kCatalogueUnit);
         } else if (kind == "@#") {
+            write_held();
             const int32_t end = static_cast<int32_t>(line.find_last_not_of(' ')) + 1;
             const int32_t type = whole_at(line, end - 1, end);
             // The fields end before the record type, so a blank height is never read from it.
             const std::string body(columns(line, 1, end - 2));
             last = LastPoint{};
             last.number = item_at(line, 3, 18, 12);
-            const bool geographic = type >= 21 && type <= 29;
+            last.code = code;
             // Geographic points take the decimals of geographic coordinates, the others the
             // project's own: a grid coordinate never overflows its field after a geographic one.
-            s.res4.catalogue_decimals[kCoordinateDecimals] = geographic ? geographic_decimals : coordinate_decimals;
+            last.geographic = type >= 21 && type <= 29;
             if (type >= 11 && type <= 19) {
                 double v[3];
                 numbers_from(body, 19, v, 3);
                 last.first = v[0], last.second = v[1], last.height = v[2];
-            } else if (geographic) {
+            } else if (last.geographic) {
                 double a[3], b[3], h[1];
                 numbers_from(body, 19, a, 3);
                 numbers_from(body, 38, b, 3);
@@ -172,21 +179,20 @@ void ski2kvp_points(const std::string& ski_file, const std::string& catalogue, C
                 last.second = number_at(line, 37, 48);
                 last.height = number_at(line, 56, end - 2);
             }
-            write_last();
+            held = true;
             ++counter;
         } else if (kind == "@1" || kind == "@4") {
             code = padded(columns(line, 3, 12), 10); // current for the points that follow
-            rewrite_last("En kodelinje");
+            if (correction("En kodelinje")) last.code = code;
         } else if (kind == "@&") {
             double d[3];
             deviations(line, false, d);
-            if (records.last_is(RecordKind::Point))
-                for (int i = 0; i < 3; ++i)
-                    last.deviations[static_cast<std::size_t>(i)] = d[i];
-            rewrite_last("En n\xf8jagtighedslinje");
+            if (correction("En n\xf8jagtighedslinje"))
+                for (std::size_t i = 0; i < 3; ++i)
+                    last.deviations[i] = d[i];
         }
     });
-    records.close();
+    write_held();
     s.units.close_all();
     count_message_out(counter, " punkter konverteret ...");
 }
