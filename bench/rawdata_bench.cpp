@@ -1,6 +1,7 @@
 // The instrument raw-data readers on generated files of 1,000,000 lines each: ZEISS2KVP on
 // REC 500 coordinate lines and on M5 observations, SOKKIA2KVP on SDR2 observations and on
-// SDR33 coordinate records, GEO2KVP on label lines; raw lines per second, wall clock, the catalogue written
+// SDR33 coordinate records, GEO2KVP on label lines, FRI2KVP on free-format lines, SUB3SKIA on
+// SKI point lines; raw lines per second, wall clock, the catalogue written
 // to a temporary folder. The REC 500 and SDR33 files also go through Total Open Station's parsers
 // (`totalopenstation-cli-parser`, Debian package `totalopenstation`) to a CSV file, timed the
 // same way in the same run; their rows show the ratio to the suite's reader of the same file.
@@ -110,6 +111,35 @@ std::string geodimeter_observations() {
     return raw;
 }
 
+// raw31b: free-format lines of point number and three coordinates, read by a format of fields.
+std::string free_format_points() {
+    std::string raw;
+    raw.reserve(static_cast<std::size_t>(kRawLines) * 44);
+    char l[96];
+    for (int i = 0; i < kRawLines; ++i) {
+        std::snprintf(l, sizeof l, "%d %.3f %.3f %.3f K%d\r\n", 1000 + i, next_value(500000, 100000),
+                      next_value(6100000, 100000), next_value(0, 100), i % 100);
+        raw += l;
+    }
+    return raw;
+}
+
+// raw31b: SKI point lines with a code line after every tenth.
+std::string ski_points() {
+    std::string raw;
+    raw.reserve(static_cast<std::size_t>(kRawLines) * 80);
+    char l[128];
+    for (int i = 0; i < kRawLines; ++i) {
+        if (i % 10 == 9)
+            std::snprintf(l, sizeof l, "@1K%d\r\n", i % 100);
+        else
+            std::snprintf(l, sizeof l, "@#%-16d%15.4f%15.4f%15.4f             15\r\n", 1000 + i,
+                          next_value(6100000, 100000), next_value(500000, 100000), next_value(0, 100));
+        raw += l;
+    }
+    return raw;
+}
+
 int32_t quiet(const int32_t*, void*) {
     return 0;
 }
@@ -199,6 +229,28 @@ void geodimeter(benchmark::State& state, const std::string& name, std::string (*
     });
 }
 
+void free_format(benchmark::State& state, const std::string& name, std::string (*make)()) {
+    Fixture& f = fixture();
+    const std::string& raw = f.file(name, make);
+    const std::string catalogue = f.out(name + ".pkt"), list = f.out("files.tmp");
+    const std::string format = "PKT K1 K2 K3 KOD";
+    const int32_t one = 1;
+    measure(state, name, [&] {
+        std::ofstream(list, std::ios::binary) << raw << "\r\n"; // deleted by every call
+        FRI2KVP(&one, &one, f.folder.data(), format.data(), list.data(), catalogue.data(), len(f.folder),
+                len(format), len(list), len(catalogue));
+    });
+}
+
+void ski(benchmark::State& state, const std::string& name, std::string (*make)()) {
+    Fixture& f = fixture();
+    const std::string& raw = f.file(name, make);
+    const std::string catalogue = f.out(name + ".pkt");
+    measure(state, name, [&] {
+        SUB3SKIA(raw.data(), catalogue.data(), f.folder.data(), len(raw), len(catalogue), len(f.folder));
+    });
+}
+
 void peer(benchmark::State& state, const std::string& name, std::string (*make)(), const char* format) {
     const std::string program = kvp::bench::find_on_path("totalopenstation-cli-parser");
     if (program.empty()) {
@@ -240,6 +292,12 @@ void BM_Sokkia2Kvp_Sdr33(benchmark::State& s) {
 void BM_Geo2Kvp(benchmark::State& s) {
     geodimeter(s, "raw.geo", geodimeter_observations);
 }
+void BM_Fri2Kvp(benchmark::State& s) {
+    free_format(s, "points.txt", free_format_points);
+}
+void BM_Sub3SkiA(benchmark::State& s) {
+    ski(s, "points.ski", ski_points);
+}
 void BM_Peer_Rec500(benchmark::State& s) {
     peer(s, "rec500.rec", rec500_coordinates, "zeiss_rec_500");
 }
@@ -254,5 +312,7 @@ BENCHMARK(BM_Zeiss2Kvp_M5)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK(BM_Sokkia2Kvp_Sdr2)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Sokkia2Kvp_Sdr33)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Geo2Kvp)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Fri2Kvp)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Sub3SkiA)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Peer_Rec500)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Peer_Sdr33)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);

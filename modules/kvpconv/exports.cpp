@@ -183,3 +183,48 @@ KVP_MODULE_EXPORT int32_t KVP2GEO(const char* folder, const char* catalogue, con
                                 name_arg(geo_file, geo_file_length));
     });
 }
+
+#include "modules/kvpconv/freeformat.h"
+#include "modules/kvpconv/ski.h"
+
+KVP_MODULE_EXPORT int32_t FRI2KVP(const int32_t* file_count, const int32_t* format_source, const char* folder,
+                                  const char* format_line, const char* list_file, const char* catalogue,
+                                  int32_t folder_length, int32_t format_line_length, int32_t list_file_length,
+                                  int32_t catalogue_length) {
+    return module_entry([&] {
+        const std::string f = text_arg(folder, folder_length);
+        kvp::conv::freeformat::fri2kvp(int_arg(file_count), int_arg(format_source), CText(f),
+                                       text_arg(format_line, format_line_length),
+                                       name_arg(list_file, list_file_length), name_arg(catalogue, catalogue_length));
+    });
+}
+
+KVP_MODULE_EXPORT int32_t SUB3SKIA(const char* ski_file, const char* catalogue, const char* folder,
+                                   int32_t ski_file_length, int32_t catalogue_length, int32_t folder_length) {
+    return module_entry([&] {
+        const std::string f = text_arg(folder, folder_length);
+        kvp::conv::ski::ski2kvp_points(name_arg(ski_file, ski_file_length), name_arg(catalogue, catalogue_length),
+                                       CText(f));
+    });
+}
+
+KVP_MODULE_EXPORT int32_t SUB3SKIB(const char* ski_file, const char* catalogue, const char* folder,
+                                   int32_t ski_file_length, int32_t catalogue_length, int32_t folder_length) {
+    return module_entry([&] {
+        const std::string f = text_arg(folder, folder_length);
+        kvp::conv::ski::ski2kvp_vectors(name_arg(ski_file, ski_file_length), name_arg(catalogue, catalogue_length),
+                                        CText(f));
+    });
+}
+
+KVP_MODULE_EXPORT int32_t SUB3SKIC(char* ellipsoid, char* projection, const char* coordinate_type,
+                                   const char* ski_file, const char* catalogue, const char* folder,
+                                   int32_t ellipsoid_length, int32_t projection_length,
+                                   int32_t coordinate_type_length, int32_t ski_file_length,
+                                   int32_t catalogue_length, int32_t folder_length) {
+    return module_entry([&] {
+        const std::string f = text_arg(folder, folder_length), type = text_arg(coordinate_type, coordinate_type_length);
+        kvp::conv::ski::kvp2ski(Text(ellipsoid, ellipsoid_length), Text(projection, projection_length), CText(type),
+                                name_arg(ski_file, ski_file_length), name_arg(catalogue, catalogue_length), CText(f));
+    });
+}

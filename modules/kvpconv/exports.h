@@ -92,3 +92,29 @@ KVP_MODULE_EXPORT int32_t GEO2KVP(const int32_t* append_mode, const char* raw_fi
 KVP_MODULE_EXPORT int32_t KVP2GEO(const char* project_folder, const char* catalogue, const char* geo_file,
                                   int32_t project_folder_length, int32_t catalogue_length,
                                   int32_t geo_file_length);
+
+// Free-format text files to catalogue. file_count: the input files named in list_file (1 to 5);
+// format_source 1: format_line is the format, else "!" lines of the files give it.
+KVP_MODULE_EXPORT int32_t FRI2KVP(const int32_t* file_count, const int32_t* format_source,
+                                  const char* project_folder, const char* format_line, const char* list_file,
+                                  const char* catalogue, int32_t project_folder_length,
+                                  int32_t format_line_length, int32_t list_file_length,
+                                  int32_t catalogue_length);
+
+// Leica SKI ASCII points to catalogue.
+KVP_MODULE_EXPORT int32_t SUB3SKIA(const char* ski_file, const char* catalogue, const char* project_folder,
+                                   int32_t ski_file_length, int32_t catalogue_length,
+                                   int32_t project_folder_length);
+
+// Leica SKI ASCII vectors to catalogue.
+KVP_MODULE_EXPORT int32_t SUB3SKIB(const char* ski_file, const char* catalogue, const char* project_folder,
+                                   int32_t ski_file_length, int32_t catalogue_length,
+                                   int32_t project_folder_length);
+
+// Catalogue to Leica SKI ASCII. ellipsoid and projection are overwritten (blank-padded) with
+// the names written; coordinate_type "1" geodetic, "2" Cartesian, "3" grid.
+KVP_MODULE_EXPORT int32_t SUB3SKIC(char* ellipsoid, char* projection, const char* coordinate_type,
+                                   const char* ski_file, const char* catalogue, const char* project_folder,
+                                   int32_t ellipsoid_length, int32_t projection_length,
+                                   int32_t coordinate_type_length, int32_t ski_file_length,
+                                   int32_t catalogue_length, int32_t project_folder_length);

@@ -28,6 +28,11 @@ const std::vector<ExportInfo>& export_table() {
         {"KVP2SOKKIA", "kvpconv", "ittt", "sdr33 project_folder catalogue raw_file"},
         {"GEO2KVP", "kvpconv", "itttt", "append_mode raw_file catalogue labels_file project_folder"},
         {"KVP2GEO", "kvpconv", "ttt", "project_folder catalogue geo_file"},
+        // raw31b: free-format text and Leica SKI ASCII.
+        {"FRI2KVP", "kvpconv", "iitttt", "file_count format_source project_folder format_line list_file catalogue"},
+        {"SUB3SKIA", "kvpconv", "ttt", "ski_file catalogue project_folder"},
+        {"SUB3SKIB", "kvpconv", "ttt", "ski_file catalogue project_folder"},
+        {"SUB3SKIC", "kvpconv", "tttttt", "ellipsoid projection coordinate_type ski_file catalogue project_folder"},
         {"kvp2dxf", "kvpdxf", "iiiittttttt",
          "scale exchange filter header catalogue dxf_file code_table project_folder filter_file level_file "
          "header_file"},

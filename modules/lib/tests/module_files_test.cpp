@@ -164,6 +164,11 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
         {"KVP2SOKKIA", "kvpconv", {"1", "PRJ", p + "/points.pkt", "OUT"}, "\x02\r\n"},
         {"GEO2KVP", "kvpconv", {"-1", p + "/raw.geo", "OUT", p + "/geo.lab", "PRJ"}, old_catalogue},
         {"KVP2GEO", "kvpconv", {"PRJ", p + "/points.pkt", "OUT"}, "5=P0\r\n"},
+        // raw31b: free-format text and Leica SKI ASCII (files.tmp names points.pkt).
+        {"FRI2KVP", "kvpconv", {"1", "0", "PRJ", "", p + "/files.tmp", "OUT"}, old_catalogue},
+        {"SUB3SKIA", "kvpconv", {p + "/points.ski", "OUT", "PRJ"}, old_catalogue},
+        {"SUB3SKIB", "kvpconv", {p + "/vectors.ski", "OUT", "PRJ"}, old_catalogue},
+        {"SUB3SKIC", "kvpconv", {"x", "x", "2", "OUT", p + "/points.pkt", "PRJ"}, "@%Unit:                m\r\n"},
         // kvpmst: the design file is made from points.pkt before each round.
         {"MST2KVP", "kvpmst", {"1", "1", "-", "PRJ", p + "/points.dgn", "OUT", p + "/new.kod", "-", "", "", "0"},
          old_catalogue},
@@ -226,6 +231,17 @@ TEST_F(ModuleFilesTest, OnAFullDiskTheOldOutputStays) {
         write_file((project / "raw.sdr").string(), sdr33(round.records));
         write_file((project / "raw.geo").string(), geodimeter(round.records));
         write_file((project / "geo.lab").string(), kGeoLabels);
+        // raw31b: the free-format list file (deleted by each call) and SKI points and vectors.
+        write_file((project / "files.tmp").string(), p + "/points.pkt\r\n");
+        std::string ski_points, ski_vectors;
+        for (int i = 0; i < round.records; ++i) {
+            ski_points += "@#P" + std::to_string(i) + "              6172000.5 " + std::to_string(512000 + i) +
+                          " 12.3  15\r\n";
+            ski_vectors += "@+P" + std::to_string(i) + "\r\n@-Q" + std::to_string(i) +
+                           "               10.0 20.0 30.0\r\n@=1 1 0 0 1 0 1\r\n";
+        }
+        write_file((project / "points.ski").string(), ski_points);
+        write_file((project / "vectors.ski").string(), ski_vectors);
         run_kvprun({"kvpmst", "KVP2MST", "1", "0", p, p + "/points.pkt", p + "/points.dgn", "-", "-", "-",
                     "/usr/share/gdal/seed_2d.dgn", "", "", "-"});
         // A code each, a station observing every point, the print columns, no extraction limits.
