@@ -3,6 +3,7 @@
 // printers of unequal resolutions and for prints too wide for 16 bits.
 #include "platform/testmain/appenvironment.h"
 
+#include "editor/procedures/picturelist.h"
 #include "editor/procedures/plotframetemplate.h"
 #include "editor/procedures/tests/commandfake.h"
 #include "editor/render/pagefurniture.h"
@@ -187,7 +188,7 @@ TEST_F(PrintJob, TheScaleBarIsItsLengthOnPaper) {
 // A user frame from a template: the map is clipped to the template's window (its PLR points),
 // the frame pass prints the template's own lines unclipped. The 200 x 150 mm area lies on A4
 // landscape from 48.5 mm across and 30 mm down; the template is 200 x 150 units, so one unit
-// is one millimetre of paper.
+// is one millimetre of paper. The template's picture is printed with its frame.
 TEST_F(PrintJob, ATemplatesFramePrintsAroundItsWindowThatClipsTheMap) {
     if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
     axes("NE");
@@ -215,6 +216,15 @@ TEST_F(PrintJob, ATemplatesFramePrintsAroundItsWindowThatClipsTheMap) {
     top->pkode = QStringLiteral("1300.1"); // the form the catalogue reader resolves again
     bottom->pkode = QStringLiteral("1300.9");
     d.pointCount = 2;
+    // A picture of the map from 13 mm of paper below the window's bottom edge to 9 mm into it.
+    QImage black(20, 10, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    Picture_type& map = d.pictures[1];
+    map.FileName = QStringLiteral("kort.png");
+    map.Used = map.Vis = true;
+    map.Bitmap = std::make_shared<QImage>(black);
+    map.Rect = map.RectOrig = view_type{150, 176, 250, 187, 0};
+    d.pictureCount = 1;
     // The template (northing, easting): a line across at north 20 (below the window) and the
     // window from (40, 20) to (140, 180).
     const QString frame = dir.filePath(QStringLiteral("ramme.pkt"));
@@ -224,6 +234,27 @@ TEST_F(PrintJob, ATemplatesFramePrintsAroundItsWindowThatClipsTheMap) {
             "6,R5,1100.9,0,0\r\n6,L1,1100.1,20,0\r\n6,L2,1100.9,20,200\r\n"
             "6,W1,PLR,40,20\r\n6,W2,PLR,140,180\r\n");
     f.close();
+    // Its logo below that line: a black picture from east 90 to 110, north 2 to 12.
+    ASSERT_TRUE(black.save(dir.filePath(QStringLiteral("logo.png"))));
+    Picture_type logo;
+    logo.FileName = dir.filePath(QStringLiteral("logo.png"));
+    logo.Vis = true;
+    logo.RectOrig = view_type{-110, 2, -90, 12, 0};
+    QFile list(dir.filePath(QStringLiteral("ramme.lis")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write((pictureListLine(logo) + QStringLiteral("\r\n")).toUtf8());
+    list.close();
+    fake.onOpenPicture = [](DrawingState& st, const QString& name) {
+        const int32_t slot = allocatePictureSlot(st);
+        if (slot == 0) return 2;
+        Picture_type& pic = st.pictures[std::size_t(slot)];
+        pic = Picture_type{};
+        pic.FileName = name;
+        pic.Bitmap = std::make_shared<QImage>(name);
+        pic.Used = true;
+        st.curPicture = slot;
+        return 0;
+    };
     ASSERT_TRUE(loadPlotFrame(d, p, frame, 0));
     ASSERT_TRUE(p.TemplateWindow);
 
@@ -241,9 +272,13 @@ TEST_F(PrintJob, ATemplatesFramePrintsAroundItsWindowThatClipsTheMap) {
     // The template's line at north 20: 160 mm down, across the whole area.
     EXPECT_GT(darkIn(158, 162, 148, 149), 0);
     EXPECT_GT(darkIn(158, 162, left, left + 1), 0);
+    // The logo, 168..178 mm down in the middle.
+    EXPECT_EQ(darkIn(170, 176, 145, 152), (px(176) - px(170) + 1) * (px(152) - px(145) + 1)); // all dark
     // The map's line inside the window (40..140 mm down) ...
     EXPECT_GT(darkIn(89, 91, left, right), 0);
-    // ... and nowhere between the window and the template's line, nor above the window.
+    // ... as is the map's picture, 131..140 mm down ...
+    EXPECT_EQ(darkIn(133, 138, 100, 101), (px(138) - px(133) + 1) * (px(101) - px(100) + 1));
+    // ... but nothing of the map between the window and the template's line, nor above the window.
     EXPECT_EQ(darkIn(142, 156, left, right), 0);
     EXPECT_EQ(darkIn(32, 38, left, right), 0);
 }
