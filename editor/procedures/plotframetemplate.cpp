@@ -3,16 +3,53 @@
 #include "common/data/codes.h"
 #include "common/data/suitestate.h"
 #include "editor/procedures/catalogueio.h"
+#include "editor/procedures/picturelist.h"
 #include "editor/procedures/textprocs.h"
 #include "editor/procedures/viewtransform.h"
 #include "common/data/projectfolder.h"
+#include "platform/filelookup.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace kvp {
+
+namespace {
+
+// The picture list beside the template (its name with ".lis", whatever the case): the pictures
+// it adds are laid onto the area as the template's points are, and marked as the frame's so
+// that they are printed by the frame pass and removed with the frame.
+template <typename Place> void placeTemplatePictures(DrawingState& d, const QString& fileName, Place place) {
+    const QFileInfo info(fileName);
+    const QString list =
+        platform::resolvePathNoCase(QDir(info.path()).filePath(info.completeBaseName() + QStringLiteral(".lis")));
+    if (!QFileInfo(list).isFile()) return;
+    const int32_t before = std::clamp(d.pictureCount, 0, pictureSlotCount);
+    std::vector<bool> used(std::size_t(pictureSlotCount) + 1, false);
+    for (int32_t i = 1; i <= before; ++i) used[std::size_t(i)] = d.pictures[std::size_t(i)].Used;
+    getPictlist(d, list);
+    const int32_t after = std::clamp(d.pictureCount, 0, pictureSlotCount);
+    const auto placed = [&](view_type& r) {
+        const QPointF a = place(r.xmin, r.ymin), b = place(r.xmax, r.ymax);
+        r.xmin = std::min(a.x(), b.x());
+        r.xmax = std::max(a.x(), b.x());
+        r.ymin = std::min(a.y(), b.y());
+        r.ymax = std::max(a.y(), b.y());
+    };
+    for (int32_t i = 1; i <= after; ++i) {
+        Picture_type& pic = d.pictures[std::size_t(i)];
+        if (!pic.Used || used[std::size_t(i)]) continue;
+        placed(pic.Rect);
+        placed(pic.RectOrig);
+        pic.plotramme = true;
+    }
+}
+
+} // namespace
 
 void removePlotFrame(DrawingState& d, PrintState& p) {
     p.TemplateWindow = false;
@@ -37,7 +74,9 @@ void removePlotFrame(DrawingState& d, PrintState& p) {
         Picture_type& pic = d.pictures[std::size_t(i)];
         if (!pic.Used || !pic.plotramme) continue;
         pic.Bitmap.reset();
+        pic.UnrotatedBitmap.reset();
         pic.Used = false;
+        pic.plotramme = false;
         pic.FileName.clear();
     }
     p.FrameTemplateLoaded = false;
@@ -117,6 +156,7 @@ bool loadPlotFrame(DrawingState& d, PrintState& p, const QString& fileName, doub
         recomputeCorners(p, rotation);
         if (!northEast) anchor.rx() += p.ExportHalfSize.x();
     }
+    const auto place = [&](double x, double y) { return QPointF(x * rx + anchor.x(), y * ry + anchor.y()); };
     for (punkttype* q = firstPoint; q; q = q->next) {
         q->xp = q->xp * rx + anchor.x();
         q->yp = q->yp * ry + anchor.y();
@@ -128,6 +168,8 @@ bool loadPlotFrame(DrawingState& d, PrintState& p, const QString& fileName, doub
         t->size = int32_t(std::lround(t->size * ry));
         t->plotramme = true;
     }
+    LogWrite(QStringLiteral("Picture"));
+    placeTemplatePictures(d, fileName, place);
     if (window) {
         // The window's part of the page, measured on the placed template from the page's left
         // edge (the area's largest first coordinate: it runs westward) and from its bottom edge,
@@ -135,7 +177,6 @@ bool loadPlotFrame(DrawingState& d, PrintState& p, const QString& fileName, doub
         const double left = p.ExportCentre.x() + std::fabs(p.ExportHalfSize.x());
         const double bottom = p.ExportCentre.y() - std::fabs(p.ExportHalfSize.y());
         const double across = 2 * std::fabs(p.ExportHalfSize.x()), up = 2 * std::fabs(p.ExportHalfSize.y());
-        const auto place = [&](double x, double y) { return QPointF(x * rx + anchor.x(), y * ry + anchor.y()); };
         const QPointF a = place(wxmin, wymin), b = place(wxmax, wymax);
         p.TemplateWindow = across > 0 && up > 0;
         p.TemplateXMin = std::clamp((left - std::max(a.x(), b.x())) / across, 0.0, 1.0);

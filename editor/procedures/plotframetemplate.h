@@ -11,7 +11,9 @@ namespace kvp {
 
 // Loads the template file onto the print area (user frame only, no template window active,
 // an existing file): the new points and texts are scaled from the template's extent to the
-// area, first axis negated unless the axis order is "NE". Gives whether it was loaded.
+// area, first axis negated unless the axis order is "NE". The pictures of the picture list
+// beside it (its name with ".lis") are opened and laid onto the area the same way. Gives
+// whether it was loaded.
 bool loadPlotFrame(DrawingState& d, PrintState& p, const QString& fileName, double rotation);
 // Removes the template's points, texts and pictures (one new deletion number for all).
 void removePlotFrame(DrawingState& d, PrintState& p);

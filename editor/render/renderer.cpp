@@ -384,7 +384,8 @@ int Renderer::show_pict(QPainter& painter, bool printing, int pass) {
         applyPictureSettings(piece, pic);
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.setClipRect(area);
+        // Within the clip already set: a template's map window keeps pictures off its frame.
+        painter.setClipRect(area, Qt::IntersectClip);
         painter.setTransform(toScreen, true);
         painter.drawImage(QRectF(src), piece);
         painter.restore();

@@ -2,6 +2,8 @@
 // removed again under one deletion number.
 #include "editor/procedures/plotframetemplate.h"
 
+#include "editor/procedures/picturelist.h"
+
 #include "editor/procedures/tests/drawingfixture.h"
 
 #include <QFile>
@@ -90,6 +92,71 @@ TEST_F(PlotFrameTemplate, OnlyAnExistingFileForTheUserFrame) {
     p.StandardFrame = true;
     EXPECT_FALSE(loadPlotFrame(d, p, file, 0));
     EXPECT_EQ(d.pointCount, 1);
+}
+
+// The picture list beside a template comes with it: its pictures are laid onto the area as the
+// template's points are, and leave with the frame; a picture of the drawing itself stays.
+TEST_F(PlotFrameTemplate, ThePicturesOfItsListComeAndGoWithIt) {
+    fake.onOpenPicture = [](DrawingState& st, const QString& name) {
+        const int32_t slot = allocatePictureSlot(st);
+        if (slot == 0) return 2;
+        st.pictures[std::size_t(slot)] = Picture_type{};
+        st.pictures[std::size_t(slot)].FileName = name;
+        st.pictures[std::size_t(slot)].Used = true;
+        st.curPicture = slot;
+        return 0;
+    };
+    const auto touch = [&](const char* name) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        return f.fileName();
+    };
+    Picture_type& own = d.pictures[1];
+    own.FileName = touch("kort.png");
+    own.Used = true;
+    own.Rect = own.RectOrig = view_type{-5, 5, 5, 15, 0};
+    d.pictureCount = 1;
+    // The template's logo: 20 across and 10 up, centred on a template point at east 50,
+    // north 25 (internal axes: xp -50, yp 25). The list's name differs in case.
+    QFile frame(file);
+    ASSERT_TRUE(frame.open(QIODevice::Append));
+    frame.write("6,7,LOGO,25,50\r\n");
+    frame.close();
+    Picture_type logo;
+    logo.FileName = touch("logo.png");
+    logo.Vis = true;
+    logo.RectOrig = view_type{-60, 20, -40, 30, 0};
+    QFile list(dir.filePath(QStringLiteral("RAMME.LIS")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write((pictureListLine(logo) + QStringLiteral("\r\n")).toUtf8());
+    list.close();
+
+    ASSERT_TRUE(loadPlotFrame(d, p, file, 0));
+    const punkttype* centre = nullptr;
+    for (const punkttype* q = d.pointHead; q; q = q->next)
+        if (q->pkode.trimmed() == QLatin1String("LOGO")) centre = q;
+    ASSERT_NE(centre, nullptr);
+    ASSERT_EQ(d.pictureCount, 2);
+    const Picture_type& placed = d.pictures[2];
+    ASSERT_TRUE(placed.Used);
+    EXPECT_TRUE(placed.plotramme);
+    for (const view_type& r : {placed.Rect, placed.RectOrig}) {
+        EXPECT_NEAR((r.xmin + r.xmax) / 2, centre->xp, 1e-9);
+        EXPECT_NEAR((r.ymin + r.ymax) / 2, centre->yp, 1e-9);
+        EXPECT_NEAR(r.xmax - r.xmin, 40, 1e-9); // twice the template, as the frame
+        EXPECT_NEAR(r.ymax - r.ymin, 20, 1e-9);
+    }
+    EXPECT_FALSE(own.plotramme);
+    EXPECT_DOUBLE_EQ(own.Rect.xmin, -5);
+
+    offsetSelected(d, 10, -5);
+    EXPECT_NEAR((placed.Rect.xmin + placed.Rect.xmax) / 2, centre->xp, 1e-9);
+    EXPECT_DOUBLE_EQ(own.Rect.xmin, -5);
+
+    removePlotFrame(d, p);
+    EXPECT_FALSE(d.pictures[2].Used);
+    EXPECT_TRUE(own.Used);
+    EXPECT_EQ(usedPictureCount(d), 1);
 }
 
 } // namespace

@@ -3,11 +3,15 @@
 // printers of unequal resolutions and for prints too wide for 16 bits.
 #include "platform/testmain/appenvironment.h"
 
+#include "editor/procedures/picturelist.h"
+#include "editor/procedures/plotframetemplate.h"
 #include "editor/procedures/tests/commandfake.h"
 #include "editor/render/pagefurniture.h"
 #include "editor/render/printjob.h"
+#include "editor/render/tests/codedpoints.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -74,6 +78,13 @@ class PrintJob : public CommandTest {
         printMapPage(painter, d, renderer, p, r);
         painter.end();
         return file;
+    }
+    // The PDF's page at 300 dpi.
+    QImage raster(const QString& pdf) {
+        const QString stem = pdf.chopped(4);
+        runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), pdf, stem});
+        return QImage(stem + QStringLiteral(".png"));
     }
     // The top of each word pdftotext finds (points), by word.
     std::multimap<QString, double> wordTops(const QString& pdf) {
@@ -172,6 +183,104 @@ TEST_F(PrintJob, TheScaleBarIsItsLengthOnPaper) {
     const double zero = found.find(QStringLiteral("0"))->second.center().x();
     const double seventyFive = found.find(QStringLiteral("75"))->second.center().x();
     EXPECT_NEAR(std::fabs(seventyFive - zero) * 25.4 / 72, 75, 0.5);
+}
+
+// A user frame from a template: the map is clipped to the template's window (its PLR points),
+// the frame pass prints the template's own lines unclipped. The 200 x 150 mm area lies on A4
+// landscape from 48.5 mm across and 30 mm down; the template is 200 x 150 units, so one unit
+// is one millimetre of paper. The template's picture is printed with its frame.
+TEST_F(PrintJob, ATemplatesFramePrintsAroundItsWindowThatClipsTheMap) {
+    if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+    axes("NE");
+    SuiteTables& s = suite();
+    for (const auto& [i, code] : {std::pair{1, "1100"}, std::pair{2, "1300"}}) {
+        table_type row = DefaultCodeRow();
+        row.kode = QString::fromLatin1(code);
+        row.vis = true;
+        row.lineColor1 = 3;
+        row.lineWidth1 = 10;
+        s.codeTable[std::size_t(i)] = row;
+    }
+    s.codeCount = 2;
+    SortCodeTable(1, 2);
+    d.crossVisible = false;
+    p.StandardFrame = false;
+    p.PrintTitle.clear();
+    p.PrintLineFactor = 10;
+    recomputeCorners(p, 0);
+    p.PlotBoxShown = true;
+    // The map: a line down through the whole area, a quarter of its width off the middle.
+    punkttype* top = appendCodedPoint(d, 2, 1, 175, 250, 1);
+    punkttype* bottom = appendCodedPoint(d, 2, 9, 175, 150, 2);
+    ASSERT_TRUE(top && bottom);
+    top->pkode = QStringLiteral("1300.1"); // the form the catalogue reader resolves again
+    bottom->pkode = QStringLiteral("1300.9");
+    d.pointCount = 2;
+    // A picture of the map from 13 mm of paper below the window's bottom edge to 9 mm into it.
+    QImage black(20, 10, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    Picture_type& map = d.pictures[1];
+    map.FileName = QStringLiteral("kort.png");
+    map.Used = map.Vis = true;
+    map.Bitmap = std::make_shared<QImage>(black);
+    map.Rect = map.RectOrig = view_type{150, 176, 250, 187, 0};
+    d.pictureCount = 1;
+    // The template (northing, easting): a line across at north 20 (below the window) and the
+    // window from (40, 20) to (140, 180).
+    const QString frame = dir.filePath(QStringLiteral("ramme.pkt"));
+    QFile f(frame);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("6,R1,1100.1,0,0\r\n6,R2,1100.1,150,0\r\n6,R3,1100.1,150,200\r\n6,R4,1100.1,0,200\r\n"
+            "6,R5,1100.9,0,0\r\n6,L1,1100.1,20,0\r\n6,L2,1100.9,20,200\r\n"
+            "6,W1,PLR,40,20\r\n6,W2,PLR,140,180\r\n");
+    f.close();
+    // Its logo below that line: a black picture from east 90 to 110, north 2 to 12.
+    ASSERT_TRUE(black.save(dir.filePath(QStringLiteral("logo.png"))));
+    Picture_type logo;
+    logo.FileName = dir.filePath(QStringLiteral("logo.png"));
+    logo.Vis = true;
+    logo.RectOrig = view_type{-110, 2, -90, 12, 0};
+    QFile list(dir.filePath(QStringLiteral("ramme.lis")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write((pictureListLine(logo) + QStringLiteral("\r\n")).toUtf8());
+    list.close();
+    fake.onOpenPicture = [](DrawingState& st, const QString& name) {
+        const int32_t slot = allocatePictureSlot(st);
+        if (slot == 0) return 2;
+        Picture_type& pic = st.pictures[std::size_t(slot)];
+        pic = Picture_type{};
+        pic.FileName = name;
+        pic.Bitmap = std::make_shared<QImage>(name);
+        pic.Used = true;
+        st.curPicture = slot;
+        return 0;
+    };
+    ASSERT_TRUE(loadPlotFrame(d, p, frame, 0));
+    ASSERT_TRUE(p.TemplateWindow);
+
+    const QImage page = raster(print(QStringLiteral("template.pdf")));
+    ASSERT_FALSE(page.isNull());
+    const auto px = [](double mm) { return int(std::lround(mm * 300 / 25.4)); };
+    const auto darkIn = [&](double rowFrom, double rowTo, double columnFrom, double columnTo) {
+        int dark = 0;
+        for (int y = px(rowFrom); y <= px(rowTo); ++y)
+            for (int x = px(columnFrom); x <= px(columnTo); ++x)
+                if (qGray(page.pixel(x, y)) < 128) ++dark;
+        return dark;
+    };
+    const double left = 48.5 + 2, right = 248.5 - 2; // inside the area's edges
+    // The template's line at north 20: 160 mm down, across the whole area.
+    EXPECT_GT(darkIn(158, 162, 148, 149), 0);
+    EXPECT_GT(darkIn(158, 162, left, left + 1), 0);
+    // The logo, 168..178 mm down in the middle.
+    EXPECT_EQ(darkIn(170, 176, 145, 152), (px(176) - px(170) + 1) * (px(152) - px(145) + 1)); // all dark
+    // The map's line inside the window (40..140 mm down) ...
+    EXPECT_GT(darkIn(89, 91, left, right), 0);
+    // ... as is the map's picture, 131..140 mm down ...
+    EXPECT_EQ(darkIn(133, 138, 100, 101), (px(138) - px(133) + 1) * (px(101) - px(100) + 1));
+    // ... but nothing of the map between the window and the template's line, nor above the window.
+    EXPECT_EQ(darkIn(142, 156, left, right), 0);
+    EXPECT_EQ(darkIn(32, 38, left, right), 0);
 }
 
 TEST(PrintPageLayout, EachSideThroughItsOwnResolutionAndBeyond16Bits) {
