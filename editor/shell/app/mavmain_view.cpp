@@ -584,6 +584,9 @@ void TMavMainForm::windowPickSecond(QPoint pos) {
             machine.InfoState();
             trianglesFromGridPick(windowCorner1, windowCorner2);
             return;
+        case 9: // web services: the feature update of the area (mavmain_web.cpp)
+            startWfsRun(windowCorner1, windowCorner2);
+            break;
         case 14: // the GIS import window's area (mavmain_gis.cpp)
             shapeAreaPick(windowCorner1, windowCorner2);
             break;

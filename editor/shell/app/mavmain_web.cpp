@@ -8,6 +8,7 @@
 #include "common/data/suitestate.h"
 #include "common/dialogs/errorwindow.h"
 #include "editor/dialogs/textwindow.h"
+#include "editor/shell/app/canvascursors.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/app/menufind.h"
 #include "editor/shell/pictureopen.h"
@@ -17,7 +18,9 @@
 #include "editor/web/core/webqueries.h"
 #include "editor/web/core/webquerysettings.h"
 #include "editor/web/core/httpget.h"
+#include "editor/procedures/drawingservices.h"
 #include "editor/procedures/viewtransform.h"
+#include "editor/web/core/wfsrun.h"
 #include "editor/web/core/wmsrun.h"
 #include "editor/shell/viewnavigation.h"
 #include "editor/web/wcslistwindow.h"
@@ -29,7 +32,9 @@
 #include <cmath>
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
+#include <QTime>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QImage>
@@ -52,6 +57,8 @@ void TMavMainForm::buildWebEntries() {
     wms->addAction(QStringLiteral("&Egenskaber"), this, &TMavMainForm::WMSIndhold1Click);
     QMenu* wfs = subMenuOrNew(topMenu(menuBar(), "&Special"), "WFS");
     wfs->addAction(QStringLiteral("&Admin"), this, &TMavMainForm::WFSadmin1Click);
+    wfsUpdateAction = wfs->addAction(QStringLiteral("&Opdatér"), this, &TMavMainForm::WFSUpdate1Click);
+    wfsAreaAction = wfs->addAction(QStringLiteral("Opdatér om&råde"), this, &TMavMainForm::WFSUpdateAreaClick);
     wfs->addAction(QStringLiteral("&Egenskaber"), this, &TMavMainForm::WFSIndhold1Click);
     QMenu* wcs = subMenuOrNew(topMenu(menuBar(), "&Special"), "WCS");
     wcs->addAction(QStringLiteral("W&CS (DHM)"), this, &TMavMainForm::WCSadmin1Click);
@@ -66,6 +73,8 @@ void TMavMainForm::WFSadmin1Click() {
             ReadWfsList(ServiceListPath(QStringLiteral("mavwfs.par")), ok);
         }
         wfsListForm = new web::TWFSListF(this);
+        wfsListForm->onUpdate = [this] { WFSUpdate1Click(); };
+        wfsListForm->onAreaUpdate = [this] { WFSUpdateAreaClick(); };
         wfsListForm->onShowRequest = [this](const QString& caption, const QString& url, const WFS_Type& svc) {
             // The feature services send a key=value login in the address only.
             showWebAnswer(caption, url, QString(), svc.passwordString, false);
@@ -77,9 +86,95 @@ void TMavMainForm::WFSadmin1Click() {
             return codes;
         };
     }
+    enableWFSFunctions(!wfsRun);
     wfsListForm->UpdateListBox();
     wfsListForm->show();
     wfsListForm->raise();
+}
+
+void TMavMainForm::enableWFSFunctions(bool enabled) {
+    if (wfsListForm) {
+        wfsListForm->SpeedButton3->setEnabled(enabled);
+        wfsListForm->SpeedButton4->setEnabled(enabled);
+    }
+    if (wfsUpdateAction) wfsUpdateAction->setEnabled(enabled);
+    if (wfsAreaAction) wfsAreaAction->setEnabled(enabled);
+}
+
+void TMavMainForm::WFSUpdate1Click() {
+    if (wfsRun || machine.checkDrawing()) return; // one run at a time
+    const web::ViewCopy view = web::ViewCopyOf(drawing(), suite());
+    startWfsRun(view.toWorld(0, 0), view.toWorld(view.pixelWidth, view.pixelHeight));
+}
+
+void TMavMainForm::WFSUpdateAreaClick() {
+    if (wfsRun || machine.checkDrawing()) return;
+    machine.setState(1, 9);
+    machine.ClickStep = 1;
+    machine.FunctionText = QStringLiteral("Hent WFS data");
+    drawing().commandName = machine.FunctionText;
+    machine.wr_status(machine.FunctionText);
+    machine.wr_prompt(QStringLiteral(" Udpeg 1. punkt ..."));
+    setCanvasCursor(int(CanvasCursorSlot::WIND));
+    machine.popup = CanvasPopup::None;
+}
+
+void TMavMainForm::startWfsRun(QPointF corner1, QPointF corner2) {
+    if (wfsRun) return;
+    SuiteTables& s = suite();
+    if (!s.wfsLoaded) {
+        bool ok = false;
+        ReadWfsList(ServiceListPath(QStringLiteral("mavwfs.par")), ok);
+    }
+    machine.FunctionText = QStringLiteral("Hent WFS data");
+    wr_status(machine.FunctionText);
+    if (!s.wfsLoaded) return;
+    DrawingState& d = drawing();
+    enableWFSFunctions(false);
+    copyUndoData(d, machine.FunctionText); // the whole import undoes at once
+    wfsStopwatch.start();
+    wfsRun = new web::WfsRun(this);
+    const bool logCalls = wfsListForm && wfsListForm->logCalls();
+    wfsRun->http().log = [logCalls](const QString& line) {
+        LogWrite(line);
+        if (logCalls) dialogServices().writeResultLine(line, 0); // "Log": the requests in the result log
+    };
+    connect(wfsRun, &web::WfsRun::finished, this, &TMavMainForm::HandleWFSRunFinished, Qt::QueuedConnection);
+    const int n = wfsRun->start(s.wfsList.data(), s.wfsCount, web::ViewCopyOf(d, s), corner1.x(), corner1.y(),
+                                corner2.x(), corner2.y(), platform::tempFolder());
+    if (n > 0) wr_status(QStringLiteral("Vent ... Henter WFS-data..."));
+}
+
+void TMavMainForm::HandleWFSRunFinished() {
+    web::WfsRun* run = wfsRun;
+    wfsRun = nullptr;
+    run->deleteLater();
+    const int requests = int(run->http().jobs().size());
+    enableWFSFunctions(true);
+    if (requests == 0) return; // no active service: the status keeps "Hent WFS data"
+    if (run->failed()) {
+        // Nothing of a run with a failed request is imported; the answers that came go too.
+        for (const web::HttpJob& j : run->http().jobs()) QFile::remove(j.fileName);
+        int failed = 0;
+        for (const web::HttpResult& r : run->http().results()) failed += r.ok ? 0 : 1;
+        wr_status(QStringLiteral("Fejl ved WFS-kald... ") + QString::number(failed) + QStringLiteral(" af ") +
+                  QString::number(requests) + QStringLiteral(" forespørgsler fejlede"));
+        return;
+    }
+    const std::vector<WfsImageFile_Type> files = run->files();
+    for (const WfsImageFile_Type& f : files)
+        LogWrite(QStringLiteral("WfsImageFiles[i].FileName ") + QString::number(f.idx) + QLatin1Char(' ') + f.fileName);
+    const bool deleteBefore = wfsListForm && wfsListForm->deleteBeforeUpdate();
+    const web::WfsImportResult r = web::ImportWfsFiles(drawing(), files, deleteBefore);
+    LogWrite(QStringLiteral("WFS Total get ") +
+             QTime::fromMSecsSinceStartOfDay(int(wfsStopwatch.elapsed())).toString(QStringLiteral("hh:mm:ss:zzz")));
+    plotpunkter(0);
+    if (!r.errors.isEmpty()) {
+        for (const QString& e : r.errors) LogWrite(e);
+        wr_status(QStringLiteral("Fejl ved læsning af WFS-data..."));
+        return;
+    }
+    wr_status(QStringLiteral("OK...WFS-data hentet..."));
 }
 
 void TMavMainForm::WFSIndhold1Click() {

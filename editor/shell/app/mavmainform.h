@@ -27,6 +27,7 @@
 #include "editor/shell/objectpick.h"
 #include "editor/shell/pictureopen.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPointF>
@@ -69,6 +70,7 @@ class TudvalgMetodeF;
 class TTxtForm;
 namespace web {
 class WmsViewRun; // web services
+class WfsRun;
 class TWMSListF;
 class TWFSListF; // web services: the feature and coverage lists
 class TWCSListF;
@@ -1352,6 +1354,13 @@ class TMavMainForm : public QMainWindow,
     QObject* runningHeightQuery() const { return heightQuery; }
     web::TWFSListF* wfsListForm = nullptr;
     web::TWCSListF* wcsListForm = nullptr;
+    // The feature update of every active feature service for the view, and for a rectangle
+    // picked with two clicks (window pick 9); refused while one runs. The answers are imported
+    // only when every request has succeeded.
+    void WFSUpdate1Click();
+    void WFSUpdateAreaClick();
+    void startWfsRun(QPointF corner1, QPointF corner2);
+    web::WfsRun* runningWfsUpdate() const { return wfsRun; }
     // The web answer under way in the text window, or null.
     QObject* runningWebAnswer() const { return webAnswer; }
 
@@ -1369,6 +1378,11 @@ class TMavMainForm : public QMainWindow,
     void HandleWMSRunFinished();
     void enableWMSFunctions(bool enabled);
     web::WmsViewRun* wmsRun = nullptr;
+    void HandleWFSRunFinished();
+    void enableWFSFunctions(bool enabled);
+    web::WfsRun* wfsRun = nullptr;
+    QElapsedTimer wfsStopwatch;
+    QAction *wfsUpdateAction = nullptr, *wfsAreaAction = nullptr;
     QAction* wmsUpdateAction = nullptr;
     QAction* wmsInfoAction = nullptr;
 };

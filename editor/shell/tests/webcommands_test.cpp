@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QToolButton>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -348,6 +350,67 @@ TEST_F(WebCommands, ElevationAnswerSetsTheActiveHeight) {
     }
     EXPECT_EQ(server.logCount(QStringLiteral("HentKoter?username=ABCDEFGHIJ")), 3);
     EXPECT_EQ(server.logCount(QStringLiteral("georef=EPSG:4326")), 3);
+}
+
+} // namespace
+} // namespace kvp
+
+namespace kvp {
+namespace {
+
+int wfsAreas(const QString& origin) {
+    int n = 0;
+    for (const punkttype* p = drawing().pointHead; p; p = p->next)
+        if (p->slettet == 0 && p->oprind == origin && p->gkod == 8) ++n;
+    return n;
+}
+
+// The feature update from the list window's button: the features of the view are imported
+// with the service's origin, a repeat with "Slet før opdatatering" replaces them, and a
+// stopped server is reported, never as success.
+TEST_F(WebCommands, FeatureUpdateImportsTheViewAndReportsAStoppedServer) {
+    WFS_Type& f = suite().wfsList[0];
+    f.Navn = QStringLiteral("Huse");
+    f.URL = server.url();
+    f.Layers = QStringLiteral("huse");
+    f.GeomFields = QStringLiteral("msGeometry");
+    f.Wmtver = QStringLiteral("VERSION=1.1.0");
+    f.kode = QStringLiteral("100");
+    f.Aktiv = true;
+    suite().wfsCount = 1;
+    suite().wfsLoaded = true;
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-501000, 6200200, -500000, 6200900, 0};
+    d.canvasWidth = 1000;
+    d.canvasHeight = 700;
+    TMavMainForm form;
+    form.WFSadmin1Click();
+    web::TWFSListF* list = form.wfsListForm;
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->SpeedButton3->isVisibleTo(list));
+    EXPECT_TRUE(list->SpeedButton4->isVisibleTo(list));
+    const auto update = [&] {
+        list->SpeedButton3->click();
+        ASSERT_TRUE(form.runningWfsUpdate());
+        EXPECT_FALSE(list->SpeedButton3->isEnabled()); // no second run while this one runs
+        QElapsedTimer t;
+        t.start();
+        while (form.runningWfsUpdate() && t.elapsed() < 60000) QTest::qWait(20);
+        EXPECT_TRUE(list->SpeedButton3->isEnabled());
+    };
+    update();
+    EXPECT_EQ(statusText(form), QStringLiteral("OK...WFS-data hentet..."));
+    const int first = wfsAreas(QStringLiteral("wfs0"));
+    EXPECT_GT(first, 0);
+    list->CheckBox3->setChecked(true);
+    update();
+    EXPECT_EQ(wfsAreas(QStringLiteral("wfs0")), first);
+
+    server.stop();
+    update();
+    EXPECT_TRUE(statusText(form).startsWith(QStringLiteral("Fejl ved WFS-kald..."))) << statusText(form).toStdString();
+    EXPECT_EQ(wfsAreas(QStringLiteral("wfs0")), first);
 }
 
 } // namespace
