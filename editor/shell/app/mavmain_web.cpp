@@ -19,10 +19,15 @@
 #include "editor/web/core/webquerysettings.h"
 #include "editor/web/core/httpget.h"
 #include "editor/procedures/drawingservices.h"
+#include "editor/procedures/creation.h"
 #include "editor/procedures/viewtransform.h"
+#include "editor/shell/measurecommands.h"
+#include "common/geometry/projection_scale.h"
+#include "common/data/undef.h"
 #include "editor/web/core/wfsrun.h"
 #include "editor/web/core/wmsrun.h"
 #include "editor/shell/viewnavigation.h"
+#include "editor/web/placeinfowindow.h"
 #include "editor/web/wcslistwindow.h"
 #include "editor/web/wfslistwindow.h"
 #include "editor/web/wmslistwindow.h"
@@ -424,7 +429,58 @@ void TMavMainForm::askHeight(QPoint pos) {
         });
 }
 
+void TMavMainForm::showPlaceInfo() {
+    if (!placeInfoForm) {
+        placeInfoForm = new web::TrestF(this);
+        placeInfoForm->setWindowFlag(Qt::Tool);
+        placeInfoForm->onPick = [this](int subState) {
+            machine.FunctionText = QStringLiteral("Stedbestemt Information");
+            machine.wr_status(machine.FunctionText);
+            machine.setState(521, subState);
+            machine.wr_prompt(QStringLiteral("Udpeg punkt"));
+        };
+    }
+    placeInfoForm->settings = web::ReadWebQuerySettings(suite().settingsFolder);
+    placeInfoForm->show();
+    placeInfoForm->raise();
+}
+
+void TMavMainForm::weatherAt(QPoint pos) {
+    DrawingState& d = drawing();
+    const QPointF at = screenToWorldSnap(d, pos.x(), pos.y());
+    const double x = at.x(), y = at.y();
+    picks.pickP[1] = {x, y, d.activeHeight};
+    const QString cell = gridCellName(10000, x, y);
+    // The first coordinate is the negated easting unless the system is a southern-oriented one.
+    const double first = suite().coordSystem.trimmed().toUpper().startsWith(u'S') ? x : -x;
+    double lat = undefReal, lon = undefReal, h = undefReal;
+    if (GridToGeo(lat, lon, h, y, first, 0.0) != TransformStatus::Ok) {
+        ShowError(QStringLiteral("Positionen kan ikke omregnes til geografiske koordinater"), false);
+        return;
+    }
+    const QString location = FormatGeo(lat).trimmed() + u',' + FormatGeo(lon).trimmed();
+    LogWrite(QStringLiteral("521 ") + location);
+    showPlaceInfo();
+    switch (machine.SubState) {
+    case 1: placeInfoForm->getWAPIData(location, QStringLiteral("current")); break;
+    case 2: placeInfoForm->getWAPIData(location, QStringLiteral("forecast")); break;
+    case 3: placeInfoForm->getDMIData(cell, placeInfoForm->chosenDate()); break;
+    case 4: placeInfoForm->getYRData(lat, lon); break;
+    default: break;
+    }
+    // The 10 km cell the answers speak of, drawn as a closed outline.
+    const double x1 = std::trunc(x / 10000) * 10000, y1 = std::trunc(y / 10000) * 10000;
+    const double z = d.activeHeight;
+    addClosedQuadrangle(d, true, {FigurePoint{x1, y1, z}, {x1, y1 + 10000, z}, {x1 - 10000, y1 + 10000, z},
+                                  {x1 - 10000, y1, z}});
+    plotpunkter(0);
+}
+
 bool TMavMainForm::webMouseDown(QPoint pos) {
+    if (machine.State == 521) {
+        weatherAt(pos);
+        return true;
+    }
     if (machine.State == 524) {
         askHeight(pos);
         return true;

@@ -74,6 +74,7 @@ class WfsRun;
 class TWMSListF;
 class TWFSListF; // web services: the feature and coverage lists
 class TWCSListF;
+class TrestF;
 }
 struct SketchPen;
 class ResultLog;
@@ -1352,6 +1353,10 @@ class TMavMainForm : public QMainWindow,
     // terrain, 1 surface) and makes it the active height; no answer keeps the active height.
     void KoteDatafordeler1Click(int model);
     QObject* runningHeightQuery() const { return heightQuery; }
+    // "Stedbestemt Information", made on first use: its "&Udpeg" starts state 521, where each
+    // click asks the active tab's question about the place and outlines its 10 km cell.
+    void showPlaceInfo();
+    web::TrestF* placeInfoForm = nullptr;
     web::TWFSListF* wfsListForm = nullptr;
     web::TWCSListF* wcsListForm = nullptr;
     // The feature update of every active feature service for the view, and for a rectangle
@@ -1374,6 +1379,7 @@ class TMavMainForm : public QMainWindow,
     QObject* wcsRun = nullptr;
     QObject* heightQuery = nullptr;
     void askHeight(QPoint pos);
+    void weatherAt(QPoint pos);
     void buildWebEntries();
     void HandleWMSRunFinished();
     void enableWMSFunctions(bool enabled);

@@ -11,6 +11,7 @@
 #include "editor/procedures/viewtransform.h"
 #include "editor/web/core/tests/mapservertest.h"
 #include "editor/web/core/webquerysettings.h"
+#include "editor/web/placeinfowindow.h"
 #include "editor/web/wcslistwindow.h"
 #include "editor/web/wfslistwindow.h"
 #include "editor/web/wmslistwindow.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QTabWidget>
+#include <QPushButton>
 #include <QToolButton>
 #include <QAction>
 #include <QElapsedTimer>
@@ -411,6 +414,68 @@ TEST_F(WebCommands, FeatureUpdateImportsTheViewAndReportsAStoppedServer) {
     update();
     EXPECT_TRUE(statusText(form).startsWith(QStringLiteral("Fejl ved WFS-kald..."))) << statusText(form).toStdString();
     EXPECT_EQ(wfsAreas(QStringLiteral("wfs0")), first);
+}
+
+// State 521: "&Udpeg" of "Stedbestemt Information" on its DMI tab, then a click: the question
+// names the clicked place's 10 km cell, the answer shows in the window, and the cell's outline
+// is drawn as a closed figure.
+TEST_F(WebCommands, WeatherAtAClickAsksForItsCellAndOutlinesIt) {
+    QDir(server.folder()).mkpath(QStringLiteral("dmi/v2/climateData/collections/10kmGridValue"));
+    QFile answer(server.folder() + QStringLiteral("/dmi/v2/climateData/collections/10kmGridValue/items"));
+    ASSERT_TRUE(answer.open(QIODevice::WriteOnly));
+    answer.write(R"({"features":[{"properties":{"from":"2024-03-05T00:00:00Z","parameterId":"mean_temp","value":4.2}}]})");
+    answer.close();
+    suite().settingsFolder = tmp.path();
+    web::WebQuerySettings settings;
+    settings.climateBase = server.base() + QStringLiteral("/dmi");
+    settings.climateKey = QStringLiteral("nøgle-hemmelig");
+    ASSERT_TRUE(web::WriteWebQuerySettings(tmp.path(), settings));
+    TMavMainForm form;
+    form.resize(900, 700);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
+    form.plotpunkter(0);
+    d.activeHeight = 3;
+    form.showPlaceInfo();
+    web::TrestF* w = form.placeInfoForm;
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Stedbestemt Information"));
+    w->RzPageControl1->setCurrentIndex(2); // "DMI "
+    w->ListBox1->item(0)->setSelected(true); // mean_temp
+    w->Button2->click();
+    EXPECT_EQ(form.machine.State, 521);
+    EXPECT_EQ(form.machine.SubState, 3);
+    w->hide();
+    QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500150, 6200150));
+    EXPECT_TRUE(w->isVisible()); // the click brings the window up
+    QElapsedTimer t;
+    t.start();
+    while (w->running() && t.elapsed() < 30000) QTest::qWait(20);
+    EXPECT_EQ(server.logCount(QStringLiteral("cellId=10km_620_50")), 1);
+    const auto rows = w->rows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].second, QStringLiteral("4.2"));
+
+    // The outline: five points, corners of E 500000..510000, N 6200000..6210000, closed.
+    std::vector<const punkttype*> points;
+    for (const punkttype* p = d.pointHead; p; p = p->next) points.push_back(p);
+    ASSERT_EQ(points.size(), 5u);
+    double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+    for (const punkttype* p : points) {
+        minX = std::min(minX, p->xp), maxX = std::max(maxX, p->xp);
+        minY = std::min(minY, p->yp), maxY = std::max(maxY, p->yp);
+        EXPECT_EQ(p->zp, 3);
+    }
+    EXPECT_EQ(minX, -510000);
+    EXPECT_EQ(maxX, -500000);
+    EXPECT_EQ(minY, 6200000);
+    EXPECT_EQ(maxY, 6210000);
+    EXPECT_EQ(points.back()->gkod, 8);
+    EXPECT_EQ(points.back()->xp, points.front()->xp);
+    EXPECT_EQ(points.back()->yp, points.front()->yp);
 }
 
 } // namespace
