@@ -478,5 +478,39 @@ TEST_F(WebCommands, WeatherAtAClickAsksForItsCellAndOutlinesIt) {
     EXPECT_EQ(points.back()->yp, points.front()->yp);
 }
 
+// "Opdatér om&råde": two clicks pick the rectangle whose features are fetched.
+TEST_F(WebCommands, FeatureUpdateOfAPickedArea) {
+    WFS_Type& f = suite().wfsList[0];
+    f.Navn = QStringLiteral("Huse");
+    f.URL = server.url();
+    f.Layers = QStringLiteral("huse");
+    f.GeomFields = QStringLiteral("msGeometry");
+    f.Wmtver = QStringLiteral("VERSION=1.1.0");
+    f.kode = QStringLiteral("100");
+    f.Aktiv = true;
+    suite().wfsCount = 1;
+    suite().wfsLoaded = true;
+    TMavMainForm form;
+    form.resize(900, 700);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
+    form.plotpunkter(0);
+    // Hus A (E 500100..500200, N 6200100..6200200) lies inside, Hus B far outside.
+    form.WFSUpdateAreaClick();
+    QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500050, 6200050));
+    EXPECT_FALSE(form.runningWfsUpdate());
+    QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500250, 6200250));
+    ASSERT_TRUE(form.runningWfsUpdate());
+    QElapsedTimer t;
+    t.start();
+    while (form.runningWfsUpdate() && t.elapsed() < 60000) QTest::qWait(20);
+    EXPECT_EQ(statusText(form), QStringLiteral("OK...WFS-data hentet..."));
+    EXPECT_EQ(wfsAreas(QStringLiteral("wfs0")), 1);
+    EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetFeature")), 1);
+}
+
 } // namespace
 } // namespace kvp
