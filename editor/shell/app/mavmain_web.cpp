@@ -19,7 +19,9 @@
 #include "editor/web/core/webquerysettings.h"
 #include "editor/web/core/httpget.h"
 #include "editor/procedures/drawingservices.h"
+#include "editor/procedures/commandservices.h"
 #include "editor/procedures/creation.h"
+#include "editor/procedures/worldfile.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/shell/measurecommands.h"
 #include "common/geometry/projection_scale.h"
@@ -58,6 +60,7 @@ void TMavMainForm::buildWebEntries() {
     wmsUpdateAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
     wmsUpdateAction->setStatusTip(QStringLiteral("Opdatér billede fra aktiv WMS-kilde"));
     wmsUpdateAction->setToolTip(QStringLiteral("Opdatér WMS Ctrl-W"));
+    wmsAreaAction = wms->addAction(QStringLiteral("O&pdatér om&råde"), this, &TMavMainForm::WMSUpdateAreaClick);
     wmsInfoAction = wms->addAction(QStringLiteral("&Info"), this, &TMavMainForm::WMSInfo1Click);
     wms->addAction(QStringLiteral("&Egenskaber"), this, &TMavMainForm::WMSIndhold1Click);
     QMenu* wfs = subMenuOrNew(topMenu(menuBar(), "&Special"), "WFS");
@@ -281,6 +284,7 @@ void TMavMainForm::WEBMapServer1Click() {
         wmsListReady();
         wmsListForm = new web::TWMSListF(this);
         wmsListForm->onUpdate = [this] { WMSUpdate1Click(); };
+        wmsListForm->onAreaUpdate = [this] { WMSUpdateAreaClick(); };
         wmsListForm->onFeatureInfo = [this] { WMSInfo1Click(); };
         wmsListForm->onCapabilities = [this] { WMSIndhold1Click(); };
         wmsListForm->onFit = [this](const WMS_Type& svc) { WMSFitMap(svc); };
@@ -315,6 +319,7 @@ void TMavMainForm::enableWMSFunctions(bool enabled) {
     }
     if (wmsUpdateAction) wmsUpdateAction->setEnabled(enabled);
     if (wmsInfoAction) wmsInfoAction->setEnabled(enabled);
+    if (wmsAreaAction) wmsAreaAction->setEnabled(enabled);
 }
 
 bool TMavMainForm::wmsListReady() {
@@ -375,6 +380,83 @@ void TMavMainForm::HandleWMSRunFinished() {
     plotpunkter(0);
     enableWMSFunctions(true);
     wr_status(failed ? QStringLiteral("Fejl ved WMS-kald...") : QStringLiteral("OK...WMS-kort hentet..."));
+}
+
+void TMavMainForm::WMSUpdateAreaClick() {
+    if (wmsAreaRun || machine.checkDrawing() || !wmsListReady()) return;
+    machine.setState(1, 6);
+    machine.ClickStep = 1;
+    machine.FunctionText = QStringLiteral("Hent WMS-område");
+    drawing().commandName = machine.FunctionText;
+    machine.wr_status(machine.FunctionText);
+    machine.wr_prompt(QStringLiteral(" Udpeg 1. punkt ..."));
+    setCanvasCursor(int(CanvasCursorSlot::WIND));
+    machine.popup = CanvasPopup::None;
+}
+
+void TMavMainForm::wmsAreaPicked(QPointF corner1, QPointF corner2) {
+    if (wmsAreaRun) return;
+    SuiteTables& s = suite();
+    if (!wmsListReady() || s.wmsCount <= 0) return;
+    WMS_Type& svc = s.wmsList[size_t(std::clamp(s.wmsIndex, 0, s.wmsCount - 1))];
+    const double xmin = std::min(corner1.x(), corner2.x()), xmax = std::max(corner1.x(), corner2.x());
+    const double ymin = std::min(corner1.y(), corner2.y()), ymax = std::max(corner1.y(), corner2.y());
+    const std::optional<double> pixel = inputReal(QStringLiteral("Indtast pixelstørrelse"), 10, 9, 2);
+    if (!pixel) return;
+    const auto hundreds = [](double v) { return FormatRealWD(12, 0, v / 100).trimmed(); };
+    const QString type = svc.imageType.toUpper();
+    const QString ext = type.contains(QStringLiteral("PNG"))    ? QStringLiteral(".png")
+                        : type.contains(QStringLiteral("SVG"))  ? QStringLiteral(".svg")
+                        : type.contains(QStringLiteral("JPEG")) ? QStringLiteral(".jpg")
+                                                                : QString();
+    QString name = web::SafeFileNamePart(svc.Navn) + QStringLiteral("_") + hundreds(ymin) + QStringLiteral("_") +
+                   hundreds(-xmin) + ext;
+    SuiteFileDialog dialog;
+    dialog.offered = name;
+    dialog.title = QStringLiteral("Gem WMS-billede");
+    dialog.kind = kindPicture;
+    dialog.save = true;
+    if (!SelectSuiteFile(name, dialog)) return; // cancelled: nothing is fetched
+    const web::AreaRequest area =
+        web::WmsAreaRequest(svc, web::ViewCopyOf(drawing(), s), name, xmin, ymin, xmax, ymax, *pixel);
+    if (!area.request) {
+        if (!area.error.isEmpty()) ShowError(area.error, false);
+        return;
+    }
+    const web::MapRequest& r = *area.request;
+    enableWMSFunctions(false);
+    wr_status(QStringLiteral("Vent ... Henter WMS-kort ..."));
+    auto* run = new web::HttpRun(this);
+    wmsAreaRun = run;
+    run->log = [](const QString& line) { LogWrite(line); };
+    run->add({r.url, r.fileName, svc.loginString, svc.passwordString, r.login.basicAuth, svc.imageType});
+    const bool transparent = svc.Transparent;
+    connect(run, &web::HttpRun::finished, this, [this, run, r, transparent] {
+        wmsAreaRun = nullptr;
+        run->deleteLater();
+        enableWMSFunctions(true);
+        if (!run->allOk()) {
+            wr_status(QStringLiteral("Fejl ved WMS-kald..."));
+            return;
+        }
+        writeWorldFile(r.fileName, r.width, r.height, r.left, r.top, r.extentX, r.extentY);
+        OpenPictureOptions options;
+        options.replacePict = true;
+        options.transP = transparent;
+        options.wms = true;
+        const OpenPictureResult opened = openPictureFile(drawing(), r.fileName, options, suite().axisOrder);
+        if (opened.PictErr != pictureOk && txtForm) {
+            // Typically the server's error document in place of the picture.
+            txtForm->setWindowTitle(QStringLiteral("Fejl"));
+            txtForm->loadTextFile(r.fileName);
+            txtForm->show();
+            wr_status(QStringLiteral("Fejl ved WMS-kald..."));
+            return;
+        }
+        plotpunkter(0);
+        wr_status(QStringLiteral("OK...WMS-kort hentet..."));
+    });
+    run->start();
 }
 
 void TMavMainForm::WMSInfo1Click() {

@@ -1365,6 +1365,11 @@ class TMavMainForm : public QMainWindow,
     void WFSUpdate1Click();
     void WFSUpdateAreaClick();
     void startWfsRun(QPointF corner1, QPointF corner2);
+    // "Hent WMS-område": the map of a rectangle picked with two clicks (window pick 6), at a
+    // pixel size the user gives, saved where the user confirms with its world file and shown.
+    void WMSUpdateAreaClick();
+    void wmsAreaPicked(QPointF corner1, QPointF corner2);
+    QObject* runningWmsArea() const { return wmsAreaRun; }
     web::WfsRun* runningWfsUpdate() const { return wfsRun; }
     // The web answer under way in the text window, or null.
     QObject* runningWebAnswer() const { return webAnswer; }
@@ -1387,10 +1392,12 @@ class TMavMainForm : public QMainWindow,
     void HandleWFSRunFinished();
     void enableWFSFunctions(bool enabled);
     web::WfsRun* wfsRun = nullptr;
+    QObject* wmsAreaRun = nullptr;
     QElapsedTimer wfsStopwatch;
     QAction *wfsUpdateAction = nullptr, *wfsAreaAction = nullptr;
     QAction* wmsUpdateAction = nullptr;
     QAction* wmsInfoAction = nullptr;
+    QAction* wmsAreaAction = nullptr;
 };
 
 } // namespace kvp

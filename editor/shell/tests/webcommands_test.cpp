@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -510,6 +511,41 @@ TEST_F(WebCommands, FeatureUpdateOfAPickedArea) {
     EXPECT_EQ(statusText(form), QStringLiteral("OK...WFS-data hentet..."));
     EXPECT_EQ(wfsAreas(QStringLiteral("wfs0")), 1);
     EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetFeature")), 1);
+}
+
+// "O&pdatér om&råde" of the map services: two clicks, the pixel size and the file; the picture
+// has the rectangle's size at that pixel size and its world file puts it there.
+TEST_F(WebCommands, MapOfAPickedAreaIsSavedWithItsWorldFileAndShown) {
+    TMavMainForm form;
+    form.resize(900, 700);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
+    form.plotpunkter(0);
+    const QString file = tmp.filePath(QStringLiteral("omraade.png"));
+    presenter.answerText(QStringLiteral("2"));
+    presenter.answerFiles(platform::FileChoice{{file}, 1});
+    form.WMSUpdateAreaClick();
+    QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500100, 6200100));
+    QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500500, 6200400));
+    ASSERT_TRUE(form.runningWmsArea());
+    QElapsedTimer t;
+    t.start();
+    while (form.runningWmsArea() && t.elapsed() < 60000) QTest::qWait(20);
+    EXPECT_EQ(statusText(form), QStringLiteral("OK...WMS-kort hentet..."));
+    QString info;
+    ASSERT_TRUE(web::test::RunTool(QStringLiteral("gdalinfo"), {file}, &info));
+    // The clicks land on whole pixels: the size and corner follow the picked map positions.
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Size is (\\d+), (\\d+)")).match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    EXPECT_NEAR(size.captured(1).toInt(), 200, 2);
+    EXPECT_NEAR(size.captured(2).toInt(), 150, 2);
+    const QRegularExpressionMatch pixel = QRegularExpression(QStringLiteral("Pixel Size = \\(([0-9.]+),")).match(info);
+    ASSERT_TRUE(pixel.hasMatch()) << info.toStdString();
+    EXPECT_NEAR(pixel.captured(1).toDouble(), 2.0, 0.02);
+    EXPECT_GE(slotOf(file), 1);
 }
 
 } // namespace
