@@ -584,6 +584,12 @@ void TMavMainForm::windowPickSecond(QPoint pos) {
             machine.InfoState();
             trianglesFromGridPick(windowCorner1, windowCorner2);
             return;
+        case 6: // web services: the map of the area (mavmain_web.cpp)
+            wmsAreaPicked(windowCorner1, windowCorner2);
+            break;
+        case 9: // web services: the feature update of the area (mavmain_web.cpp)
+            startWfsRun(windowCorner1, windowCorner2);
+            break;
         case 14: // the GIS import window's area (mavmain_gis.cpp)
             shapeAreaPick(windowCorner1, windowCorner2);
             break;

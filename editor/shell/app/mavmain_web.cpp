@@ -8,6 +8,7 @@
 #include "common/data/suitestate.h"
 #include "common/dialogs/errorwindow.h"
 #include "editor/dialogs/textwindow.h"
+#include "editor/shell/app/canvascursors.h"
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/app/menufind.h"
 #include "editor/shell/pictureopen.h"
@@ -17,9 +18,18 @@
 #include "editor/web/core/webqueries.h"
 #include "editor/web/core/webquerysettings.h"
 #include "editor/web/core/httpget.h"
+#include "editor/procedures/drawingservices.h"
+#include "editor/procedures/commandservices.h"
+#include "editor/procedures/creation.h"
+#include "editor/procedures/worldfile.h"
 #include "editor/procedures/viewtransform.h"
+#include "editor/shell/measurecommands.h"
+#include "common/geometry/projection_scale.h"
+#include "common/data/undef.h"
+#include "editor/web/core/wfsrun.h"
 #include "editor/web/core/wmsrun.h"
 #include "editor/shell/viewnavigation.h"
+#include "editor/web/placeinfowindow.h"
 #include "editor/web/wcslistwindow.h"
 #include "editor/web/wfslistwindow.h"
 #include "editor/web/wmslistwindow.h"
@@ -29,7 +39,9 @@
 #include <cmath>
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
+#include <QTime>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QImage>
@@ -48,10 +60,13 @@ void TMavMainForm::buildWebEntries() {
     wmsUpdateAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
     wmsUpdateAction->setStatusTip(QStringLiteral("Opdatér billede fra aktiv WMS-kilde"));
     wmsUpdateAction->setToolTip(QStringLiteral("Opdatér WMS Ctrl-W"));
+    wmsAreaAction = wms->addAction(QStringLiteral("O&pdatér om&råde"), this, &TMavMainForm::WMSUpdateAreaClick);
     wmsInfoAction = wms->addAction(QStringLiteral("&Info"), this, &TMavMainForm::WMSInfo1Click);
     wms->addAction(QStringLiteral("&Egenskaber"), this, &TMavMainForm::WMSIndhold1Click);
     QMenu* wfs = subMenuOrNew(topMenu(menuBar(), "&Special"), "WFS");
     wfs->addAction(QStringLiteral("&Admin"), this, &TMavMainForm::WFSadmin1Click);
+    wfsUpdateAction = wfs->addAction(QStringLiteral("&Opdatér"), this, &TMavMainForm::WFSUpdate1Click);
+    wfsAreaAction = wfs->addAction(QStringLiteral("Opdatér om&råde"), this, &TMavMainForm::WFSUpdateAreaClick);
     wfs->addAction(QStringLiteral("&Egenskaber"), this, &TMavMainForm::WFSIndhold1Click);
     QMenu* wcs = subMenuOrNew(topMenu(menuBar(), "&Special"), "WCS");
     wcs->addAction(QStringLiteral("W&CS (DHM)"), this, &TMavMainForm::WCSadmin1Click);
@@ -66,6 +81,8 @@ void TMavMainForm::WFSadmin1Click() {
             ReadWfsList(ServiceListPath(QStringLiteral("mavwfs.par")), ok);
         }
         wfsListForm = new web::TWFSListF(this);
+        wfsListForm->onUpdate = [this] { WFSUpdate1Click(); };
+        wfsListForm->onAreaUpdate = [this] { WFSUpdateAreaClick(); };
         wfsListForm->onShowRequest = [this](const QString& caption, const QString& url, const WFS_Type& svc) {
             // The feature services send a key=value login in the address only.
             showWebAnswer(caption, url, QString(), svc.passwordString, false);
@@ -77,9 +94,95 @@ void TMavMainForm::WFSadmin1Click() {
             return codes;
         };
     }
+    enableWFSFunctions(!wfsRun);
     wfsListForm->UpdateListBox();
     wfsListForm->show();
     wfsListForm->raise();
+}
+
+void TMavMainForm::enableWFSFunctions(bool enabled) {
+    if (wfsListForm) {
+        wfsListForm->SpeedButton3->setEnabled(enabled);
+        wfsListForm->SpeedButton4->setEnabled(enabled);
+    }
+    if (wfsUpdateAction) wfsUpdateAction->setEnabled(enabled);
+    if (wfsAreaAction) wfsAreaAction->setEnabled(enabled);
+}
+
+void TMavMainForm::WFSUpdate1Click() {
+    if (wfsRun || machine.checkDrawing()) return; // one run at a time
+    const web::ViewCopy view = web::ViewCopyOf(drawing(), suite());
+    startWfsRun(view.toWorld(0, 0), view.toWorld(view.pixelWidth, view.pixelHeight));
+}
+
+void TMavMainForm::WFSUpdateAreaClick() {
+    if (wfsRun || machine.checkDrawing()) return;
+    machine.setState(1, 9);
+    machine.ClickStep = 1;
+    machine.FunctionText = QStringLiteral("Hent WFS data");
+    drawing().commandName = machine.FunctionText;
+    machine.wr_status(machine.FunctionText);
+    machine.wr_prompt(QStringLiteral(" Udpeg 1. punkt ..."));
+    setCanvasCursor(int(CanvasCursorSlot::WIND));
+    machine.popup = CanvasPopup::None;
+}
+
+void TMavMainForm::startWfsRun(QPointF corner1, QPointF corner2) {
+    if (wfsRun) return;
+    SuiteTables& s = suite();
+    if (!s.wfsLoaded) {
+        bool ok = false;
+        ReadWfsList(ServiceListPath(QStringLiteral("mavwfs.par")), ok);
+    }
+    machine.FunctionText = QStringLiteral("Hent WFS data");
+    wr_status(machine.FunctionText);
+    if (!s.wfsLoaded) return;
+    DrawingState& d = drawing();
+    enableWFSFunctions(false);
+    copyUndoData(d, machine.FunctionText); // the whole import undoes at once
+    wfsStopwatch.start();
+    wfsRun = new web::WfsRun(this);
+    const bool logCalls = wfsListForm && wfsListForm->logCalls();
+    wfsRun->http().log = [logCalls](const QString& line) {
+        LogWrite(line);
+        if (logCalls) dialogServices().writeResultLine(line, 0); // "Log": the requests in the result log
+    };
+    connect(wfsRun, &web::WfsRun::finished, this, &TMavMainForm::HandleWFSRunFinished, Qt::QueuedConnection);
+    const int n = wfsRun->start(s.wfsList.data(), s.wfsCount, web::ViewCopyOf(d, s), corner1.x(), corner1.y(),
+                                corner2.x(), corner2.y(), platform::tempFolder());
+    if (n > 0) wr_status(QStringLiteral("Vent ... Henter WFS-data..."));
+}
+
+void TMavMainForm::HandleWFSRunFinished() {
+    web::WfsRun* run = wfsRun;
+    wfsRun = nullptr;
+    run->deleteLater();
+    const int requests = int(run->http().jobs().size());
+    enableWFSFunctions(true);
+    if (requests == 0) return; // no active service: the status keeps "Hent WFS data"
+    if (run->failed()) {
+        // Nothing of a run with a failed request is imported; the answers that came go too.
+        for (const web::HttpJob& j : run->http().jobs()) QFile::remove(j.fileName);
+        int failed = 0;
+        for (const web::HttpResult& r : run->http().results()) failed += r.ok ? 0 : 1;
+        wr_status(QStringLiteral("Fejl ved WFS-kald... ") + QString::number(failed) + QStringLiteral(" af ") +
+                  QString::number(requests) + QStringLiteral(" forespørgsler fejlede"));
+        return;
+    }
+    const std::vector<WfsImageFile_Type> files = run->files();
+    for (const WfsImageFile_Type& f : files)
+        LogWrite(QStringLiteral("WfsImageFiles[i].FileName ") + QString::number(f.idx) + QLatin1Char(' ') + f.fileName);
+    const bool deleteBefore = wfsListForm && wfsListForm->deleteBeforeUpdate();
+    const web::WfsImportResult r = web::ImportWfsFiles(drawing(), files, deleteBefore);
+    LogWrite(QStringLiteral("WFS Total get ") +
+             QTime::fromMSecsSinceStartOfDay(int(wfsStopwatch.elapsed())).toString(QStringLiteral("hh:mm:ss:zzz")));
+    plotpunkter(0);
+    if (!r.errors.isEmpty()) {
+        for (const QString& e : r.errors) LogWrite(e);
+        wr_status(QStringLiteral("Fejl ved læsning af WFS-data..."));
+        return;
+    }
+    wr_status(QStringLiteral("OK...WFS-data hentet..."));
 }
 
 void TMavMainForm::WFSIndhold1Click() {
@@ -181,6 +284,7 @@ void TMavMainForm::WEBMapServer1Click() {
         wmsListReady();
         wmsListForm = new web::TWMSListF(this);
         wmsListForm->onUpdate = [this] { WMSUpdate1Click(); };
+        wmsListForm->onAreaUpdate = [this] { WMSUpdateAreaClick(); };
         wmsListForm->onFeatureInfo = [this] { WMSInfo1Click(); };
         wmsListForm->onCapabilities = [this] { WMSIndhold1Click(); };
         wmsListForm->onFit = [this](const WMS_Type& svc) { WMSFitMap(svc); };
@@ -215,6 +319,7 @@ void TMavMainForm::enableWMSFunctions(bool enabled) {
     }
     if (wmsUpdateAction) wmsUpdateAction->setEnabled(enabled);
     if (wmsInfoAction) wmsInfoAction->setEnabled(enabled);
+    if (wmsAreaAction) wmsAreaAction->setEnabled(enabled);
 }
 
 bool TMavMainForm::wmsListReady() {
@@ -277,6 +382,83 @@ void TMavMainForm::HandleWMSRunFinished() {
     wr_status(failed ? QStringLiteral("Fejl ved WMS-kald...") : QStringLiteral("OK...WMS-kort hentet..."));
 }
 
+void TMavMainForm::WMSUpdateAreaClick() {
+    if (wmsAreaRun || machine.checkDrawing() || !wmsListReady()) return;
+    machine.setState(1, 6);
+    machine.ClickStep = 1;
+    machine.FunctionText = QStringLiteral("Hent WMS-område");
+    drawing().commandName = machine.FunctionText;
+    machine.wr_status(machine.FunctionText);
+    machine.wr_prompt(QStringLiteral(" Udpeg 1. punkt ..."));
+    setCanvasCursor(int(CanvasCursorSlot::WIND));
+    machine.popup = CanvasPopup::None;
+}
+
+void TMavMainForm::wmsAreaPicked(QPointF corner1, QPointF corner2) {
+    if (wmsAreaRun) return;
+    SuiteTables& s = suite();
+    if (!wmsListReady() || s.wmsCount <= 0) return;
+    WMS_Type& svc = s.wmsList[size_t(std::clamp(s.wmsIndex, 0, s.wmsCount - 1))];
+    const double xmin = std::min(corner1.x(), corner2.x()), xmax = std::max(corner1.x(), corner2.x());
+    const double ymin = std::min(corner1.y(), corner2.y()), ymax = std::max(corner1.y(), corner2.y());
+    const std::optional<double> pixel = inputReal(QStringLiteral("Indtast pixelstørrelse"), 10, 9, 2);
+    if (!pixel) return;
+    const auto hundreds = [](double v) { return FormatRealWD(12, 0, v / 100).trimmed(); };
+    const QString type = svc.imageType.toUpper();
+    const QString ext = type.contains(QStringLiteral("PNG"))    ? QStringLiteral(".png")
+                        : type.contains(QStringLiteral("SVG"))  ? QStringLiteral(".svg")
+                        : type.contains(QStringLiteral("JPEG")) ? QStringLiteral(".jpg")
+                                                                : QString();
+    QString name = web::SafeFileNamePart(svc.Navn) + QStringLiteral("_") + hundreds(ymin) + QStringLiteral("_") +
+                   hundreds(-xmin) + ext;
+    SuiteFileDialog dialog;
+    dialog.offered = name;
+    dialog.title = QStringLiteral("Gem WMS-billede");
+    dialog.kind = kindPicture;
+    dialog.save = true;
+    if (!SelectSuiteFile(name, dialog)) return; // cancelled: nothing is fetched
+    const web::AreaRequest area =
+        web::WmsAreaRequest(svc, web::ViewCopyOf(drawing(), s), name, xmin, ymin, xmax, ymax, *pixel);
+    if (!area.request) {
+        if (!area.error.isEmpty()) ShowError(area.error, false);
+        return;
+    }
+    const web::MapRequest& r = *area.request;
+    enableWMSFunctions(false);
+    wr_status(QStringLiteral("Vent ... Henter WMS-kort ..."));
+    auto* run = new web::HttpRun(this);
+    wmsAreaRun = run;
+    run->log = [](const QString& line) { LogWrite(line); };
+    run->add({r.url, r.fileName, svc.loginString, svc.passwordString, r.login.basicAuth, svc.imageType});
+    const bool transparent = svc.Transparent;
+    connect(run, &web::HttpRun::finished, this, [this, run, r, transparent] {
+        wmsAreaRun = nullptr;
+        run->deleteLater();
+        enableWMSFunctions(true);
+        if (!run->allOk()) {
+            wr_status(QStringLiteral("Fejl ved WMS-kald..."));
+            return;
+        }
+        writeWorldFile(r.fileName, r.width, r.height, r.left, r.top, r.extentX, r.extentY);
+        OpenPictureOptions options;
+        options.replacePict = true;
+        options.transP = transparent;
+        options.wms = true;
+        const OpenPictureResult opened = openPictureFile(drawing(), r.fileName, options, suite().axisOrder);
+        if (opened.PictErr != pictureOk && txtForm) {
+            // Typically the server's error document in place of the picture.
+            txtForm->setWindowTitle(QStringLiteral("Fejl"));
+            txtForm->loadTextFile(r.fileName);
+            txtForm->show();
+            wr_status(QStringLiteral("Fejl ved WMS-kald..."));
+            return;
+        }
+        plotpunkter(0);
+        wr_status(QStringLiteral("OK...WMS-kort hentet..."));
+    });
+    run->start();
+}
+
 void TMavMainForm::WMSInfo1Click() {
     LogWrite(QStringLiteral("WMSInfo1Click"));
     if (!wmsListReady()) return;
@@ -329,7 +511,58 @@ void TMavMainForm::askHeight(QPoint pos) {
         });
 }
 
+void TMavMainForm::showPlaceInfo() {
+    if (!placeInfoForm) {
+        placeInfoForm = new web::TrestF(this);
+        placeInfoForm->setWindowFlag(Qt::Tool);
+        placeInfoForm->onPick = [this](int subState) {
+            machine.FunctionText = QStringLiteral("Stedbestemt Information");
+            machine.wr_status(machine.FunctionText);
+            machine.setState(521, subState);
+            machine.wr_prompt(QStringLiteral("Udpeg punkt"));
+        };
+    }
+    placeInfoForm->settings = web::ReadWebQuerySettings(suite().settingsFolder);
+    placeInfoForm->show();
+    placeInfoForm->raise();
+}
+
+void TMavMainForm::weatherAt(QPoint pos) {
+    DrawingState& d = drawing();
+    const QPointF at = screenToWorldSnap(d, pos.x(), pos.y());
+    const double x = at.x(), y = at.y();
+    picks.pickP[1] = {x, y, d.activeHeight};
+    const QString cell = gridCellName(10000, x, y);
+    // The first coordinate is the negated easting unless the system is a southern-oriented one.
+    const double first = suite().coordSystem.trimmed().toUpper().startsWith(u'S') ? x : -x;
+    double lat = undefReal, lon = undefReal, h = undefReal;
+    if (GridToGeo(lat, lon, h, y, first, 0.0) != TransformStatus::Ok) {
+        ShowError(QStringLiteral("Positionen kan ikke omregnes til geografiske koordinater"), false);
+        return;
+    }
+    const QString location = FormatGeo(lat).trimmed() + u',' + FormatGeo(lon).trimmed();
+    LogWrite(QStringLiteral("521 ") + location);
+    showPlaceInfo();
+    switch (machine.SubState) {
+    case 1: placeInfoForm->getWAPIData(location, QStringLiteral("current")); break;
+    case 2: placeInfoForm->getWAPIData(location, QStringLiteral("forecast")); break;
+    case 3: placeInfoForm->getDMIData(cell, placeInfoForm->chosenDate()); break;
+    case 4: placeInfoForm->getYRData(lat, lon); break;
+    default: break;
+    }
+    // The 10 km cell the answers speak of, drawn as a closed outline.
+    const double x1 = std::trunc(x / 10000) * 10000, y1 = std::trunc(y / 10000) * 10000;
+    const double z = d.activeHeight;
+    addClosedQuadrangle(d, true, {FigurePoint{x1, y1, z}, {x1, y1 + 10000, z}, {x1 - 10000, y1 + 10000, z},
+                                  {x1 - 10000, y1, z}});
+    plotpunkter(0);
+}
+
 bool TMavMainForm::webMouseDown(QPoint pos) {
+    if (machine.State == 521) {
+        weatherAt(pos);
+        return true;
+    }
     if (machine.State == 524) {
         askHeight(pos);
         return true;

@@ -27,6 +27,7 @@
 #include "editor/shell/objectpick.h"
 #include "editor/shell/pictureopen.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPointF>
@@ -69,9 +70,11 @@ class TudvalgMetodeF;
 class TTxtForm;
 namespace web {
 class WmsViewRun; // web services
+class WfsRun;
 class TWMSListF;
 class TWFSListF; // web services: the feature and coverage lists
 class TWCSListF;
+class TrestF;
 }
 struct SketchPen;
 class ResultLog;
@@ -1350,8 +1353,24 @@ class TMavMainForm : public QMainWindow,
     // terrain, 1 surface) and makes it the active height; no answer keeps the active height.
     void KoteDatafordeler1Click(int model);
     QObject* runningHeightQuery() const { return heightQuery; }
+    // "Stedbestemt Information", made on first use: its "&Udpeg" starts state 521, where each
+    // click asks the active tab's question about the place and outlines its 10 km cell.
+    void showPlaceInfo();
+    web::TrestF* placeInfoForm = nullptr;
     web::TWFSListF* wfsListForm = nullptr;
     web::TWCSListF* wcsListForm = nullptr;
+    // The feature update of every active feature service for the view, and for a rectangle
+    // picked with two clicks (window pick 9); refused while one runs. The answers are imported
+    // only when every request has succeeded.
+    void WFSUpdate1Click();
+    void WFSUpdateAreaClick();
+    void startWfsRun(QPointF corner1, QPointF corner2);
+    // "Hent WMS-område": the map of a rectangle picked with two clicks (window pick 6), at a
+    // pixel size the user gives, saved where the user confirms with its world file and shown.
+    void WMSUpdateAreaClick();
+    void wmsAreaPicked(QPointF corner1, QPointF corner2);
+    QObject* runningWmsArea() const { return wmsAreaRun; }
+    web::WfsRun* runningWfsUpdate() const { return wfsRun; }
     // The web answer under way in the text window, or null.
     QObject* runningWebAnswer() const { return webAnswer; }
 
@@ -1365,12 +1384,20 @@ class TMavMainForm : public QMainWindow,
     QObject* wcsRun = nullptr;
     QObject* heightQuery = nullptr;
     void askHeight(QPoint pos);
+    void weatherAt(QPoint pos);
     void buildWebEntries();
     void HandleWMSRunFinished();
     void enableWMSFunctions(bool enabled);
     web::WmsViewRun* wmsRun = nullptr;
+    void HandleWFSRunFinished();
+    void enableWFSFunctions(bool enabled);
+    web::WfsRun* wfsRun = nullptr;
+    QObject* wmsAreaRun = nullptr;
+    QElapsedTimer wfsStopwatch;
+    QAction *wfsUpdateAction = nullptr, *wfsAreaAction = nullptr;
     QAction* wmsUpdateAction = nullptr;
     QAction* wmsInfoAction = nullptr;
+    QAction* wmsAreaAction = nullptr;
 };
 
 } // namespace kvp

@@ -11,6 +11,7 @@
 #include "editor/procedures/viewtransform.h"
 #include "editor/web/core/tests/mapservertest.h"
 #include "editor/web/core/webquerysettings.h"
+#include "editor/web/placeinfowindow.h"
 #include "editor/web/wcslistwindow.h"
 #include "editor/web/wfslistwindow.h"
 #include "editor/web/wmslistwindow.h"
@@ -18,6 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QPushButton>
+#include <QToolButton>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -348,6 +354,198 @@ TEST_F(WebCommands, ElevationAnswerSetsTheActiveHeight) {
     }
     EXPECT_EQ(server.logCount(QStringLiteral("HentKoter?username=ABCDEFGHIJ")), 3);
     EXPECT_EQ(server.logCount(QStringLiteral("georef=EPSG:4326")), 3);
+}
+
+} // namespace
+} // namespace kvp
+
+namespace kvp {
+namespace {
+
+int wfsAreas(const QString& origin) {
+    int n = 0;
+    for (const punkttype* p = drawing().pointHead; p; p = p->next)
+        if (p->slettet == 0 && p->oprind == origin && p->gkod == 8) ++n;
+    return n;
+}
+
+// The feature update from the list window's button: the features of the view are imported
+// with the service's origin, a repeat with "Slet før opdatatering" replaces them, and a
+// stopped server is reported, never as success.
+TEST_F(WebCommands, FeatureUpdateImportsTheViewAndReportsAStoppedServer) {
+    WFS_Type& f = suite().wfsList[0];
+    f.Navn = QStringLiteral("Huse");
+    f.URL = server.url();
+    f.Layers = QStringLiteral("huse");
+    f.GeomFields = QStringLiteral("msGeometry");
+    f.Wmtver = QStringLiteral("VERSION=1.1.0");
+    f.kode = QStringLiteral("100");
+    f.Aktiv = true;
+    suite().wfsCount = 1;
+    suite().wfsLoaded = true;
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-501000, 6200200, -500000, 6200900, 0};
+    d.canvasWidth = 1000;
+    d.canvasHeight = 700;
+    TMavMainForm form;
+    form.WFSadmin1Click();
+    web::TWFSListF* list = form.wfsListForm;
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->SpeedButton3->isVisibleTo(list));
+    EXPECT_TRUE(list->SpeedButton4->isVisibleTo(list));
+    const auto update = [&] {
+        list->SpeedButton3->click();
+        ASSERT_TRUE(form.runningWfsUpdate());
+        EXPECT_FALSE(list->SpeedButton3->isEnabled()); // no second run while this one runs
+        QElapsedTimer t;
+        t.start();
+        while (form.runningWfsUpdate() && t.elapsed() < 60000) QTest::qWait(20);
+        EXPECT_TRUE(list->SpeedButton3->isEnabled());
+    };
+    update();
+    EXPECT_EQ(statusText(form), QStringLiteral("OK...WFS-data hentet..."));
+    const int first = wfsAreas(QStringLiteral("wfs0"));
+    EXPECT_GT(first, 0);
+    list->CheckBox3->setChecked(true);
+    update();
+    EXPECT_EQ(wfsAreas(QStringLiteral("wfs0")), first);
+
+    server.stop();
+    update();
+    EXPECT_TRUE(statusText(form).startsWith(QStringLiteral("Fejl ved WFS-kald..."))) << statusText(form).toStdString();
+    EXPECT_EQ(wfsAreas(QStringLiteral("wfs0")), first);
+}
+
+// State 521: "&Udpeg" of "Stedbestemt Information" on its DMI tab, then a click: the question
+// names the clicked place's 10 km cell, the answer shows in the window, and the cell's outline
+// is drawn as a closed figure.
+TEST_F(WebCommands, WeatherAtAClickAsksForItsCellAndOutlinesIt) {
+    QDir(server.folder()).mkpath(QStringLiteral("dmi/v2/climateData/collections/10kmGridValue"));
+    QFile answer(server.folder() + QStringLiteral("/dmi/v2/climateData/collections/10kmGridValue/items"));
+    ASSERT_TRUE(answer.open(QIODevice::WriteOnly));
+    answer.write(R"({"features":[{"properties":{"from":"2024-03-05T00:00:00Z","parameterId":"mean_temp","value":4.2}}]})");
+    answer.close();
+    suite().settingsFolder = tmp.path();
+    web::WebQuerySettings settings;
+    settings.climateBase = server.base() + QStringLiteral("/dmi");
+    settings.climateKey = QStringLiteral("nøgle-hemmelig");
+    ASSERT_TRUE(web::WriteWebQuerySettings(tmp.path(), settings));
+    TMavMainForm form;
+    form.resize(900, 700);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
+    form.plotpunkter(0);
+    d.activeHeight = 3;
+    form.showPlaceInfo();
+    web::TrestF* w = form.placeInfoForm;
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Stedbestemt Information"));
+    w->RzPageControl1->setCurrentIndex(2); // "DMI "
+    w->ListBox1->item(0)->setSelected(true); // mean_temp
+    w->Button2->click();
+    EXPECT_EQ(form.machine.State, 521);
+    EXPECT_EQ(form.machine.SubState, 3);
+    w->hide();
+    QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500150, 6200150));
+    EXPECT_TRUE(w->isVisible()); // the click brings the window up
+    QElapsedTimer t;
+    t.start();
+    while (w->running() && t.elapsed() < 30000) QTest::qWait(20);
+    EXPECT_EQ(server.logCount(QStringLiteral("cellId=10km_620_50")), 1);
+    const auto rows = w->rows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].second, QStringLiteral("4.2"));
+
+    // The outline: five points, corners of E 500000..510000, N 6200000..6210000, closed.
+    std::vector<const punkttype*> points;
+    for (const punkttype* p = d.pointHead; p; p = p->next) points.push_back(p);
+    ASSERT_EQ(points.size(), 5u);
+    double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+    for (const punkttype* p : points) {
+        minX = std::min(minX, p->xp), maxX = std::max(maxX, p->xp);
+        minY = std::min(minY, p->yp), maxY = std::max(maxY, p->yp);
+        EXPECT_EQ(p->zp, 3);
+    }
+    EXPECT_EQ(minX, -510000);
+    EXPECT_EQ(maxX, -500000);
+    EXPECT_EQ(minY, 6200000);
+    EXPECT_EQ(maxY, 6210000);
+    EXPECT_EQ(points.back()->gkod, 8);
+    EXPECT_EQ(points.back()->xp, points.front()->xp);
+    EXPECT_EQ(points.back()->yp, points.front()->yp);
+}
+
+// "Opdatér om&råde": two clicks pick the rectangle whose features are fetched.
+TEST_F(WebCommands, FeatureUpdateOfAPickedArea) {
+    WFS_Type& f = suite().wfsList[0];
+    f.Navn = QStringLiteral("Huse");
+    f.URL = server.url();
+    f.Layers = QStringLiteral("huse");
+    f.GeomFields = QStringLiteral("msGeometry");
+    f.Wmtver = QStringLiteral("VERSION=1.1.0");
+    f.kode = QStringLiteral("100");
+    f.Aktiv = true;
+    suite().wfsCount = 1;
+    suite().wfsLoaded = true;
+    TMavMainForm form;
+    form.resize(900, 700);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
+    form.plotpunkter(0);
+    // Hus A (E 500100..500200, N 6200100..6200200) lies inside, Hus B far outside.
+    form.WFSUpdateAreaClick();
+    QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500050, 6200050));
+    EXPECT_FALSE(form.runningWfsUpdate());
+    QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500250, 6200250));
+    ASSERT_TRUE(form.runningWfsUpdate());
+    QElapsedTimer t;
+    t.start();
+    while (form.runningWfsUpdate() && t.elapsed() < 60000) QTest::qWait(20);
+    EXPECT_EQ(statusText(form), QStringLiteral("OK...WFS-data hentet..."));
+    EXPECT_EQ(wfsAreas(QStringLiteral("wfs0")), 1);
+    EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetFeature")), 1);
+}
+
+// "O&pdatér om&råde" of the map services: two clicks, the pixel size and the file; the picture
+// has the rectangle's size at that pixel size and its world file puts it there.
+TEST_F(WebCommands, MapOfAPickedAreaIsSavedWithItsWorldFileAndShown) {
+    TMavMainForm form;
+    form.resize(900, 700);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
+    form.plotpunkter(0);
+    const QString file = tmp.filePath(QStringLiteral("omraade.png"));
+    presenter.answerText(QStringLiteral("2"));
+    presenter.answerFiles(platform::FileChoice{{file}, 1});
+    form.WMSUpdateAreaClick();
+    QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500100, 6200100));
+    QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500500, 6200400));
+    ASSERT_TRUE(form.runningWmsArea());
+    QElapsedTimer t;
+    t.start();
+    while (form.runningWmsArea() && t.elapsed() < 60000) QTest::qWait(20);
+    EXPECT_EQ(statusText(form), QStringLiteral("OK...WMS-kort hentet..."));
+    QString info;
+    ASSERT_TRUE(web::test::RunTool(QStringLiteral("gdalinfo"), {file}, &info));
+    // The clicks land on whole pixels: the size and corner follow the picked map positions.
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Size is (\\d+), (\\d+)")).match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    EXPECT_NEAR(size.captured(1).toInt(), 200, 2);
+    EXPECT_NEAR(size.captured(2).toInt(), 150, 2);
+    const QRegularExpressionMatch pixel = QRegularExpression(QStringLiteral("Pixel Size = \\(([0-9.]+),")).match(info);
+    ASSERT_TRUE(pixel.hasMatch()) << info.toStdString();
+    EXPECT_NEAR(pixel.captured(1).toDouble(), 2.0, 0.02);
+    EXPECT_GE(slotOf(file), 1);
 }
 
 } // namespace

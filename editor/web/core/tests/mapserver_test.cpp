@@ -5,6 +5,7 @@
 #include "editor/web/core/jsonvalues.h"
 #include "editor/web/core/tests/mapservertest.h"
 #include "editor/web/core/webrequests.h"
+#include "editor/web/core/wfsrun.h"
 #include "editor/web/core/wmsrun.h"
 #include "editor/procedures/drawingstate.h"
 
@@ -269,6 +270,90 @@ TEST_F(MapServerRequests, FeaturesInTheViewAsOgrFindsThem) {
         ASSERT_TRUE(got.hasMatch()) << info.toStdString();
         EXPECT_EQ(got.captured(1), m.captured(1));
     }
+}
+
+// Live points of an origin that close an area (one per imported square).
+int AreasOfOrigin(const DrawingState& d, const QString& origin) {
+    int n = 0;
+    for (const punkttype* p = d.pointHead; p; p = p->next)
+        if (p->slettet == 0 && p->oprind == origin && p->gkod == 8) ++n;
+    return n;
+}
+
+TEST_F(MapServerRequests, FeatureUpdateImportsWhatOgrFindsAndReplacesItsOwnOrigin) {
+    QString expected;
+    ASSERT_TRUE(RunTool(QStringLiteral("ogrinfo"), {"-ro", "-so", "-spat", "500000", "6200200", "501000", "6200900",
+                                                    server->folder() + "/data.gpkg", "huse"},
+                        &expected));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Feature Count: (\\d+)")).match(expected);
+    ASSERT_TRUE(m.hasMatch());
+    const int inView = m.captured(1).toInt();
+    ASSERT_GT(inView, 0);
+    std::vector<WFS_Type> list(2);
+    for (WFS_Type& f : list) {
+        f.Navn = QStringLiteral("Huse");
+        f.URL = server->url();
+        f.Layers = QStringLiteral("huse");
+        f.GeomFields = QStringLiteral("msGeometry");
+        f.Wmtver = QStringLiteral("VERSION=1.1.0");
+        f.kode = QStringLiteral("100");
+        f.Aktiv = true;
+    }
+    list[1].Navn = QStringLiteral("Huse igen");
+    auto d = std::make_unique<DrawingState>();
+    d->curOprind = QStringLiteral("mit");
+    const auto update = [&](bool deleteBefore) {
+        WfsRun run;
+        QEventLoop loop;
+        QObject::connect(&run, &WfsRun::finished, &loop, &QEventLoop::quit);
+        const ViewCopy view = View();
+        const QPointF a = view.toWorld(0, 0), b = view.toWorld(view.pixelWidth, view.pixelHeight);
+        const int n = run.start(list.data(), int(list.size()), view, a.x(), a.y(), b.x(), b.y(), out.path());
+        loop.exec();
+        EXPECT_FALSE(run.failed());
+        const WfsImportResult r = ImportWfsFiles(*d, run.files(), deleteBefore);
+        EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join(QLatin1Char('\n')).toStdString();
+        return n;
+    };
+    ASSERT_EQ(update(false), 2);
+    EXPECT_EQ(AreasOfOrigin(*d, QStringLiteral("wfs0")), inView);
+    EXPECT_EQ(AreasOfOrigin(*d, QStringLiteral("wfs1000")), inView);
+    EXPECT_EQ(d->curOprind, QStringLiteral("mit")); // the user's next points keep their origin
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty()); // answers removed after import
+
+    // A repeat with deletion keeps the count, and only the updated services' own origins go.
+    list[1].Aktiv = false;
+    update(true);
+    EXPECT_EQ(AreasOfOrigin(*d, QStringLiteral("wfs0")), inView);
+    EXPECT_EQ(AreasOfOrigin(*d, QStringLiteral("wfs1000")), inView);
+    // Without it the features come twice.
+    update(false);
+    EXPECT_EQ(AreasOfOrigin(*d, QStringLiteral("wfs0")), 2 * inView);
+}
+
+TEST_F(MapServerRequests, FeatureUpdateWithAStoppedServerImportsNothing) {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    WFS_Type f;
+    f.Navn = QStringLiteral("Stoppet");
+    f.URL = QStringLiteral("http://127.0.0.1:%1/wfs").arg(probe.serverPort());
+    f.Layers = QStringLiteral("huse");
+    f.kode = QStringLiteral("100");
+    f.Aktiv = true;
+    probe.close();
+    // An answer left by an earlier run must not be imported in place of the failed one.
+    QFile stale(out.filePath(QStringLiteral("wfs_Stoppet.gml")));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("<gml:Point xmlns:gml=\"http://www.opengis.net/gml\"><gml:coordinates>1,2</gml:coordinates></gml:Point>");
+    stale.close();
+    WfsRun run;
+    QEventLoop loop;
+    QObject::connect(&run, &WfsRun::finished, &loop, &QEventLoop::quit);
+    ASSERT_EQ(run.start(&f, 1, View(), -500000, 6200900, -501000, 6200200, out.path()), 1);
+    loop.exec();
+    EXPECT_TRUE(run.failed());
+    EXPECT_TRUE(run.files().empty());
+    EXPECT_FALSE(stale.exists());
 }
 
 TEST_F(MapServerRequests, CoverageIsTheComputedGrid) {
