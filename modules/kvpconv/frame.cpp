@@ -107,6 +107,13 @@ void PointExport::close(int32_t count) {
     count_message_out(count, " poster konverteret ...");
 }
 
+void warn_skipped_correction() {
+    // The header, the raw-file comment and a catalogue appended to are never stepped back over.
+    wrerr_("NB: Rettelse uden forudg\xe5"
+           "ende post i denne konvertering er sprunget over",
+           2);
+}
+
 void WrittenRecords::wrote(RecordKind kind) {
     if (write_failed()) return;
     kinds_.push_back(kind);
@@ -124,6 +131,12 @@ bool WrittenRecords::step_back() {
     kinds_.pop_back();
     ++pending_back_;
     return true;
+}
+
+bool WrittenRecords::step_back_over(RecordKind kind) {
+    if (last_is(kind) && step_back()) return true;
+    warn_skipped_correction();
+    return false;
 }
 
 void WrittenRecords::close() {

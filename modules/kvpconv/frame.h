@@ -81,6 +81,9 @@ class PointExport {
     bool opened_ = false;
 };
 
+// Warns of a correction that has no record of this call to correct.
+void warn_skipped_correction();
+
 // Kinds of the records a conversion writes, for the corrections that step back over the
 // last one.
 enum class RecordKind : char { Comment, Station, Detail, Point, Levelling, Other };
@@ -99,6 +102,10 @@ class WrittenRecords {
     // Steps back over the last record, so that the next record written replaces it. Answers
     // false (and does nothing) when this call wrote no record.
     bool step_back();
+    // Steps back over the last record for a correction of `kind` (Other: of any kind) when
+    // this call wrote it and it is of that kind; otherwise warns that the correction is
+    // skipped. Answers whether it stepped back.
+    bool step_back_over(RecordKind kind);
     // Closes the unit, ending the file after the last record that remains (records stepped
     // back over and not replaced are dropped).
     void close();

@@ -203,15 +203,6 @@ void administration(State& st) {
     st.records.wrote(RecordKind::Other);
 }
 
-// A correction steps back only over a record of its kind that this call wrote.
-bool step_back_over(State& st, RecordKind kind) {
-    if (st.records.last_is(kind) && st.records.step_back()) return true;
-    wrerr_("NB: Rettelse uden forudg\xe5"
-           "ende post i denne konvertering er sprunget over",
-           2);
-    return false;
-}
-
 void measurement(State& st, std::string_view r) {
     st.number = left(text_of(r, "5=", "62=", 12));
     st.code = left(text_of(r, "4=", 10));
@@ -236,7 +227,7 @@ void measurement(State& st, std::string_view r) {
         st.current_code = st.code;
     if (missing_text(st.number)) st.number = padded(std::to_string(++st.automatic), 12);
     if (st.number == st.previous_number && st.code == st.previous_code && st.slope != kMissingReal &&
-        st.previous_slope == kMissingReal && step_back_over(st, RecordKind::Detail)) {
+        st.previous_slope == kMissingReal && st.records.step_back_over(RecordKind::Detail)) {
         st.hz = st.previous_hz;
         comment(st, padded(" NB: Observationer flettet !", 80));
     }
@@ -253,7 +244,7 @@ void info_block(State& st, std::string_view r) {
     const std::string text = mark == 0 ? text_of(r, "1=", 76) : std::string(76, ' ');
     auto redo_detail = [&](double& eccentricity) {
         eccentricity = number_at(text, 1, 76);
-        if (step_back_over(st, RecordKind::Detail)) detail(st);
+        if (st.records.step_back_over(RecordKind::Detail)) detail(st);
     };
     switch (mark == 0 ? sub : -1) {
     case 1:
@@ -284,7 +275,7 @@ void info_block(State& st, std::string_view r) {
         st.operator_name = padded(text, 10);
         return;
     case 9:
-        if (step_back_over(st, RecordKind::Other)) --st.counter;
+        if (st.records.step_back_over(RecordKind::Other)) --st.counter;
         return;
     case 10:
         if (write_record(kCatalogueUnit, padded("20 " + text, 80))) st.records.wrote(RecordKind::Other);

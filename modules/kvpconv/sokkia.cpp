@@ -98,18 +98,9 @@ void write_point(State& st, double easting, double northing, double height) {
     st.records.wrote(RecordKind::Point);
 }
 
-// A correction steps back only over a record of its own kind that this call wrote: never
-// over the header, the raw-file comment or a catalogue appended to.
-bool step_back_over(State& st, RecordKind kind) {
-    if (st.records.last_is(kind) && st.records.step_back()) return true;
-    wrerr_("NB: Rettelse uden forudg\xe5"
-           "ende post i denne konvertering er sprunget over",
-           2);
-    return false;
-}
-
 void correct_detail(State& st) {
-    if (st.last_event == Event::Observation && step_back_over(st, RecordKind::Detail)) write_detail(st);
+    if (st.last_event == Event::Observation && st.records.step_back_over(RecordKind::Detail))
+        write_detail(st);
 }
 
 void derived_point(State& st) {
@@ -148,18 +139,19 @@ void note(State& st) {
         return correct_detail(st);
     case 'I':
         st.instrument_height = value();
-        if (st.last_event == Event::Station && step_back_over(st, RecordKind::Station)) write_station(st);
+        if (st.last_event == Event::Station && st.records.step_back_over(RecordKind::Station))
+            write_station(st);
         return;
     case 'P':
         st.number = or_missing(item(12), 12);
         if (st.last_event == Event::Station) {
-            if (step_back_over(st, RecordKind::Station)) write_station(st);
+            if (st.records.step_back_over(RecordKind::Station)) write_station(st);
         } else {
             correct_detail(st);
         }
         return;
     case 'Q':
-        if (st.counter > 1 && step_back_over(st, RecordKind::Other)) --st.counter;
+        if (st.counter > 1 && st.records.step_back_over(RecordKind::Other)) --st.counter;
         return;
     case 'S':
         st.signal_height = value();
