@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchproject.h"
 #include "bench/peerprogram.h"
 #include "modules/kvpconv/exports.h"
 #include "modules/kvpdll/kvpdll.h"
@@ -84,9 +85,7 @@ struct Fixture {
         csv = (dir / "tops.csv").string();
         std::ofstream(raw, std::ios::binary) << generated_raw_data();
         std::ofstream(labels, std::ios::binary) << kLabels;
-        std::ofstream((dir / "tovr.par").string(), std::ios::binary) << "";
-        std::ofstream((dir / "tovr.adm").string(), std::ios::binary)
-            << " 8  \r\n 8  \r\n 8  \r\n 8  \r\n 8  \r\n 8  BENCH\r\n 8  \r\n 8  \r\n";
+        kvp::bench::write_bench_project(dir);
     }
     ~Fixture() {
         std::error_code ec;
