@@ -8,9 +8,6 @@
 //   ./build/bench/leica_bench --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,10 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchproject.h"
+#include "bench/peerprogram.h"
 #include "modules/kvpconv/exports.h"
 #include "modules/kvpdll/kvpdll.h"
-
-extern char** environ;
 
 namespace {
 
@@ -56,7 +53,7 @@ std::string generated_raw_data() {
         std::snprintf(block, sizeof block, "11%04d", i % 10000);
         raw += block;
         raw += word("", 1000 + i).substr(0, 10); // "+0000nnnn" and a blank
-        if (i % 100 == 0) { // a station
+        if (i % 100 == 0) {                      // a station
             raw += word("84...0", 5000000 + next(100000)) + word("85...0", 6000000 + next(100000)) +
                    word("86...0", 10000 + next(5000)) + word("88...0", 1500);
         } else if (i % 10 == 0) { // known coordinates
@@ -88,9 +85,7 @@ struct Fixture {
         csv = (dir / "tops.csv").string();
         std::ofstream(raw, std::ios::binary) << generated_raw_data();
         std::ofstream(labels, std::ios::binary) << kLabels;
-        std::ofstream((dir / "tovr.par").string(), std::ios::binary) << "";
-        std::ofstream((dir / "tovr.adm").string(), std::ios::binary)
-            << " 8  \r\n 8  \r\n 8  \r\n 8  \r\n 8  \r\n 8  BENCH\r\n 8  \r\n 8  \r\n";
+        kvp::bench::write_bench_project(dir);
     }
     ~Fixture() {
         std::error_code ec;
@@ -121,40 +116,8 @@ void BM_Leica2Kvp(benchmark::State& state) {
     g_kvp_rate = elapsed.count() > 0 ? lines / elapsed.count() : 0;
 }
 
-std::string find_on_path(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    const std::string dirs = path ? path : "/usr/bin:/bin";
-    std::size_t i = 0;
-    while (i <= dirs.size()) {
-        const std::size_t j = std::min(dirs.find(':', i), dirs.size());
-        const std::string candidate = dirs.substr(i, j - i) + "/" + name;
-        if (j > i && ::access(candidate.c_str(), X_OK) == 0) return candidate;
-        i = j + 1;
-    }
-    return {};
-}
-
-// Runs `argv` without a shell, its output streams to /dev/null; true when it exited with 0.
-bool run_quietly(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const bool spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!spawned) return false;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 void BM_TotalOpenStation(benchmark::State& state) {
-    const std::string program = find_on_path("totalopenstation-cli-parser");
+    const std::string program = kvp::bench::find_on_path("totalopenstation-cli-parser");
     if (program.empty()) {
         state.SkipWithError("totalopenstation-cli-parser is not installed (Debian package totalopenstation)");
         return;
@@ -162,7 +125,8 @@ void BM_TotalOpenStation(benchmark::State& state) {
     Fixture& f = fixture();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
-        if (!run_quietly({program, "-i", f.raw, "-f", "leica_gsi", "-t", "csv", "-o", f.csv, "--overwrite"})) {
+        if (!kvp::bench::run_quietly(
+                {program, "-i", f.raw, "-f", "leica_gsi", "-t", "csv", "-o", f.csv, "--overwrite"})) {
             state.SkipWithError("totalopenstation-cli-parser failed on the generated file");
             return;
         }

@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 
+#include "bench/benchproject.h"
 #include "bench/peerprogram.h"
 #include "modules/kvpconv/exports.h"
 #include "modules/kvpdll/kvpdll.h"
@@ -151,9 +152,7 @@ struct Fixture {
         dir = std::filesystem::temp_directory_path() / ("rawdata_bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         folder = dir.string();
-        std::ofstream((dir / "tovr.par").string(), std::ios::binary) << "";
-        std::ofstream((dir / "tovr.adm").string(), std::ios::binary)
-            << " 8  \r\n 8  \r\n 8  \r\n 8  \r\n 8  \r\n 8  BENCH\r\n 8  \r\n 8  \r\n";
+        kvp::bench::write_bench_project(dir);
     }
     ~Fixture() {
         std::error_code ec;

@@ -72,6 +72,48 @@ bool write_failed() {
     return lib().run.write_failed != 0;
 }
 
+PointExport::PointExport(std::string_view title, CText folder, int32_t catalogue_unit,
+                         const std::string& catalogue, int32_t target_unit, const std::string& target)
+    : catalogue_unit_(catalogue_unit), target_unit_(target_unit) {
+    begin_export(title, folder);
+    filter_without_criteria();
+    if (!open_or_report(catalogue_unit_, catalogue, 1, 8)) return;
+    if (!open_or_report(target_unit_, target, -1, 6)) {
+        lib().units.close(catalogue_unit_);
+        return;
+    }
+    opened_ = true;
+}
+
+bool PointExport::next(CataloguePoint& point) {
+    char record[80];
+    for (;;) {
+        int32_t type = 0, status = 0;
+        rdrec_(catalogue_unit_, record, type, status);
+        if (status == 1) wrerr_("Fejl ved l\xe6sning af punktkatalog, resten er ikke konverteret", 1);
+        if (status != 0) return false;
+        if (type != 6) continue;
+        int32_t position = 1;
+        rpkt_(record, position, point.number, point.code, point.easting, point.northing, point.height,
+              point.origin);
+        if (!filtered_out(CText(point.number), Text(point.code))) return true;
+    }
+}
+
+void PointExport::close(int32_t count) {
+    LibState& s = lib();
+    s.units.close(target_unit_);
+    s.units.close(catalogue_unit_);
+    count_message_out(count, " poster konverteret ...");
+}
+
+void warn_skipped_correction() {
+    // The header, the raw-file comment and a catalogue appended to are never stepped back over.
+    wrerr_("NB: Rettelse uden forudg\xe5"
+           "ende post i denne konvertering er sprunget over",
+           2);
+}
+
 void WrittenRecords::wrote(RecordKind kind) {
     if (write_failed()) return;
     kinds_.push_back(kind);
@@ -89,6 +131,12 @@ bool WrittenRecords::step_back() {
     kinds_.pop_back();
     ++pending_back_;
     return true;
+}
+
+bool WrittenRecords::step_back_over(RecordKind kind) {
+    if (last_is(kind) && step_back()) return true;
+    warn_skipped_correction();
+    return false;
 }
 
 void WrittenRecords::close() {

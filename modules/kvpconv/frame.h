@@ -48,6 +48,42 @@ void count_message_out(int32_t count, std::string_view words);
 // that were written stay, the count message says what was lost).
 bool write_failed();
 
+// One point of a catalogue as the point splitter reads it (coordinates in easting, northing
+// order whatever the axis setting).
+struct CataloguePoint {
+    char number[12];
+    char code[10];
+    char origin[12];
+    double easting = 0, northing = 0, height = 0;
+};
+
+// The frame of an export of a catalogue's points to another file: the entry steps with a
+// filter that lets every point pass, the catalogue (kind 8) opened for reading and the target
+// (kind 6) for writing, each with its report when it cannot be opened. On close the target is
+// closed, then the catalogue, and the count message says how many points were converted.
+class PointExport {
+  public:
+    PointExport(std::string_view title, CText folder, int32_t catalogue_unit, const std::string& catalogue,
+                int32_t target_unit, const std::string& target);
+    PointExport(const PointExport&) = delete;
+    PointExport& operator=(const PointExport&) = delete;
+
+    // False when either file could not be opened (nothing is then open, and close is not called).
+    bool opened() const { return opened_; }
+    // Reads the next point record the filter keeps into `point`; false at the end of the
+    // catalogue or after a read error (reported: the rest is not converted).
+    bool next(CataloguePoint& point);
+    // Closes the files and gives the count message for `count` points.
+    void close(int32_t count);
+
+  private:
+    int32_t catalogue_unit_, target_unit_;
+    bool opened_ = false;
+};
+
+// Warns of a correction that has no record of this call to correct.
+void warn_skipped_correction();
+
 // Kinds of the records a conversion writes, for the corrections that step back over the
 // last one.
 enum class RecordKind : char { Comment, Station, Detail, Point, Levelling, Other };
@@ -66,6 +102,10 @@ class WrittenRecords {
     // Steps back over the last record, so that the next record written replaces it. Answers
     // false (and does nothing) when this call wrote no record.
     bool step_back();
+    // Steps back over the last record for a correction of `kind` (Other: of any kind) when
+    // this call wrote it and it is of that kind; otherwise warns that the correction is
+    // skipped. Answers whether it stepped back.
+    bool step_back_over(RecordKind kind);
     // Closes the unit, ending the file after the last record that remains (records stepped
     // back over and not replaced are dropped).
     void close();

@@ -203,15 +203,6 @@ void administration(State& st) {
     st.records.wrote(RecordKind::Other);
 }
 
-// A correction steps back only over a record of its kind that this call wrote.
-bool step_back_over(State& st, RecordKind kind) {
-    if (st.records.last_is(kind) && st.records.step_back()) return true;
-    wrerr_("NB: Rettelse uden forudg\xe5"
-           "ende post i denne konvertering er sprunget over",
-           2);
-    return false;
-}
-
 void measurement(State& st, std::string_view r) {
     st.number = left(text_of(r, "5=", "62=", 12));
     st.code = left(text_of(r, "4=", 10));
@@ -236,7 +227,7 @@ void measurement(State& st, std::string_view r) {
         st.current_code = st.code;
     if (missing_text(st.number)) st.number = padded(std::to_string(++st.automatic), 12);
     if (st.number == st.previous_number && st.code == st.previous_code && st.slope != kMissingReal &&
-        st.previous_slope == kMissingReal && step_back_over(st, RecordKind::Detail)) {
+        st.previous_slope == kMissingReal && st.records.step_back_over(RecordKind::Detail)) {
         st.hz = st.previous_hz;
         comment(st, padded(" NB: Observationer flettet !", 80));
     }
@@ -253,7 +244,7 @@ void info_block(State& st, std::string_view r) {
     const std::string text = mark == 0 ? text_of(r, "1=", 76) : std::string(76, ' ');
     auto redo_detail = [&](double& eccentricity) {
         eccentricity = number_at(text, 1, 76);
-        if (step_back_over(st, RecordKind::Detail)) detail(st);
+        if (st.records.step_back_over(RecordKind::Detail)) detail(st);
     };
     switch (mark == 0 ? sub : -1) {
     case 1:
@@ -284,7 +275,7 @@ void info_block(State& st, std::string_view r) {
         st.operator_name = padded(text, 10);
         return;
     case 9:
-        if (step_back_over(st, RecordKind::Other)) --st.counter;
+        if (st.records.step_back_over(RecordKind::Other)) --st.counter;
         return;
     case 10:
         if (write_record(kCatalogueUnit, padded("20 " + text, 80))) st.records.wrote(RecordKind::Other);
@@ -613,13 +604,9 @@ void geo2kvp(int32_t append_mode, const std::string& raw_file, const std::string
 }
 
 void kvp2geo(CText folder, const std::string& catalogue, const std::string& geo_file) {
-    begin_export("KVP --> GEODAT", folder);
-    filter_without_criteria();
-    LibState& s = lib();
-    if (!open_or_report(kPointCatalogueUnit, catalogue, 1, 8)) return;
-    if (!open_or_report(kGeoUnit, geo_file, -1, 6)) return s.units.close(kPointCatalogueUnit);
+    PointExport run("KVP --> GEODAT", folder, kPointCatalogueUnit, catalogue, kGeoUnit, geo_file);
+    if (!run.opened()) return;
     int32_t counter = 0;
-    char record[80];
     auto text_line = [](const char* label, std::string_view value) {
         const std::string_view t = trimmed(value);
         return std::string(label) + (t.empty() ? std::string(" ") : std::string(t));
@@ -627,29 +614,17 @@ void kvp2geo(CText folder, const std::string& catalogue, const std::string& geo_
     auto real_line = [](const char* label, double v) {
         return std::string(label) + std::string(trimmed(format_real(v, 16, 3)));
     };
-    for (;;) {
-        int32_t type = 0, status = 0;
-        rdrec_(kPointCatalogueUnit, record, type, status);
-        if (status == 1) wrerr_("Fejl ved l\xe6sning af punktkatalog, resten er ikke konverteret", 1);
-        if (status != 0) break;
-        if (type != 6) continue;
-        char number[12], code[10], origin[12];
-        double easting = 0, northing = 0, height = 0;
-        int32_t position = 1;
-        rpkt_(record, position, number, code, easting, northing, height, origin);
-        if (filtered_out(CText(number), Text(code))) continue;
+    for (CataloguePoint p; run.next(p);) {
         ++counter;
-        bool ok = write_record(kGeoUnit, text_line("5=", std::string_view(number, 12))) &&
-                  write_record(kGeoUnit, text_line("4=", std::string_view(code, 10)));
-        if (ok && !miss_real_(easting)) ok = write_record(kGeoUnit, real_line("38=", easting));
-        if (ok && !miss_real_(northing)) ok = write_record(kGeoUnit, real_line("37=", northing));
-        if (ok && !miss_real_(height)) ok = write_record(kGeoUnit, real_line("39=", height));
+        bool ok = write_record(kGeoUnit, text_line("5=", std::string_view(p.number, 12))) &&
+                  write_record(kGeoUnit, text_line("4=", std::string_view(p.code, 10)));
+        if (ok && !miss_real_(p.easting)) ok = write_record(kGeoUnit, real_line("38=", p.easting));
+        if (ok && !miss_real_(p.northing)) ok = write_record(kGeoUnit, real_line("37=", p.northing));
+        if (ok && !miss_real_(p.height)) ok = write_record(kGeoUnit, real_line("39=", p.height));
         if (!ok) break;
     }
     if (!write_failed()) write_record(kGeoUnit, ">");
-    s.units.close(kGeoUnit);
-    s.units.close(kPointCatalogueUnit);
-    count_message_out(counter, " poster konverteret ...");
+    run.close(counter);
 }
 
 } // namespace kvp::conv::geo

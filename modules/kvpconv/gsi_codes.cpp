@@ -201,7 +201,7 @@ void special_code(ImportState& st, int32_t k) {
         st.job_texts[1] = word_text(st, 2, 10);
         return;
     case 9:
-        if (step_back_over(st, RecordKind::Other)) --st.counter;
+        if (st.records.step_back_over(RecordKind::Other)) --st.counter;
         return;
     case 10:
         write_comment(st, "10 ==> Instrumentkontrol");

@@ -129,27 +129,13 @@ int32_t wgr_word_24_(BuilderMemory& memory, Text word, int32_t index, int32_t un
 void kvp2leica(int32_t long_format, CText folder, const std::string& catalogue, const std::string& gsi_file) {
     BuilderMemory memory;
     int32_t counter = 0;
-    begin_export("KVP --> Leica/WILD", folder);
-    filter_without_criteria();
-    LibState& s = lib();
-    if (!open_or_report(kCatalogueUnit, catalogue, 1, 8)) return;
-    if (!open_or_report(kGsiUnit, gsi_file, -1, 6)) return s.units.close(kCatalogueUnit);
+    PointExport run("KVP --> Leica/WILD", folder, kCatalogueUnit, catalogue, kGsiUnit, gsi_file);
+    if (!run.opened()) return;
     const bool is_long = long_format == 1;
     const int32_t data = is_long ? 16 : 8, w = data + 8;
 
-    char record[80];
-    for (;;) {
-        int32_t type = 0, status = 0;
-        rdrec_(kCatalogueUnit, record, type, status);
-        if (status == 1) wrerr_("Fejl ved l\xe6sning af punktkatalog, resten er ikke konverteret", 1);
-        if (status != 0) break;
-        if (type != 6) continue;
-        char number[12], code[10], origin[12];
-        double first = 0, second = 0, height = 0;
-        int32_t position = 1;
-        rpkt_(record, position, number, code, first, second, height, origin);
-        if (filtered_out(CText(number), Text(code))) continue;
-        // rpkt_ has put the coordinates in (easting, northing) order whatever the axis
+    for (CataloguePoint p; run.next(p);) {
+        // The point has its coordinates in (easting, northing) order whatever the axis
         // setting, as the reader of GSI files passes them to the point writer.
         ++counter;
         std::string line(128, ' ');
@@ -157,16 +143,16 @@ void kvp2leica(int32_t long_format, CText folder, const std::string& catalogue, 
         int32_t error = 0;
         // The block number only numbers the lines: from the 10000th point on it starts again.
         const int32_t block = counter % 10000;
-        double values[3] = {first, second, height};
+        double values[3] = {p.easting, p.northing, p.height};
         const int32_t indexes[3] = {81, 82, 83}, digits[3] = {0, 0, 6};
         if (is_long) {
-            wgrw_1_24_(buffer.sub(1, w), 11, block, CText(number), error);
+            wgrw_1_24_(buffer.sub(1, w), 11, block, CText(p.number), error);
             for (int i = 0; i < 3; ++i)
                 if (!miss_real_(values[i]))
                     wgr_word_24_(memory, buffer.sub(1 + w * (i + 1), w), indexes[i], digits[i], values[i],
                                  error);
         } else {
-            wgrw_1_(buffer.sub(1, w), 11, block, CText(number), error);
+            wgrw_1_(buffer.sub(1, w), 11, block, CText(p.number), error);
             for (int i = 0; i < 3; ++i)
                 if (!miss_real_(values[i]))
                     wgr_word_(memory, buffer.sub(1 + w * (i + 1), w), indexes[i], digits[i],
@@ -179,9 +165,7 @@ void kvp2leica(int32_t long_format, CText folder, const std::string& catalogue, 
         }
     }
     if (!write_failed()) write_record(kGsiUnit, "\x03");
-    s.units.close(kGsiUnit);
-    s.units.close(kCatalogueUnit);
-    count_message_out(counter, " poster konverteret ...");
+    run.close(counter);
 }
 
 } // namespace kvp::conv::gsi

@@ -79,22 +79,8 @@ void set_current_code(ImportState& st, const std::string& code) {
         st.list_b[0] = st.current_code;
 }
 
-void warn_skipped_correction() {
-    // A correction with nothing of its own to correct: the header, the raw-file comment or a
-    // catalogue appended to are never stepped back over.
-    wrerr_("NB: Rettelse uden forudg\xe5"
-           "ende post i denne konvertering er sprunget over",
-           2);
-}
-
-bool step_back_over(ImportState& st, RecordKind kind) {
-    if (st.records.last_is(kind) && st.records.step_back()) return true;
-    warn_skipped_correction();
-    return false;
-}
-
 void rewrite_last_detail(ImportState& st) {
-    if (!step_back_over(st, RecordKind::Detail)) return;
+    if (!st.records.step_back_over(RecordKind::Detail)) return;
     write_detail(st, st.current_code);
 }
 

@@ -85,11 +85,6 @@ bool is_missing_text(std::string_view s);
 
 // The current code, also the first code of list B.
 void set_current_code(ImportState& st, const std::string& code);
-// Reports a correction that has no record of this call to correct.
-void warn_skipped_correction();
-// Steps back over the last record when this call wrote it and it is of `kind` (Other: any
-// kind); otherwise warns that the correction is skipped. Answers whether it stepped back.
-bool step_back_over(ImportState& st, RecordKind kind);
 // Writes the last measurement again over the last detail record, with the current code.
 void rewrite_last_detail(ImportState& st);
 

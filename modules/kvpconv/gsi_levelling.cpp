@@ -44,7 +44,7 @@ void write_levelling(ImportState& st, std::string_view point_number, double heig
 // Writes the last levelling record again with a height (and the further values).
 void complete_levelling(ImportState& st, std::string_view point_number, double height, double further1,
                         double further2) {
-    if (!step_back_over(st, RecordKind::Levelling)) return;
+    if (!st.records.step_back_over(RecordKind::Levelling)) return;
     write_levelling(st, point_number, height, further1, further2);
 }
 

@@ -98,18 +98,9 @@ void write_point(State& st, double easting, double northing, double height) {
     st.records.wrote(RecordKind::Point);
 }
 
-// A correction steps back only over a record of its own kind that this call wrote: never
-// over the header, the raw-file comment or a catalogue appended to.
-bool step_back_over(State& st, RecordKind kind) {
-    if (st.records.last_is(kind) && st.records.step_back()) return true;
-    wrerr_("NB: Rettelse uden forudg\xe5"
-           "ende post i denne konvertering er sprunget over",
-           2);
-    return false;
-}
-
 void correct_detail(State& st) {
-    if (st.last_event == Event::Observation && step_back_over(st, RecordKind::Detail)) write_detail(st);
+    if (st.last_event == Event::Observation && st.records.step_back_over(RecordKind::Detail))
+        write_detail(st);
 }
 
 void derived_point(State& st) {
@@ -148,18 +139,19 @@ void note(State& st) {
         return correct_detail(st);
     case 'I':
         st.instrument_height = value();
-        if (st.last_event == Event::Station && step_back_over(st, RecordKind::Station)) write_station(st);
+        if (st.last_event == Event::Station && st.records.step_back_over(RecordKind::Station))
+            write_station(st);
         return;
     case 'P':
         st.number = or_missing(item(12), 12);
         if (st.last_event == Event::Station) {
-            if (step_back_over(st, RecordKind::Station)) write_station(st);
+            if (st.records.step_back_over(RecordKind::Station)) write_station(st);
         } else {
             correct_detail(st);
         }
         return;
     case 'Q':
-        if (st.counter > 1 && step_back_over(st, RecordKind::Other)) --st.counter;
+        if (st.counter > 1 && st.records.step_back_over(RecordKind::Other)) --st.counter;
         return;
     case 'S':
         st.signal_height = value();
@@ -368,40 +360,26 @@ void sokkia2kvp(int32_t append_mode, const std::string& raw_file, const std::str
 }
 
 void kvp2sokkia(int32_t sdr33_flag, CText folder, const std::string& catalogue, const std::string& raw_file) {
-    begin_export("KVP --> Sokkia", folder);
     const bool sdr33 = sdr33_flag != 0;
-    filter_without_criteria();
-    LibState& s = lib();
-    if (!open_or_report(kCatalogueUnit, catalogue, 1, 8)) return;
-    if (!open_or_report(kRawUnitOut, raw_file, -1, 6)) return s.units.close(kCatalogueUnit);
+    PointExport run("KVP --> Sokkia", folder, kCatalogueUnit, catalogue, kRawUnitOut, raw_file);
+    if (!run.opened()) return;
     int32_t counter = 0;
     write_record(kRawUnitOut, "\x02");
     write_record(kRawUnitOut, sdr33 ? "00NMSDR33  V04-04.030000                211121"
                                     : "00NMSDR2     V02-08S1169 Koord. fra KVP 213121");
     const int width = sdr33 ? 16 : 10;
-    char record[80];
     std::string out;
-    for (;;) {
-        int32_t type = 0, status = 0;
-        rdrec_(kCatalogueUnit, record, type, status);
-        if (status == 1) wrerr_("Fejl ved l\xe6sning af punktkatalog, resten er ikke konverteret", 1);
-        if (status != 0) break;
-        if (type != 6) continue;
-        char number[12], code[10], origin[12];
-        double easting = 0, northing = 0, height = 0;
-        int32_t position = 1;
-        rpkt_(record, position, number, code, easting, northing, height, origin);
-        if (filtered_out(CText(number), Text(code))) continue;
+    for (CataloguePoint p; run.next(p);) {
         ++counter;
-        if (miss_real_(easting) || miss_real_(northing)) continue;
-        hjuster_(Text(number));
-        const std::string_view name = trim_right(std::string_view(number, 12));
+        if (miss_real_(p.easting) || miss_real_(p.northing)) continue;
+        hjuster_(Text(p.number));
+        const std::string_view name = trim_right(std::string_view(p.number, 12));
         const std::string shown(name.substr(name.find_first_not_of(' ') == std::string_view::npos
                                                 ? name.size()
                                                 : name.find_first_not_of(' ')));
-        std::string e = zero_filled(easting, width), n = zero_filled(northing, width);
-        std::string h = miss_real_(height) ? std::string(static_cast<std::size_t>(width), ' ')
-                                           : zero_filled(height, width);
+        std::string e = zero_filled(p.easting, width), n = zero_filled(p.northing, width);
+        std::string h = miss_real_(p.height) ? std::string(static_cast<std::size_t>(width), ' ')
+                                             : zero_filled(p.height, width);
         if (!sdr33 && (e[0] == '*' || n[0] == '*' || h[0] == '*')) {
             // The SDR2 fields hold 10 positions: a point that does not fit is not written as
             // asterisks the instrument would take for a coordinate.
@@ -412,9 +390,9 @@ void kvp2sokkia(int32_t sdr33_flag, CText folder, const std::string& catalogue, 
         out = "08KI";
         if (sdr33) {
             out += "    ";
-            out += std::string_view(number, 12);
+            out += std::string_view(p.number, 12);
         } else {
-            std::string four(std::string_view(number, 12).substr(8, 4));
+            std::string four(std::string_view(p.number, 12).substr(8, 4));
             for (char& ch : four)
                 if (ch == ' ') ch = '0';
             if (shown.size() > 4)
@@ -424,16 +402,14 @@ void kvp2sokkia(int32_t sdr33_flag, CText folder, const std::string& catalogue, 
         out += e;
         out += n;
         out += h;
-        out += padded(std::string_view(code, 10), 10);
+        out += padded(std::string_view(p.code, 10), 10);
         out += "      ";
         if (!write_record(kRawUnitOut, out)) break;
     }
     if (!write_failed())
         write_record(kRawUnitOut, "\x03"
                                   "00000");
-    s.units.close(kRawUnitOut);
-    s.units.close(kCatalogueUnit);
-    count_message_out(counter, " poster konverteret ...");
+    run.close(counter);
 }
 
 } // namespace kvp::conv::sokkia

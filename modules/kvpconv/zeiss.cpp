@@ -243,46 +243,30 @@ void zeiss2kvp(int32_t append_mode, int32_t header_flag, int32_t data_type, cons
 }
 
 void kvp2zeiss(CText folder, const std::string& catalogue, const std::string& raw_file) {
-    begin_export("KVP --> Zeiss REC 500", folder);
-    filter_without_criteria();
-    LibState& s = lib();
-    if (!open_or_report(kCatalogueUnit, catalogue, 1, 8)) return;
-    if (!open_or_report(kRawUnit, raw_file, -1, 6)) return s.units.close(kCatalogueUnit);
+    PointExport run("KVP --> Zeiss REC 500", folder, kCatalogueUnit, catalogue, kRawUnit, raw_file);
+    if (!run.opened()) return;
     int32_t counter = 0;
-    char record[80];
     std::string out(80, ' ');
-    for (;;) {
-        int32_t type = 0, status = 0;
-        rdrec_(kCatalogueUnit, record, type, status);
-        if (status == 1) wrerr_("Fejl ved l\xe6sning af punktkatalog, resten er ikke konverteret", 1);
-        if (status != 0) break;
-        if (type != 6) continue;
-        char number[12], code[10], origin[12];
-        double easting = 0, northing = 0, height = 0;
-        int32_t position = 1;
-        rpkt_(record, position, number, code, easting, northing, height, origin);
-        if (filtered_out(CText(number), Text(code))) continue;
+    for (CataloguePoint p; run.next(p);) {
         ++counter;
-        if (miss_real_(easting) || miss_real_(northing)) continue;
+        if (miss_real_(p.easting) || miss_real_(p.northing)) continue;
         out.assign(80, ' ');
         auto put = [&](int32_t c, std::string_view v) {
             out.replace(static_cast<std::size_t>(c - 1), v.size(), v);
         };
         put(1, format_int(counter, 7));
-        put(9, std::string_view(number, 12));
-        put(22, std::string_view(code, 9));
+        put(9, std::string_view(p.number, 12));
+        put(22, std::string_view(p.code, 9));
         put(37, "Y ");
-        put(39, format_real(easting, 12, 3));
+        put(39, format_real(p.easting, 12, 3));
         put(52, "X ");
-        put(54, format_real(northing, 13, 3));
+        put(54, format_real(p.northing, 13, 3));
         put(68, "Z ");
-        if (!miss_real_(height)) put(70, format_real(height, 9, 3));
+        if (!miss_real_(p.height)) put(70, format_real(p.height, 9, 3));
         if (!write_record(kRawUnit, out)) break;
     }
-    s.units.close(kRawUnit);
-    s.units.close(kCatalogueUnit);
     // The count tells the user what was written, and a failed write says so.
-    count_message_out(counter, " poster konverteret ...");
+    run.close(counter);
 }
 
 } // namespace kvp::conv::zeiss

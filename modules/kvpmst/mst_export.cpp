@@ -10,6 +10,7 @@
 #include "modules/kvpconv/frame.h"
 #include "modules/kvpconv/libcalls.h"
 #include "modules/kvpmst/cell_library.h"
+#include "modules/kvpmst/design_frame.h"
 #include "modules/kvpmst/dgn_elements.h"
 #include "modules/kvpmst/mst_codes.h"
 #include "modules/kvpmst/mst_listing.h"
@@ -31,26 +32,6 @@ constexpr std::size_t kMaxSegmentVertices = 91;
 
 using Point = ElementWriter::Point;
 
-std::string bytes_of(int32_t unit) {
-    std::string out;
-    char buffer[65536];
-    for (int64_t at = 1;;) {
-        const int64_t n = lib().units.read_bytes(unit, at, buffer, sizeof buffer);
-        if (n <= 0) break;
-        out.append(buffer, static_cast<std::size_t>(n));
-        at += n;
-    }
-    return out;
-}
-
-double real_or_nan(const std::string& t) {
-    const std::string s(trim_right(t));
-    if (s.empty()) return NAN;
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(v) ? v : NAN;
-}
-
 struct Item {
     Point p;
     int32_t kind = 0;
@@ -62,14 +43,12 @@ struct Item {
     int32_t record = 0;
 };
 
-struct Run {
+struct Run : DesignPlacement {
     const MstExportOptions& o;
     CodeTable codes;
     CellLibrary cells;
     std::vector<ElementWriter> outputs;
     std::vector<bool> used;
-    bool three_d = false;
-    double uor = 1000, ox = NAN, oy = NAN;
     int32_t records = 0, converted = 0;
     std::optional<Item> pushed_back;
     bool skipped_theme_reported = false;
@@ -80,7 +59,9 @@ struct Run {
     const CodeRow* run_row = nullptr;
     std::vector<Point> arc_points;
 
-    explicit Run(const MstExportOptions& options) : o(options) {}
+    // After the entry steps: the placement comes from the project's settings.
+    explicit Run(const MstExportOptions& options)
+        : DesignPlacement(design_placement(options.origin_x, options.origin_y)), o(options) {}
 
     ElementWriter& out(const CodeRow& row) {
         int32_t k = lib().igr2.setting_101 == "JA " ? codes.theme_of(row) : 0;
@@ -531,14 +512,10 @@ void kvp2mst(const MstExportOptions& o) {
     conv::begin_export("KVP --> Microstation", CText(o.project_folder));
     LibState& s = lib();
     Run run(o);
-    run.ox = real_or_nan(o.origin_x);
-    run.oy = real_or_nan(o.origin_y);
-    run.uor = s.igr1.ig_resolution > 0 ? s.igr1.ig_resolution : 1000;
-    run.three_d = s.igr2.ig_dimension.trimmed() == "3D";
     if (o.filter) conv::load_filter_file(CText(o.filter_file));
     if (!conv::open_or_report(kCatalogueUnit, o.catalogue, 1, 8)) return;
     if (!conv::open_or_report(kSeedUnit, o.seed_file, 1, 0)) return s.units.close_all();
-    const std::string seed = bytes_of(kSeedUnit);
+    const std::string seed = unit_bytes(kSeedUnit);
     s.units.close(kSeedUnit);
     // The seed's elements from its design-file header on, word for word.
     std::vector<uint16_t> seed_words;
@@ -549,10 +526,7 @@ void kvp2mst(const MstExportOptions& o) {
             const auto next = reader.next(e, true);
             if (next == ElementReader::Next::End) break;
             if (next == ElementReader::Next::NotDesignFile) {
-                wrerr_(
-                    CText(padded(
-                        std::string(trim_right(o.seed_file)) + " er ikke en Microstation design-fil !", 80)),
-                    1);
+                wrerr_(CText(padded(not_design_file(o.seed_file), 80)), 1);
                 return s.units.close_all();
             }
             if (next == ElementReader::Next::Element)
@@ -568,7 +542,7 @@ void kvp2mst(const MstExportOptions& o) {
     }
     if (!o.cell_library.empty() && o.cell_library != "-" &&
         conv::open_file(kLibraryUnit, CText(o.cell_library), 1, 0) == 0 && s.units.is_open(kLibraryUnit)) {
-        run.cells.load(bytes_of(kLibraryUnit), run.three_d);
+        run.cells.load(unit_bytes(kLibraryUnit), run.three_d);
         s.units.close(kLibraryUnit);
     }
     const std::size_t files = s.igr2.setting_101 == "JA " ? run.codes.themes().size() : 1;

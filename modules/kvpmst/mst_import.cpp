@@ -10,6 +10,7 @@
 #include "modules/kvpconv/frame.h"
 #include "modules/lib/codes.h"
 #include "modules/kvpconv/libcalls.h"
+#include "modules/kvpmst/design_frame.h"
 #include "modules/kvpmst/dgn_codec.h"
 #include "modules/kvpmst/dgn_elements.h"
 #include "modules/kvpmst/mst_codes.h"
@@ -27,34 +28,10 @@ constexpr int32_t kCatalogueUnit = 51;
 constexpr int32_t kCodeUnit = 52;
 constexpr double kMissing = -999.999;
 
-// The words of a whole file open on a unit.
-std::string file_bytes(int32_t unit) {
-    std::string out;
-    char buffer[65536];
-    for (int64_t at = 1;;) {
-        const int64_t n = lib().units.read_bytes(unit, at, buffer, sizeof buffer);
-        if (n <= 0) break;
-        out.append(buffer, static_cast<std::size_t>(n));
-        at += n;
-    }
-    return out;
-}
-
-double real_or_nan(const std::string& t) {
-    const std::string s(trim_right(t));
-    if (s.empty()) return NAN;
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(v) ? v : NAN;
-}
-
-struct Run {
+struct Run : DesignPlacement {
     const MstImportOptions& o;
     CodeTable codes;
     bool has_table = false;
-    double uor = 1000;
-    bool three_d = false;
-    double ox = NAN, oy = NAN;
     std::string prefix;
     int32_t counter = 0, written = 0;
     int32_t components_left = 0; // of the complex element being read
@@ -63,7 +40,9 @@ struct Run {
     bool new_figure = false;
     ElementCounts counts{};
 
-    explicit Run(const MstImportOptions& options) : o(options) {}
+    // After the entry steps: the placement comes from the project's settings.
+    explicit Run(const MstImportOptions& options)
+        : DesignPlacement(design_placement(options.origin_x, options.origin_y)), o(options) {}
 
     // Design coordinates to the catalogue's.
     void place(double& x, double& y) const {
@@ -381,22 +360,14 @@ std::string Run::radix50_name(const Element& e) {
 }
 } // namespace
 
-std::string not_design_file(const std::string& name) {
-    return std::string(trim_right(name)) + " er ikke en Microstation design-fil !";
-}
-
 void mst2kvp(const MstImportOptions& o) {
     conv::begin_export("Microstation --> KVP", CText(o.project_folder));
     LibState& s = lib();
     Run run(o);
     run.prefix = std::string(trim_right(o.prefix.substr(0, 12)));
     if (run.prefix == "-") run.prefix.clear();
-    run.ox = real_or_nan(o.origin_x);
-    run.oy = real_or_nan(o.origin_y);
-    run.uor = s.igr1.ig_resolution > 0 ? s.igr1.ig_resolution : 1000;
-    run.three_d = s.igr2.ig_dimension.trimmed() == "3D";
     if (!conv::open_or_report(kDesignUnit, o.design_file, 1, 0)) return;
-    const std::string bytes = file_bytes(kDesignUnit);
+    const std::string bytes = unit_bytes(kDesignUnit);
     s.units.close(kDesignUnit);
     if (!conv::open_or_report(kCatalogueUnit, o.catalogue, -1, 8)) return;
     run.has_table = !o.no_code_table;

@@ -19,7 +19,4 @@ struct MstImportOptions {
 
 void mst2kvp(const MstImportOptions& options);
 
-// The refusal of a file that is no V7 design file.
-std::string not_design_file(const std::string& name);
-
 } // namespace kvp::mst

@@ -3,9 +3,12 @@
 // library's test support (outside programs such as kvprun and GDAL, junk bytes).
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <map>
+#include <sstream>
 #include <utility>
 #include <string>
 #include <vector>
@@ -43,6 +46,27 @@ inline std::string fixed(double v, int width, int decimals) {
     return b;
 }
 
+// The length of a text argument as the exports take it.
+inline int32_t len(const std::string& s) {
+    return static_cast<int32_t>(s.size());
+}
+
+// The rows of a CSV text (a peer parser's output) after its header line, split at commas.
+inline std::vector<std::vector<std::string>> csv_rows(const std::string& csv) {
+    std::vector<std::vector<std::string>> out;
+    std::istringstream in(csv);
+    std::string row;
+    std::getline(in, row);
+    while (std::getline(in, row)) {
+        std::vector<std::string> f;
+        std::stringstream ss(row);
+        for (std::string cell; std::getline(ss, cell, ',');)
+            f.push_back(cell);
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
 // A catalogue record read back: its type and its line without the type.
 struct Record {
     int32_t type = 0;
@@ -69,6 +93,14 @@ class ConversionTest : public LibraryTest {
     }
 
     void write_settings(const std::string& lines) { write_file(path("tovr.par"), lines); }
+
+    // Writes `lines` to `file`, each ended by CR LF.
+    static void write_lines(const std::string& file, const std::vector<std::string>& lines) {
+        std::string all;
+        for (const std::string& l : lines)
+            all += l + "\r\n";
+        write_file(file, all);
+    }
 
     // The records of a catalogue after its two header lines, read through `rdrec_`.
     std::vector<Record> records(const std::string& file, bool skip_header = true) {
@@ -141,12 +173,42 @@ class ConversionTest : public LibraryTest {
         return out;
     }
 
+    // Peer coordinates by point number, in the order of the catalogue's line.
+    using PeerPoints = std::map<std::string, std::array<double, 3>>;
+    // Each of `ours` stands among `theirs` with the same coordinates to the millimetre.
+    static void expect_points_agree(const std::vector<PointRecord>& ours, const PeerPoints& theirs) {
+        for (const auto& p : ours) {
+            SCOPED_TRACE(p.number);
+            ASSERT_TRUE(theirs.count(p.number));
+            const std::array<double, 3>& t = theirs.at(p.number);
+            EXPECT_NEAR(p.first, t[0], 0.001);
+            EXPECT_NEAR(p.second, t[1], 0.001);
+            EXPECT_NEAR(p.height, t[2], 0.001);
+        }
+    }
+
     static std::string count_text(int n) {
         std::string s = std::to_string(n);
         return modlib::padded(std::string(6 - s.size(), ' ') + s + " poster konverteret ...", 80);
     }
 
     std::string project;
+};
+
+// A test of a module that works on catalogues the test writes (the help programs, the plots):
+// their point lines, and the messages it gives with trailing blanks dropped.
+class CatalogueInputTest : public ConversionTest {
+  protected:
+    static std::vector<std::string> trimmed(const std::vector<std::string>& texts) {
+        std::vector<std::string> out;
+        for (const std::string& t : texts)
+            out.emplace_back(modlib::trim_right(t));
+        return out;
+    }
+    static std::string point_line(const std::string& number, const std::string& code,
+                                  const std::string& rest) {
+        return " 6 " + number + " " + code + " " + rest + "\r\n";
+    }
 };
 
 } // namespace kvp::conv::testing

@@ -34,12 +34,7 @@ class GeodimeterTest : public ConversionTest {
         KVP2GEO(project.data(), from.data(), to.data(), static_cast<int32_t>(project.size()),
                 static_cast<int32_t>(from.size()), static_cast<int32_t>(to.size()));
     }
-    void write_raw(const std::vector<std::string>& lines) {
-        std::string all;
-        for (const std::string& l : lines)
-            all += l + "\r\n";
-        write_file(raw, all);
-    }
+    void write_raw(const std::vector<std::string>& lines) { write_lines(raw, lines); }
     std::string raw, catalogue, labels;
 };
 

@@ -30,12 +30,7 @@ class SokkiaTest : public ConversionTest {
         KVP2SOKKIA(&sdr33, project.data(), from.data(), to.data(), static_cast<int32_t>(project.size()),
                    static_cast<int32_t>(from.size()), static_cast<int32_t>(to.size()));
     }
-    void write_raw(const std::vector<std::string>& lines) {
-        std::string all;
-        for (const std::string& l : lines)
-            all += l + "\r\n";
-        write_file(raw, all);
-    }
+    void write_raw(const std::vector<std::string>& lines) { write_lines(raw, lines); }
     std::string raw, catalogue;
 };
 
@@ -236,28 +231,15 @@ TEST_F(SokkiaTest, Sdr33CoordinatesAgreeWithThePeerReader) {
     to_catalogue();
     const auto csv = testing::run_program({peer, "-i", raw, "-f", "sokkia_sdr33", "-t", "csv"});
     ASSERT_TRUE(csv.has_value());
-    std::map<std::string, std::array<double, 3>> theirs;
-    std::istringstream rows(*csv);
-    std::string row;
-    std::getline(rows, row);
-    while (std::getline(rows, row)) {
-        std::vector<std::string> f;
-        std::stringstream ss(row);
-        for (std::string cell; std::getline(ss, cell, ',');)
-            f.push_back(cell);
+    PeerPoints theirs;
+    for (const std::vector<std::string>& f : testing::csv_rows(*csv)) {
         ASSERT_GE(f.size(), 6u);
         theirs[f[0]] = {std::stod(f[4]), std::stod(f[3]), std::stod(f[5])};
     }
     const auto ours = points(catalogue);
     ASSERT_EQ(ours.size(), 3u);
     ASSERT_EQ(theirs.size(), 3u);
-    for (const auto& p : ours) {
-        SCOPED_TRACE(p.number);
-        ASSERT_TRUE(theirs.count(p.number));
-        EXPECT_NEAR(p.first, theirs[p.number][0], 0.001);
-        EXPECT_NEAR(p.second, theirs[p.number][1], 0.001);
-        EXPECT_NEAR(p.height, theirs[p.number][2], 0.001);
-    }
+    expect_points_agree(ours, theirs);
 }
 
 TEST_F(SokkiaTest, FilesThatCannotBeOpenedAreReported) {

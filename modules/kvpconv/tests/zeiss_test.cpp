@@ -30,12 +30,7 @@ class ZeissTest : public ConversionTest {
         KVP2ZEISS(project.data(), from.data(), to.data(), static_cast<int32_t>(project.size()),
                   static_cast<int32_t>(from.size()), static_cast<int32_t>(to.size()));
     }
-    void write_raw(const std::vector<std::string>& lines) {
-        std::string all;
-        for (const std::string& l : lines)
-            all += l + "\r\n";
-        write_file(raw, all);
-    }
+    void write_raw(const std::vector<std::string>& lines) { write_lines(raw, lines); }
     std::string raw, catalogue;
 };
 
@@ -190,28 +185,15 @@ TEST_F(ZeissTest, CoordinatesAgreeWithThePeerReader) {
     const auto csv = testing::run_program({peer, "-i", raw, "-f", "zeiss_rec_500", "-t", "csv"});
     ASSERT_TRUE(csv.has_value());
     // The peer's x is the file's Y (easting), its y the file's X (northing).
-    std::map<std::string, std::array<double, 3>> theirs;
-    std::istringstream in(*csv);
-    std::string row;
-    std::getline(in, row);
-    while (std::getline(in, row)) {
-        std::vector<std::string> f;
-        std::stringstream ss(row);
-        for (std::string cell; std::getline(ss, cell, ',');)
-            f.push_back(cell);
+    PeerPoints theirs;
+    for (const std::vector<std::string>& f : testing::csv_rows(*csv)) {
         ASSERT_GE(f.size(), 6u);
         theirs[f[0]] = {std::stod(f[3]), std::stod(f[4]), std::stod(f[5])};
     }
     const auto ours = points(catalogue);
     ASSERT_EQ(ours.size(), 3u);
     ASSERT_EQ(theirs.size(), 3u);
-    for (const auto& p : ours) {
-        SCOPED_TRACE(p.number);
-        ASSERT_TRUE(theirs.count(p.number));
-        EXPECT_NEAR(p.first, theirs[p.number][0], 0.001);
-        EXPECT_NEAR(p.second, theirs[p.number][1], 0.001);
-        EXPECT_NEAR(p.height, theirs[p.number][2], 0.001);
-    }
+    expect_points_agree(ours, theirs);
 }
 
 TEST_F(ZeissTest, RoundTripThroughRec500AndDxf) {

@@ -1,4 +1,4 @@
-// Shared by the tests of kvphelp: a project folder (ConversionTest) and the three exports
+// Shared by the tests of kvphelp: a project folder (CatalogueInputTest) and the three exports
 // called as the shell calls them, with std::string arguments.
 #pragma once
 
@@ -9,17 +9,14 @@
 
 namespace kvp::help::testing {
 
-using conv::testing::ConversionTest;
+using conv::testing::CatalogueInputTest;
+using conv::testing::len;
 using conv::testing::PointRecord;
 using modlib::testing::cols;
 using modlib::testing::find_program;
 using modlib::testing::run_captured;
 
-inline int32_t len(const std::string& s) {
-    return static_cast<int32_t>(s.size());
-}
-
-class HelpTest : public ConversionTest {
+class HelpTest : public CatalogueInputTest {
   protected:
     void sort(int32_t kind, const std::string& in, const std::string& out) {
         const int32_t ignored = 0;
@@ -35,21 +32,11 @@ class HelpTest : public ConversionTest {
         PRINTOBS(&ignored, project.data(), catalogue.data(), listing.data(), len(project), len(catalogue),
                  len(listing));
     }
-    // The messages and errors, trailing blanks dropped.
-    std::vector<std::string> trimmed(const std::vector<std::string>& texts) const {
-        std::vector<std::string> out;
-        for (const std::string& t : texts)
-            out.emplace_back(modlib::trim_right(t));
-        return out;
-    }
     std::vector<std::string> numbers(const std::string& catalogue) {
         std::vector<std::string> out;
         for (const PointRecord& p : points(catalogue))
             out.push_back(p.number);
         return out;
-    }
-    static std::string point_line(const std::string& number, const std::string& code, const std::string& rest) {
-        return " 6 " + number + " " + code + " " + rest + "\r\n";
     }
 };
 

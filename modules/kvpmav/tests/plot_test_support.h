@@ -10,20 +10,17 @@
 
 namespace kvp::mav::testing {
 
-using conv::testing::ConversionTest;
+using conv::testing::CatalogueInputTest;
+using conv::testing::len;
 using conv::testing::PointRecord;
 using conv::testing::Record;
 using modlib::testing::find_program;
 using modlib::testing::run_captured;
 
-inline int32_t len(const std::string& s) {
-    return static_cast<int32_t>(s.size());
-}
-
-class PlotTest : public ConversionTest {
+class PlotTest : public CatalogueInputTest {
   protected:
     void SetUp() override {
-        ConversionTest::SetUp();
+        CatalogueInputTest::SetUp();
         list = path("files.tmp");
         plot = path("plot.pkt");
     }
@@ -34,15 +31,6 @@ class PlotTest : public ConversionTest {
         for (const Record& r : plot_records())
             if (r.type == 6) out.push_back(point(r));
         return out;
-    }
-    std::vector<std::string> trimmed(const std::vector<std::string>& texts) const {
-        std::vector<std::string> out;
-        for (const std::string& t : texts)
-            out.emplace_back(modlib::trim_right(t));
-        return out;
-    }
-    static std::string point_line(const std::string& number, const std::string& code, const std::string& rest) {
-        return " 6 " + number + " " + code + " " + rest + "\r\n";
     }
     std::string list, plot;
 };
