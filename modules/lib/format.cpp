@@ -1,9 +1,11 @@
 #include "modules/lib/format.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace kvp::modlib {
@@ -85,9 +87,10 @@ std::string magnitude_digits(double magnitude, int decimals) {
 }
 
 // The field of a value that `rounded_scaled` took (`scaled` is |value| * 10^decimals,
-// rounded), laid out straight into the field: what the general path below makes of the same
-// digits, without its intermediate strings. Every record field is written through here.
-std::string scaled_field(uint64_t scaled, bool negative_value, int width, int decimals) {
+// rounded), laid out straight into the `width` characters at `field`: what the general path
+// below makes of the same digits, without its intermediate strings. Every record field is
+// written through here.
+void scaled_field_to(char* field, uint64_t scaled, bool negative_value, int width, int decimals) {
     char buf[24];
     const char* end = std::to_chars(buf, buf + sizeof buf, scaled).ptr;
     const int n = static_cast<int>(end - buf);
@@ -99,9 +102,12 @@ std::string scaled_field(uint64_t scaled, bool negative_value, int width, int de
         whole = 0;
         --length;
     }
-    if (length > width) return stars(width);
-    std::string out(static_cast<std::size_t>(width), ' ');
-    char* p = out.data() + (width - length);
+    if (length > width) {
+        std::memset(field, '*', static_cast<std::size_t>(width));
+        return;
+    }
+    std::memset(field, ' ', static_cast<std::size_t>(width - length));
+    char* p = field + (width - length);
     if (negative) *p++ = '-';
     if (whole > 0) {
         if (zero_whole)
@@ -116,6 +122,11 @@ std::string scaled_field(uint64_t scaled, bool negative_value, int width, int de
         const int from = n - decimals + i;
         *p++ = from >= 0 ? buf[from] : '0';
     }
+}
+
+std::string scaled_field(uint64_t scaled, bool negative_value, int width, int decimals) {
+    std::string out(static_cast<std::size_t>(width), ' ');
+    scaled_field_to(out.data(), scaled, negative_value, width, decimals);
     return out;
 }
 
@@ -142,6 +153,16 @@ std::string format_real(double value, int width, int decimals) {
     std::string out(static_cast<std::size_t>(width) - length, ' ');
     if (negative) out += '-';
     return out + digits;
+}
+
+void format_real_to(char* field, double value, int width, int decimals) {
+    if (width <= 0) return;
+    const double magnitude = std::fabs(value);
+    uint64_t scaled = 0;
+    if (std::isfinite(value) && decimals >= 0 && magnitude < 1e60 && rounded_scaled(magnitude, decimals, scaled))
+        return scaled_field_to(field, scaled, value < 0, width, decimals);
+    const std::string s = format_real(value, width, decimals);
+    std::memcpy(field, s.data(), std::min(s.size(), static_cast<std::size_t>(width)));
 }
 
 std::string format_int(int64_t value, int width) {

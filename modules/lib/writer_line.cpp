@@ -43,14 +43,28 @@ void Line::put(int first, int last, std::string_view text) {
     std::memset(s_.data() + at + n, ' ', width - n);
 }
 
+void Line::real_in_place(int first, int last, double v, int decimals) {
+    // Straight into the line: the field is exactly `width` characters.
+    const auto at = static_cast<std::size_t>(first - 1);
+    const int width = last - first + 1;
+    if (width <= 0) return;
+    if (at + static_cast<std::size_t>(width) > s_.size()) s_.resize(at + static_cast<std::size_t>(width), ' ');
+    format_real_to(s_.data() + at, v, width, decimals);
+}
+
 void Line::real(int first, int last, double v, int decimals, bool missing) {
     const int width = last - first + 1;
-    put(first, last, missing ? missing_chars(width) : format_real(v, width, decimals));
+    if (missing)
+        put(first, last, missing_chars(width));
+    else
+        real_in_place(first, last, v, decimals);
 }
 
 void Line::real_short_missing(int first, int last, double v, int decimals, bool missing, int chars) {
-    const int width = last - first + 1;
-    put(first, last, missing ? missing_chars(chars) : format_real(v, width, decimals));
+    if (missing)
+        put(first, last, missing_chars(chars));
+    else
+        real_in_place(first, last, v, decimals);
 }
 
 void Line::integer(int first, int last, int64_t v, bool missing) {
