@@ -55,11 +55,14 @@ bool rounded_scaled(double magnitude, int decimals, uint64_t& scaled) {
     if (decimals > 9 || magnitude >= 1e9) return false; // then scaled < 10^18 < 2^63
     scaled = 0;
     if (magnitude == 0) return true;
-    int exponent = 0;
-    const double fraction = std::frexp(magnitude, &exponent); // magnitude = fraction * 2^exponent
-    const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
-    // magnitude = mantissa * 2^-shift, and shift > 0 since magnitude < 2^30.
-    const int shift = 53 - exponent;
+    // The double's own fields (no frexp/ldexp calls): magnitude = mantissa * 2^-shift, with the
+    // hidden bit set for a normal number. A subnormal is far below half a unit: zero.
+    const auto bits = std::bit_cast<uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0) return true;
+    const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    // shift > 0 since magnitude < 2^30.
+    const int shift = 1075 - biased;
     const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * kPowers[decimals]; // < 2^83
     if (shift > 100) return true; // below half a unit: zero
     const unsigned __int128 one = 1;

@@ -79,8 +79,17 @@ bool Line::has_stars(int first, int last) const {
 }
 
 std::string_view Line::trimmed() const {
-    const std::string_view t = trim_right(s_);
-    return t.empty() ? std::string_view(s_).substr(0, 1) : t;
+    // Most of a record line's tail is blank: eight columns at a time, then one by one.
+    const char* d = s_.data();
+    std::size_t n = s_.size();
+    constexpr uint64_t kBlanks = 0x2020202020202020ULL;
+    for (uint64_t w = 0; n >= 8; n -= 8) {
+        std::memcpy(&w, d + n - 8, 8);
+        if (w != kBlanks) break;
+    }
+    while (n > 0 && d[n - 1] == ' ')
+        --n;
+    return n == 0 ? std::string_view(s_).substr(0, 1) : std::string_view(d, n);
 }
 
 void too_wide_check(const Line& line, int first, int last, std::string_view message) {
