@@ -161,11 +161,12 @@ void kvp2dsfl(const ExportOptions& o, const ExportTexts& t) {
             double c[3];
             std::string number, code;
             if (type == 6) {
-                char n[12], k[10], origin[12];
+                char n[12], k[10];
                 int32_t position = 1;
                 char first80[80]; // the record's first 80 columns
                 Text(first80).assign(std::string_view(line, 132));
-                rpkt_(CText(first80), position, n, k, c[0], c[1], c[2], origin);
+                // The extent needs no origin and no extras: the main pass reads those.
+                rpkt_coordinates_(CText(first80), position, n, k, c[0], c[1], c[2]);
                 if (s.kvc10.swap_axes == 1) ombytr_(c[0], c[1]);
                 number.assign(n, 12);
                 code.assign(k, 10);

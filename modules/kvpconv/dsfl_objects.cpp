@@ -72,9 +72,13 @@ void ObjectWriter::flush() {
     for (std::size_t i = 0; i < n; i += 6) {
         line.assign(prefix_);
         line += "  ";
-        for (std::size_t k = i; k < std::min(n, i + 6); ++k)
-            line += format_real(miss_real_(buffer_[k]) ? kMissing : buffer_[k], 12, s_.decimals);
-        line.resize(80, ' ');
+        // The values straight into the line, 12 columns each.
+        const std::size_t count = std::min(n, i + 6) - i;
+        std::size_t at = line.size();
+        line.resize(std::max<std::size_t>(80, at + 12 * count), ' ');
+        for (std::size_t k = i; k < i + count; ++k, at += 12)
+            format_real_to(line.data() + at, miss_real_(buffer_[k]) ? kMissing : buffer_[k], 12, s_.decimals);
+        line.resize(80);
         write_record(s_.dsfl_unit, line);
         prefix_ = "      ";
     }

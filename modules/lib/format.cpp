@@ -1,9 +1,11 @@
 #include "modules/lib/format.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace kvp::modlib {
@@ -53,11 +55,14 @@ bool rounded_scaled(double magnitude, int decimals, uint64_t& scaled) {
     if (decimals > 9 || magnitude >= 1e9) return false; // then scaled < 10^18 < 2^63
     scaled = 0;
     if (magnitude == 0) return true;
-    int exponent = 0;
-    const double fraction = std::frexp(magnitude, &exponent); // magnitude = fraction * 2^exponent
-    const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
-    // magnitude = mantissa * 2^-shift, and shift > 0 since magnitude < 2^30.
-    const int shift = 53 - exponent;
+    // The double's own fields (no frexp/ldexp calls): magnitude = mantissa * 2^-shift, with the
+    // hidden bit set for a normal number. A subnormal is far below half a unit: zero.
+    const auto bits = std::bit_cast<uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0) return true;
+    const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    // shift > 0 since magnitude < 2^30.
+    const int shift = 1075 - biased;
     const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * kPowers[decimals]; // < 2^83
     if (shift > 100) return true; // below half a unit: zero
     const unsigned __int128 one = 1;
@@ -85,9 +90,10 @@ std::string magnitude_digits(double magnitude, int decimals) {
 }
 
 // The field of a value that `rounded_scaled` took (`scaled` is |value| * 10^decimals,
-// rounded), laid out straight into the field: what the general path below makes of the same
-// digits, without its intermediate strings. Every record field is written through here.
-std::string scaled_field(uint64_t scaled, bool negative_value, int width, int decimals) {
+// rounded), laid out straight into the `width` characters at `field`: what the general path
+// below makes of the same digits, without its intermediate strings. Every record field is
+// written through here.
+void scaled_field_to(char* field, uint64_t scaled, bool negative_value, int width, int decimals) {
     char buf[24];
     const char* end = std::to_chars(buf, buf + sizeof buf, scaled).ptr;
     const int n = static_cast<int>(end - buf);
@@ -99,9 +105,12 @@ std::string scaled_field(uint64_t scaled, bool negative_value, int width, int de
         whole = 0;
         --length;
     }
-    if (length > width) return stars(width);
-    std::string out(static_cast<std::size_t>(width), ' ');
-    char* p = out.data() + (width - length);
+    if (length > width) {
+        std::memset(field, '*', static_cast<std::size_t>(width));
+        return;
+    }
+    std::memset(field, ' ', static_cast<std::size_t>(width - length));
+    char* p = field + (width - length);
     if (negative) *p++ = '-';
     if (whole > 0) {
         if (zero_whole)
@@ -116,6 +125,11 @@ std::string scaled_field(uint64_t scaled, bool negative_value, int width, int de
         const int from = n - decimals + i;
         *p++ = from >= 0 ? buf[from] : '0';
     }
+}
+
+std::string scaled_field(uint64_t scaled, bool negative_value, int width, int decimals) {
+    std::string out(static_cast<std::size_t>(width), ' ');
+    scaled_field_to(out.data(), scaled, negative_value, width, decimals);
     return out;
 }
 
@@ -142,6 +156,16 @@ std::string format_real(double value, int width, int decimals) {
     std::string out(static_cast<std::size_t>(width) - length, ' ');
     if (negative) out += '-';
     return out + digits;
+}
+
+void format_real_to(char* field, double value, int width, int decimals) {
+    if (width <= 0) return;
+    const double magnitude = std::fabs(value);
+    uint64_t scaled = 0;
+    if (std::isfinite(value) && decimals >= 0 && magnitude < 1e60 && rounded_scaled(magnitude, decimals, scaled))
+        return scaled_field_to(field, scaled, value < 0, width, decimals);
+    const std::string s = format_real(value, width, decimals);
+    std::memcpy(field, s.data(), std::min(s.size(), static_cast<std::size_t>(width)));
 }
 
 std::string format_int(int64_t value, int width) {

@@ -12,6 +12,9 @@ namespace kvp::modlib {
 // a value that rounds to zero has no sign. A value that does not fit (or is not finite)
 // fills the field with asterisks.
 std::string format_real(double value, int width, int decimals);
+// As `format_real`, written into the `width` characters at `field` (no string on the common
+// path).
+void format_real_to(char* field, double value, int width, int decimals);
 
 // An integer right-aligned in `width` columns; asterisks when it does not fit.
 std::string format_int(int64_t value, int width);

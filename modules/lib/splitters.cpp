@@ -118,6 +118,16 @@ void rpkt_(CText line, int32_t& position, Text point_number, Text code, double& 
     if (lib().kvc10.swap_axes == 1) ombytr_(first, second);
 }
 
+void rpkt_coordinates_(CText line, int32_t& position, Text point_number, Text code, double& first,
+                       double& second, double& height) {
+    text_field(line, position, point_number, 12);
+    text_field(line, position, code, 10);
+    first = real_field(line, position);
+    second = real_field(line, position);
+    height = real_field(line, position);
+    if (lib().kvc10.swap_axes == 1) ombytr_(first, second);
+}
+
 void rniv_(CText full, int32_t& position, Text point_number, Text code, double& height_difference,
            double& distance) {
     const CText line = scan(full, 80);

@@ -32,6 +32,10 @@ void rort_(CText line, int32_t& position, Text point_number, Text code, double& 
 // `swap_axes` is 1.
 void rpkt_(CText line, int32_t& position, Text point_number, Text code, double& first, double& second,
            double& height, Text origin);
+// As `rpkt_` up to the height, for a pass that needs no more of the record: the origin and
+// the extras are not read (`poi2` keeps its values).
+void rpkt_coordinates_(CText line, int32_t& position, Text point_number, Text code, double& first,
+                       double& second, double& height);
 // Type 7 (scan length 80).
 void rniv_(CText line, int32_t& position, Text point_number, Text code, double& height_difference,
            double& distance);

@@ -43,14 +43,28 @@ void Line::put(int first, int last, std::string_view text) {
     std::memset(s_.data() + at + n, ' ', width - n);
 }
 
+void Line::real_in_place(int first, int last, double v, int decimals) {
+    // Straight into the line: the field is exactly `width` characters.
+    const auto at = static_cast<std::size_t>(first - 1);
+    const int width = last - first + 1;
+    if (width <= 0) return;
+    if (at + static_cast<std::size_t>(width) > s_.size()) s_.resize(at + static_cast<std::size_t>(width), ' ');
+    format_real_to(s_.data() + at, v, width, decimals);
+}
+
 void Line::real(int first, int last, double v, int decimals, bool missing) {
     const int width = last - first + 1;
-    put(first, last, missing ? missing_chars(width) : format_real(v, width, decimals));
+    if (missing)
+        put(first, last, missing_chars(width));
+    else
+        real_in_place(first, last, v, decimals);
 }
 
 void Line::real_short_missing(int first, int last, double v, int decimals, bool missing, int chars) {
-    const int width = last - first + 1;
-    put(first, last, missing ? missing_chars(chars) : format_real(v, width, decimals));
+    if (missing)
+        put(first, last, missing_chars(chars));
+    else
+        real_in_place(first, last, v, decimals);
 }
 
 void Line::integer(int first, int last, int64_t v, bool missing) {
@@ -65,8 +79,17 @@ bool Line::has_stars(int first, int last) const {
 }
 
 std::string_view Line::trimmed() const {
-    const std::string_view t = trim_right(s_);
-    return t.empty() ? std::string_view(s_).substr(0, 1) : t;
+    // Most of a record line's tail is blank: eight columns at a time, then one by one.
+    const char* d = s_.data();
+    std::size_t n = s_.size();
+    constexpr uint64_t kBlanks = 0x2020202020202020ULL;
+    for (uint64_t w = 0; n >= 8; n -= 8) {
+        std::memcpy(&w, d + n - 8, 8);
+        if (w != kBlanks) break;
+    }
+    while (n > 0 && d[n - 1] == ' ')
+        --n;
+    return n == 0 ? std::string_view(s_).substr(0, 1) : std::string_view(d, n);
 }
 
 void too_wide_check(const Line& line, int first, int last, std::string_view message) {

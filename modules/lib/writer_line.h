@@ -37,6 +37,7 @@ class Line {
     std::string_view trimmed() const;
 
   private:
+    void real_in_place(int first, int last, double v, int decimals);
     std::string s_;
 };
 

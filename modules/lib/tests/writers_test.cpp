@@ -424,6 +424,10 @@ TEST_F(WritersTest, NumberFieldFormatting) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(format_real(c.value, c.width, c.decimals), c.expected);
+        // The in-place form writes the same field and not a byte beside it.
+        std::string field = "#" + std::string(static_cast<std::size_t>(c.width), '?') + "#";
+        format_real_to(field.data() + 1, c.value, c.width, c.decimals);
+        EXPECT_EQ(field, "#" + std::string(c.expected) + "#");
     }
     EXPECT_EQ(format_int(-999, 3), "***");
     EXPECT_EQ(format_int(42, 6), "    42");
