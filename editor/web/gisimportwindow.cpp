@@ -7,6 +7,7 @@
 #include "common/data/suitestate.h"
 #include "common/data/tovrfiles.h"
 #include "common/dialogs/folderchooser.h"
+#include "common/dialogs/regcombobox.h"
 #include "editor/procedures/codeattributes.h"
 #include "editor/procedures/commandservices.h"
 #include "editor/procedures/creation.h"
@@ -14,6 +15,7 @@
 #include "editor/procedures/drawingstate.h"
 #include "editor/web/core/gisexchange.h"
 #include "editor/web/core/ogrutil.h"
+#include "editor/web/defcodedialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,6 +43,16 @@ QComboBox* editableCombo() {
     c->setEditable(true);
     return c;
 }
+
+// The last entries of a login field, most recent first and shown.
+TRegComboBox* historyBox(const char* section) {
+    auto* c = new TRegComboBox;
+    c->setEditable(true);
+    c->setRegKey(QString::fromLatin1(dbHistoryKey) + u'\\' + QString::fromLatin1(section));
+    c->Loaded();
+    if (c->count() > 0) c->setCurrentIndex(0);
+    return c;
+}
 } // namespace
 
 // --- PG Database connect ----------------------------------------------------------------------
@@ -48,10 +60,10 @@ QComboBox* editableCombo() {
 TdbConnectF::TdbConnectF(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("PG Database connect"));
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Database"), RzMRUComboBox1 = editableCombo());
-    form->addRow(QStringLiteral("Host"), RzMRUComboBox2 = editableCombo());
+    form->addRow(QStringLiteral("Database"), RzMRUComboBox1 = historyBox("dbnavn"));
+    form->addRow(QStringLiteral("Host"), RzMRUComboBox2 = historyBox("dbhost"));
     form->addRow(QStringLiteral("Port"), Edit3 = new QLineEdit(QStringLiteral("5432")));
-    form->addRow(QStringLiteral("User"), RzMRUComboBox3 = editableCombo());
+    form->addRow(QStringLiteral("User"), RzMRUComboBox3 = historyBox("dbuser"));
     form->addRow(QStringLiteral("Password"), Edit5 = new QLineEdit(rememberedPassword));
     Edit5->setEchoMode(QLineEdit::Password);
     auto* buttons = new QHBoxLayout;
@@ -73,6 +85,7 @@ QString TdbConnectF::connectionText() const {
 
 void TdbConnectF::accept() {
     rememberedPassword = Edit5->text();
+    for (TRegComboBox* box : {RzMRUComboBox1, RzMRUComboBox2, RzMRUComboBox3}) box->Save();
     QDialog::accept();
 }
 
@@ -149,6 +162,9 @@ Tkvp3shpF::Tkvp3shpF(QWidget* parent) : QWidget(parent, Qt::Window) {
     for (int c = ColOprOn; c < ColumnCount; ++c) StringGrid1->setColumnHidden(c, true);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setRowHidden(0, true); // row 0 is the header row of the grid's own numbering
+    // A double click on a code opens "Kode"; typing still edits the cell in place.
+    StringGrid1->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
+                                 QAbstractItemView::SelectedClicked);
     PngSpeedButton3 = new QPushButton(QStringLiteral("Vælg fil"));
     PngSpeedButton1 = new QPushButton(QStringLiteral("Åbn database"));
     PngSpeedButton4 = new QPushButton(QStringLiteral("Åbn Mappe med GIS-filer"));
@@ -300,6 +316,9 @@ Tkvp3shpF::Tkvp3shpF(QWidget* parent) : QWidget(parent, Qt::Window) {
         if (const auto folder = SelectFolder(QStringLiteral("Åbn Mappe med GIS-filer"), QString())) addSource(*folder);
     });
     connect(PngSpeedButton2, &QPushButton::clicked, this, &Tkvp3shpF::clearAll);
+    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+        if (col == ColCode) editCode(row);
+    });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 1) showSettingsPage();
         if (page == 2) showFilterPage();
@@ -423,6 +442,12 @@ void Tkvp3shpF::addSource(const QString& dsName) {
     StringGrid1->setRowCount(StringGrid1->rowCount() - 1);
     StringGrid1->setCurrentCell(StringGrid1->rowCount() - 1, 0);
     setPagesEnabled(true);
+}
+
+void Tkvp3shpF::editCode(int row) {
+    if (row < 1 || row >= StringGrid1->rowCount() || cell(row, ColSource).isEmpty()) return;
+    TdefCodeF dialog(cell(row, ColCode), sourceOf(row), this);
+    if (dialog.exec() == QDialog::Accepted) setCell(row, ColCode, dialog.code());
 }
 
 void Tkvp3shpF::clearAll() {

@@ -22,6 +22,12 @@ class QTableWidget;
 
 namespace kvp {
 
+class TRegComboBox;
+
+// The login fields' histories: one key a field under this one ("dbnavn", "dbhost", "dbuser").
+// The password is kept in memory only.
+inline constexpr const char* dbHistoryKey = "\\Software\\kvp\\mav\\hist";
+
 class TdbConnectF : public QDialog {
   public:
     explicit TdbConnectF(QWidget* parent = nullptr);
@@ -30,10 +36,10 @@ class TdbConnectF : public QDialog {
     // Keeps the password in memory for the next showing in this run (never on disk).
     void accept() override;
 
-    QComboBox* RzMRUComboBox1; // Database
-    QComboBox* RzMRUComboBox2; // Host
-    QLineEdit* Edit3;          // Port
-    QComboBox* RzMRUComboBox3; // User
+    TRegComboBox* RzMRUComboBox1; // Database
+    TRegComboBox* RzMRUComboBox2; // Host
+    QLineEdit* Edit3;             // Port
+    TRegComboBox* RzMRUComboBox3; // User
     QLineEdit* Edit5;          // Password
     QPushButton *okButton, *cancelButton;
 };
@@ -69,6 +75,8 @@ class Tkvp3shpF : public QWidget {
     // Adds the layers of a database connection or a folder.
     void addSource(const QString& dsName);
     void clearAll();
+    // The double click on a code cell: "Kode" for that row, the cell set on "&OK".
+    void editCode(int row);
     // "&Start": gives the number of points read.
     int startImport();
 

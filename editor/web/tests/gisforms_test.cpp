@@ -1,8 +1,11 @@
 // The GIS windows driven through their controls: the import grid's rows and counts, the filter
 // built on the filter page, and the export's files.
 #include "editor/web/gisexportwindow.h"
+#include "editor/web/defcodedialog.h"
 #include "editor/web/gisimportwindow.h"
 
+#include "common/data/suitestate.h"
+#include "common/dialogs/regcombobox.h"
 #include "editor/procedures/tests/commandfake.h"
 #include "platform/testmain/appenvironment.h"
 
@@ -18,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +136,86 @@ TEST_F(GisFormsTest, ExportWindowWritesOneFilePerCodeWithTheTickedFields) {
         EXPECT_TRUE(shown.contains(QString::fromLatin1(f))) << f << shown.toStdString();
     EXPECT_EQ(featureCount(tmp.filePath(QStringLiteral("Bygning.shp"))), 1);
     EXPECT_EQ(cmd.infos, QStringList{QStringLiteral("Konvertering afsluttet...")});
+}
+
+} // namespace
+} // namespace kvp::test
+
+namespace kvp::test {
+namespace {
+
+TEST(GisCodeDialog, OffersTheCodeTableAndTheFileNamesRowAndGivesTheChosenCode) {
+    resetSuite();
+    SuiteTables& s = suite();
+    s.codeCount = 2;
+    s.codeTable[1].kode = QStringLiteral("100");
+    s.codeTable[1].beskriv = QStringLiteral("Skel");
+    s.codeTable[1].feature = QStringLiteral("VEJE");
+    s.codeTable[2].kode = QStringLiteral("200");
+    s.codeTable[2].beskriv = QStringLiteral("Bygning");
+
+    TdefCodeF found(QStringLiteral("123"), QStringLiteral("/data/gis/veje.shp"));
+    EXPECT_EQ(found.windowTitle(), QStringLiteral("Kode"));
+    EXPECT_EQ(found.ComboBox2->toolTip(), QStringLiteral("Punktkode i database"));
+    ASSERT_EQ(found.ComboBox2->count(), 2);
+    EXPECT_EQ(found.ComboBox2->itemText(1), QStringLiteral("200 | Bygning"));
+    EXPECT_EQ(found.ComboBox2->currentText(), QStringLiteral("123"));
+    EXPECT_EQ(found.CheckBox17->text(), QStringLiteral("Punktkode fra kodetabel (100)"));
+    EXPECT_TRUE(found.CheckBox17->isEnabled());
+    const struct { const char* text; const char* code; } cases[] = {
+        {"200 | Bygning", "200"}, {"  77  ", "77"}, {" 5 | a | b", "5"}, {"", ""}};
+    for (const auto& c : cases) {
+        found.ComboBox2->setCurrentText(QString::fromUtf8(c.text));
+        EXPECT_EQ(found.code(), QString::fromUtf8(c.code)) << c.text;
+    }
+    found.CheckBox17->setChecked(true);
+    EXPECT_EQ(found.code(), QStringLiteral("100"));
+
+    TdefCodeF missing(QStringLiteral("100"), QStringLiteral("/data/gis/stier.shp"));
+    EXPECT_EQ(missing.CheckBox17->text(), QStringLiteral("Punktkode fra kodetabel (Ikke fundet)"));
+    EXPECT_FALSE(missing.CheckBox17->isEnabled());
+}
+
+TEST_F(GisFormsTest, DoubleClickOnACodeCellSetsTheCodeChosenInTheDialog) {
+    suite().codeCount = 1;
+    suite().codeTable[1].kode = QStringLiteral("300");
+    suite().codeTable[1].feature = QStringLiteral("veje");
+    Tkvp3shpF form;
+    form.addFiles({shapefile(QStringLiteral("veje"), 2)});
+    QTimer::singleShot(0, [] {
+        auto* d = dynamic_cast<TdefCodeF*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->CheckBox17->text(), QStringLiteral("Punktkode fra kodetabel (300)"));
+        d->CheckBox17->setChecked(true);
+        d->okButton->click();
+    });
+    emit form.StringGrid1->cellDoubleClicked(1, 0);
+    EXPECT_EQ(form.StringGrid1->item(1, 0)->text(), QStringLiteral("300"));
+}
+
+TEST(GisDbConnect, KeepsTheLoginFieldsHistoriesButNeverThePassword) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    qputenv("KVP_CONFIG_DIR", QFile::encodeName(tmp.path()));
+    {
+        TdbConnectF first;
+        first.RzMRUComboBox1->setCurrentText(QStringLiteral("kort"));
+        first.RzMRUComboBox2->setCurrentText(QStringLiteral("db.example"));
+        first.RzMRUComboBox3->setCurrentText(QStringLiteral("landmaaler"));
+        first.Edit5->setText(QStringLiteral("hemmelig"));
+        first.okButton->click();
+    }
+    TdbConnectF next;
+    EXPECT_EQ(next.RzMRUComboBox1->items(), QStringList{QStringLiteral("kort")});
+    EXPECT_EQ(next.RzMRUComboBox1->currentText(), QStringLiteral("kort"));
+    EXPECT_EQ(next.RzMRUComboBox2->currentText(), QStringLiteral("db.example"));
+    EXPECT_EQ(next.RzMRUComboBox3->currentText(), QStringLiteral("landmaaler"));
+    EXPECT_EQ(ReadHistory(platform::Registry::user(), QStringLiteral("Software\\kvp\\mav\\hist\\dbuser")),
+              QStringList{QStringLiteral("landmaaler")});
+    EXPECT_EQ(next.Edit5->text(), QStringLiteral("hemmelig")); // in memory for this run
+    QFile store(platform::Registry::user().filePath());
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(store.readAll().contains("hemmelig"));
 }
 
 } // namespace
