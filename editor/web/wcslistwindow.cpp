@@ -9,6 +9,7 @@
 #include "editor/web/core/servicetable.h"
 #include "editor/web/listfiledialog.h"
 #include "editor/web/serviceeditors.h"
+#include "editor/web/servicelistparts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -24,15 +25,6 @@ namespace kvp::web {
 namespace {
 
 auto Table() { return TableOf(suite().wcsList, suite().wcsCount); }
-
-QToolButton* Button(QWidget* parent, const QString& text, const QString& hint) {
-    auto* b = new QToolButton(parent);
-    b->setText(text);
-    b->setToolTip(hint);
-    return b;
-}
-
-void RefuseFull() { ShowError(ServiceTableFullText(int(serviceListSize)), false); }
 
 } // namespace
 
@@ -65,10 +57,10 @@ TWCSListF::TWCSListF(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStays
     connect(CListBox1, &QListWidget::itemDoubleClicked, this, [this] { Ret21Click(); });
 
     auto* buttons = new QHBoxLayout;
-    SpeedButton3 = Button(this, QStringLiteral("Opdatér"), QStringLiteral("Opdater WCS"));
-    SpeedButton4 = Button(this, QStringLiteral("Område"), QStringLiteral("Opdater WCS-kort (område)"));
-    SpeedButton1 = Button(this, QStringLiteral("Op"), QStringLiteral("Ryk aktiv op i liste"));
-    SpeedButton2 = Button(this, QStringLiteral("Ned"), QStringLiteral("Ryk aktiv ned i liste"));
+    SpeedButton3 = ServiceListButton(this, QStringLiteral("Opdatér"), QStringLiteral("Opdater WCS"));
+    SpeedButton4 = ServiceListButton(this, QStringLiteral("Område"), QStringLiteral("Opdater WCS-kort (område)"));
+    SpeedButton1 = ServiceListButton(this, QStringLiteral("Op"), QStringLiteral("Ryk aktiv op i liste"));
+    SpeedButton2 = ServiceListButton(this, QStringLiteral("Ned"), QStringLiteral("Ryk aktiv ned i liste"));
     CheckBox1 = new QCheckBox(QStringLiteral("Log"), this);
     CheckBox1->setToolTip(QStringLiteral("Log request til resultatfil"));
     Button1 = new QPushButton(QStringLiteral("&Luk"), this);
@@ -126,7 +118,7 @@ int TWCSListF::selectedRow() const { return CListBox1->currentRow(); }
 void TWCSListF::selectRow(int row) { CListBox1->setCurrentRow(row); }
 
 void TWCSListF::Ny1Click() {
-    if (!Table().appendNew(QStringLiteral("Ny WCS"))) return RefuseFull();
+    if (!Table().appendNew(QStringLiteral("Ny WCS"))) return RefuseFullServiceTable();
     UpdateListBox();
 }
 
@@ -156,7 +148,7 @@ void TWCSListF::Ret21Click() {
 void TWCSListF::kopir1Click() {
     const int r = selectedRow();
     if (r < 0) return;
-    if (!Table().appendCopy(r)) return RefuseFull();
+    if (!Table().appendCopy(r)) return RefuseFullServiceTable();
     suite().wcsIndex = suite().wcsCount - 1;
     UpdateListBox();
     selectRow(suite().wcsCount - 1);

@@ -8,6 +8,7 @@
 #include "editor/web/core/webrequests.h"
 #include "editor/web/listfiledialog.h"
 #include "editor/web/serviceeditors.h"
+#include "editor/web/servicelistparts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -23,15 +24,6 @@ namespace kvp::web {
 namespace {
 
 auto Table() { return TableOf(suite().wfsList, suite().wfsCount); }
-
-QToolButton* Button(QWidget* parent, const QString& text, const QString& hint) {
-    auto* b = new QToolButton(parent);
-    b->setText(text);
-    b->setToolTip(hint);
-    return b;
-}
-
-void RefuseFull() { ShowError(ServiceTableFullText(int(serviceListSize)), false); }
 
 } // namespace
 
@@ -72,10 +64,10 @@ TWFSListF::TWFSListF(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStays
     connect(CListBox1, &QListWidget::itemDoubleClicked, this, [this] { Ret21Click(); });
 
     auto* buttons = new QHBoxLayout;
-    SpeedButton3 = Button(this, QStringLiteral("Opdatér"), QStringLiteral("Opdater WFS"));
-    SpeedButton4 = Button(this, QStringLiteral("Område"), QStringLiteral("Opdater WFS-data (område)"));
-    SpeedButton1 = Button(this, QStringLiteral("Op"), QStringLiteral("Ryk aktiv op i liste"));
-    SpeedButton2 = Button(this, QStringLiteral("Ned"), QStringLiteral("Ryk aktiv ned i liste"));
+    SpeedButton3 = ServiceListButton(this, QStringLiteral("Opdatér"), QStringLiteral("Opdater WFS"));
+    SpeedButton4 = ServiceListButton(this, QStringLiteral("Område"), QStringLiteral("Opdater WFS-data (område)"));
+    SpeedButton1 = ServiceListButton(this, QStringLiteral("Op"), QStringLiteral("Ryk aktiv op i liste"));
+    SpeedButton2 = ServiceListButton(this, QStringLiteral("Ned"), QStringLiteral("Ryk aktiv ned i liste"));
     CheckBox3 = new QCheckBox(QStringLiteral("Slet før opdatatering"), this);
     CheckBox1 = new QCheckBox(QStringLiteral("Log"), this);
     Button1 = new QPushButton(QStringLiteral("&Luk"), this);
@@ -120,7 +112,7 @@ void TWFSListF::Ny1Click() {
     SuiteTables& s = suite();
     // A new service starts with the settings of the last one, once there are two to go by.
     const bool copyLast = s.wfsCount >= 2;
-    if (!Table().appendNew(QStringLiteral("Ny WFS"))) return RefuseFull();
+    if (!Table().appendNew(QStringLiteral("Ny WFS"))) return RefuseFullServiceTable();
     if (copyLast) {
         WFS_Type& e = s.wfsList[size_t(s.wfsCount - 1)];
         e = s.wfsList[size_t(s.wfsCount - 2)];
@@ -150,7 +142,7 @@ void TWFSListF::Ret21Click() {
 void TWFSListF::kopir1Click() {
     const int r = selectedRow();
     if (r < 0) return;
-    if (!Table().appendCopy(r)) return RefuseFull();
+    if (!Table().appendCopy(r)) return RefuseFullServiceTable();
     suite().wfsIndex = suite().wfsCount - 1;
     UpdateListBox();
     selectRow(suite().wfsCount - 1);

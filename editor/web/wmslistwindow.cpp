@@ -12,6 +12,7 @@
 #include "editor/web/core/webrequests.h"
 #include "editor/web/listfiledialog.h"
 #include "editor/web/serviceeditors.h"
+#include "editor/web/servicelistparts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,15 +30,6 @@ namespace kvp::web {
 namespace {
 
 auto Table() { return TableOf(suite().wmsList, suite().wmsCount); }
-
-QToolButton* Button(QWidget* parent, const QString& text, const QString& hint) {
-    auto* b = new QToolButton(parent);
-    b->setText(text);
-    b->setToolTip(hint);
-    return b;
-}
-
-void RefuseFull() { ShowError(ServiceTableFullText(int(serviceListSize)), false); }
 
 } // namespace
 
@@ -77,12 +69,12 @@ TWMSListF::TWMSListF(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStays
     });
 
     auto* buttons = new QHBoxLayout;
-    SpeedButton3 = Button(this, QStringLiteral("Opdatér"), QStringLiteral("Opdater WMS-kort"));
-    SpeedButton6 = Button(this, QStringLiteral("Info"), QStringLiteral("WMS Feature Info"));
-    SpeedButton4 = Button(this, QStringLiteral("Område"), QStringLiteral("Opdater WMS-kort (område)"));
-    SpeedButton5 = Button(this, QStringLiteral("Valgte"), QStringLiteral("Opdatér valgte områder"));
-    SpeedButton1 = Button(this, QStringLiteral("Op"), QStringLiteral("Ryk aktiv op i liste"));
-    SpeedButton2 = Button(this, QStringLiteral("Ned"), QStringLiteral("Ryk aktiv ned i liste"));
+    SpeedButton3 = ServiceListButton(this, QStringLiteral("Opdatér"), QStringLiteral("Opdater WMS-kort"));
+    SpeedButton6 = ServiceListButton(this, QStringLiteral("Info"), QStringLiteral("WMS Feature Info"));
+    SpeedButton4 = ServiceListButton(this, QStringLiteral("Område"), QStringLiteral("Opdater WMS-kort (område)"));
+    SpeedButton5 = ServiceListButton(this, QStringLiteral("Valgte"), QStringLiteral("Opdatér valgte områder"));
+    SpeedButton1 = ServiceListButton(this, QStringLiteral("Op"), QStringLiteral("Ryk aktiv op i liste"));
+    SpeedButton2 = ServiceListButton(this, QStringLiteral("Ned"), QStringLiteral("Ryk aktiv ned i liste"));
     CheckBox2 = new QCheckBox(QStringLiteral("Auto opdatering"), this);
     CheckBox2->setToolTip(QStringLiteral("Auto opdatér ved navigering"));
     CheckBox1 = new QCheckBox(QStringLiteral("Log"), this);
@@ -136,14 +128,14 @@ void TWMSListF::rowChecked(int row, bool checked) {
 }
 
 void TWMSListF::Ny1Click() {
-    if (!Table().appendNew(QStringLiteral("Ny WMS"))) return RefuseFull();
+    if (!Table().appendNew(QStringLiteral("Ny WMS"))) return RefuseFullServiceTable();
     UpdateListBox();
 }
 
 void TWMSListF::kopir1Click() {
     const int r = selectedRow();
     if (r < 0) return;
-    if (!Table().appendCopy(r)) return RefuseFull();
+    if (!Table().appendCopy(r)) return RefuseFullServiceTable();
     suite().wmsIndex = suite().wmsCount - 1;
     UpdateListBox();
     selectRow(suite().wmsCount - 1);
