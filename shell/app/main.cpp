@@ -4,6 +4,8 @@
 // dxf37: the CAD conversion, sort, merge and listing windows
 #include "shell/forms/dxfconversionform.h"
 #include "shell/forms/mergeform.h"
+#include "shell/forms/microstationexportform.h"
+#include "shell/forms/microstationimportform.h"
 #include "shell/forms/observationlistingform.h"
 #include "shell/forms/sortform.h"
 #include "shell/shellapp.h"
@@ -12,6 +14,8 @@ int main(int argc, char** argv) {
     kvp::shell::RegisterTransformationForm(); // free33
     kvp::shell::RegisterPolarDetailForm();    // free33b
     kvp::shell::RegisterDxfConversionForm(); // dxf37
+    kvp::shell::RegisterMicrostationExportForm();
+    kvp::shell::RegisterMicrostationImportForm();
     kvp::shell::RegisterSortForm();
     kvp::shell::RegisterMergeForm();
     kvp::shell::RegisterObservationListingForm();
