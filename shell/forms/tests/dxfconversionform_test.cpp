@@ -8,11 +8,17 @@
 #include "shell/modulemessages.h"
 #include "shell/tests/shelltest.h"
 
+#include "common/dialogs/records/filterdialog.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QProcess>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace kvp;
 using namespace kvp::shell;
@@ -149,10 +155,53 @@ TEST_F(DxfConversionFormTest, ImportOfAnOgrDrawingGivesOneRecordPerEntity) {
     EXPECT_EQ(PointRecords(catalogue), records);
 }
 
-TEST_F(DxfConversionFormTest, RegisteredForBothPresets) {
+TEST_F(DxfConversionFormTest, DefWritesTheFilterFileAndRefillsTheSharedLists) {
+    SetSharedFilterLists({QStringLiteral("5>9")}, {QStringLiteral("1000")});
+    TDXFFORM f(TDXFFORM::toDxf);
+    QStringList memo;
+    QTimer::singleShot(0, [&memo] {
+        auto* d = qobject_cast<TFiltFrm*>(QApplication::activeModalWidget());
+        if (!d) return;
+        memo << d->Memo1->toPlainText() << d->Memo2->toPlainText() << d->Label3->text();
+        d->Memo1->setPlainText(QStringLiteral("1>3\n\n 7 "));
+        d->Memo2->setPlainText(QStringLiteral("2000>2999"));
+        d->OKButton->click();
+    });
+    f.FilterButton->click();
+    EXPECT_EQ(memo, QStringList({QStringLiteral("5>9"), QStringLiteral("1000"), f.filterFile()}));
+    EXPECT_EQ(ReadAll(f.filterFile()), QStringLiteral("47 1>3\r\n47  7 \r\n48 2000>2999\r\n"));
+    EXPECT_EQ(SharedFilterLines(),
+              QStringList({QStringLiteral("47 1>3"), QStringLiteral("47 7"), QStringLiteral("48 2000>2999")}));
+
+    // A filter file that cannot be written: the message at "&Def" and at the start, no call.
+    TDXFFORM g(TDXFFORM::toDxf);
+    QFile::remove(g.filterFile());
+    QDir().mkpath(g.filterFile()); // a folder in the file's place
+    const QString dxf = g.nyfil->text();
+    QFile::remove(dxf);
+    g.StartButton->click();
+    EXPECT_EQ(Errors(), QStringList{QStringLiteral("Fejl ved filter-fil")});
+    EXPECT_FALSE(QFileInfo::exists(dxf));
+    QDir().rmdir(g.filterFile());
+}
+
+TEST_F(DxfConversionFormTest, PresetsOpenTheirMode) {
     UnregisterShellForm(QStringLiteral("TDXFFORM"));
     RegisterDxfConversionForm();
-    EXPECT_TRUE(ShellFormBuilt(QStringLiteral("TDXFFORM")));
+    ASSERT_TRUE(ShellFormBuilt(QStringLiteral("TDXFFORM")));
+    for (int mode : {TDXFFORM::toDxf, TDXFFORM::fromDxf}) {
+        QString seen;
+        QTimer::singleShot(0, [&seen] {
+            if (auto* w = qobject_cast<TDXFFORM*>(QApplication::activeModalWidget())) {
+                seen = QStringLiteral("%1 %2").arg(w->mode()).arg(w->windowTitle());
+                w->reject();
+            }
+        });
+        const FormPreset preset{QStringLiteral("TDXFFORM"), mode,
+                                mode == 2 ? QStringLiteral("Kvp --> DXF") : QStringLiteral("DXF --> Kvp")};
+        EXPECT_TRUE(OpenShellForm(nullptr, preset));
+        EXPECT_EQ(seen, QStringLiteral("%1 %2").arg(mode).arg(preset.caption));
+    }
 }
 
 } // namespace
