@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 using namespace kvp;
 using namespace kvp::shell;
@@ -74,6 +76,23 @@ TEST_F(ObservationListingFormTest, ChecksStopTheStart) {
     TprintobsFrm f; // no observation catalogue of the job: a blank field, start enabled
     EXPECT_EQ(f.obsfil->text(), QStringLiteral(" "));
     EXPECT_TRUE(f.StartButton->isEnabled());
+}
+
+TEST_F(ObservationListingFormTest, TheOutsideEditorGetsTheNameAsOneArgument) {
+    const QString observations = project + QStringLiteral("/med blank.obs");
+    ASSERT_TRUE(QFile::copy(project + QStringLiteral("/polar.obs"), observations));
+    ASSERT_TRUE(WriteScript(install + QStringLiteral("/editor"),
+                            "printf '%s\\n' \"$@\" > \"$0.tmp\"; mv \"$0.tmp\" \"$0.txt\"\n"));
+    suite().useBuiltinEditor = false;
+    suite().tovrPar[65].value = install + QStringLiteral("/editor");
+    TprintobsFrm f;
+    f.obsfil->setText(observations);
+    f.Change();
+    ASSERT_TRUE(f.obsfil->EditButton->isEnabled());
+    f.obsfil->EditButton->click();
+    const QString args = install + QStringLiteral("/editor.txt");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(args); }, 20000)) << Joined(Errors());
+    EXPECT_EQ(ReadAll(args), observations + u'\n');
 }
 
 TEST_F(ObservationListingFormTest, Registered) {
