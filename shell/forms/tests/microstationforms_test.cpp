@@ -148,6 +148,21 @@ TEST_F(MicrostationFormsTest, ExportNeedsAResultName) {
     EXPECT_FALSE(QFileInfo::exists(f.mstfil->text()));
 }
 
+TEST_F(MicrostationFormsTest, MissingInputsAreNamedInOrderAndDisableTheStart) {
+    Tkvp12eForm f;
+    ASSERT_TRUE(f.StartButton->isEnabled());
+    f.seedfil->setText(project + QStringLiteral("/mangler.dgn"));
+    EXPECT_FALSE(f.StartButton->isEnabled());
+    f.seedfil->setText(gdalSeed);
+    f.cellfil->setText(project + QStringLiteral("/mangler.cel"));
+    EXPECT_FALSE(f.StartButton->isEnabled());
+    f.kodefil->setText(project + QStringLiteral("/mangler.kod"));
+    f.goClick(); // the messages do not stop the start
+    EXPECT_EQ(Errors().mid(0, 2), QStringList({"Filen " + project + QStringLiteral("/mangler.kod findes ikke"),
+                                              "Filen " + project + QStringLiteral("/mangler.cel findes ikke")}));
+    EXPECT_EQ(Saved(87), project + QStringLiteral("/mangler.kod")); // saved before the call
+}
+
 TEST_F(MicrostationFormsTest, DemoCatalogueThroughADesignFileAndBack) {
     const QString design = project + QStringLiteral("/demo_ud.dgn");
     int elements = 0;
