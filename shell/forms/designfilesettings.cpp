@@ -50,7 +50,8 @@ void SaveUorScaling(const QComboBox* box, int entry) {
 }
 
 void FillViewRotation(QComboBox* box) {
-    box->addItems({QStringLiteral("1 - Top"), QStringLiteral("2 - Roteret"), QStringLiteral("3"), QStringLiteral("4")});
+    box->addItems(
+        {QStringLiteral("1 - Top"), QStringLiteral("2 - Roteret"), QStringLiteral("3"), QStringLiteral("4")});
 }
 
 void ShowItemNumber(QComboBox* box, int entry) {
@@ -85,7 +86,8 @@ void ShowOrigin(QLineEdit* edit, int entry) {
 }
 
 QString JobFileName(int extensionEntry, int kind) {
-    return ExpandSuiteFileName(suite().currentJob.trimmed() + u'.' + FirstField(SettingText(extensionEntry)), kind);
+    return ExpandSuiteFileName(suite().currentJob.trimmed() + u'.' + FirstField(SettingText(extensionEntry)),
+                               kind);
 }
 
 } // namespace kvp::shell

@@ -49,8 +49,10 @@ TDXFFORM::TDXFFORM(int mode, QWidget* owner)
     nyfil = addFileField(out ? QStringLiteral("DXF fil") : QStringLiteral("Punktkatalog"), FieldRole::Output,
                          out ? kindCad : kindCatalogue,
                          out ? QStringLiteral("Åbn DXF-fil") : QStringLiteral("Åbn punktkatalog"), !out);
-    kodefil = addFileField(QStringLiteral("Kodefil"), FieldRole::Input, kindTable, QStringLiteral("Åbn kodefil"));
-    hdrfil = addFileField(QStringLiteral("Headerfil"), FieldRole::Input, kindTable, QStringLiteral("Åbn Header-fil"));
+    kodefil =
+        addFileField(QStringLiteral("Kodefil"), FieldRole::Input, kindTable, QStringLiteral("Åbn kodefil"));
+    hdrfil = addFileField(QStringLiteral("Headerfil"), FieldRole::Input, kindTable,
+                          QStringLiteral("Åbn Header-fil"));
     lvlfil = addFileField(QStringLiteral("Levelfil"), FieldRole::Input, kindTable,
                           QStringLiteral("Åbn Level-konverteringsfil"));
     Label2 = LabelOf(FilesPage, RaaFil);
@@ -68,7 +70,8 @@ TDXFFORM::TDXFFORM(int mode, QWidget* owner)
     CheckBox1 = new QCheckBox(QStringLiteral("Y, X --> - X, Y"), parametersPage());
     CheckBox2 = new QCheckBox(QStringLiteral("DXF Header"), parametersPage());
     ComboBox1 = new QComboBox(parametersPage());
-    ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("1000")});
+    ComboBox1->addItems(
+        {QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("1000")});
     ComboBox1->setCurrentIndex(0);
     parameters->addRow(CheckBox1);
     parameters->addRow(CheckBox2);

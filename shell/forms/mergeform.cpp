@@ -36,8 +36,8 @@ void TsammenForm::run() {
     const int32_t merge = 2;
     const ModuleText folder(suite().settingsFolder), a(pkta->text()), b(pktb->text()), merged(kvpfil->text()),
         result(resfil->text());
-    SAMMENLAEG(&listing, &merge, folder.data(), a.data(), b.data(), merged.data(), result.data(), folder.length(),
-               a.length(), b.length(), merged.length(), result.length());
+    SAMMENLAEG(&listing, &merge, folder.data(), a.data(), b.data(), merged.data(), result.data(),
+               folder.length(), a.length(), b.length(), merged.length(), result.length());
 }
 
 void RegisterMergeForm() {

@@ -16,9 +16,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -81,7 +81,8 @@ Tkvp12eForm::Tkvp12eForm(QWidget* owner) : TModuleForm(QStringLiteral("Kvp --> M
     ReadTovrPar(error);
     kvpfil = addFileField(QStringLiteral("Punktkatalog"), FieldRole::Input, kindCatalogue,
                           QStringLiteral("Åbn punktkatalog"));
-    kodefil = addFileField(QStringLiteral("Kodefil"), FieldRole::Input, kindCodeTable, QStringLiteral("Åbn kodefil"));
+    kodefil = addFileField(QStringLiteral("Kodefil"), FieldRole::Input, kindCodeTable,
+                           QStringLiteral("Åbn kodefil"));
     mstfil = addFileField(QStringLiteral("Ny Microstation fil"), FieldRole::Output, kindGisCad,
                           QStringLiteral("Åbn DGN-fil"));
     resfil = addFileField(QStringLiteral("Resultat-fil"), FieldRole::Output, kindResult,
@@ -97,11 +98,12 @@ Tkvp12eForm::Tkvp12eForm(QWidget* owner) : TModuleForm(QStringLiteral("Kvp --> M
     // "Parametre"
     QWidget* parameters = parametersPage();
     auto* pLayout = new QVBoxLayout(parameters);
-    RadioGroup1 = RadioGroup(QStringLiteral("Dimension"), {QStringLiteral("2D"), QStringLiteral("3D")}, parameters,
-                             pLayout);
+    RadioGroup1 = RadioGroup(QStringLiteral("Dimension"), {QStringLiteral("2D"), QStringLiteral("3D")},
+                             parameters, pLayout);
     auto* pForm = new QFormLayout;
     seedfil = new TFileField(FieldRole::Input, kindGisCad, QStringLiteral("Åbn Seed-fil"), false, parameters);
-    cellfil = new TFileField(FieldRole::Input, kindGisCad, QStringLiteral("Åbn Celle-fil"), false, parameters);
+    cellfil =
+        new TFileField(FieldRole::Input, kindGisCad, QStringLiteral("Åbn Celle-fil"), false, parameters);
     pForm->addRow(QStringLiteral("Seed fil"), seedfil);
     pForm->addRow(QStringLiteral("Celle bibliotek"), cellfil);
     CheckBox5 = new QCheckBox(QStringLiteral("Tema sortering"), parameters);
@@ -163,8 +165,9 @@ Tkvp12eForm::Tkvp12eForm(QWidget* owner) : TModuleForm(QStringLiteral("Kvp --> M
     tForm->addRow(QStringLiteral("Tekst skalerings faktor"), Edit11);
     tForm->addRow(QStringLiteral("Konvertering af danske tegn (ÆØÅ)"), ComboBox3);
     tLayout->addLayout(tForm);
-    RadioGroup2 = RadioGroup(QStringLiteral("Tekst placering"),
-                             {QStringLiteral("Viewdependent"), QStringLiteral("Viewindependent")}, texts, tLayout);
+    RadioGroup2 =
+        RadioGroup(QStringLiteral("Tekst placering"),
+                   {QStringLiteral("Viewdependent"), QStringLiteral("Viewindependent")}, texts, tLayout);
     tLayout->addStretch();
     Pages->addTab(texts, QStringLiteral("Tekster"));
 
@@ -178,10 +181,10 @@ Tkvp12eForm::Tkvp12eForm(QWidget* owner) : TModuleForm(QStringLiteral("Kvp --> M
     sForm->addRow(QStringLiteral("Symbol skalerings faktor"), Edit12);
     sLayout->addLayout(sForm);
     RadioGroup4 = RadioGroup(QStringLiteral("Symbol konvertering"),
-                             {QStringLiteral("Begge"), QStringLiteral("Celler"), QStringLiteral("Font")}, symbols,
-                             sLayout);
-    RadioGroup3 = RadioGroup(QStringLiteral("Font symbol placering"), {QStringLiteral("CC"), QStringLiteral("LB")},
+                             {QStringLiteral("Begge"), QStringLiteral("Celler"), QStringLiteral("Font")},
                              symbols, sLayout);
+    RadioGroup3 = RadioGroup(QStringLiteral("Font symbol placering"),
+                             {QStringLiteral("CC"), QStringLiteral("LB")}, symbols, sLayout);
     CheckBox9 = new QCheckBox(QStringLiteral("Placér symboler på linier"), symbols);
     sLayout->addWidget(CheckBox9);
     sLayout->addStretch();
@@ -304,10 +307,14 @@ bool Tkvp12eForm::checks() {
 
 void Tkvp12eForm::run() {
     const QList<std::pair<TFileField*, bool>> inputs = {
-        {kvpfil, true}, {kodefil, true}, {seedfil, true}, {cellfil, cellfil->text().trimmed() != QLatin1String("-")}};
+        {kvpfil, true},
+        {kodefil, true},
+        {seedfil, true},
+        {cellfil, cellfil->text().trimmed() != QLatin1String("-")}};
     for (const auto& [field, tested] : inputs)
         if (tested && !field->exists())
-            ShowError(QStringLiteral("Filen %1 findes ikke").arg(ExpandSuiteFileName(field->text(), field->kind())));
+            ShowError(QStringLiteral("Filen %1 findes ikke")
+                          .arg(ExpandSuiteFileName(field->text(), field->kind())));
     GemParClick();
     // The filter file is written from the shared lists at every start, so that the module
     // reads the filter shown and never the name of a file removed by an earlier start.
@@ -322,8 +329,8 @@ void Tkvp12eForm::run() {
         originX(Edit1->text()), originY(Edit2->text()), filterName(m_filterFile);
     KVP2MST(&append, &filter, folder.data(), catalogue.data(), design.data(), codes.data(), result.data(),
             cells.data(), seed.data(), originX.data(), originY.data(), filterName.data(), folder.length(),
-            catalogue.length(), design.length(), codes.length(), result.length(), cells.length(), seed.length(),
-            originX.length(), originY.length(), filterName.length());
+            catalogue.length(), design.length(), codes.length(), result.length(), cells.length(),
+            seed.length(), originX.length(), originY.length(), filterName.length());
     QFile::remove(m_filterFile);
 }
 

@@ -41,29 +41,29 @@ class Tkvp12eForm : public TModuleForm {
     QButtonGroup* RadioGroup1; // "Dimension"
     TFileField* seedfil;
     TFileField* cellfil;
-    QCheckBox* CheckBox5;  // "Tema sortering"
-    QCheckBox* CheckBox7;  // "Konverter punkter uden kode"
-    QComboBox* ComboBox1;  // "UOR skalering"
-    QComboBox* ComboBox2;  // "View rotation"
-    QLineEdit* Edit1;      // global origin
+    QCheckBox* CheckBox5; // "Tema sortering"
+    QCheckBox* CheckBox7; // "Konverter punkter uden kode"
+    QComboBox* ComboBox1; // "UOR skalering"
+    QComboBox* ComboBox2; // "View rotation"
+    QLineEdit* Edit1;     // global origin
     QLineEdit* Edit2;
     QCheckBox* CheckBox10; // "Luk linier til flader"
     QLineEdit* Edit13;     // "Flade lukke tolerence"
     // "Punkt tekster": number, code, height, origin
-    QCheckBox* PointTextBoxes[4];   // CheckBox1..4
-    QSpinBox* PlacementFields[4];   // Edit3..6
-    QSpinBox* BlankCountFields[4];  // Edit7..10
+    QCheckBox* PointTextBoxes[4];  // CheckBox1..4
+    QSpinBox* PlacementFields[4];  // Edit3..6
+    QSpinBox* BlankCountFields[4]; // Edit7..10
     // "Tekster"
-    QCheckBox* CheckBox6;  // "Konverter tekster"
-    QLineEdit* Edit11;     // "Tekst skalerings faktor"
-    QComboBox* ComboBox3;  // "Konvertering af danske tegn (ÆØÅ)"
+    QCheckBox* CheckBox6;      // "Konverter tekster"
+    QLineEdit* Edit11;         // "Tekst skalerings faktor"
+    QComboBox* ComboBox3;      // "Konvertering af danske tegn (ÆØÅ)"
     QButtonGroup* RadioGroup2; // "Tekst placering"
     // "Symboler"
-    QCheckBox* CheckBox8;  // "Konverter symbol retninger"
-    QLineEdit* Edit12;     // "Symbol skalerings faktor"
+    QCheckBox* CheckBox8;      // "Konverter symbol retninger"
+    QLineEdit* Edit12;         // "Symbol skalerings faktor"
     QButtonGroup* RadioGroup4; // "Symbol konvertering"
     QButtonGroup* RadioGroup3; // "Font symbol placering"
-    QCheckBox* CheckBox9;  // "Placér symboler på linier"
+    QCheckBox* CheckBox9;      // "Placér symboler på linier"
 
   protected:
     bool checks() override;

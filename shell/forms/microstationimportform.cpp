@@ -35,7 +35,8 @@ Tkvp12fForm::Tkvp12fForm(QWidget* owner) : TModuleForm(QStringLiteral("Microstat
                           QStringLiteral("Åbn DGN-fil"));
     kvpfil = addFileField(QStringLiteral("Punktkatalog"), FieldRole::Output, kindCatalogue,
                           QStringLiteral("Nyt punktkatalog"));
-    kodfil = addFileField(QStringLiteral("Kode fil"), FieldRole::Input, kindCodeTable, QStringLiteral("Åbn kodefil"));
+    kodfil = addFileField(QStringLiteral("Kode fil"), FieldRole::Input, kindCodeTable,
+                          QStringLiteral("Åbn kodefil"));
     resfil = addFileField(QStringLiteral("Resultat-fil"), FieldRole::Output, kindResult,
                           QStringLiteral("Åbn Resultat-fil"), true);
     setMainInput(igsfil);
@@ -128,10 +129,10 @@ void Tkvp12fForm::run() {
     const ModuleText prefix(preEdit->text()), folder(suite().settingsFolder), design(igsfil->text()),
         catalogue(kvpfil->text()), codes(kodfil->text()), result(resfil->text()), originX(Edit1->text()),
         originY(Edit2->text()), cells(CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    MST2KVP(&firstNumber, &noCodeTable, prefix.data(), folder.data(), design.data(), catalogue.data(), codes.data(),
-            result.data(), originX.data(), originY.data(), cells.data(), prefix.length(), folder.length(),
-            design.length(), catalogue.length(), codes.length(), result.length(), originX.length(),
-            originY.length(), cells.length());
+    MST2KVP(&firstNumber, &noCodeTable, prefix.data(), folder.data(), design.data(), catalogue.data(),
+            codes.data(), result.data(), originX.data(), originY.data(), cells.data(), prefix.length(),
+            folder.length(), design.length(), catalogue.length(), codes.length(), result.length(),
+            originX.length(), originY.length(), cells.length());
 }
 
 void RegisterMicrostationImportForm() {

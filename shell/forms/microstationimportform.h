@@ -28,8 +28,8 @@ class Tkvp12fForm : public TModuleForm {
     QComboBox* ComboBox2;      // "View rotation"
     QLineEdit* Edit1;          // global origin
     QLineEdit* Edit2;
-    QLineEdit* preEdit;        // "Præfix for punktnr"
-    QLineEdit* offEdit;        // "Begyndelsesværdi for punktnr"
+    QLineEdit* preEdit; // "Præfix for punktnr"
+    QLineEdit* offEdit; // "Begyndelsesværdi for punktnr"
     // "Symboler/Tekster"
     QCheckBox* CheckBox8; // "Konverter symbol retninger"
     QCheckBox* CheckBox1; // "Drop celle-grafik"

@@ -28,9 +28,10 @@ bool TprintobsFrm::checks() {
 void TprintobsFrm::run() {
     const int32_t unused = 1;
     const ModuleText folder(suite().settingsFolder), observations(obsfil->text()),
-        listing(resfil->text() + (resfil->appendChecked() ? QStringLiteral("/APPEND") : QStringLiteral("/OW")));
-    PRINTOBS(&unused, folder.data(), observations.data(), listing.data(), folder.length(), observations.length(),
-             listing.length());
+        listing(resfil->text() +
+                (resfil->appendChecked() ? QStringLiteral("/APPEND") : QStringLiteral("/OW")));
+    PRINTOBS(&unused, folder.data(), observations.data(), listing.data(), folder.length(),
+             observations.length(), listing.length());
 }
 
 void RegisterObservationListingForm() {

@@ -34,9 +34,8 @@ class CatalogueSortTest : public testing::Test {
 };
 
 TEST_F(CatalogueSortTest, EachMethodOrdersThePointsStably) {
-    const QStringList in = {Point("A7", "100", 5, 1),  Point("12", "2.1", 1, 9), Point("3", "-", 3, 2),
-                            Point("12", "30", 1, 2),   Point("1.5", "100.2", 3, 1),
-                            Point("B", "1000", 9, 9)};
+    const QStringList in = {Point("A7", "100", 5, 1), Point("12", "2.1", 1, 9),    Point("3", "-", 3, 2),
+                            Point("12", "30", 1, 2),  Point("1.5", "100.2", 3, 1), Point("B", "1000", 9, 9)};
     const struct {
         CatalogueSortMethod method;
         QStringList numbers;
@@ -100,7 +99,8 @@ TEST_F(CatalogueSortTest, CatalogueWithoutPointsComesBackWhole) {
 }
 
 TEST_F(CatalogueSortTest, NumericOrderAgreesWithGnuSortGeneralNumeric) {
-    const QStringList numbers = {"100", "20", "3.5", "-4", "007", "7", "0.25", "1000000", "20.0", "12", "-0.5"};
+    const QStringList numbers = {"100",  "20",      "3.5",  "-4", "007", "7",
+                                 "0.25", "1000000", "20.0", "12", "-0.5"};
     QStringList in;
     for (const QString& n : numbers)
         in << Point(n.toLatin1().constData(), "100", 1, 1);
@@ -110,7 +110,8 @@ TEST_F(CatalogueSortTest, NumericOrderAgreesWithGnuSortGeneralNumeric) {
     sort.write((numbers.join(u'\n') + u'\n').toLatin1());
     sort.closeWriteChannel();
     ASSERT_TRUE(sort.waitForFinished());
-    const QStringList gnu = QString::fromLatin1(sort.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList gnu =
+        QString::fromLatin1(sort.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(Numbers(SortCatalogueLines(in, CatalogueSortMethod::NumberNumeric)), gnu);
     EXPECT_EQ(NumericPointKey(QStringLiteral("A7")), 999999999.0);
     EXPECT_EQ(NumericPointKey(QStringLiteral("1 2")), 999999999.0);

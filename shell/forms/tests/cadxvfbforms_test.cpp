@@ -39,12 +39,12 @@ class XvfbCadFormsChild : public ShellTest {
             SCOPED_TRACE(form.Pages->tabText(page).toStdString());
             form.Pages->setCurrentIndex(page);
             QWidget* shown = form.Pages->widget(page);
-            test::expectCaptionAndTexts(&form, caption, shots + QStringLiteral("/%1_%2.png").arg(name).arg(page),
-                                        [shown, &form](const QWidget* c) {
-                                            // Disabled controls draw their text grey.
-                                            return c->isEnabled() &&
-                                                   (shown->isAncestorOf(c) || !form.Pages->isAncestorOf(c));
-                                        });
+            test::expectCaptionAndTexts(
+                &form, caption, shots + QStringLiteral("/%1_%2.png").arg(name).arg(page),
+                [shown, &form](const QWidget* c) {
+                    // Disabled controls draw their text grey.
+                    return c->isEnabled() && (shown->isAncestorOf(c) || !form.Pages->isAncestorOf(c));
+                });
         }
         form.close();
     }

@@ -14,8 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QProcess>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -124,8 +124,9 @@ TEST_F(DxfConversionFormTest, ExportWritesADrawingGdalReadsAndTheFilterOfTheShar
 
 TEST_F(DxfConversionFormTest, ImportOfAnOgrDrawingGivesOneRecordPerEntity) {
     const QString csv = project + QStringLiteral("/punkter.csv"), dxf = project + QStringLiteral("/ogr.dxf");
-    ASSERT_TRUE(WriteText(csv, "id,WKT\n1,POINT (575020 6224020)\n2,POINT (575045 6224020)\n"
-                               "3,POINT (575045 6224038)\n4,\"LINESTRING (575020 6224020,575045 6224038)\"\n"));
+    ASSERT_TRUE(WriteText(csv,
+                          "id,WKT\n1,POINT (575020 6224020)\n2,POINT (575045 6224020)\n"
+                          "3,POINT (575045 6224038)\n4,\"LINESTRING (575020 6224020,575045 6224038)\"\n"));
     QProcess ogr;
     ogr.start(QStringLiteral("ogr2ogr"), {QStringLiteral("-f"), QStringLiteral("DXF"), dxf, csv});
     ASSERT_TRUE(ogr.waitForFinished(60000));
@@ -170,8 +171,8 @@ TEST_F(DxfConversionFormTest, DefWritesTheFilterFileAndRefillsTheSharedLists) {
     f.FilterButton->click();
     EXPECT_EQ(memo, QStringList({QStringLiteral("5>9"), QStringLiteral("1000"), f.filterFile()}));
     EXPECT_EQ(ReadAll(f.filterFile()), QStringLiteral("47 1>3\r\n47  7 \r\n48 2000>2999\r\n"));
-    EXPECT_EQ(SharedFilterLines(),
-              QStringList({QStringLiteral("47 1>3"), QStringLiteral("47 7"), QStringLiteral("48 2000>2999")}));
+    EXPECT_EQ(SharedFilterLines(), QStringList({QStringLiteral("47 1>3"), QStringLiteral("47 7"),
+                                                QStringLiteral("48 2000>2999")}));
 
     // A filter file that cannot be written: the message at "&Def" and at the start, no call.
     TDXFFORM g(TDXFFORM::toDxf);

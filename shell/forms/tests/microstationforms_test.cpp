@@ -51,7 +51,8 @@ QSet<QString> Places(const QString& file) {
     for (const QString& line : ReadAll(file).split(u'\n')) {
         if (!line.startsWith(QStringLiteral(" 6 "))) continue;
         const QStringList f = line.split(u' ', Qt::SkipEmptyParts);
-        out.insert(QString::number(f.value(3).toDouble(), 'f', 2) + u' ' + QString::number(f.value(4).toDouble(), 'f', 2));
+        out.insert(QString::number(f.value(3).toDouble(), 'f', 2) + u' ' +
+                   QString::number(f.value(4).toDouble(), 'f', 2));
     }
     return out;
 }
@@ -81,8 +82,10 @@ class MicrostationFormsTest : public ShellTest {
         ASSERT_TRUE(SaveTovrPar());
     }
     QString Saved(int entry) const {
-        for (const QString& line : ReadAll(project + QStringLiteral("/tovr.par")).split(QStringLiteral("\r\n")))
-            if (line.startsWith(QString::number(entry) + u' ')) return line.mid(QString::number(entry).size() + 1);
+        for (const QString& line :
+             ReadAll(project + QStringLiteral("/tovr.par")).split(QStringLiteral("\r\n")))
+            if (line.startsWith(QString::number(entry) + u' '))
+                return line.mid(QString::number(entry).size() + 1);
         return QStringLiteral("<none>");
     }
 };
@@ -119,8 +122,8 @@ TEST_F(MicrostationFormsTest, ExportShowsAndSavesItsSettings) {
     const struct {
         int entry;
         const char* value;
-    } saved[] = {{206, "2"}, {125, "2"}, {209, "1"}, {91, "3D"},   {216, "NEJ"}, {101, "JA"},
-                 {113, "7"}, {115, "0"}, {89, "2.5"}, {93, "500.00"}, {116, "3"}, {88, "-"}};
+    } saved[] = {{206, "2"}, {125, "2"}, {209, "1"},  {91, "3D"},     {216, "NEJ"}, {101, "JA"},
+                 {113, "7"}, {115, "0"}, {89, "2.5"}, {93, "500.00"}, {116, "3"},   {88, "-"}};
     for (const auto& s : saved)
         EXPECT_EQ(Saved(s.entry), QString::fromLatin1(s.value)) << s.entry;
 }
@@ -158,8 +161,9 @@ TEST_F(MicrostationFormsTest, MissingInputsAreNamedInOrderAndDisableTheStart) {
     EXPECT_FALSE(f.StartButton->isEnabled());
     f.kodefil->setText(project + QStringLiteral("/mangler.kod"));
     f.goClick(); // the messages do not stop the start
-    EXPECT_EQ(Errors().mid(0, 2), QStringList({"Filen " + project + QStringLiteral("/mangler.kod findes ikke"),
-                                              "Filen " + project + QStringLiteral("/mangler.cel findes ikke")}));
+    EXPECT_EQ(Errors().mid(0, 2),
+              QStringList({"Filen " + project + QStringLiteral("/mangler.kod findes ikke"),
+                           "Filen " + project + QStringLiteral("/mangler.cel findes ikke")}));
     EXPECT_EQ(Saved(87), project + QStringLiteral("/mangler.kod")); // saved before the call
 }
 
