@@ -1,10 +1,23 @@
 // Kvp: the computation shell. "Kvp [project folder]".
 #include "shell/forms/polardetailform.h" // free33b: the polar detail survey window
 #include "shell/forms/trans2form.h" // free33: the transformation window
+// dxf37: the CAD conversion, sort, merge and listing windows
+#include "shell/forms/dxfconversionform.h"
+#include "shell/forms/mergeform.h"
+#include "shell/forms/microstationexportform.h"
+#include "shell/forms/microstationimportform.h"
+#include "shell/forms/observationlistingform.h"
+#include "shell/forms/sortform.h"
 #include "shell/shellapp.h"
 
 int main(int argc, char** argv) {
     kvp::shell::RegisterTransformationForm(); // free33
     kvp::shell::RegisterPolarDetailForm();    // free33b
+    kvp::shell::RegisterDxfConversionForm(); // dxf37
+    kvp::shell::RegisterMicrostationExportForm();
+    kvp::shell::RegisterMicrostationImportForm();
+    kvp::shell::RegisterSortForm();
+    kvp::shell::RegisterMergeForm();
+    kvp::shell::RegisterObservationListingForm();
     return kvp::shell::RunShell(argc, argv);
 }
