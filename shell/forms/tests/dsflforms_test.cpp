@@ -6,12 +6,14 @@
 
 #include "common/data/cataloguelines.h"
 #include "common/data/codes.h"
+#include "common/dialogs/records/filterdialog.h"
 #include "platform/textfile.h"
 #include "shell/core/sharedfilterfile.h"
 #include "shell/formregistry.h"
 #include "shell/modulemessages.h"
 #include "shell/tests/shelltest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,7 +23,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace kvp;
 using namespace kvp::shell;
@@ -215,6 +219,41 @@ TEST_F(DsflFormsTest, FilterFileHoldsTheSharedIntervalsAtEveryStart) {
     }
 }
 
+TEST_F(DsflFormsTest, DefShowsTheSharedListsAndOkReplacesThem) {
+    ASSERT_TRUE(AddPktnrInterval(pktnrIntervalKind, QStringLiteral("7>9")));
+    TKVP_DSFL f;
+    f.FilterCheckBox->setChecked(true);
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TFiltFrm*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        shown << dialog->Memo1->toPlainText() << dialog->Memo2->toPlainText() << dialog->Label3->text();
+        dialog->Memo1->setPlainText(QStringLiteral("10>20\n\n30"));
+        dialog->Memo2->setPlainText(QStringLiteral("2000"));
+        dialog->OKButton->click();
+    });
+    f.FilterButton->click();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("7>9"), QString(), file("filter.tmp")}));
+    EXPECT_EQ(platform::readTextFile(file("filter.tmp")).lines,
+              (QStringList{QStringLiteral("47 10>20"), QStringLiteral("47 "), QStringLiteral("47 30"),
+                           QStringLiteral("48 2000")}));
+    EXPECT_EQ(SharedNumberLines(), (QStringList{QStringLiteral("10>20"), QStringLiteral("30")}));
+    EXPECT_EQ(SharedCodeLines(), QStringList{QStringLiteral("2000")});
+    // What a start writes: the lists, point numbers before codes.
+    QFile::remove(file("filter.tmp"));
+    ASSERT_TRUE(WriteSharedFilterFile(file("filter.tmp")));
+    EXPECT_EQ(platform::readTextFile(file("filter.tmp")).lines,
+              (QStringList{QStringLiteral("47 10>20"), QStringLiteral("47 30"), QStringLiteral("48 2000")}));
+
+    // A filter file that cannot be written stops the start with its message.
+    QFile::remove(file("filter.tmp"));
+    ASSERT_TRUE(QDir().mkdir(file("filter.tmp")));
+    Ready(f);
+    f.goClick();
+    EXPECT_EQ(Errors(), QStringList{QStringLiteral("Fejl ved filter-fil")});
+    EXPECT_FALSE(QFileInfo::exists(file("ud.dsf")));
+}
+
 TEST_F(DsflFormsTest, DemoCatalogueGoesToDsflAndBack) {
     // The modules read the project's system from tovr.par: a DKTM project keeps the easting first.
     QString par = ReadAll(file("tovr.par"));
@@ -322,6 +361,19 @@ TEST_F(DsflFormsTest, ImportFieldsDefaultsAndArguments) {
     g.resfil->Append->setChecked(true);
     a = g.arguments();
     EXPECT_EQ(a.numbers[0], 2000);
+    // Appended to, the result file is not asked about; the existing catalogue is.
+    suite().tovrPar[75].value = QStringLiteral("JA");
+    ASSERT_TRUE(WriteText(file("ny.pkt"), " 6 1 1.0 1 2\r\n"));
+    ASSERT_TRUE(WriteText(file("ind.dsf"), "%H3 YX\r\n%S\r\n"));
+    g.dsflfil->setText(file("ind.dsf"));
+    g.kvpfil->setText(file("ny.pkt"));
+    presenter.answer(platform::Button::No);
+    g.goClick();
+    QStringList questions;
+    for (const auto& m : presenter.shown())
+        if (m.text.startsWith(QStringLiteral("Overskriv"))) questions << m.text;
+    EXPECT_EQ(questions, QStringList{QStringLiteral("Overskriv ") + file("ny.pkt")});
+    EXPECT_EQ(ReadAll(file("ny.pkt")), QStringLiteral(" 6 1 1.0 1 2\r\n"));
     EXPECT_EQ(a.numbers[4], 0);
     EXPECT_EQ(a.numbers[6], 0);
     EXPECT_EQ(a.texts[6], QStringLiteral("-"));
