@@ -80,7 +80,8 @@ void TFileField::PickClick() {
     dialog.offered = Edit->text();
     dialog.title = m_pickTitle;
     dialog.kind = m_kind;
-    dialog.options = 2;
+    dialog.options = pickOptions;
+    dialog.filterIndex = pickFilterIndex;
     dialog.save = m_role == FieldRole::Output;
     QString name = Edit->text();
     if (SelectSuiteFile(name, dialog)) Edit->setText(name);

@@ -49,6 +49,9 @@ class TFileField : public QWidget {
     QToolButton* EditButton;
     QLabel* Marker;    // "Fil findes !", shown while an output exists
     QCheckBox* Append; // "Tilføj"; null without one
+    // The file chooser's option set and first filter (dsfl37: a few forms differ).
+    int pickOptions = 2;
+    int pickFilterIndex = 1;
 
   signals:
     void changed();

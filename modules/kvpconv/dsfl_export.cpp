@@ -96,6 +96,10 @@ void kvp2dsfl(const ExportOptions& o, const ExportTexts& t) {
     ws.first_shift = shift_value(t.first_shift);
     ws.second_shift = shift_value(t.second_shift);
     ws.decimals = s.res4.catalogue_decimals[kCoordinateDecimals].view()[0] - '0';
+    {
+        const std::string letters = coordinate_order_letters(t.coordinate_order.view(), false);
+        ws.second_first = !letters.empty() && (letters[0] == 'X' || letters[0] == 'E');
+    }
     load_filter_file(t.filter_file);
 
     const std::string dsfl(t.dsfl_file.view()), catalogue(t.catalogue.view());
@@ -206,7 +210,8 @@ void kvp2dsfl(const ExportOptions& o, const ExportTexts& t) {
         if (no_height) lo[2] = hi[2] = 0.0;
         const auto extent = [&](const char* code, const double* v) {
             std::string h = code;
-            h += format_real(v[0], 12, ws.decimals) + format_real(v[1], 12, ws.decimals);
+            const int a = ws.second_first ? 1 : 0;
+            h += format_real(v[a], 12, ws.decimals) + format_real(v[1 - a], 12, ws.decimals);
             if (o.heights) h += format_real(v[2], 12, ws.decimals);
             header(h);
         };
@@ -217,7 +222,9 @@ void kvp2dsfl(const ExportOptions& o, const ExportTexts& t) {
             wrerr_(CText(w), 2);
             listing_line(CText(w));
         }
-        header("%H6 " + format_real(ws.first_shift, 12, ws.decimals) + format_real(ws.second_shift, 12, ws.decimals) +
+        const double shift_a = ws.second_first ? ws.second_shift : ws.first_shift,
+                     shift_b = ws.second_first ? ws.first_shift : ws.second_shift;
+        header("%H6 " + format_real(shift_a, 12, ws.decimals) + format_real(shift_b, 12, ws.decimals) +
                (o.heights ? format_real(0.0, 12, ws.decimals) : std::string()));
         header("%H7 " + format_real(-999.999, 12, ws.decimals));
         header("%H8 " + format_real(-999.999, 12, ws.decimals));

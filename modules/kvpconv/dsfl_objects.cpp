@@ -88,8 +88,10 @@ void ObjectWriter::flush() {
 void ObjectWriter::add() {
     const std::size_t per = s_.heights ? 3 : 2;
     if (buffer_.size() + per > kBufferValues) flush();
-    buffer_.push_back(miss_real_(cur_[0]) ? cur_[0] : cur_[0] - s_.first_shift);
-    buffer_.push_back(miss_real_(cur_[1]) ? cur_[1] : cur_[1] - s_.second_shift);
+    const double first = miss_real_(cur_[0]) ? cur_[0] : cur_[0] - s_.first_shift;
+    const double second = miss_real_(cur_[1]) ? cur_[1] : cur_[1] - s_.second_shift;
+    buffer_.push_back(s_.second_first ? second : first);
+    buffer_.push_back(s_.second_first ? first : second);
     if (s_.heights) buffer_.push_back(cur_[2]);
 }
 

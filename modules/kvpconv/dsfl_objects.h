@@ -23,6 +23,9 @@ struct WriterSettings {
     bool heights = false, areas_as_lines = false, data_fields = false;
     double first_shift = 0.0, second_shift = 0.0;
     int decimals = 3;
+    // The order names the second plane coordinate first ("XY", "EN", ...): each point's two
+    // plane numbers are written in that order, so that %H3 says what follows.
+    bool second_first = false;
 };
 
 // The end digits (8 area, 9 line) of the catalogue's point records by record number, so that

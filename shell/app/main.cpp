@@ -1,5 +1,9 @@
 // Kvp: the computation shell. "Kvp [project folder]".
 #include "shell/forms/polardetailform.h" // free33b: the polar detail survey window
+// dsfl37: the DSFL and shape conversion forms
+#include "shell/forms/dsflexportform.h"
+#include "shell/forms/dsflimportform.h"
+#include "shell/forms/shapeconversionform.h"
 #include "shell/forms/trans2form.h" // free33: the transformation window
 // dxf37: the CAD conversion, sort, merge and listing windows
 #include "shell/forms/dxfconversionform.h"
@@ -19,5 +23,9 @@ int main(int argc, char** argv) {
     kvp::shell::RegisterSortForm();
     kvp::shell::RegisterMergeForm();
     kvp::shell::RegisterObservationListingForm();
+    // dsfl37
+    kvp::shell::RegisterDsflExportForm();
+    kvp::shell::RegisterDsflImportForm();
+    kvp::shell::RegisterShapeConversionForm();
     return kvp::shell::RunShell(argc, argv);
 }

@@ -167,9 +167,10 @@ QList<MenuEntry> CoordinateMenu() {
         Submenu("TextFile", "&Tekst-fil konvertering",
                 {Form("KvpToText", "&Kvp --> Tekst-fil", "Tprintpktfrm"),
                  Form("TextToKvp", "&Tekst-fil --> Kvp", "Tkvp3eForm")}),
+        // dsfl37: the shape form's format number is 1 for shape to catalogue, 2 for catalogue to shape.
         Hidden(Submenu("ArcView", "&ArcView konvertering",
-                       {Form("KvpToShape", "&Kvp --> Shape", "Tkvp3shpF", 1),
-                        Form("ShapeToKvp", "S&hape --> Kvp", "Tkvp3shpF", 2)})),
+                       {Form("KvpToShape", "&Kvp --> Shape", "Tkvp3shpF", 2),
+                        Form("ShapeToKvp", "S&hape --> Kvp", "Tkvp3shpF", 1)})),
         Hidden(Submenu("MapInfo", "Map&Info konvertering",
                        {Item("KvpToMif", "&Kvp --> MIF/MID", Command::None),
                         Item("MifToKvp", "&MIF/MID --> Kvp", Command::None)})),

@@ -135,9 +135,9 @@ TEST_F(DsflTest, HeaderAndAreaForms) {
     write_file(catalogue, " 6 10           3001          1300.000      2300.000\r\n"
                           " 6 11           3001          1310.000      2300.000\r\n"
                           " 6 12           3008          1310.000      2310.000\r\n");
-    to_dsfl(catalogue, "XY", 0, 1);
-    EXPECT_EQ(body()[2], "%L1KR       1300.000    2300.000    1310.000    2300.000    1310.000    2310.000");
-    EXPECT_EQ(body()[3], "            1300.000    2300.000");
+    to_dsfl(catalogue, "XY", 0, 1); // X first: each point's second number first
+    EXPECT_EQ(body()[2], "%L1KR       2300.000    1300.000    2300.000    1310.000    2310.000    1310.000");
+    EXPECT_EQ(body()[3], "            2300.000    1300.000");
 
     to_dsfl(catalogue, "XY", 1);
     auto lines = read_lines(dsfl);
@@ -192,9 +192,20 @@ TEST_F(DsflTest, AreaOrLineIsDecidedPerObject) {
 TEST_F(DsflTest, RoundTripGivesPointsAndCodesBack) {
     write_file(table, table_rows());
     write_file(catalogue, kCatalogue);
-    for (int32_t heights : {0, 1}) {
-        SCOPED_TRACE(heights);
-        to_dsfl(catalogue, "YX", heights);
+    // Every order the shell offers, with and without heights and a parallel shift: the numbers
+    // follow the %H3 letters, %H6 too, so the reader puts each coordinate back in its place.
+    const struct {
+        const char* order;
+        int32_t heights;
+        const char* shift1;
+        const char* shift2;
+    } runs[] = {{"YX", 0, "0.00", "0.00"},  {"YX", 1, "0.00", "0.00"},  {"XY", 0, "100", "7"},
+                {"XYZ", 1, "100", "7"},     {"EN", 0, "0.00", "0.00"},  {"ENH", 1, "12.5", "0"},
+                {"NE", 0, "0", "-3"},       {"NEH", 1, "0.00", "0.00"}, {"YXZ", 1, "5", "5"}};
+    for (const auto& run : runs) {
+        const int32_t heights = run.heights;
+        SCOPED_TRACE(run.order);
+        to_dsfl(catalogue, run.order, heights, 0, 0, run.shift1, run.shift2);
         to_catalogue(dsfl, back);
         const auto in = points(catalogue);
         const auto out = points(back);
