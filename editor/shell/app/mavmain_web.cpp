@@ -3,6 +3,9 @@
 // window; the pictures are loaded only when every request of the run has succeeded.
 #include "common/data/codes.h"
 #include "common/data/filekinds.h"
+#include "common/data/listfiles.h"
+#include "editor/calc/viewer3ddialog.h"
+#include "editor/procedures/picturelist.h"
 #include "common/data/numformat.h"
 #include "common/data/projectfolder.h"
 #include "common/data/servicelists.h"
@@ -41,6 +44,7 @@
 #include <unordered_set>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QTime>
@@ -496,6 +500,72 @@ void TMavMainForm::HandleWMSRunFinished() {
     plotpunkter(0);
     enableWMSFunctions(true);
     wr_status(failed ? QStringLiteral("Fejl ved WMS-kald...") : QStringLiteral("OK...WMS-kort hentet..."));
+}
+
+void TMavMainForm::prepareViewerDrape(Tmav3dF& dialog) {
+    const SuiteTables& s = suite();
+    int active = -1;
+    if (wmsListReady())
+        for (int i = 0; i < s.wmsCount && active < 0; ++i)
+            if (s.wmsList[size_t(i)].Aktiv) active = i;
+    dialog.CheckBox2->setToolTip(active >= 0 ? s.wmsList[size_t(active)].Navn : QStringLiteral("WMS ikke aktiv"));
+    dialog.CheckBox2->setEnabled(active >= 0);
+}
+
+void TMavMainForm::fetchViewerDrape(const QString& terrain, bool viewArea,
+                                    std::function<void(const QString&)> then) {
+    const QString none = QStringLiteral("-");
+    if (viewerDrape) return then(none); // one drape at a time
+    SuiteTables& s = suite();
+    DrawingState& d = drawing();
+    const RasterHeader grid = readRasterHeader(terrain);
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    if (viewArea) {
+        const QPointF c0 = screenToWorld(d, 0, 0);
+        const QPointF c1 = screenToWorld(d, int(d.canvasWidth), int(d.canvasHeight));
+        xmin = std::min(c0.x(), c1.x());
+        xmax = std::max(c0.x(), c1.x());
+        ymin = std::min(c0.y(), c1.y());
+        ymax = std::max(c0.y(), c1.y());
+    } else {
+        if (!grid.ok) return then(none); // no terrain: no extent to drape
+        // A grid column runs along the drawing's -x.
+        xmax = -grid.x;
+        xmin = -grid.x - grid.columns * grid.cellSize;
+        ymin = grid.y;
+        ymax = grid.y + grid.rows * grid.cellSize;
+    }
+    // An empty picture type is "image/png" (stored into the record, as a map request does).
+    for (int i = 0; i < s.wmsCount; ++i)
+        if (s.wmsList[size_t(i)].Aktiv && s.wmsList[size_t(i)].imageType.isEmpty())
+            s.wmsList[size_t(i)].imageType = QStringLiteral("image/png");
+    QString name;
+    int index = -1;
+    getWMSFileName(name, index, xmin, ymin, xmax, ymax, s);
+    if (name == none || index < 0) return then(none);
+    double pixel = std::max(xmax - xmin, ymax - ymin) / 4000;
+    if (grid.ok) pixel = std::max(pixel, grid.cellSize / 2);
+    WMS_Type& svc = s.wmsList[size_t(index)];
+    const web::AreaRequest area = web::WmsAreaRequest(svc, web::ViewCopyOf(d, s), name, xmin, ymin, xmax, ymax, pixel);
+    if (!area.request) {
+        if (!area.error.isEmpty()) LogWrite(area.error);
+        return then(none);
+    }
+    const web::MapRequest& r = *area.request;
+    writeWorldFile(r.fileName, r.width, r.height, r.left, r.top, r.extentX, r.extentY);
+    wr_status(QStringLiteral("Vent ... Henter WMS-kort..."));
+    auto* run = new web::HttpRun(this);
+    viewerDrape = run;
+    run->log = [](const QString& line) { LogWrite(line); };
+    run->add({r.url, r.fileName, svc.loginString, svc.passwordString, r.login.basicAuth, svc.imageType});
+    connect(run, &web::HttpRun::finished, this, [this, run, name, then] {
+        viewerDrape = nullptr;
+        run->deleteLater();
+        const bool ok = run->allOk();
+        wr_status(ok ? QStringLiteral("OK...WMS-kort hentet...") : QStringLiteral("Fejl ved WMS-kald..."));
+        then(ok ? name : QStringLiteral("-"));
+    });
+    run->start();
 }
 
 void TMavMainForm::WMSUpdateAreaClick() {

@@ -1391,6 +1391,13 @@ class TMavMainForm : public QMainWindow,
     QObject* runningHeightProjection() const { return heightProjection; }
     // The "WEB" tool window's commands.
     std::function<void()> webToolCommand(const QString& name);
+    // The 3D viewer's drape from the first active map service: "WMS" of the viewer window
+    // enabled with the service's name as its hint, or "WMS ikke aktiv"; the picture of the
+    // view (viewArea) or of the terrain file's extent fetched without blocking, then handed to
+    // then ("-" when there is none or the download failed).
+    void prepareViewerDrape(Tmav3dF& dialog);
+    void fetchViewerDrape(const QString& terrain, bool viewArea, std::function<void(const QString&)> then);
+    QObject* runningViewerDrape() const { return viewerDrape; }
 
   private:
     bool webMouseDown(QPoint pos);
@@ -1402,6 +1409,7 @@ class TMavMainForm : public QMainWindow,
     QObject* wcsRun = nullptr;
     QObject* heightQuery = nullptr;
     QObject* heightProjection = nullptr;
+    QObject* viewerDrape = nullptr;
     // The elevation query at map position at, in url; false (and said so) when the settings
     // lack the service's address or the position has no geographic coordinates.
     bool heightQueryUrl(QPointF at, bool surface, QString& url, QString& password);

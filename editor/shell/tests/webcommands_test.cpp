@@ -9,6 +9,8 @@
 #include "common/geometry/terrain_grid.h"
 #include "editor/dialogs/textwindow.h"
 #include "editor/dialogs/toolwindow.h"
+#include "editor/calc/viewer3ddialog.h"
+#include "editor/procedures/viewerlaunch.h"
 #include "editor/procedures/creation.h"
 #include "editor/procedures/selection.h"
 #include "editor/procedures/drawingstate.h"
@@ -777,6 +779,68 @@ TEST_F(WebCommands, HeightProjectionFromTheElevationService) {
     EXPECT_DOUBLE_EQ(p->next->next->zp, 3.0); // west of 9°: no height, kept
     EXPECT_DOUBLE_EQ(p->next->next->next->zp, 4.0);
     EXPECT_TRUE(d.drawingChanged);
+}
+
+
+// "WMS" of the 3D viewer window: the first active service's picture of the terrain file's
+// extent, at the coarser of a 4000th of the extent and half a terrain cell, is fetched before
+// the viewer starts and handed to it as the drape; no active service leaves the box off.
+TEST_F(WebCommands, ViewerDrapeIsTheActiveServicesPictureOfTheTerrain) {
+    struct RecordingViewer final : ViewerLauncher {
+        QList<QStringList> starts;
+        bool startViewer(const QStringList& arguments, bool) override {
+            starts << arguments;
+            return true;
+        }
+    } viewer;
+    ViewerLauncher* previous = setViewerLauncher(&viewer);
+    suite().kindFolder[kindPicture] = tmp.path() + QStringLiteral("/");
+    TMavMainForm form;
+    const QString terrain = server.folder() + QStringLiteral("/dem.tif"); // 200 × 200 cells of 10 m
+    {
+        suite().wmsList[0].Aktiv = false;
+        Tmav3dF dialog;
+        form.prepareViewerDialog(dialog);
+        EXPECT_FALSE(dialog.CheckBox2->isEnabled());
+        EXPECT_EQ(dialog.CheckBox2->toolTip(), QStringLiteral("WMS ikke aktiv"));
+        suite().wmsList[0].Aktiv = true;
+    }
+    Tmav3dF dialog;
+    form.prepareViewerDialog(dialog);
+    EXPECT_TRUE(dialog.CheckBox2->isEnabled());
+    EXPECT_EQ(dialog.CheckBox2->toolTip(), QStringLiteral("Test"));
+    dialog.RzMRUComboBox1->setCurrentText(terrain);
+    dialog.CheckBox2->click();
+    ASSERT_TRUE(form.startTerrainViewer(dialog));
+    EXPECT_TRUE(viewer.starts.isEmpty()); // not before the picture is there
+    QElapsedTimer t;
+    t.start();
+    while (form.runningViewerDrape() && t.elapsed() < 60000) QTest::qWait(20);
+    ASSERT_EQ(viewer.starts.size(), 1);
+    const QStringList a = viewer.starts.takeLast();
+    ASSERT_EQ(a.size(), 10);
+    EXPECT_EQ(a[1], terrain);
+    const QString drape = ExpandSuiteFileName(QStringLiteral("Test_6199000_500000.png"), kindPicture);
+    EXPECT_EQ(a[2], drape);
+    EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetMap")), 1);
+    QString info;
+    ASSERT_TRUE(web::test::RunTool(QStringLiteral("gdalinfo"), {drape}, &info));
+    EXPECT_TRUE(info.contains(QStringLiteral("Size is 400, 400"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Origin = (500000.000000000000000,6201000.000000000000000)")))
+        << info.toStdString();
+
+    // A server that does not answer: the viewer starts without a drape.
+    server.stop();
+    Tmav3dF again;
+    form.prepareViewerDialog(again);
+    again.RzMRUComboBox1->setCurrentText(terrain);
+    again.CheckBox2->click();
+    ASSERT_TRUE(form.startTerrainViewer(again));
+    t.restart();
+    while (form.runningViewerDrape() && t.elapsed() < 60000) QTest::qWait(20);
+    ASSERT_EQ(viewer.starts.size(), 1);
+    EXPECT_EQ(viewer.starts.front()[2], QStringLiteral("-"));
+    setViewerLauncher(previous);
 }
 
 } // namespace
