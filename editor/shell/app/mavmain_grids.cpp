@@ -310,7 +310,8 @@ bool TMavMainForm::startTerrainViewer(Tmav3dF& dialog) {
                                                                    view, d.activeHeight, extents, codeTable),
                                             false);
     };
-    if (dialog.CheckBox2->isChecked() && dialog.CheckBox2->isEnabled()) {
+    // The map window's picture replaces the drape: nothing to fetch then.
+    if (dialog.CheckBox2->isChecked() && dialog.CheckBox2->isEnabled() && !snapshot) {
         fetchViewerDrape(terrain, extents, [finish](const QString& drape) { finish(drape); });
         return true;
     }
