@@ -242,6 +242,12 @@ void TMavMainForm::WMSFitMap(const WMS_Type& svc) {
     const int w = std::max(1, int(d.canvasWidth)), h = std::max(1, int(d.canvasHeight));
     const double perPixel = std::max(1.02 * dx / w, 1.02 * dy / h);
     placeSquareWindow(d, -(svc.minx + svc.maxx) / 2, (svc.miny + svc.maxy) / 2, perPixel * std::min(w, h), QSize(w, h));
+    // The map of this one service (the current service's working copy or an entry of the
+    // table), not of every active one.
+    const SuiteTables& s = suite();
+    if (&svc == &s.wmsEdit && s.wmsIndex >= 0 && s.wmsIndex < s.wmsCount) return startWmsRun(s.wmsIndex);
+    for (int i = 0; i < s.wmsCount; ++i)
+        if (&s.wmsList[size_t(i)] == &svc) return startWmsRun(i);
     WMSUpdate1Click();
 }
 

@@ -267,6 +267,9 @@ TEST_F(WebCommands, FitShowsTheServicesBoxAndFetchesItsMap) {
     d.canvasHeight = 700;
     suite().wmsList[0].RefSys = QStringLiteral("EPSG:25832");
     suite().wmsList[0].Wmtver = QStringLiteral("VERSION=1.1.1");
+    suite().wmsList[1] = suite().wmsList[0]; // a second active service is not asked
+    suite().wmsList[1].Navn = QStringLiteral("Anden");
+    suite().wmsCount = 2;
     form.WEBMapServer1Click();
     ASSERT_TRUE(form.wmsListForm);
     form.wmsListForm->selectRow(0);
@@ -288,6 +291,8 @@ TEST_F(WebCommands, FitShowsTheServicesBoxAndFetchesItsMap) {
     EXPECT_GE(n2, 6201000) << n2;
     EXPECT_LT(n2 - n1, 2100);
     EXPECT_GT(slotOf(tmp.filePath(QStringLiteral("wms_Test_11.png"))), 0);
+    EXPECT_EQ(slotOf(tmp.filePath(QStringLiteral("wms_Anden_11.png"))), -1);
+    EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetMap")), 1);
     EXPECT_EQ(statusText(form), QStringLiteral("OK...WMS-kort hentet..."));
 }
 
