@@ -24,7 +24,7 @@ namespace kvp::web {
 
 namespace {
 
-auto Table() { return TableOf(suite().wcsList, suite().wcsCount); }
+auto Table() { return TableOf(suite().wcsList, suite().wcsCount, suite().wcsIndex); }
 
 } // namespace
 
@@ -149,7 +149,6 @@ void TWCSListF::kopir1Click() {
     const int r = selectedRow();
     if (r < 0) return;
     if (!Table().appendCopy(r)) return RefuseFullServiceTable();
-    suite().wcsIndex = suite().wcsCount - 1;
     UpdateListBox();
     selectRow(suite().wcsCount - 1);
 }
@@ -160,14 +159,12 @@ void TWCSListF::Slet1Click() {
     if (r < 0 || r >= s.wcsCount) return;
     if (!accept_win(QStringLiteral("Slet service ") + s.wcsList[size_t(r)].Navn + QStringLiteral("?"))) return;
     Table().remove(r);
-    if (s.wcsIndex >= s.wcsCount) s.wcsIndex = std::max(0, s.wcsCount - 1);
     UpdateListBox();
 }
 
 void TWCSListF::moveSelected(int step) {
     const int r = selectedRow();
     if (!Table().move(r, step)) return;
-    suite().wcsIndex = r + step;
     UpdateListBox();
     selectRow(r + step);
 }

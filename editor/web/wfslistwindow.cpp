@@ -23,7 +23,7 @@ namespace kvp::web {
 
 namespace {
 
-auto Table() { return TableOf(suite().wfsList, suite().wfsCount); }
+auto Table() { return TableOf(suite().wfsList, suite().wfsCount, suite().wfsIndex); }
 
 } // namespace
 
@@ -143,7 +143,6 @@ void TWFSListF::kopir1Click() {
     const int r = selectedRow();
     if (r < 0) return;
     if (!Table().appendCopy(r)) return RefuseFullServiceTable();
-    suite().wfsIndex = suite().wfsCount - 1;
     UpdateListBox();
     selectRow(suite().wfsCount - 1);
 }
@@ -154,14 +153,12 @@ void TWFSListF::Slet1Click() {
     if (r < 0 || r >= s.wfsCount) return;
     if (!accept_win(QStringLiteral("Slet service ") + s.wfsList[size_t(r)].Navn + QStringLiteral("?"))) return;
     Table().remove(r);
-    if (s.wfsIndex >= s.wfsCount) s.wfsIndex = std::max(0, s.wfsCount - 1);
     UpdateListBox();
 }
 
 void TWFSListF::moveSelected(int step) {
     const int r = selectedRow();
     if (!Table().move(r, step)) return;
-    suite().wfsIndex = r + step;
     UpdateListBox();
     selectRow(r + step);
 }

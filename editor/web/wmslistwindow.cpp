@@ -29,7 +29,7 @@ namespace kvp::web {
 
 namespace {
 
-auto Table() { return TableOf(suite().wmsList, suite().wmsCount); }
+auto Table() { return TableOf(suite().wmsList, suite().wmsCount, suite().wmsIndex); }
 
 } // namespace
 
@@ -136,7 +136,6 @@ void TWMSListF::kopir1Click() {
     const int r = selectedRow();
     if (r < 0) return;
     if (!Table().appendCopy(r)) return RefuseFullServiceTable();
-    suite().wmsIndex = suite().wmsCount - 1;
     UpdateListBox();
     selectRow(suite().wmsCount - 1);
 }
@@ -146,8 +145,6 @@ void TWMSListF::Slet1Click() {
     if (r < 0 || r >= suite().wmsCount) return;
     if (!accept_win(QStringLiteral("Slet service ") + suite().wmsList[size_t(r)].Navn + QStringLiteral("?"))) return;
     Table().remove(r);
-    SuiteTables& s = suite();
-    if (s.wmsIndex >= s.wmsCount) s.wmsIndex = std::max(0, s.wmsCount - 1);
     UpdateListBox();
 }
 
@@ -159,7 +156,6 @@ void TWMSListF::Fravlgalle1Click() {
 void TWMSListF::moveSelected(int step) {
     const int r = selectedRow();
     if (!Table().move(r, step)) return;
-    suite().wmsIndex = r + step;
     UpdateListBox();
     selectRow(r + step);
 }

@@ -244,9 +244,8 @@ void TMavMainForm::prepareViewerDialog(Tmav3dF& dialog) {
             dialog.CheckBox3->setChecked(true);
         }
     }
-    // The web map services are not part of this window yet.
-    dialog.CheckBox2->setToolTip(QStringLiteral("WMS ikke aktiv"));
-    dialog.CheckBox2->setEnabled(false);
+    // "WMS": the drape from the first active map service (mavmain_web.cpp).
+    prepareViewerDrape(dialog);
     dialog.CheckBox1->setEnabled(d.selCount > 0);
     dialog.CheckBox1->setChecked(d.selCount > 0);
     dialog.updateEnabled();
@@ -271,40 +270,52 @@ bool TMavMainForm::startTerrainViewer(Tmav3dF& dialog) {
         // The viewer reads its files at its start: it is not started without them.
         if (!saved) return false;
     }
-    QString picture = viewerFileArgument(dialog.RzMRUComboBox2->currentText());
-    if (dialog.CheckBox4->isChecked() && dialog.CheckBox4->isEnabled()) {
-        picture = GetTempDir() + QFileInfo(d.drawingFileName).completeBaseName() + QStringLiteral("_1.bmp");
-        const QImage map = Image1->Bitmap;
-        const QPointF c0 = screenToWorld(d, 0, 0);
-        const QPointF c1 = screenToWorld(d, int(d.canvasWidth), int(d.canvasHeight));
-        double x0 = c0.x(), x1 = c1.x();
-        if (axisOrderNegatesX(suite().axisOrder)) {
-            x0 = -x0;
-            x1 = -x1;
+    const QString picture = viewerFileArgument(dialog.RzMRUComboBox2->currentText());
+    const bool snapshot = dialog.CheckBox4->isChecked() && dialog.CheckBox4->isEnabled();
+    const bool setup = dialog.CheckBox5->isChecked(), extents = dialog.CheckBox3->isChecked();
+    const QString codeTable = dialog.RzMRUComboBox4->currentText();
+    // The rest waits for the drape picture when the map service fetches it.
+    const auto finish = [this, view, terrain, points, snapshot, setup, extents, codeTable](QString picture) {
+        DrawingState& d = drawing();
+        if (snapshot) {
+            picture = GetTempDir() + QFileInfo(d.drawingFileName).completeBaseName() + QStringLiteral("_1.bmp");
+            const QImage map = Image1->Bitmap;
+            const QPointF c0 = screenToWorld(d, 0, 0);
+            const QPointF c1 = screenToWorld(d, int(d.canvasWidth), int(d.canvasHeight));
+            double x0 = c0.x(), x1 = c1.x();
+            if (axisOrderNegatesX(suite().axisOrder)) {
+                x0 = -x0;
+                x1 = -x1;
+            }
+            if (saveBitmapFile(picture, map) != BitmapFileStatus::Ok ||
+                !writeWorldFile(picture, map.width(), map.height(), x0, c0.y(), std::fabs(x1 - x0),
+                                std::fabs(c1.y() - c0.y()))) {
+                ShowError(QStringLiteral("Filen ") + picture + QStringLiteral(" kan ikke gemmes !"), false);
+                return false;
+            }
         }
-        if (saveBitmapFile(picture, map) != BitmapFileStatus::Ok ||
-            !writeWorldFile(picture, map.width(), map.height(), x0, c0.y(), std::fabs(x1 - x0),
-                            std::fabs(c1.y() - c0.y()))) {
-            ShowError(QStringLiteral("Filen ") + picture + QStringLiteral(" kan ikke gemmes !"), false);
-            return false;
+        if (setup) {
+            SuiteFileDialog save;
+            save.title = QStringLiteral("Gem opsætning");
+            save.save = true;
+            QString name;
+            if (SelectSuiteFile(name, save)) {
+                const QStringList lines =
+                    viewerSetupLines(suite().settingsFolder, terrain, picture, points, view, d.activeHeight);
+                if (platform::writeTextFile(name, lines) != platform::FileError::None)
+                    ShowError(QStringLiteral("Filen ") + name + QStringLiteral(" kan ikke gemmes !"), false);
+            }
         }
+        return viewerLauncher().startViewer(terrainViewerArguments(suite().settingsFolder, terrain, picture, points,
+                                                                   view, d.activeHeight, extents, codeTable),
+                                            false);
+    };
+    // The map window's picture replaces the drape: nothing to fetch then.
+    if (dialog.CheckBox2->isChecked() && dialog.CheckBox2->isEnabled() && !snapshot) {
+        fetchViewerDrape(terrain, extents, [finish](const QString& drape) { finish(drape); });
+        return true;
     }
-    if (dialog.CheckBox5->isChecked()) {
-        SuiteFileDialog save;
-        save.title = QStringLiteral("Gem opsætning");
-        save.save = true;
-        QString name;
-        if (SelectSuiteFile(name, save)) {
-            const QStringList lines =
-                viewerSetupLines(suite().settingsFolder, terrain, picture, points, view, d.activeHeight);
-            if (platform::writeTextFile(name, lines) != platform::FileError::None)
-                ShowError(QStringLiteral("Filen ") + name + QStringLiteral(" kan ikke gemmes !"), false);
-        }
-    }
-    return viewerLauncher().startViewer(terrainViewerArguments(suite().settingsFolder, terrain, picture, points, view,
-                                                               d.activeHeight, dialog.CheckBox3->isChecked(),
-                                                               dialog.RzMRUComboBox4->currentText()),
-                                        false);
+    return finish(picture);
 }
 
 void TMavMainForm::Vis3Dmodel1Click() {

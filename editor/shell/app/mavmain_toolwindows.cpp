@@ -55,6 +55,7 @@ void TMavMainForm::createToolWindows() {
                     names << s.wmsList[std::size_t(i)].Navn;
                 return names;
             };
+            w->WMSUpdateOne = [this](int index) { WMSUpdateOne(index); };
         }
         connect(w, &ToolWindow::shownChanged, this, [this, n = info.number](bool shown) {
             if (QAction* a = toolWindowActions[n]) a->setChecked(shown);
@@ -141,6 +142,8 @@ std::function<void()> TMavMainForm::toolCommand(const QString& name) {
     if (name == QLatin1String("Nytekst1Click")) return [this] { Nytekst1Click(); };
     // The Konstruktion and Målefunktioner windows.
     if (auto command = constructionToolCommand(name)) return command;
+    // The "WEB" window (mavmain_web.cpp).
+    if (auto command = webToolCommand(name)) return command;
     return {};
 }
 

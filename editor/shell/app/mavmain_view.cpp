@@ -590,6 +590,11 @@ void TMavMainForm::windowPickSecond(QPoint pos) {
         case 9: // web services: the feature update of the area (mavmain_web.cpp)
             startWfsRun(windowCorner1, windowCorner2);
             break;
+        case 12: // web services: the coverage of the area (mavmain_web.cpp)
+            getWCSArea(suite().wcsIndex, std::min(windowCorner1.x(), windowCorner2.x()),
+                       std::min(windowCorner1.y(), windowCorner2.y()), std::max(windowCorner1.x(), windowCorner2.x()),
+                       std::max(windowCorner1.y(), windowCorner2.y()));
+            break;
         case 14: // the GIS import window's area (mavmain_gis.cpp)
             shapeAreaPick(windowCorner1, windowCorner2);
             break;

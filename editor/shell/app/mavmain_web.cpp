@@ -1,7 +1,11 @@
 // Web services on the main window: the map update of the active map services (Ctrl-W). The
 // requests are built from a copy of the view taken at the start and run without blocking the
 // window; the pictures are loaded only when every request of the run has succeeded.
+#include "common/data/codes.h"
 #include "common/data/filekinds.h"
+#include "common/data/listfiles.h"
+#include "editor/calc/viewer3ddialog.h"
+#include "editor/procedures/picturelist.h"
 #include "common/data/numformat.h"
 #include "common/data/projectfolder.h"
 #include "common/data/servicelists.h"
@@ -37,8 +41,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QTime>
@@ -60,6 +66,8 @@ void TMavMainForm::buildWebEntries() {
     wmsUpdateAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
     wmsUpdateAction->setStatusTip(QStringLiteral("Opdatér billede fra aktiv WMS-kilde"));
     wmsUpdateAction->setToolTip(QStringLiteral("Opdatér WMS Ctrl-W"));
+    wmsSelectedAction =
+        wms->addAction(QStringLiteral("Opdatér &valgte områder"), this, &TMavMainForm::Opdatrvalgteomrder1Click);
     wmsAreaAction = wms->addAction(QStringLiteral("O&pdatér om&råde"), this, &TMavMainForm::WMSUpdateAreaClick);
     wmsInfoAction = wms->addAction(QStringLiteral("&Info"), this, &TMavMainForm::WMSInfo1Click);
     wms->addAction(QStringLiteral("&Egenskaber"), this, &TMavMainForm::WMSIndhold1Click);
@@ -71,6 +79,17 @@ void TMavMainForm::buildWebEntries() {
     QMenu* wcs = subMenuOrNew(topMenu(menuBar(), "&Special"), "WCS");
     wcs->addAction(QStringLiteral("W&CS (DHM)"), this, &TMavMainForm::WCSadmin1Click);
     wcs->addAction(QStringLiteral("&Opdatér"), this, &TMavMainForm::WCSUpdate1Click);
+    // The heights of the selected points from the national elevation service.
+    topMenu(menuBar(), "DHM")
+        ->addAction(QStringLiteral("Projicér koter (Datafordeler)"), this,
+                    &TMavMainForm::ProjicrkoterDatafordeler1Click);
+}
+
+std::function<void()> TMavMainForm::webToolCommand(const QString& name) {
+    if (name == QLatin1String("WEBMapServer1Click")) return [this] { WEBMapServer1Click(); };
+    if (name == QLatin1String("WFSadmin1Click")) return [this] { WFSadmin1Click(); };
+    if (name == QLatin1String("WCSadmin1Click")) return [this] { WCSadmin1Click(); };
+    return {};
 }
 
 void TMavMainForm::WFSadmin1Click() {
@@ -201,6 +220,7 @@ void TMavMainForm::WCSadmin1Click() {
         }
         wcsListForm = new web::TWCSListF(this);
         wcsListForm->onUpdate = [this] { WCSUpdate1Click(); };
+        wcsListForm->onAreaUpdate = [this] { WCSOpdatromrde1Click(); };
         wcsListForm->onCapabilities = [this](const WCS_Type& svc) {
             const web::Login login = web::LoginFor(svc.URL, svc.loginString, svc.passwordString, false);
             showWebAnswer(QStringLiteral("WCS Info"), web::WcsCapabilitiesUrl(svc), svc.loginString,
@@ -222,6 +242,12 @@ void TMavMainForm::WMSFitMap(const WMS_Type& svc) {
     const int w = std::max(1, int(d.canvasWidth)), h = std::max(1, int(d.canvasHeight));
     const double perPixel = std::max(1.02 * dx / w, 1.02 * dy / h);
     placeSquareWindow(d, -(svc.minx + svc.maxx) / 2, (svc.miny + svc.maxy) / 2, perPixel * std::min(w, h), QSize(w, h));
+    // The map of this one service (the current service's working copy or an entry of the
+    // table), not of every active one.
+    const SuiteTables& s = suite();
+    if (&svc == &s.wmsEdit && s.wmsIndex >= 0 && s.wmsIndex < s.wmsCount) return startWmsRun(s.wmsIndex);
+    for (int i = 0; i < s.wmsCount; ++i)
+        if (&s.wmsList[size_t(i)] == &svc) return startWmsRun(i);
     WMSUpdate1Click();
 }
 
@@ -259,11 +285,16 @@ void TMavMainForm::WCSUpdate1Click() {
     QFileInfo chosen(name);
     name = chosen.path() + QLatin1Char('/') + chosen.fileName().replace(QLatin1Char(' '), QLatin1Char('_'));
     wr_status(QStringLiteral("Vent ... Henter WCS-data ..."));
-    LogWrite(name + QLatin1Char(' ') + web::MaskSecrets(r->url, {svc.passwordString}));
+    startCoverageDownload(svc, r->url, r->login.basicAuth, name);
+}
+
+void TMavMainForm::startCoverageDownload(const WCS_Type& svc, const QString& url, bool basicAuth,
+                                         const QString& name) {
+    LogWrite(name + QLatin1Char(' ') + web::MaskSecrets(url, {svc.passwordString}));
     auto* run = new web::HttpRun(this);
     wcsRun = run;
     run->log = [](const QString& line) { LogWrite(line); };
-    run->add({r->url, name, svc.loginString, svc.passwordString, r->login.basicAuth, svc.imageType});
+    run->add({url, name, svc.loginString, svc.passwordString, basicAuth, svc.imageType});
     connect(run, &web::HttpRun::finished, this, [this, run, name] {
         wcsRun = nullptr;
         run->deleteLater();
@@ -279,12 +310,54 @@ void TMavMainForm::WCSUpdate1Click() {
     run->start();
 }
 
+void TMavMainForm::WCSOpdatromrde1Click() {
+    if (wcsRun) return; // one download at a time
+    machine.setState(1, 12);
+    machine.ClickStep = 1;
+    machine.FunctionText = QStringLiteral("WCS opdatér område");
+    drawing().commandName = machine.FunctionText;
+    machine.wr_status(machine.FunctionText);
+    machine.wr_prompt(QStringLiteral(" Udpeg 1. punkt ..."));
+    setCanvasCursor(int(CanvasCursorSlot::WIND));
+    machine.popup = CanvasPopup::None;
+}
+
+void TMavMainForm::getWCSArea(int index, double xmin, double ymin, double xmax, double ymax) {
+    SuiteTables& s = suite();
+    if (wcsRun || !s.wcsLoaded || index < 0 || index >= s.wcsCount) return;
+    WCS_Type& svc = s.wcsList[size_t(index)];
+    if (!svc.Aktiv) return; // only the active service answers areas
+    const std::optional<double> cell =
+        inputReal(QStringLiteral("Indtast celle-størrelse (m)"), web::CellSizeOf(svc), 9, 2);
+    if (!cell || *cell <= 0.01) return;
+    const std::optional<web::CoverageRequest> r =
+        web::WcsRequest(svc, web::ViewCopyOf(drawing(), s), xmin, ymin, xmax, ymax, *cell);
+    if (!r) return; // outside the service's scale window
+    const auto thousands = [](double v) { return FormatRealWD(12, 0, v / 1000).trimmed(); };
+    QString name = ExpandSuiteFileName(web::SafeFileNamePart(svc.Navn) + QStringLiteral("_") + thousands(ymin) +
+                                           QStringLiteral("_") + thousands(-xmax) + QStringLiteral(".tif"),
+                                       19);
+    SuiteFileDialog dialog;
+    dialog.offered = name;
+    dialog.title = QStringLiteral("Gem WCS-data");
+    dialog.kind = 19;
+    dialog.save = true;
+    dialog.options = 2; // an existing file is replaced only when the user says so
+    if (!SelectSuiteFile(name, dialog)) return; // cancelled: nothing is fetched
+    QFileInfo chosen(name);
+    name = chosen.path() + QLatin1Char('/') + chosen.fileName().replace(QLatin1Char(' '), QLatin1Char('_'));
+    wr_status(QStringLiteral("Vent ... Henter WCS-data..."));
+    LogWrite(QStringLiteral("WCSUpdateAreaThrd ") + name);
+    startCoverageDownload(svc, r->url, r->login.basicAuth, name);
+}
+
 void TMavMainForm::WEBMapServer1Click() {
     if (!wmsListForm) {
         wmsListReady();
         wmsListForm = new web::TWMSListF(this);
         wmsListForm->onUpdate = [this] { WMSUpdate1Click(); };
         wmsListForm->onAreaUpdate = [this] { WMSUpdateAreaClick(); };
+        wmsListForm->onSelectedAreasUpdate = [this] { Opdatrvalgteomrder1Click(); };
         wmsListForm->onFeatureInfo = [this] { WMSInfo1Click(); };
         wmsListForm->onCapabilities = [this] { WMSIndhold1Click(); };
         wmsListForm->onFit = [this](const WMS_Type& svc) { WMSFitMap(svc); };
@@ -314,10 +387,12 @@ void TMavMainForm::WEBMapServer1Click() {
 
 void TMavMainForm::enableWMSFunctions(bool enabled) {
     if (wmsListForm) {
-        wmsListForm->SpeedButton3->setEnabled(enabled);
-        wmsListForm->SpeedButton6->setEnabled(enabled);
+        for (QToolButton* b : {wmsListForm->SpeedButton3, wmsListForm->SpeedButton4, wmsListForm->SpeedButton5,
+                               wmsListForm->SpeedButton6})
+            b->setEnabled(enabled);
     }
     if (wmsUpdateAction) wmsUpdateAction->setEnabled(enabled);
+    if (wmsSelectedAction) wmsSelectedAction->setEnabled(enabled);
     if (wmsInfoAction) wmsInfoAction->setEnabled(enabled);
     if (wmsAreaAction) wmsAreaAction->setEnabled(enabled);
 }
@@ -342,12 +417,63 @@ void TMavMainForm::WMSUpdate1Click() {
         ShowError(QStringLiteral("WMS er ikke aktiv !"), false);
         return;
     }
+    startWmsRun(-1);
+}
+
+void TMavMainForm::WMSUpdateOne(int index) {
+    if (wmsRun || !wmsListReady() || index < 0 || index >= suite().wmsCount) return;
+    startWmsRun(index);
+}
+
+void TMavMainForm::startWmsRun(int only) {
+    SuiteTables& s = suite();
     enableWMSFunctions(false);
     wr_status(QStringLiteral("Vent ... Henter WMS-kort ..."));
     wmsRun = new web::WmsViewRun(this);
     wmsRun->http().log = [](const QString& line) { LogWrite(line); };
     connect(wmsRun, &web::WmsViewRun::finished, this, &TMavMainForm::HandleWMSRunFinished);
-    wmsRun->start(s.wmsList.data(), s.wmsCount, web::ViewCopyOf(drawing(), s), 1.0, platform::tempFolder());
+    wmsRun->start(s.wmsList.data(), s.wmsCount, web::ViewCopyOf(drawing(), s), 1.0, platform::tempFolder(), only);
+}
+
+void TMavMainForm::Opdatrvalgteomrder1Click() {
+    if (wmsRun || !wmsListReady()) return;
+    SuiteTables& s = suite();
+    DrawingState& d = drawing();
+    if (d.selCount <= 0 || s.wmsCount <= 0) {
+        ShowError(QStringLiteral("Der er ikke valgt punkter !"), false);
+        return;
+    }
+    machine.FunctionText = QStringLiteral("Opdatér valgte områder");
+    wr_status(machine.FunctionText);
+    const std::optional<double> pixel = inputReal(QStringLiteral("Indtast pixelstørrelse"), 1.0, 9, 2);
+    if (!pixel) return;
+    const bool showMap = dialogServices().accept_win(QStringLiteral(" Vis WMS-kort J/N ?"));
+    std::vector<web::KindPoint> points;
+    for (const punkttype* p = d.pointHead; p; p = p->next)
+        if (p->selected && p->slettet == 0) points.push_back({p->xp, p->yp, SplitPktnrSuffix(p->pkode).geometry});
+    const int index = std::clamp(s.wmsIndex, 0, s.wmsCount - 1);
+    WMS_Type& svc = s.wmsList[size_t(index)];
+    const web::ViewCopy view = web::ViewCopyOf(d, s);
+    std::vector<web::MapRequest> requests;
+    QString refused;
+    for (const web::AreaBox& box : web::SelectedAreaBoxes(points)) {
+        const QString name = ExpandSuiteFileName(web::SelectedAreaPictureName(svc, box), kindPicture);
+        const web::AreaRequest area = web::WmsAreaRequest(svc, view, name, box.xmin, box.ymin, box.xmax, box.ymax, *pixel);
+        if (area.request)
+            requests.push_back(*area.request);
+        else if (refused.isEmpty())
+            refused = area.error;
+    }
+    LogWrite(QStringLiteral("numWMSTask ") + QString::number(requests.size()));
+    if (!refused.isEmpty()) ShowError(refused, false); // that area is not fetched
+    if (requests.empty()) return;
+    enableWMSFunctions(false);
+    wr_status(QStringLiteral("Vent ... Henter WMS-kort..."));
+    wmsRun = new web::WmsViewRun(this);
+    wmsRun->showMap = showMap;
+    wmsRun->http().log = [](const QString& line) { LogWrite(line); };
+    connect(wmsRun, &web::WmsViewRun::finished, this, &TMavMainForm::HandleWMSRunFinished);
+    wmsRun->startRequests(svc, index, requests);
 }
 
 void TMavMainForm::cancelWMSUpdate() {
@@ -359,7 +485,7 @@ void TMavMainForm::HandleWMSRunFinished() {
     wmsRun = nullptr;
     const bool failed = run->failed();
     LogWrite(QStringLiteral("numWmsImageFiles ") + QString::number(run->http().jobs().size()));
-    if (!failed) {
+    if (!failed && run->showMap) {
         DrawingState& d = drawing();
         for (const web::WmsPicture& p : run->pictures()) {
             LogWrite(QStringLiteral("WmsImageFiles[i].FileName ") + p.fileName);
@@ -380,6 +506,72 @@ void TMavMainForm::HandleWMSRunFinished() {
     plotpunkter(0);
     enableWMSFunctions(true);
     wr_status(failed ? QStringLiteral("Fejl ved WMS-kald...") : QStringLiteral("OK...WMS-kort hentet..."));
+}
+
+void TMavMainForm::prepareViewerDrape(Tmav3dF& dialog) {
+    const SuiteTables& s = suite();
+    int active = -1;
+    if (wmsListReady())
+        for (int i = 0; i < s.wmsCount && active < 0; ++i)
+            if (s.wmsList[size_t(i)].Aktiv) active = i;
+    dialog.CheckBox2->setToolTip(active >= 0 ? s.wmsList[size_t(active)].Navn : QStringLiteral("WMS ikke aktiv"));
+    dialog.CheckBox2->setEnabled(active >= 0);
+}
+
+void TMavMainForm::fetchViewerDrape(const QString& terrain, bool viewArea,
+                                    std::function<void(const QString&)> then) {
+    const QString none = QStringLiteral("-");
+    if (viewerDrape) return then(none); // one drape at a time
+    SuiteTables& s = suite();
+    DrawingState& d = drawing();
+    const RasterHeader grid = readRasterHeader(terrain);
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    if (viewArea) {
+        const QPointF c0 = screenToWorld(d, 0, 0);
+        const QPointF c1 = screenToWorld(d, int(d.canvasWidth), int(d.canvasHeight));
+        xmin = std::min(c0.x(), c1.x());
+        xmax = std::max(c0.x(), c1.x());
+        ymin = std::min(c0.y(), c1.y());
+        ymax = std::max(c0.y(), c1.y());
+    } else {
+        if (!grid.ok) return then(none); // no terrain: no extent to drape
+        // A grid column runs along the drawing's -x.
+        xmax = -grid.x;
+        xmin = -grid.x - grid.columns * grid.cellSize;
+        ymin = grid.y;
+        ymax = grid.y + grid.rows * grid.cellSize;
+    }
+    // An empty picture type is "image/png" (stored into the record, as a map request does).
+    for (int i = 0; i < s.wmsCount; ++i)
+        if (s.wmsList[size_t(i)].Aktiv && s.wmsList[size_t(i)].imageType.isEmpty())
+            s.wmsList[size_t(i)].imageType = QStringLiteral("image/png");
+    QString name;
+    int index = -1;
+    getWMSFileName(name, index, xmin, ymin, xmax, ymax, s);
+    if (name == none || index < 0) return then(none);
+    double pixel = std::max(xmax - xmin, ymax - ymin) / 4000;
+    if (grid.ok) pixel = std::max(pixel, grid.cellSize / 2);
+    WMS_Type& svc = s.wmsList[size_t(index)];
+    const web::AreaRequest area = web::WmsAreaRequest(svc, web::ViewCopyOf(d, s), name, xmin, ymin, xmax, ymax, pixel);
+    if (!area.request) {
+        if (!area.error.isEmpty()) LogWrite(area.error);
+        return then(none);
+    }
+    const web::MapRequest& r = *area.request;
+    writeWorldFile(r.fileName, r.width, r.height, r.left, r.top, r.extentX, r.extentY);
+    wr_status(QStringLiteral("Vent ... Henter WMS-kort..."));
+    auto* run = new web::HttpRun(this);
+    viewerDrape = run;
+    run->log = [](const QString& line) { LogWrite(line); };
+    run->add({r.url, r.fileName, svc.loginString, svc.passwordString, r.login.basicAuth, svc.imageType});
+    connect(run, &web::HttpRun::finished, this, [this, run, name, then] {
+        viewerDrape = nullptr;
+        run->deleteLater();
+        const bool ok = run->allOk();
+        wr_status(ok ? QStringLiteral("OK...WMS-kort hentet...") : QStringLiteral("Fejl ved WMS-kald..."));
+        then(ok ? name : QStringLiteral("-"));
+    });
+    run->start();
 }
 
 void TMavMainForm::WMSUpdateAreaClick() {
@@ -475,22 +667,95 @@ void TMavMainForm::KoteDatafordeler1Click(int model) {
     machine.wr_prompt(QStringLiteral("Udpeg punkt"));
 }
 
-void TMavMainForm::askHeight(QPoint pos) {
+bool TMavMainForm::heightQueryUrl(QPointF at, bool surface, QString& url, QString& password) {
     const web::WebQuerySettings settings = web::ReadWebQuerySettings(suite().settingsFolder);
     if (settings.elevationBase.isEmpty()) {
         ShowError(QStringLiteral("Adressen til højdetjenesten mangler i ") +
                       web::WebQuerySettingsFile(suite().settingsFolder),
                   false);
-        return;
+        return false;
     }
-    const QPointF at = screenToWorld(drawing(), pos.x(), pos.y());
     GeoPoint geo;
     if (kmlToGeo(kmlProjectionName(suite()), at.x(), at.y(), geo) != TransformStatus::Ok) {
         ShowError(QStringLiteral("Positionen kan ikke omregnes til geografiske koordinater"), false);
+        return false;
+    }
+    url = web::HeightQueryUrl(settings.elevationBase, settings.elevationUser, settings.elevationPassword, geo.lon,
+                              geo.lat, surface);
+    password = settings.elevationPassword;
+    return true;
+}
+
+void TMavMainForm::ProjicrkoterDatafordeler1Click() {
+    if (heightProjection) return; // one projection at a time
+    DrawingState& d = drawing();
+    machine.FunctionText = QStringLiteral("Proj. koter (3D)");
+    machine.wr_status(machine.FunctionText);
+    // The points with their positions as asked: a point that has moved or gone when the
+    // answers come keeps what it has.
+    struct Asked {
+        punkttype* point;
+        double x, y;
+    };
+    std::vector<Asked> asked;
+    for (punkttype* p = d.pointHead; p; p = p->next)
+        if (p->selected && p->slettet == 0) asked.push_back({p, p->xp, p->yp});
+    if (d.selCount <= 0 || asked.empty()) {
+        commandServices().info_win(QStringLiteral("Der er ikke valgt data!"));
         return;
     }
-    const QString url = web::HeightQueryUrl(settings.elevationBase, settings.elevationUser, settings.elevationPassword,
-                                            geo.lon, geo.lat, machine.SubState == 1);
+    if (d.selCount > 100) {
+        commandServices().info_win(QStringLiteral("Der er valgt > 100 punkter."));
+        return;
+    }
+    auto* run = new web::HttpRun(this);
+    QString password;
+    for (const Asked& a : asked) {
+        QString url;
+        if (!heightQueryUrl(QPointF(a.x, a.y), false, url, password)) {
+            delete run;
+            return;
+        }
+        run->add({url, QString(), QString(), QString(), false, QString()});
+    }
+    LogWrite(QStringLiteral("Proj. koter (3D) ") + QString::number(asked.size()));
+    run->log = [password](const QString& line) { LogWrite(web::MaskSecrets(line, {password})); };
+    heightProjection = run;
+    wr_status(QStringLiteral("Vent ... Henter koter ..."));
+    connect(run, &web::HttpRun::finished, this, [this, run, asked] {
+        heightProjection = nullptr;
+        run->deleteLater();
+        DrawingState& d = drawing();
+        std::unordered_set<const punkttype*> live;
+        for (const punkttype* p = d.pointHead; p; p = p->next) live.insert(p);
+        copyUndoData(d, QStringLiteral("Proj. koter (3D)"));
+        int missing = 0;
+        for (size_t i = 0; i < asked.size(); ++i) {
+            const web::HttpResult& r = run->results()[i];
+            const std::optional<double> kote =
+                r.ok ? web::HeightFromAnswer(web::ReadJsonValues(r.body)) : std::optional<double>();
+            punkttype* p = asked[i].point;
+            if (!kote || !live.count(p) || p->slettet != 0 || p->xp != asked[i].x || p->yp != asked[i].y) {
+                ++missing; // no height there: the point keeps its own
+                continue;
+            }
+            p->zp = *kote;
+            d.drawingChanged = true;
+        }
+        plotpunkter(0);
+        QString status = QStringLiteral("Proj. koter (3D) slut...");
+        if (missing > 0)
+            status += QLatin1Char(' ') + QString::number(missing) + QStringLiteral(" af ") +
+                      QString::number(asked.size()) + QStringLiteral(" punkter fik ingen kote");
+        wr_status(status);
+    });
+    run->start();
+}
+
+void TMavMainForm::askHeight(QPoint pos) {
+    const web::WebQuerySettings settings = web::ReadWebQuerySettings(suite().settingsFolder);
+    QString url, password;
+    if (!heightQueryUrl(screenToWorld(drawing(), pos.x(), pos.y()), machine.SubState == 1, url, password)) return;
     LogWrite(QStringLiteral("524 ") + web::MaskSecrets(url, {settings.elevationPassword}));
     delete heightQuery; // a newer click replaces the question under way
     heightQuery = web::HttpGetThen(

@@ -1373,6 +1373,31 @@ class TMavMainForm : public QMainWindow,
     web::WfsRun* runningWfsUpdate() const { return wfsRun; }
     // The web answer under way in the text window, or null.
     QObject* runningWebAnswer() const { return webAnswer; }
+    // The map of one service (index in the list, active or not) for the view: the "WEB"
+    // window's drop-down.
+    void WMSUpdateOne(int index);
+    // "Opdatér &valgte områder": one map of the current service per selected area (areas
+    // closed by a point of kind 8), at a pixel size the user gives; shown or only stored.
+    void Opdatrvalgteomrder1Click();
+    // The coverage of a rectangle picked with two clicks (window pick 12) from the current
+    // coverage service, at a cell size the user gives, saved where the user confirms and
+    // loaded as the terrain grid.
+    void WCSOpdatromrde1Click();
+    void getWCSArea(int index, double xmin, double ymin, double xmax, double ymax);
+    // "Projicér koter (Datafordeler)": each selected point (at most 100) gets the height the
+    // national elevation service gives at its position; a point without an answer keeps its
+    // height.
+    void ProjicrkoterDatafordeler1Click();
+    QObject* runningHeightProjection() const { return heightProjection; }
+    // The "WEB" tool window's commands.
+    std::function<void()> webToolCommand(const QString& name);
+    // The 3D viewer's drape from the first active map service: "WMS" of the viewer window
+    // enabled with the service's name as its hint, or "WMS ikke aktiv"; the picture of the
+    // view (viewArea) or of the terrain file's extent fetched without blocking, then handed to
+    // then ("-" when there is none or the download failed).
+    void prepareViewerDrape(Tmav3dF& dialog);
+    void fetchViewerDrape(const QString& terrain, bool viewArea, std::function<void(const QString&)> then);
+    QObject* runningViewerDrape() const { return viewerDrape; }
 
   private:
     bool webMouseDown(QPoint pos);
@@ -1383,6 +1408,13 @@ class TMavMainForm : public QMainWindow,
     QObject* webAnswer = nullptr;
     QObject* wcsRun = nullptr;
     QObject* heightQuery = nullptr;
+    QObject* heightProjection = nullptr;
+    QObject* viewerDrape = nullptr;
+    // The elevation query at map position at, in url; false (and said so) when the settings
+    // lack the service's address or the position has no geographic coordinates.
+    bool heightQueryUrl(QPointF at, bool surface, QString& url, QString& password);
+    void startWmsRun(int only);
+    void startCoverageDownload(const WCS_Type& svc, const QString& url, bool basicAuth, const QString& fileName);
     void askHeight(QPoint pos);
     void weatherAt(QPoint pos);
     void buildWebEntries();
@@ -1398,6 +1430,7 @@ class TMavMainForm : public QMainWindow,
     QAction* wmsUpdateAction = nullptr;
     QAction* wmsInfoAction = nullptr;
     QAction* wmsAreaAction = nullptr;
+    QAction* wmsSelectedAction = nullptr;
 };
 
 } // namespace kvp

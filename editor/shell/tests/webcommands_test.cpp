@@ -4,9 +4,15 @@
 #include "editor/shell/app/mavmainform.h"
 #include "editor/shell/tests/mavtestapp.h"
 
+#include "common/data/filekinds.h"
 #include "common/data/suitestate.h"
 #include "common/geometry/terrain_grid.h"
 #include "editor/dialogs/textwindow.h"
+#include "editor/dialogs/toolwindow.h"
+#include "editor/calc/viewer3ddialog.h"
+#include "editor/procedures/viewerlaunch.h"
+#include "editor/procedures/creation.h"
+#include "editor/procedures/selection.h"
 #include "editor/procedures/drawingstate.h"
 #include "editor/procedures/viewtransform.h"
 #include "editor/web/core/tests/mapservertest.h"
@@ -31,6 +37,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTest>
@@ -260,6 +267,9 @@ TEST_F(WebCommands, FitShowsTheServicesBoxAndFetchesItsMap) {
     d.canvasHeight = 700;
     suite().wmsList[0].RefSys = QStringLiteral("EPSG:25832");
     suite().wmsList[0].Wmtver = QStringLiteral("VERSION=1.1.1");
+    suite().wmsList[1] = suite().wmsList[0]; // a second active service is not asked
+    suite().wmsList[1].Navn = QStringLiteral("Anden");
+    suite().wmsCount = 2;
     form.WEBMapServer1Click();
     ASSERT_TRUE(form.wmsListForm);
     form.wmsListForm->selectRow(0);
@@ -281,6 +291,8 @@ TEST_F(WebCommands, FitShowsTheServicesBoxAndFetchesItsMap) {
     EXPECT_GE(n2, 6201000) << n2;
     EXPECT_LT(n2 - n1, 2100);
     EXPECT_GT(slotOf(tmp.filePath(QStringLiteral("wms_Test_11.png"))), 0);
+    EXPECT_EQ(slotOf(tmp.filePath(QStringLiteral("wms_Anden_11.png"))), -1);
+    EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetMap")), 1);
     EXPECT_EQ(statusText(form), QStringLiteral("OK...WMS-kort hentet..."));
 }
 
@@ -546,6 +558,294 @@ TEST_F(WebCommands, MapOfAPickedAreaIsSavedWithItsWorldFileAndShown) {
     ASSERT_TRUE(pixel.hasMatch()) << info.toStdString();
     EXPECT_NEAR(pixel.captured(1).toDouble(), 2.0, 0.02);
     EXPECT_GE(slotOf(file), 1);
+}
+
+
+// The "WEB" tool window: its three buttons open the three list windows, and its WMS drop-down
+// fetches the map of the one service chosen there, active or not.
+TEST_F(WebCommands, WebToolWindowOpensTheListsAndFetchesOneService) {
+    TMavMainForm form;
+    ToolWindow* web = form.toolWindowForms[12];
+    ASSERT_TRUE(web);
+    EXPECT_EQ(web->windowTitle(), QStringLiteral("WEB"));
+    for (const char* hint : {"WMS administration", "WFS administration", "WCS Administration"}) {
+        QToolButton* b = web->button(QString::fromUtf8(hint));
+        ASSERT_TRUE(b) << hint;
+        EXPECT_TRUE(b->isEnabled()) << hint;
+        b->click();
+    }
+    ASSERT_TRUE(form.wmsListForm && form.wfsListForm && form.wcsListForm);
+    EXPECT_TRUE(form.wmsListForm->isVisible());
+    EXPECT_TRUE(form.wfsListForm->isVisible());
+    EXPECT_TRUE(form.wcsListForm->isVisible());
+
+    suite().wmsList[1] = suite().wmsList[0];
+    suite().wmsList[1].Navn = QStringLiteral("Anden");
+    suite().wmsList[1].Aktiv = false;
+    suite().wmsCount = 2;
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-501000, 6200200, -500000, 6200900, 0};
+    d.canvasWidth = 1000;
+    d.canvasHeight = 700;
+    web->rebuildWmsMenu();
+    ASSERT_EQ(web->wmsMenu->actions().size(), 2);
+    EXPECT_EQ(web->wmsMenu->actions()[1]->text(), QStringLiteral("Anden"));
+    ASSERT_TRUE(web->wmsMenu->actions()[1]->isEnabled());
+    web->wmsMenu->actions()[1]->trigger();
+    ASSERT_TRUE(form.runningWmsUpdate());
+    QElapsedTimer t;
+    t.start();
+    while (form.runningWmsUpdate() && t.elapsed() < 60000) QTest::qWait(20);
+    EXPECT_EQ(statusText(form), QStringLiteral("OK...WMS-kort hentet..."));
+    EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetMap")), 1); // the active "Test" is not asked
+    EXPECT_GT(slotOf(tmp.filePath(QStringLiteral("wms_Anden_11.png"))), 0);
+    EXPECT_EQ(slotOf(tmp.filePath(QStringLiteral("wms_Test_11.png"))), -1);
+}
+
+// "Opdatér &valgte områder": one GetMap per selected area, each picture with the area's size
+// at the pixel size and its world file; "nej" to showing them stores them only.
+TEST_F(WebCommands, SelectedAreasGiveOneMapEach) {
+    TMavMainForm form;
+    suite().kindFolder[kindPicture] = tmp.path() + QStringLiteral("/");
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-501000, 6200200, -500000, 6200900, 0};
+    d.canvasWidth = 1000;
+    d.canvasHeight = 700;
+    // Two closed areas of 200 × 100 m and 60 × 40 m (codes ...1, 1, 1, 1, 8).
+    addClosedQuadrangle(d, true, {FigurePoint{-500100, 6200300}, {-500300, 6200300}, {-500300, 6200400},
+                                  {-500100, 6200400}});
+    addClosedQuadrangle(d, true, {FigurePoint{-500600, 6200500}, {-500660, 6200500}, {-500660, 6200540},
+                                  {-500600, 6200540}});
+    QAction* entry = nullptr;
+    for (QAction* top : form.menuBar()->actions())
+        if (top->menu() && top->text() == QStringLiteral("&Special"))
+            for (QAction* sub : top->menu()->actions())
+                if (sub->menu() && sub->text() == QStringLiteral("WMS"))
+                    for (QAction* a : sub->menu()->actions())
+                        if (a->text() == QStringLiteral("Opdatér &valgte områder")) entry = a;
+    ASSERT_TRUE(entry);
+    entry->trigger(); // nothing selected
+    EXPECT_FALSE(form.runningWmsUpdate());
+    EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetMap")), 0);
+
+    selectAll(d, true);
+    const auto run = [&](bool show) {
+        presenter.answerText(QStringLiteral("2"));
+        presenter.answer(show ? platform::Button::Yes : platform::Button::No);
+        entry->trigger();
+        ASSERT_TRUE(form.runningWmsUpdate());
+        EXPECT_FALSE(entry->isEnabled());
+        QElapsedTimer t;
+        t.start();
+        while (form.runningWmsUpdate() && t.elapsed() < 60000) QTest::qWait(20);
+        EXPECT_TRUE(entry->isEnabled());
+        EXPECT_EQ(statusText(form), QStringLiteral("OK...WMS-kort hentet..."));
+    };
+    run(false);
+    EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetMap")), 2);
+    const QString first = ExpandSuiteFileName(QStringLiteral("Test_62003_5003.png"), kindPicture);
+    const QString second = ExpandSuiteFileName(QStringLiteral("Test_62005_5007.png"), kindPicture);
+    EXPECT_EQ(slotOf(first), -1); // stored only
+    struct Expect {
+        QString file;
+        int width, height;
+        const char* origin;
+    } expects[] = {{first, 100, 50, "Origin = (500100.000000000000000,6200400.000000000000000)"},
+                   {second, 30, 20, "Origin = (500600.000000000000000,6200540.000000000000000)"}};
+    for (const Expect& e : expects) {
+        QString info;
+        ASSERT_TRUE(web::test::RunTool(QStringLiteral("gdalinfo"), {e.file}, &info)) << e.file.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("Size is %1, %2").arg(e.width).arg(e.height))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QString::fromUtf8(e.origin))) << info.toStdString();
+    }
+    run(true);
+    EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetMap")), 4);
+    EXPECT_GT(slotOf(first), 0);
+    EXPECT_GT(slotOf(second), 0);
+}
+
+// Window pick 12: the coverage of a rectangle picked with two clicks, from the list window's
+// area button; a cancelled save asks the server nothing.
+TEST_F(WebCommands, CoverageOfAPickedAreaBecomesTheTerrain) {
+    WCS_Type& c = suite().wcsList[0];
+    c.Navn = QStringLiteral("Højde");
+    c.URL = server.url();
+    c.Layers = QStringLiteral("hoejde");
+    c.imageType = QStringLiteral("GEOTIFF_FLOAT");
+    c.CellSize = QStringLiteral("10");
+    c.Aktiv = true;
+    suite().wcsCount = 1;
+    suite().wcsLoaded = true;
+    TMavMainForm form;
+    form.resize(900, 700);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    DrawingState& d = drawing();
+    d.viewIdx = 1;
+    d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
+    form.plotpunkter(0);
+    form.WCSadmin1Click();
+    ASSERT_TRUE(form.wcsListForm && form.wcsListForm->SpeedButton4->isVisible());
+    form.wcsListForm->selectRow(0);
+    const auto pick = [&] {
+        form.wcsListForm->SpeedButton4->click();
+        EXPECT_EQ(form.machine.State, 1);
+        EXPECT_EQ(form.machine.SubState, 12);
+        QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500100, 6200100));
+        QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500500, 6200400));
+        QElapsedTimer t;
+        t.start();
+        while (form.runningCoverage() && t.elapsed() < 60000) QTest::qWait(20);
+    };
+    presenter.answerText(QStringLiteral("5"));
+    presenter.answerFiles(std::nullopt);
+    pick();
+    EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetCoverage")), 0);
+
+    const QString file = tmp.filePath(QStringLiteral("omraade.tif"));
+    presenter.answerText(QStringLiteral("5"));
+    presenter.answerFiles(platform::FileChoice{{file}, 1});
+    pick();
+    EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetCoverage")), 1);
+    EXPECT_EQ(statusText(form), QStringLiteral("OK...WCS-kort hentet..."));
+    ASSERT_TRUE(d.terrainActive && d.terrainGrid);
+    // The clicks land on whole pixels: about 400 × 300 m at 5 m.
+    EXPECT_NEAR(d.terrainGrid->width, 80, 2);
+    EXPECT_NEAR(d.terrainGrid->height, 60, 2);
+    QString info;
+    ASSERT_TRUE(web::test::RunTool(QStringLiteral("gdalinfo"), {file}, &info));
+    EXPECT_TRUE(info.contains(QStringLiteral("Pixel Size = (5.000000000000000,-5.000000000000000)"))) << info.toStdString();
+}
+
+// "Projicér koter (Datafordeler)": each selected point is asked for at its own position (the
+// test service answers the latitude × 100 east of 9°, and no height west of it); a point
+// without an answer keeps its height.
+TEST_F(WebCommands, HeightProjectionFromTheElevationService) {
+    server.serve(QStringLiteral("cgi-bin/dhm.py"),
+                 "#!/usr/bin/python3\n"
+                 "import json, os, urllib.parse\n"
+                 "q = urllib.parse.parse_qs(os.environ.get('QUERY_STRING', ''))\n"
+                 "lon, lat = (float(v) for v in q['geop'][0][6:-1].split())\n"
+                 "data = [{'kote': round(lat * 100, 6)}] if lon > 9 else []\n"
+                 "print('Content-Type: application/json')\n"
+                 "print()\n"
+                 "print(json.dumps({'HentKoterRespons': {'data': data}}))\n");
+    QFile::setPermissions(server.folder() + QStringLiteral("/cgi-bin/dhm.py"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                              QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                              QFileDevice::ExeOther);
+    suite().settingsFolder = tmp.path();
+    web::WebQuerySettings settings;
+    settings.elevationBase = server.base() + QStringLiteral("/cgi-bin/dhm.py");
+    settings.elevationUser = QStringLiteral("ABCDEFGHIJ");
+    settings.elevationPassword = QStringLiteral("hemmelig1");
+    ASSERT_TRUE(web::WriteWebQuerySettings(tmp.path(), settings));
+    TMavMainForm form;
+    DrawingState& d = drawing();
+    QAction* entry = nullptr;
+    for (QAction* top : form.menuBar()->actions())
+        if (top->menu() && top->text() == QStringLiteral("DHM"))
+            for (QAction* a : top->menu()->actions())
+                if (a->text() == QStringLiteral("Projicér koter (Datafordeler)")) entry = a;
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    EXPECT_FALSE(form.runningHeightProjection()); // nothing selected
+
+    const double east[] = {500100, 500200, 499900};
+    addLineSegment(d, {-east[0], 6200100, 1.0}, {-east[1], 6200900, 2.0});
+    addLineSegment(d, {-east[2], 6200500, 3.0}, {-east[2] - 10, 6200500, 4.0});
+    selectAll(d, true);
+    entry->trigger();
+    ASSERT_TRUE(form.runningHeightProjection());
+    QElapsedTimer t;
+    t.start();
+    while (form.runningHeightProjection() && t.elapsed() < 60000) QTest::qWait(20);
+    EXPECT_TRUE(statusText(form).startsWith(QStringLiteral("Proj. koter (3D) slut..."))) << statusText(form).toStdString();
+    EXPECT_EQ(server.logCount(QStringLiteral("HentKoter?username=ABCDEFGHIJ")), 4);
+    // The oracle: PROJ's own conversion of each position.
+    const auto latitude = [](double e, double n) {
+        QProcess p;
+        p.start(QStringLiteral("cs2cs"), {"-f", "%.9f", "EPSG:25832", "EPSG:4326"});
+        p.waitForStarted();
+        p.write(QStringLiteral("%1 %2\n").arg(e, 0, 'f', 3).arg(n, 0, 'f', 3).toUtf8());
+        p.closeWriteChannel();
+        p.waitForFinished();
+        return QString::fromUtf8(p.readAll()).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+            .value(0)
+            .toDouble();
+    };
+    const punkttype* p = d.pointHead;
+    ASSERT_TRUE(p && p->next && p->next->next && p->next->next->next);
+    EXPECT_NEAR(p->zp, 100 * latitude(500100, 6200100), 1e-3);
+    EXPECT_NEAR(p->next->zp, 100 * latitude(500200, 6200900), 1e-3);
+    EXPECT_DOUBLE_EQ(p->next->next->zp, 3.0); // west of 9°: no height, kept
+    EXPECT_DOUBLE_EQ(p->next->next->next->zp, 4.0);
+    EXPECT_TRUE(d.drawingChanged);
+}
+
+
+// "WMS" of the 3D viewer window: the first active service's picture of the terrain file's
+// extent, at the coarser of a 4000th of the extent and half a terrain cell, is fetched before
+// the viewer starts and handed to it as the drape; no active service leaves the box off.
+TEST_F(WebCommands, ViewerDrapeIsTheActiveServicesPictureOfTheTerrain) {
+    struct RecordingViewer final : ViewerLauncher {
+        QList<QStringList> starts;
+        bool startViewer(const QStringList& arguments, bool) override {
+            starts << arguments;
+            return true;
+        }
+    } viewer;
+    ViewerLauncher* previous = setViewerLauncher(&viewer);
+    suite().kindFolder[kindPicture] = tmp.path() + QStringLiteral("/");
+    TMavMainForm form;
+    const QString terrain = server.folder() + QStringLiteral("/dem.tif"); // 200 × 200 cells of 10 m
+    {
+        suite().wmsList[0].Aktiv = false;
+        Tmav3dF dialog;
+        form.prepareViewerDialog(dialog);
+        EXPECT_FALSE(dialog.CheckBox2->isEnabled());
+        EXPECT_EQ(dialog.CheckBox2->toolTip(), QStringLiteral("WMS ikke aktiv"));
+        suite().wmsList[0].Aktiv = true;
+    }
+    Tmav3dF dialog;
+    form.prepareViewerDialog(dialog);
+    EXPECT_TRUE(dialog.CheckBox2->isEnabled());
+    EXPECT_EQ(dialog.CheckBox2->toolTip(), QStringLiteral("Test"));
+    dialog.RzMRUComboBox1->setCurrentText(terrain);
+    dialog.CheckBox2->click();
+    ASSERT_TRUE(form.startTerrainViewer(dialog));
+    EXPECT_TRUE(viewer.starts.isEmpty()); // not before the picture is there
+    QElapsedTimer t;
+    t.start();
+    while (form.runningViewerDrape() && t.elapsed() < 60000) QTest::qWait(20);
+    ASSERT_EQ(viewer.starts.size(), 1);
+    const QStringList a = viewer.starts.takeLast();
+    ASSERT_EQ(a.size(), 10);
+    EXPECT_EQ(a[1], terrain);
+    const QString drape = ExpandSuiteFileName(QStringLiteral("Test_6199000_500000.png"), kindPicture);
+    EXPECT_EQ(a[2], drape);
+    EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetMap")), 1);
+    QString info;
+    ASSERT_TRUE(web::test::RunTool(QStringLiteral("gdalinfo"), {drape}, &info));
+    EXPECT_TRUE(info.contains(QStringLiteral("Size is 400, 400"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Origin = (500000.000000000000000,6201000.000000000000000)")))
+        << info.toStdString();
+
+    // A server that does not answer: the viewer starts without a drape.
+    server.stop();
+    Tmav3dF again;
+    form.prepareViewerDialog(again);
+    again.RzMRUComboBox1->setCurrentText(terrain);
+    again.CheckBox2->click();
+    ASSERT_TRUE(form.startTerrainViewer(again));
+    t.restart();
+    while (form.runningViewerDrape() && t.elapsed() < 60000) QTest::qWait(20);
+    ASSERT_EQ(viewer.starts.size(), 1);
+    EXPECT_EQ(viewer.starts.front()[2], QStringLiteral("-"));
+    setViewerLauncher(previous);
 }
 
 } // namespace

@@ -268,6 +268,12 @@ std::vector<AreaBox> SelectedAreaBoxes(const std::vector<KindPoint>& points) {
     return out;
 }
 
+QString SelectedAreaPictureName(const WMS_Type& svc, const AreaBox& box) {
+    const auto hundreds = [](double v) { return FormatRealWD(12, 0, v / 100).trimmed(); };
+    return SafeFileNamePart(svc.Navn) + QStringLiteral("_") + hundreds(box.ymin) + QStringLiteral("_") +
+           hundreds(-box.xmin) + ImageExtension(svc.imageType.isEmpty() ? QStringLiteral("image/png") : svc.imageType);
+}
+
 QString InfoFormatText(int infoFormat) {
     switch (infoFormat) {
     case 1: return QStringLiteral("text/xml");

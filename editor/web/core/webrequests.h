@@ -90,6 +90,9 @@ struct KindPoint {
     QChar kind;
 };
 std::vector<AreaBox> SelectedAreaBoxes(const std::vector<KindPoint>& points);
+// The picture name of a selected area of svc: "<Navn>_<ymin/100>_<-xmin/100><extension>", both
+// numbers rounded to whole numbers (the service name made safe, ImageExtension's extension).
+QString SelectedAreaPictureName(const WMS_Type& svc, const AreaBox& box);
 
 // INFO_FORMAT of a service's infoFormat number.
 QString InfoFormatText(int infoFormat);

@@ -40,19 +40,29 @@ WmsViewRun::WmsViewRun(QObject* parent) : QObject(parent) {
 }
 
 int WmsViewRun::start(WMS_Type* services, int count, const ViewCopy& view, double bufferFactor,
-                      const QString& folder) {
+                      const QString& folder, int only) {
     for (int i = 0; i < count; ++i) {
         WMS_Type& svc = services[i];
-        if (!svc.Aktiv) continue;
-        for (const MapRequest& r : WmsViewRequests(svc, view, bufferFactor, folder)) {
-            QFile::remove(r.fileName);
-            writeWorldFile(r.fileName, r.width, r.height, r.left, r.top, r.extentX, r.extentY);
-            http_.add({r.url, r.fileName, svc.loginString, svc.passwordString, r.login.basicAuth, svc.imageType});
-            planned_.push_back({r.fileName, svc.Transparent, r.width, r.height, i});
-        }
+        if (only >= 0 ? i != only : !svc.Aktiv) continue;
+        add(svc, i, WmsViewRequests(svc, view, bufferFactor, folder));
     }
     http_.start();
     return int(planned_.size());
+}
+
+int WmsViewRun::startRequests(const WMS_Type& svc, int index, const std::vector<MapRequest>& requests) {
+    add(svc, index, requests);
+    http_.start();
+    return int(planned_.size());
+}
+
+void WmsViewRun::add(const WMS_Type& svc, int index, const std::vector<MapRequest>& requests) {
+    for (const MapRequest& r : requests) {
+        QFile::remove(r.fileName);
+        writeWorldFile(r.fileName, r.width, r.height, r.left, r.top, r.extentX, r.extentY);
+        http_.add({r.url, r.fileName, svc.loginString, svc.passwordString, r.login.basicAuth, svc.imageType});
+        planned_.push_back({r.fileName, svc.Transparent, r.width, r.height, index});
+    }
 }
 
 std::vector<WmsPicture> WmsViewRun::pictures() const {

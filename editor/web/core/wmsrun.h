@@ -36,7 +36,14 @@ class WmsViewRun : public QObject {
     // Builds the requests of services[0..count-1] that are active (imageType defaults are
     // stored into the records), writes the world files and starts the downloads. Gives the
     // number of requests; with none, finished() follows at once.
-    int start(WMS_Type* services, int count, const ViewCopy& view, double bufferFactor, const QString& folder);
+    // only >= 0: that one service, active or not (the web tool window's drop-down).
+    int start(WMS_Type* services, int count, const ViewCopy& view, double bufferFactor, const QString& folder,
+              int only = -1);
+    // The area requests of service index (svc, its record) as built, each with its world file
+    // written first; gives the number of requests.
+    int startRequests(const WMS_Type& svc, int index, const std::vector<MapRequest>& requests);
+    // Whether the finished run's pictures are loaded or only stored ("Vis WMS-kort").
+    bool showMap = true;
     void cancel() { http_.cancel(); }
     bool running() const { return http_.running(); }
 
@@ -50,6 +57,7 @@ class WmsViewRun : public QObject {
     void finished();
 
   private:
+    void add(const WMS_Type& svc, int index, const std::vector<MapRequest>& requests);
     HttpRun http_;
     std::vector<WmsPicture> planned_;
 };

@@ -18,7 +18,7 @@ QStringList Names(const SuiteTables& s) {
 
 TEST(ServiceTable, RowsStayGapFreeAndAFullTableRefuses) {
     auto s = std::make_unique<SuiteTables>();
-    auto t = TableOf(s->wmsList, s->wmsCount);
+    auto t = TableOf(s->wmsList, s->wmsCount, s->wmsIndex);
     ASSERT_TRUE(t.appendNew(QStringLiteral("A")));
     ASSERT_TRUE(t.appendNew(QStringLiteral("B")));
     s->wmsList[1].Aktiv = true;
@@ -42,6 +42,33 @@ TEST(ServiceTable, RowsStayGapFreeAndAFullTableRefuses) {
     EXPECT_FALSE(t.appendCopy(0));
     EXPECT_EQ(s->wmsCount, int(serviceListSize));
     EXPECT_EQ(ServiceTableFullText(int(serviceListSize)), QStringLiteral("Listen er fuld (51 tjenester)."));
+}
+
+// The current entry stays the same service through copies, moves and deletions of other rows.
+TEST(ServiceTable, TheCurrentEntryFollowsItsService) {
+    auto s = std::make_unique<SuiteTables>();
+    auto t = TableOf(s->wmsList, s->wmsCount, s->wmsIndex);
+    for (const char* n : {"A", "B", "C", "D"}) ASSERT_TRUE(t.appendNew(QString::fromLatin1(n)));
+    const auto current = [&] { return s->wmsList[size_t(s->wmsIndex)].Navn; };
+    s->wmsIndex = 1;
+    ASSERT_TRUE(t.appendCopy(1));
+    EXPECT_EQ(current(), QStringLiteral("B - kopi")); // the copy is the one to edit
+    s->wmsIndex = 2;
+    ASSERT_TRUE(t.remove(0)); // a row before the current one
+    EXPECT_EQ(current(), QStringLiteral("C"));
+    ASSERT_TRUE(t.remove(3)); // a row after it
+    EXPECT_EQ(current(), QStringLiteral("C"));
+    ASSERT_TRUE(t.move(1, -1));
+    EXPECT_EQ(s->wmsIndex, 0);
+    EXPECT_EQ(current(), QStringLiteral("C"));
+    ASSERT_TRUE(t.remove(0)); // the current one itself: the row taking its place
+    EXPECT_EQ(current(), QStringLiteral("B"));
+    s->wmsIndex = 1;
+    ASSERT_TRUE(t.remove(1)); // the last row: the one before it
+    EXPECT_EQ(s->wmsIndex, 0);
+    ASSERT_TRUE(t.remove(0));
+    EXPECT_EQ(s->wmsIndex, 0); // an empty table
+    EXPECT_EQ(s->wmsCount, 0);
 }
 
 TEST(ServiceTable, PicturesOfAServiceByTheirExactNames) {
