@@ -128,6 +128,7 @@ Tprintpktfrm::Tprintpktfrm(QWidget* owner) : TModuleForm(QStringLiteral("Kvp -->
         e->setReadOnly(true);
         grid->addWidget(e, 3 + k, 4);
     }
+    grid->setRowStretch(printColumnRows + 1, 1);
     Pages->addTab(FormatPage, QStringLiteral("Format"));
 
     // Page "CSV".
