@@ -3,6 +3,7 @@
 // back to tovr.par, and the stops before the run.
 #include "shell/forms/printpointsform.h"
 
+#include "common/data/textutil.h"
 #include "shell/formregistry.h"
 #include "shell/forms/tests/forms35support.h"
 
@@ -38,6 +39,8 @@ TEST_F(PrintPointsFormTest, PagesAndColumnsOfTheSettings) {
     EXPECT_EQ(f.start[0]->value(), 2);  // demo tovr.par entry 190
     EXPECT_EQ(f.slut[0]->value(), 13);  // entry 198
     EXPECT_EQ(f.bredde[0]->text(), QStringLiteral("12"));
+    EXPECT_EQ(f.start[5]->value(), 81); // the origin after the code text
+    EXPECT_EQ(f.slut[5]->value(), 90);
     EXPECT_TRUE(f.kodfil->text().endsWith(QStringLiteral("SDI.KOD"))) << f.kodfil->text().toStdString();
     EXPECT_EQ(f.ydec->text(), QStringLiteral("3"));
     EXPECT_EQ(f.ComboBox2->currentText(), QStringLiteral(","));
@@ -99,6 +102,10 @@ TEST_F(PrintPointsFormTest, FixedColumnsGoBackToTovrParAndATooNarrowColumnIsStar
     ASSERT_EQ(lines.size(), 35);
     EXPECT_EQ(lines[0].size(), printLineLength);
     EXPECT_EQ(lines[0].mid(19, 8), QStringLiteral("********"));
+    EXPECT_EQ(lines[0].left(13), u' ' + PadRight(QStringLiteral("1"), 12));
+    EXPECT_EQ(lines[0].mid(38, 12), QStringLiteral(" 6224020.000"));
+    EXPECT_EQ(lines[0].mid(61, 18), QStringLiteral("Bygning           "));
+    EXPECT_EQ(lines[0].mid(80, 10), QStringLiteral("DEMO      "));
     const QString par = ReadAll(P("tovr.par"));
     EXPECT_TRUE(par.contains(QStringLiteral("\n192 20"))) << par.toStdString();
     EXPECT_TRUE(par.contains(QStringLiteral("\n200 27")));
