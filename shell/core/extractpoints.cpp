@@ -5,6 +5,7 @@
 #include "common/data/fieldreaders.h"
 #include "common/data/filekinds.h"
 #include "common/data/numformat.h"
+#include "common/data/projectfolder.h"
 #include "common/dialogs/records/core/filterfile.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"
@@ -77,6 +78,11 @@ ExtractResult ExtractPointLines(const QStringList& catalogues, const ExtractOpti
         std::swap(yMin, xMin);
         std::swap(yMax, xMax);
     }
+    LogWrite(QStringLiteral("y ") + FormatCoord(yMin) + u' ' + FormatCoord(yMax));
+    LogWrite(QStringLiteral("x ") + FormatCoord(xMin) + u' ' + FormatCoord(xMax));
+    LogWrite(QStringLiteral("z ") + FormatCoord(o.zMin) + u' ' + FormatCoord(o.zMax));
+    LogWrite(QStringLiteral("kfilt1 %1").arg(s.pktnrIntervals.count));
+    LogWrite(QStringLiteral("kfilt2 %1").arg(s.codeIntervals.count));
     const QString origin = o.origin.trimmed();
     const auto inWindow = [&](double y, double x, double z) {
         return Within(y, yMin, yMax) && Within(x, xMin, xMax) && Within(z, o.zMin, o.zMax);
@@ -85,6 +91,7 @@ ExtractResult ExtractPointLines(const QStringList& catalogues, const ExtractOpti
     for (int i = 0; i < paths.size(); ++i) {
         if (paths[i].isEmpty()) continue;
         out.lines << QStringLiteral(" 8 Input%1: %2").arg(i).arg(catalogues[i]);
+        LogWrite(QStringLiteral("Input%1: %2").arg(i).arg(catalogues[i]));
         const platform::ReadLinesResult read = platform::readTextFile(paths[i]);
         for (const QString& line : read.lines) {
             const int32_t type = FieldToInt(line);
