@@ -4,6 +4,7 @@
 #include "common/data/projectfolder.h"
 #include "modules/kvphelp/exports.h"
 #include "shell/formregistry.h"
+#include "shell/forms/filelistpopup.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -57,6 +58,7 @@ Tdifferenser::Tdifferenser(QWidget* owner) : TModuleForm(QStringLiteral("Differe
         }
         ListBox1->RemoveClick();
     });
+    AddFileListPopup(ListBox1, [this] { ListBox1->RemoveButton->click(); }, [this] { ListBox1->EditButton->click(); });
     Change();
 }
 

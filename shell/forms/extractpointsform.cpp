@@ -6,6 +6,7 @@
 #include "common/dialogs/smalldialogs.h"
 #include "platform/messages.h"
 #include "shell/formregistry.h"
+#include "shell/forms/filelistpopup.h"
 #include "shell/setfilter.h"
 
 #include <QCheckBox>
@@ -87,6 +88,14 @@ TudtraekFrm::TudtraekFrm(QWidget* owner) : TModuleForm(QStringLiteral("Punktkata
     DropTarget = new TDragFilesTrg(this);
     DropTarget->setTarget(ListBox1->List);
     connect(DropTarget, &TDragFilesTrg::OnDrop, this, [this](TDragFilesTrg* t) { ListBox1->addNames(t->FileList()); });
+    // "Fjern" and "Rediger" take the selected entry only.
+    AddFileListPopup(
+        ListBox1,
+        [this] {
+            ListBox1->RemoveClick();
+            ListBox1->EditButton->setEnabled(ListBox1->List->count() > 0);
+        },
+        [this] { ListBox1->EditClick(); });
 
     // Page "Filter".
     auto* filter = new QWidget(Pages);

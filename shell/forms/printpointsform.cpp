@@ -6,6 +6,7 @@
 #include "common/dialogs/dropfiles.h"
 #include "common/dialogs/errorwindow.h"
 #include "shell/formregistry.h"
+#include "shell/forms/filelistpopup.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -170,6 +171,9 @@ Tprintpktfrm::Tprintpktfrm(QWidget* owner) : TModuleForm(QStringLiteral("Kvp -->
             ListBox1->List->setCurrentRow(0);
         ListBox1->EditClick();
     });
+
+    // "Rediger" edits the selected entry only; "Fjern" removes it.
+    AddFileListPopup(ListBox1, [this] { ListBox1->RemoveClick(); }, [this] { ListBox1->EditClick(); });
 
     Pages->setCurrentIndex(0);
     ColumnChanged(true);

@@ -5,7 +5,9 @@
 #include "shell/formregistry.h"
 #include "shell/forms/tests/forms35support.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -32,6 +34,22 @@ TEST_F(DifferencesFormTest, FieldsAndDefaults) {
     EXPECT_TRUE(f.maxEdit->isEnabled());
     f.kvpfil->setText(P("mangler.pkt"));
     EXPECT_FALSE(f.StartButton->isEnabled());
+
+    // The list's popup: "Fjern" clears a list of one name with nothing selected; with two
+    // names it takes the selected one only.
+    const QList<QAction*> popup = f.ListBox1->List->actions();
+    ASSERT_EQ(popup.size(), 2);
+    EXPECT_EQ(popup[0]->text(), QStringLiteral("Fjern"));
+    EXPECT_EQ(popup[1]->text(), QStringLiteral("Rediger"));
+    f.ListBox1->addNames({P("fix.pkt")});
+    popup[0]->trigger();
+    EXPECT_TRUE(f.ListBox1->names().isEmpty());
+    f.ListBox1->addNames({P("fix.pkt"), P("ref.pkt")});
+    popup[0]->trigger();
+    EXPECT_EQ(f.ListBox1->names().size(), 2);
+    f.ListBox1->List->setCurrentRow(1);
+    popup[0]->trigger();
+    EXPECT_EQ(f.ListBox1->names(), QStringList{P("fix.pkt")});
     UnregisterShellForm(QStringLiteral("Tdifferenser"));
     RegisterDifferencesForm();
     EXPECT_TRUE(ShellFormBuilt(QStringLiteral("Tdifferenser")));
