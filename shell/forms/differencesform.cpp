@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -58,6 +59,20 @@ Tdifferenser::Tdifferenser(QWidget* owner) : TModuleForm(QStringLiteral("Differe
         }
         ListBox1->RemoveClick();
     });
+    // Alt+O picks and Alt+E edits the file of the field holding the focus; in the list Alt+D
+    // removes as well.
+    const auto key = [](QWidget* in, const char* sequence, auto slot) {
+        auto* k = new QShortcut(QKeySequence(QString::fromLatin1(sequence)), in);
+        k->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(k, &QShortcut::activated, in, slot);
+    };
+    for (TFileField* field : {kvpfil, diffil, resfil}) {
+        key(field, "Alt+O", [field] { field->PickClick(); });
+        key(field, "Alt+E", [field] { field->EditClick(); });
+    }
+    key(ListBox1, "Alt+O", [this] { ListBox1->PickButton->click(); });
+    key(ListBox1, "Alt+E", [this] { ListBox1->EditButton->click(); });
+    key(ListBox1, "Alt+D", [this] { ListBox1->RemoveButton->click(); });
     AddFileListPopup(ListBox1, [this] { ListBox1->RemoveButton->click(); }, [this] { ListBox1->EditButton->click(); });
     Change();
 }

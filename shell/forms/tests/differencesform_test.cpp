@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 using namespace kvp;
@@ -50,6 +51,12 @@ TEST_F(DifferencesFormTest, FieldsAndDefaults) {
     f.ListBox1->List->setCurrentRow(1);
     popup[0]->trigger();
     EXPECT_EQ(f.ListBox1->names(), QStringList{P("fix.pkt")});
+    // Alt+D in the list removes too.
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.ListBox1->List->setFocus();
+    QTest::keyClick(f.ListBox1->List, Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(f.ListBox1->names().isEmpty());
     UnregisterShellForm(QStringLiteral("Tdifferenser"));
     RegisterDifferencesForm();
     EXPECT_TRUE(ShellFormBuilt(QStringLiteral("Tdifferenser")));
