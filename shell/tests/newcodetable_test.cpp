@@ -92,3 +92,22 @@ TEST_F(NewCodeTableTest, WithoutMasterAndWithAMissingCatalogue) {
 }
 
 } // namespace
+
+namespace {
+
+// The table's room: codes beyond it are counted as not collected and said, never written
+// past the table's end.
+TEST_F(NewCodeTableTest, CodesBeyondTheTablesRoomAreSaid) {
+    QStringList lines;
+    for (int i = 0; i <= maxCodes; ++i)
+        lines << QStringLiteral(" 6 P%1 %2 1.0 2.0").arg(i).arg(10000 + i);
+    CodeTableRows master{};
+    master[0] = DefaultCodeRow();
+    const CollectedCodes codes = CountCatalogueCodes(lines, master, 0);
+    EXPECT_EQ(codes.read, maxCodes + 1);
+    EXPECT_EQ(codes.rows.size(), maxCodes);
+    EXPECT_EQ(codes.notCollected, 1);
+    EXPECT_TRUE(NewCodeTableSummary(codes).endsWith(u'#' + codeTableFullMessage));
+}
+
+} // namespace
