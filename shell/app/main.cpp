@@ -12,6 +12,11 @@
 #include "shell/forms/microstationimportform.h"
 #include "shell/forms/observationlistingform.h"
 #include "shell/forms/sortform.h"
+// forms35b: differences, new code table, print points, extract points
+#include "shell/forms/differencesform.h"
+#include "shell/forms/extractpointsform.h"
+#include "shell/forms/newcodetableform.h"
+#include "shell/forms/printpointsform.h"
 #include "shell/shellapp.h"
 
 int main(int argc, char** argv) {
@@ -27,5 +32,10 @@ int main(int argc, char** argv) {
     kvp::shell::RegisterDsflExportForm();
     kvp::shell::RegisterDsflImportForm();
     kvp::shell::RegisterShapeConversionForm();
+    // forms35b
+    kvp::shell::RegisterDifferencesForm();
+    kvp::shell::RegisterNewCodeTableForm();
+    kvp::shell::RegisterPrintPointsForm();
+    kvp::shell::RegisterExtractPointsForm();
     return kvp::shell::RunShell(argc, argv);
 }

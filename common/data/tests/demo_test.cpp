@@ -22,7 +22,8 @@ namespace {
 const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 
 // The demo: a small site in UTM zone 32 (northern hemisphere) around Aarhus, job "DEMO",
-// codes of four characters, every other setting at its default. Its files live in the
+// codes of four characters, the text-file export's origin column after the code text, every
+// other setting at its default. Its files live in the
 // project folder itself ("./"), and it names no place of the machine that wrote it.
 bool writeDemo(const QString& folder) {
     resetSuite();
@@ -36,6 +37,9 @@ bool writeDemo(const QString& folder) {
     s.tovrPar[51].value = QStringLiteral("./");
     s.tovrPar[65].value = QStringLiteral("/usr/bin/xdg-open");
     s.tovrPar[140].value = QStringLiteral("./GEOIDER/DNN/MANAGER.TAB");
+    // forms35b: the origin column of "Kvp --> Tekst-fil" (its default 0 puts it over the number)
+    s.tovrPar[195].value = QStringLiteral("81");
+    s.tovrPar[203].value = QStringLiteral("90");
     ApplyTovrSettings(s);
     s.admLines[1] = QStringLiteral("Kvp demoprojekt, UTM zone 32 ved Aarhus");
     s.admLines[6] = QStringLiteral("DEMO");
