@@ -143,15 +143,22 @@ void TFileListField::PickClick() {
     if (SelectSuiteFile(first, dialog, &chosen)) addNames(chosen.isEmpty() ? QStringList{first} : chosen);
 }
 
+QListWidgetItem* TFileListField::target() const {
+    QListWidgetItem* item = List->currentItem();
+    if (item && item->isSelected()) return item;
+    if (soleEntryWithoutSelection && List->count() == 1) return List->item(0);
+    return nullptr;
+}
+
 void TFileListField::EditClick() {
-    const QListWidgetItem* item = List->currentItem();
-    if (!item || !item->isSelected()) return;
+    const QListWidgetItem* item = target();
+    if (!item) return;
     EditFileByConvention(ExpandSuiteFileName(item->text(), m_kind), suite());
 }
 
 void TFileListField::RemoveClick() {
-    QListWidgetItem* item = List->currentItem();
-    if (!item || !item->isSelected()) return;
+    QListWidgetItem* item = target();
+    if (!item) return;
     delete List->takeItem(List->row(item));
     emit changed();
 }

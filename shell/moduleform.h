@@ -17,6 +17,7 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -79,11 +80,15 @@ class TFileListField : public QWidget {
     QToolButton* PickButton;
     QToolButton* EditButton;
     QToolButton* RemoveButton;
+    // forms35a: edit and remove take the only entry of a one-line list when none is selected.
+    bool soleEntryWithoutSelection = false;
 
   signals:
     void changed();
 
   private:
+    // The entry edit and remove work on; null when there is none.
+    QListWidgetItem* target() const;
     int m_kind;
     QString m_pickTitle;
 };
