@@ -143,21 +143,21 @@ void TFileListField::PickClick() {
     if (SelectSuiteFile(first, dialog, &chosen)) addNames(chosen.isEmpty() ? QStringList{first} : chosen);
 }
 
-QListWidgetItem* TFileListField::target() const {
+QListWidgetItem* TFileListField::target(bool soleEntry) const {
     QListWidgetItem* item = List->currentItem();
     if (item && item->isSelected()) return item;
-    if (soleEntryWithoutSelection && List->count() == 1) return List->item(0);
+    if (soleEntry && List->count() == 1) return List->item(0);
     return nullptr;
 }
 
 void TFileListField::EditClick() {
-    const QListWidgetItem* item = target();
+    const QListWidgetItem* item = target(editTakesSoleEntry);
     if (!item) return;
     EditFileByConvention(ExpandSuiteFileName(item->text(), m_kind), suite());
 }
 
 void TFileListField::RemoveClick() {
-    QListWidgetItem* item = target();
+    QListWidgetItem* item = target(removeTakesSoleEntry);
     if (!item) return;
     delete List->takeItem(List->row(item));
     emit changed();

@@ -81,14 +81,15 @@ class TFileListField : public QWidget {
     QToolButton* EditButton;
     QToolButton* RemoveButton;
     // forms35a: edit and remove take the only entry of a one-line list when none is selected.
-    bool soleEntryWithoutSelection = false;
+    bool editTakesSoleEntry = false;
+    bool removeTakesSoleEntry = false;
 
   signals:
     void changed();
 
   private:
-    // The entry edit and remove work on; null when there is none.
-    QListWidgetItem* target() const;
+    // The selected entry, or the only one when soleEntry; null when there is none.
+    QListWidgetItem* target(bool soleEntry) const;
     int m_kind;
     QString m_pickTitle;
 };

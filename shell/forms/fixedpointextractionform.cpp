@@ -23,7 +23,7 @@ TfixudFrm::TfixudFrm(int kind, const QString& caption, QWidget* owner)
     ListBox2 = addFileList(QStringLiteral("Observationskataloger"), kindObservation,
                            QStringLiteral("Åbn Observationskatalog(er)"));
     for (TFileListField* l : {ListBox1, ListBox2})
-        l->soleEntryWithoutSelection = true;
+        l->editTakesSoleEntry = l->removeTakesSoleEntry = true;
     pktEdit = addFileField(QStringLiteral("Nyt katalog"), FieldRole::Output,
                            m_kind == 2 ? kindObservation : kindFixCatalogue,
                            m_kind == 2 ? QStringLiteral("Åbn Nyt Observationskatalog")

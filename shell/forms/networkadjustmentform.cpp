@@ -95,7 +95,7 @@ TKVP11Form::TKVP11Form(QWidget* owner) : TModuleForm(QStringLiteral("Netudjævni
                              QStringLiteral("Åbn Observationskatalog(er)"));
     ObsFilter = addPointFilter(QStringLiteral("Filter for fikspunkter"));
     for (TFileListField* l : {FixListBox, ForListBox, ObsListBox})
-        l->soleEntryWithoutSelection = true;
+        l->editTakesSoleEntry = l->removeTakesSoleEntry = true;
     pktFil = addFileField(QStringLiteral("Nyt Punktkatalog"), FieldRole::Output, kindCatalogue,
                           QStringLiteral("Åbn Nyt punktkatalog"), true);
     resFil = addFileField(QStringLiteral("Resultatfil"), FieldRole::Output, kindResult,

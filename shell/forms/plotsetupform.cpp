@@ -163,6 +163,8 @@ TMavForm::TMavForm(QWidget* owner) : QDialog(owner) {
     connect(SpeedButton14, &QToolButton::clicked, this, [=, this] { editCombo(MAVpktfil1, kindCatalogue); });
     connect(SpeedButton15, &QToolButton::clicked, this, [=, this] { editCombo(MAVkodefil1, kindCodeTable); });
     connect(edit31Button, &QToolButton::clicked, this, [=, this] { editCombo(edit31, kindCatalogue); });
+    for (TFileListField* l : {ListBox1, ListBox2, ListBox3})
+        l->editTakesSoleEntry = true;
     // The differences take the same catalogue twice when it is chosen twice.
     disconnect(ListBox4->PickButton, &QToolButton::clicked, ListBox4, &TFileListField::PickClick);
     connect(ListBox4->PickButton, &QToolButton::clicked, this, [this] {
