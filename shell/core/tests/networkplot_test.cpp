@@ -175,3 +175,27 @@ TEST_F(NetworkPlotTest, StopsLeaveNoPlotBehind) {
 }
 
 } // namespace
+
+namespace {
+
+// Under the axis order "NE" the lines hold the northing first: the plot keeps the order of
+// the catalogues, and the ellipse's first semi-axis still turns from the easting axis.
+TEST_F(NetworkPlotTest, NorthingFirstCataloguesKeepTheirOrder) {
+    suite().axisOrder = QStringLiteral("NE");
+    NetworkPlotInput in;
+    in.fixedCatalogues = {write("fix.pkt", " 6 F1 FIX 2000.000 1000.000 10.000\r\n")};
+    in.newCatalogues = {write("ny.pkt", " 6 N1 NYT 2100.000 1050.000 5.000 - 0.010 0.020 0.0\r\n")};
+    in.observationCatalogues = {write("net.obs", " 2 F1 ST 1.5\r\n 3 N1 P 10.0 100.0 1.5 111.8 0 0\r\n")};
+    ASSERT_TRUE(WriteNetworkPlot(in).written);
+    const QStringList lines = plot();
+    const QStringList fix = withCode(lines, "FIX0"), ell = withCode(lines, "ELL1");
+    ASSERT_EQ(fix.size(), 1);
+    EXPECT_NEAR(real(fix[0], 3), 2000.0, 1e-9);
+    EXPECT_NEAR(real(fix[0], 4), 1000.0, 1e-9);
+    ASSERT_FALSE(ell.isEmpty());
+    // θ = 0: A (1 m at scale 100) along the easting, which stands second in the line.
+    EXPECT_NEAR(real(ell[0], 3), 2100.0, 1e-3);
+    EXPECT_NEAR(real(ell[0], 4), 1051.0, 1e-3);
+}
+
+} // namespace
