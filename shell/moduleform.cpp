@@ -144,15 +144,22 @@ void TFileListField::PickClick() {
     if (SelectSuiteFile(first, dialog, &chosen)) addNames(chosen.isEmpty() ? QStringList{first} : chosen);
 }
 
+QListWidgetItem* TFileListField::target(bool soleEntry) const {
+    QListWidgetItem* item = List->currentItem();
+    if (item && item->isSelected()) return item;
+    if (soleEntry && List->count() == 1) return List->item(0);
+    return nullptr;
+}
+
 void TFileListField::EditClick() {
-    const QListWidgetItem* item = List->currentItem();
-    if (!item || !item->isSelected()) return;
+    const QListWidgetItem* item = target(editTakesSoleEntry);
+    if (!item) return;
     EditFileByConvention(ExpandSuiteFileName(item->text(), m_kind), suite());
 }
 
 void TFileListField::RemoveClick() {
-    QListWidgetItem* item = List->currentItem();
-    if (!item || !item->isSelected()) return;
+    QListWidgetItem* item = target(removeTakesSoleEntry);
+    if (!item) return;
     delete List->takeItem(List->row(item));
     emit changed();
 }

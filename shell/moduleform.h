@@ -17,6 +17,7 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -82,11 +83,16 @@ class TFileListField : public QWidget {
     QToolButton* PickButton;
     QToolButton* EditButton;
     QToolButton* RemoveButton;
+    // forms35a: edit and remove take the only entry of a one-line list when none is selected.
+    bool editTakesSoleEntry = false;
+    bool removeTakesSoleEntry = false;
 
   signals:
     void changed();
 
   private:
+    // The selected entry, or the only one when soleEntry; null when there is none.
+    QListWidgetItem* target(bool soleEntry) const;
     int m_kind;
     QString m_pickTitle;
 };

@@ -18,6 +18,14 @@
 #include "shell/forms/newcodetableform.h"
 #include "shell/forms/printpointsform.h"
 #include "shell/shellapp.h"
+// forms35a: adjustment, levelling, setting-out, traverse, extraction, plot and network forms
+#include "shell/forms/fixedpointextractionform.h"
+#include "shell/forms/horizontaladjustmentform.h"
+#include "shell/forms/levellingreductionform.h"
+#include "shell/forms/networkadjustmentform.h"
+#include "shell/forms/plotsetupform.h"
+#include "shell/forms/settingoutform.h"
+#include "shell/forms/traverseform.h"
 
 int main(int argc, char** argv) {
     kvp::shell::RegisterTransformationForm(); // free33
@@ -37,5 +45,13 @@ int main(int argc, char** argv) {
     kvp::shell::RegisterNewCodeTableForm();
     kvp::shell::RegisterPrintPointsForm();
     kvp::shell::RegisterExtractPointsForm();
+    // forms35a
+    kvp::shell::RegisterHorizontalAdjustmentForm();
+    kvp::shell::RegisterLevellingReductionForm();
+    kvp::shell::RegisterSettingOutForm();
+    kvp::shell::RegisterTraverseForm();
+    kvp::shell::RegisterFixedPointExtractionForm();
+    kvp::shell::RegisterPlotSetupForm();
+    kvp::shell::RegisterNetworkAdjustmentForm();
     return kvp::shell::RunShell(argc, argv);
 }
