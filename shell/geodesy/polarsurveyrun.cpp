@@ -157,7 +157,9 @@ bool PolarSurveyRun::ComputeStation(bool scaleOne) {
         result.freeStation = true;
         outcome = s.freeStationMethod == 2 ? StationOutcome::Adjustment : StationOutcome::Transformation;
         double meanError = undefReal, scale = undefReal;
-        if (FitFreeStation(s, meanError, scale, scaleOne)) {
+        // Scale 1 chosen for the project holds for every set-up's fit, not only from the
+        // first set-up on whose result the box got checked.
+        if (FitFreeStation(s, meanError, scale, s.noDistanceScale)) {
             result.helmertMeanError = meanError;
             result.helmertScale = scale;
             Trace("Helmert A", s.setupHelmertA);

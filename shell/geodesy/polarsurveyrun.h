@@ -68,7 +68,8 @@ class PolarSurveyRun {
     bool isFreeStationSetup() const;
 
     // "Beregn opstilling": the station, orientation, scales and the station height. scaleOne:
-    // "Målestok=1.00" (the fit keeps scale 1; distances are not scaled). false when the station
+    // "Målestok=1.00", or scale 1 chosen for the project (tovr.par 43 "1"): the fit keeps
+    // scale 1 and distances are not scaled. false when the station
     // is neither known nor computable.
     bool ComputeStation(bool scaleOne);
     // Without fixed directions only local coordinates are computed.
