@@ -207,9 +207,18 @@ TSetupView::TSetupView(geodesy::PolarSurveyRun& run, bool embedded, QWidget* par
     });
 }
 
+void TSetupView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    SetWidths();
+}
+
 void TSetupView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const double w = OpstStringGrid->viewport()->width() / 810.0;
+    SetWidths();
+}
+
+void TSetupView::SetWidths() {
+    const double w = OpstStringGrid->width() / 810.0;
     for (int c = 0; c < 6; ++c)
         OpstStringGrid->setColumnWidth(c, Round((c == 0 || c == 1 || c == 5 ? 72 : 90) * w));
     SetCols(m_mode);
@@ -217,7 +226,7 @@ void TSetupView::resizeEvent(QResizeEvent* event) {
 
 void TSetupView::SetCols(int mode) {
     m_mode = mode;
-    const double w = SigteStringGrid->viewport()->width() / 810.0;
+    const double w = SigteStringGrid->width() / 810.0;
     auto width = [&](int c, int px) {
         SigteStringGrid->setColumnHidden(c, px < 0);
         if (px >= 0) SigteStringGrid->setColumnWidth(c, Round(px * w));
@@ -227,7 +236,8 @@ void TSetupView::SetCols(int mode) {
     for (int c = 2; c < 16; ++c) {
         int px = -1;
         if (mode == 1) px = c <= 7 ? 72 : c >= 10 && c <= 12 ? 90 : -1;
-        if (mode == 2) px = c >= 6 && c <= 9 ? 64 : c >= 13 ? 64 : -1;
+        // The fit's residuals (13 to 15) only for a free station.
+        if (mode == 2) px = c >= 6 && c <= 9 ? 64 : c >= 13 && m_run.result.freeStation ? 64 : -1;
         width(c, px);
     }
     width(16, 30);
@@ -396,8 +406,6 @@ void TSetupView::CalcOpstillingClick() {
         Panel4->hide();
         return;
     }
-    for (int c = 13; c <= 15 && !r.freeStation; ++c)
-        SigteStringGrid->setColumnHidden(c, true);
     const QString details = QStringLiteral("Antal detailpunkter: ") + QString::number(s.detailCount);
     StatusPanel1->setText(details);
     if (m_run.localOnly()) {

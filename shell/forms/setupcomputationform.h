@@ -73,9 +73,12 @@ class TSetupView : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     enum class SightView { Observations, Computation, Details };
+    // The column widths by the grids' widths (designed for 810 pixels).
+    void SetWidths();
     void SetCols(int mode);
     void FillSightGrid(SightView view);
     void ChooseView(SightView view);

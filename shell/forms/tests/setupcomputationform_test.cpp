@@ -5,8 +5,10 @@
 #include "shell/forms/polardetailform.h"
 #include "shell/forms/setupcomputationform.h"
 
+#include "common/data/cataloguelines.h"
 #include "common/data/numformat.h"
 #include "common/data/textutil.h"
+#include "common/data/tovrfiles.h"
 #include "common/geometry/angle_units.h"
 #include "shell/formregistry.h"
 #include "shell/tests/shelltest.h"
@@ -131,6 +133,7 @@ TEST_F(SetupComputationFormTest, BeregnAlleStepsThroughKnownAndFreeStation) {
         EXPECT_FALSE(v.Panel3->isVisible()); // a known station
         EXPECT_EQ(Cell(v.SigteStringGrid, 0, 6), QStringLiteral("Rtn.afv."));
         EXPECT_EQ(Cell(v.SigteStringGrid, 1, 8), FormatReal9(known.state.sightings[0].aafv));
+        EXPECT_TRUE(v.SigteStringGrid->isColumnHidden(13)); // no fit for a known station
         v.DetailButton->click();
         EXPECT_EQ(v.StatusPanel1->text(), QStringLiteral("Antal detailpunkter beregnet: 3"));
         EXPECT_EQ(v.NextButton->text(), QStringLiteral("Næste opstilling"));
@@ -149,6 +152,13 @@ TEST_F(SetupComputationFormTest, BeregnAlleStepsThroughKnownAndFreeStation) {
         EXPECT_EQ(Cell(v.OpstStringGrid, 1, 3), FormatCoord(ne ? ref.state.stationE : ref.state.stationN));
         EXPECT_EQ(v.StatusPanel0->text(), QStringLiteral("Opstillingspunkt beregnet ved transformation/udjævning"));
         EXPECT_EQ(v.Edit1->text(), QString::asprintf("%10.4f", RadToAngle(ref.result.orientation)));
+        // The fit's residuals of the first sighting, in the axis order.
+        EXPECT_FALSE(v.SigteStringGrid->isColumnHidden(13));
+        double first = 0, second = 0;
+        ref.FitResiduals(ref.state.sightings[0], first, second);
+        const QString d49 = suite().tovrPar[49].value.trimmed();
+        const int decimals = (d49.isEmpty() ? TovrParDefault(49).trimmed() : d49).toInt() + 1;
+        EXPECT_EQ(Cell(v.SigteStringGrid, 1, 13), QString::asprintf("%9.*f", decimals, ne ? second : first));
         v.DetailButton->click();
         EXPECT_EQ(v.StatusPanel1->text(), QStringLiteral("Antal detailpunkter: 3 (Beregnet ved transformation)"));
         EXPECT_EQ(v.NextButton->text(), QStringLiteral("Afslut"));
@@ -255,6 +265,64 @@ TEST_F(SetupComputationFormTest, EmbeddedViewComputesTheChosenSetup) {
     EXPECT_FALSE(ReadAll(project + QStringLiteral("/ny.pkt")).contains(QStringLiteral(" 6 1001")));
     const QImage shot = f.grab().toImage();
     EXPECT_TRUE(shot.save(root.path() + QStringLiteral("/Tkvp6Frm1-Beregn.png")));
+}
+
+// "Afslut" on a set-up neither computed nor confirmed asks and, refused, writes nothing; a
+// set-up without sightings computes local coordinates and ends without a question; "Luk"
+// before the end asks.
+TEST_F(SetupComputationFormTest, ConfirmationsAtTheEndOfARun) {
+    ASSERT_TRUE(WriteText(project + QStringLiteral("/lokal.obs"),
+                          " 2 900         ST         1.500    1    1    0    0\r\n"
+                          " 3 D1          HJ          100.0000  100.0000  1.500    10.000   0.000   0.000\r\n"));
+    Tkvp6Frm1 f;
+    Fill(f);
+    f.show();
+    f.BeregnButton->click();
+    const QString pkt = project + QStringLiteral("/ny.pkt");
+
+    presenter.answer(platform::Button::No); // "Fortsæt ?"
+    presenter.answer(platform::Button::No); // "Afslut ?"
+    presenter.answer(platform::Button::Yes);
+    WhenModal([&](Tkvp6OpstF& w) {
+        w.View->NextButton->setEnabled(true);
+        w.View->NextButton->click();
+        EXPECT_TRUE(w.isVisible());
+        w.View->Button3->click(); // refused: the window stays
+        EXPECT_TRUE(w.isVisible());
+        w.View->Button3->click();
+        EXPECT_FALSE(w.isVisible());
+    });
+    f.BeregnOpstillingClick(1);
+    ASSERT_GE(presenter.shown().size(), 3);
+    EXPECT_TRUE(presenter.shown()[0].text.contains(QStringLiteral("Opstilling er IKKE beregnet.")));
+    EXPECT_TRUE(presenter.shown()[1].text.contains(QStringLiteral("Beregning er IKKE afsluttet.")));
+    EXPECT_FALSE(QFileInfo::exists(pkt));
+
+    presenter.clear();
+    f.Pages->setCurrentWidget(f.FilesPage);
+    f.RegComboBox1->setText(project + QStringLiteral("/lokal.obs"));
+    f.Pages->setCurrentWidget(f.CalcPage);
+    WhenModal([&](Tkvp6OpstF& w) {
+        TSetupView& v = *w.View;
+        EXPECT_TRUE(v.Panel2->text().endsWith(QStringLiteral(" (Der beregnes lokal koordinater)")));
+        EXPECT_FALSE(v.OpstillingButton->isEnabled());
+        ASSERT_TRUE(v.DetailButton->isEnabled());
+        v.DetailButton->click();
+        EXPECT_EQ(Cell(v.SigteStringGrid, 1, 0), QStringLiteral("D1"));
+        v.NextButton->click();
+    });
+    f.BeregnOpstillingClick(1);
+    EXPECT_TRUE(presenter.shown().isEmpty()) << presenter.shown().first().text.toStdString();
+    PointFields p;
+    bool found = false;
+    for (const QString& l : ReadAll(pkt).split(QStringLiteral("\r\n")))
+        if (PointFields q; ParsePointRecord(l, q) && q.number == QLatin1String("D1")) {
+            p = q;
+            found = true;
+        }
+    ASSERT_TRUE(found);
+    EXPECT_NEAR(p.y, 10.0, 1e-3); // about the origin, not about the undefined value
+    EXPECT_NEAR(p.x, 0.0, 1e-3);
 }
 
 // Un-marking set-ups in the grid; the load's two refusals return to "Filer".
