@@ -256,7 +256,6 @@ void Tkvp6Frm1::BuildCalcPage() {
         auto* item = new QTableWidgetItem(headers[c]);
         item->setFlags(Qt::ItemIsEnabled);
         StringGrid1->setItem(0, c, item);
-        StringGrid1->setColumnWidth(c, int(std::nearbyint(700 / 550.0 * 66)));
     }
     layout->addWidget(StringGrid1, 1);
     HintLine = new QLabel(CalcPage);
@@ -364,6 +363,8 @@ bool Tkvp6Frm1::BeregningEnter() {
         }
     }
     m_loading = false;
+    for (int c = 0; c < 8; ++c)
+        StringGrid1->setColumnWidth(c, int(std::nearbyint(StringGrid1->width() / 550.0 * 66)));
     SetupCountLabel->setText(QStringLiteral("Antal opstillinger: ") + QString::number(rows.size()));
     FixCountLabel->setText(QStringLiteral("Antal fikspunkter: ") + QString::number(survey.state.fixCountRead));
     ComputedLabel->setText(QStringLiteral("Antal punkter beregnet: 0"));
