@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace kvp::geodesy {
 namespace {
 
@@ -155,6 +157,59 @@ TEST_F(PolarSurveyRunTest, SetupWithoutSightingsGivesLocalCoordinates) {
     EXPECT_NEAR(d.xp, 10.0, 1e-9);
     EXPECT_NEAR(d.yp, 0.0, 1e-9);
     EXPECT_EQ(run.state.fixPoints.size(), fixed);
+}
+
+// The free station of the demo survey from directions alone (three fixed points), and from
+// two directions with one distance.
+TEST_F(PolarSurveyRunTest, ResectionsFindTheFreeStation) {
+    const struct {
+        const char* lines;
+        StationOutcome outcome;
+    } cases[] = {
+        {" 2 200         FRI        1.600    2    2    1    1\r\n"
+         " 3 F2          FIX         178.4666   99.8199  1.500\r\n"
+         " 3 F3          FIX         279.5833   98.6841  1.500\r\n"
+         " 3 F4          FIX         119.7829  100.4328  1.500\r\n",
+         StationOutcome::ThreeDirections},
+        {" 2 200         FRI        1.600    2    2    1    1\r\n"
+         " 3 F2          FIX         178.4666   99.8199  1.500    70.711   0.000   0.000\r\n"
+         " 3 F3          FIX         279.5833   98.6841  1.500\r\n",
+         StationOutcome::TwoDirectionsOneDistance},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.outcome));
+        const QString obs = dir.filePath(QStringLiteral("resektion.obs"));
+        QFile f(obs);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.lines);
+        f.close();
+        PolarSurveyRun run;
+        run.Load(Input(obs));
+        run.ShowSetup(0);
+        EXPECT_FALSE(run.isFreeStationSetup());
+        ASSERT_TRUE(run.ComputeStation(false));
+        EXPECT_EQ(run.outcome, c.outcome);
+        EXPECT_NEAR(run.setup().xp, 575080.0, 5e-3);
+        EXPECT_NEAR(run.setup().yp, 6224050.0, 5e-3);
+        EXPECT_NEAR(RadToAngle(run.result.orientation), 312.5, 5e-3);
+    }
+}
+
+// Scale 1 chosen for the project holds the free station's fit at scale 1 from the first
+// set-up on; the fitted scale is still reported. Scale from the observations leaves it free.
+TEST_F(PolarSurveyRunTest, ProjectScaleOneHoldsTheFitAtOne) {
+    for (const char* mode : {"1", "2"}) {
+        SCOPED_TRACE(mode);
+        suite().tovrPar[43].value = QString::fromLatin1(mode);
+        PolarSurveyRun run;
+        run.Load(Input());
+        run.ShowSetup(1);
+        ASSERT_TRUE(run.ComputeStation(false));
+        const double a = run.state.setupHelmertA, b = run.state.setupHelmertB;
+        const double fitted = run.result.helmertScale;
+        EXPECT_NE(fitted, 1.0);
+        EXPECT_NEAR(std::hypot(a, b), *mode == '1' ? 1.0 : fitted, 1e-12);
+    }
 }
 
 // A station neither known nor computable (one sighting with a direction only).
