@@ -49,6 +49,8 @@ std::vector<SetupRow> PolarSurveyRun::Load(const SurveyInput& in) {
     listing = ResultListing{};
     listing.title = QStringLiteral("Polær detailmåling");
     newCatalogueLines = CatalogueHeadLines(listing.title);
+    newCatalogueLinesWritten = 0;
+    newFixPointsListed = 0;
     listing.Start(false);
     if (Setting(35) != QLatin1String("NEJ")) {
         listing.Raw(QStringLiteral(" "));
@@ -276,8 +278,16 @@ bool PolarSurveyRun::Next() {
 
 bool PolarSurveyRun::FinishRun(const QString& newCataloguePath, bool sortByCode) {
     const bool reuse = state.saveMode == 2 || state.saveMode == 3;
-    if (reuse) newCatalogueLines += NewFixPointLines(state, sortByCode);
-    bool ok = SaveNewCatalogue(newCatalogueLines, newCataloguePath, appendCatalogue);
+    // The new fixed points follow the collected lines; those of earlier runs of this load keep
+    // their place, so that an appending save can tell the lines it already wrote.
+    QStringList lines = newCatalogueLines;
+    if (reuse) {
+        const int total = int(state.fixPoints.size());
+        if (sortByCode) SortNewFixPoints(state, state.fixCountRead + newFixPointsListed, total);
+        newFixPointsListed = total - state.fixCountRead;
+        lines += NewFixPointLines(state, false);
+    }
+    bool ok = SaveNewCatalogue(lines, newCatalogueLinesWritten, newCataloguePath, appendCatalogue);
     if (hasSetup() && setup().beregnet) WriteSetupResult(state, result, listing);
     if (reuse) {
         listing.Line(QStringLiteral(" "), false, listing.pageLength());

@@ -36,6 +36,8 @@ class PolarSurveyRun {
     SetupResult result;
     ResultListing listing;
     QStringList newCatalogueLines;
+    int newCatalogueLinesWritten = 0; // by the runs of this load
+    int newFixPointsListed = 0;       // new fixed points in those lines (SaveMode 2, 3)
 
     // Taken by the load.
     QString resultPath;

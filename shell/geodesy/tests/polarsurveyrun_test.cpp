@@ -212,6 +212,38 @@ TEST_F(PolarSurveyRunTest, ProjectScaleOneHoldsTheFitAtOne) {
     }
 }
 
+// Two runs of one load, each for one set-up: replaced, the catalogue keeps the first run's
+// points; appended (new points as fixed points, sorted), no point is written twice.
+TEST_F(PolarSurveyRunTest, SecondRunOfALoadNeitherLosesNorRepeatsPoints) {
+    const QString catalogue = dir.filePath(QStringLiteral("ny.pkt"));
+    for (const bool append : {false, true}) {
+        SCOPED_TRACE(append);
+        QFile::remove(catalogue);
+        suite().tovrPar[45].value = append ? QStringLiteral("2") : QStringLiteral("1");
+        SurveyInput in = Input();
+        in.appendCatalogue = append;
+        PolarSurveyRun run;
+        run.Load(in);
+        for (int k = 0; k < 2; ++k) {
+            run.ShowSetup(k);
+            ASSERT_TRUE(run.ComputeStation(false));
+            run.ComputeDetailPoints(QStringLiteral("demo"));
+            EXPECT_FALSE(run.Next());
+            ASSERT_TRUE(run.FinishRun(catalogue, true));
+        }
+        const QStringList lines = FileLines(catalogue);
+        for (const char* number : {"1001", "2001", "200"}) {
+            if (!append && QLatin1String(number) == QLatin1String("200")) continue; // stations: mode 2 only
+            int count = 0;
+            PointFields p;
+            for (const QString& l : lines)
+                count += ParsePointRecord(l, p) && p.number == QLatin1String(number);
+            EXPECT_EQ(count, 1) << number;
+        }
+        EXPECT_EQ(lines.count(lines[1]), 1); // the header once
+    }
+}
+
 // A station neither known nor computable (one sighting with a direction only).
 TEST_F(PolarSurveyRunTest, UncomputableStationIsNotFound) {
     const QString obs = dir.filePath(QStringLiteral("en.obs"));
