@@ -501,7 +501,8 @@ void TSetupView::ScaleOneClick(bool checked) {
 }
 
 void TSetupView::AdjustHeightClick(bool checked) {
-    if (!m_run.AdjustInstrumentHeight(checked)) return;
+    // Without instrument height or station height there is nothing to adjust: the box stays.
+    if (!m_run.AdjustInstrumentHeight(checked)) CheckBox2->setChecked(m_run.result.heightAdjusted);
     ShowStationRow();
 }
 

@@ -134,6 +134,13 @@ TEST_F(SetupComputationFormTest, BeregnAlleStepsThroughKnownAndFreeStation) {
         EXPECT_EQ(Cell(v.SigteStringGrid, 0, 6), QStringLiteral("Rtn.afv."));
         EXPECT_EQ(Cell(v.SigteStringGrid, 1, 8), FormatReal9(known.state.sightings[0].aafv));
         EXPECT_TRUE(v.SigteStringGrid->isColumnHidden(13)); // no fit for a known station
+        // "Justér instrumenthøjde" on and off: the station row's instrument height and back.
+        const QString height = Cell(v.OpstStringGrid, 1, 1);
+        v.CheckBox2->click();
+        EXPECT_EQ(Cell(v.OpstStringGrid, 1, 1),
+                  FormatReal6(known.setup().stahd + known.heightCheckDiff));
+        v.CheckBox2->click();
+        EXPECT_EQ(Cell(v.OpstStringGrid, 1, 1), height);
         v.DetailButton->click();
         EXPECT_EQ(v.StatusPanel1->text(), QStringLiteral("Antal detailpunkter beregnet: 3"));
         EXPECT_EQ(v.NextButton->text(), QStringLiteral("Næste opstilling"));
@@ -323,6 +330,36 @@ TEST_F(SetupComputationFormTest, ConfirmationsAtTheEndOfARun) {
     ASSERT_TRUE(found);
     EXPECT_NEAR(p.y, 10.0, 1e-3); // about the origin, not about the undefined value
     EXPECT_NEAR(p.x, 0.0, 1e-3);
+}
+
+// With only set-up 3 of 5 marked, "Beregn alle" visits 1, 3 and 5; those stay green.
+TEST_F(SetupComputationFormTest, RunOverAllVisitsTheMarkedSetupsFirstAndLast) {
+    QString text;
+    const QStringList obs = ReadAll(project + QStringLiteral("/polar.obs")).split(QStringLiteral("\r\n"));
+    for (int k = 0; k < 5; ++k)
+        text += obs.mid(1, 7).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); // set-up 100 again
+    ASSERT_TRUE(WriteText(project + QStringLiteral("/fem.obs"), text.toLatin1()));
+    Tkvp6Frm1 f;
+    Fill(f);
+    f.RegComboBox1->setText(project + QStringLiteral("/fem.obs"));
+    f.show();
+    f.BeregnButton->click();
+    ASSERT_EQ(f.StringGrid1->rowCount(), 6);
+    for (int r : {1, 2, 4, 5})
+        f.ToggleMark(r);
+    QStringList visited;
+    WhenModal([&](Tkvp6OpstF& w) {
+        for (int guard = 0; guard < 6 && w.isVisible(); ++guard) {
+            visited << w.View->Panel1->text().trimmed();
+            w.View->OpstillingButton->click();
+            w.View->DetailButton->click();
+            w.View->NextButton->click();
+        }
+    });
+    f.AllButton->click();
+    EXPECT_EQ(visited, QStringList({"Opstilling: 1", "Opstilling: 3", "Opstilling: 5"}));
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(f.StringGrid1->item(r, 0)->background().color() == QColor(144, 238, 144), r % 2 == 1) << r;
 }
 
 // Un-marking set-ups in the grid; the load's two refusals return to "Filer".
