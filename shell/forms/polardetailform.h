@@ -1,7 +1,8 @@
 #pragma once
 // The polar detail survey window: fixed-point catalogues, the observation file and the two
-// outputs on the page "Filer", the options (kept in tovr.par) on the page "Parametre", and
-// the survey computed in one go by the outside library's POLDET ("&AutoBeregn").
+// outputs on the page "Filer", the options (kept in tovr.par) on the page "Parametre", the
+// loaded set-ups on the page "Beregn", computed one by one in the set-up view ("&Beregn"),
+// or the survey computed in one go by the outside library's POLDET ("&AutoBeregn").
 #include "shell/geodesy/polarsurveyrun.h"
 #include "shell/moduleform.h"
 
