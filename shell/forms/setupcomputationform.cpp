@@ -80,8 +80,9 @@ TSetupView::TSetupView(geodesy::PolarSurveyRun& run, bool embedded, QWidget* par
     OpstStringGrid->horizontalHeader()->hide();
     OpstStringGrid->verticalHeader()->hide();
     OpstStringGrid->setFixedHeight(2 * OpstStringGrid->verticalHeader()->defaultSectionSize() + 4);
-    const QStringList stationHeaders = {ResultListing::Label(37), QStringLiteral("Instr.hd."), ResultListing::Label(39),
-                                        ResultListing::Label(40), ResultListing::Label(41), QString()};
+    const QStringList stationHeaders = {ResultListing::Label(37), QStringLiteral("Instr.hd."),
+                                        ResultListing::Label(39), ResultListing::Label(40),
+                                        ResultListing::Label(41), QString()};
     for (int c = 0; c < 6; ++c)
         SetCell(OpstStringGrid, 0, c, stationHeaders[c]);
     layout->addWidget(OpstStringGrid);
@@ -103,19 +104,12 @@ TSetupView::TSetupView(geodesy::PolarSurveyRun& run, bool embedded, QWidget* par
     SigteStringGrid->verticalHeader()->hide();
     SigteStringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SigteStringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    QStringList sightHeaders = {ResultListing::Label(37),
-                                QStringLiteral("Beregn"),
-                                QStringLiteral("Hor."),
-                                QStringLiteral("Zen."),
-                                QStringLiteral("Afst."),
-                                QStringLiteral("Sig.hd."),
-                                QStringLiteral("FL"),
-                                QStringLiteral("FT"),
-                                QStringLiteral("Afst.afv."),
-                                QStringLiteral("Kote.afv."),
-                                ResultListing::Label(39),
-                                ResultListing::Label(40),
-                                ResultListing::Label(41)};
+    QStringList sightHeaders = {
+        ResultListing::Label(37),    QStringLiteral("Beregn"), QStringLiteral("Hor."),
+        QStringLiteral("Zen."),      QStringLiteral("Afst."),  QStringLiteral("Sig.hd."),
+        QStringLiteral("FL"),        QStringLiteral("FT"),     QStringLiteral("Afst.afv."),
+        QStringLiteral("Kote.afv."), ResultListing::Label(39), ResultListing::Label(40),
+        ResultListing::Label(41)};
     for (int e = 39; e <= 41; ++e)
         sightHeaders << u'd' + ResultListing::Label(e).trimmed();
     sightHeaders << QString() << QString();
@@ -304,7 +298,8 @@ void TSetupView::FillSightGrid(SightView view) {
     std::vector<int> indexes;
     if (view == SightView::Details) {
         if (m_run.hasSetup())
-            for (int i = m_run.setup().obsIdx1; i <= m_run.setup().obsIdx2 && i < int(s.observations.size()); ++i)
+            for (int i = m_run.setup().obsIdx1; i <= m_run.setup().obsIdx2 && i < int(s.observations.size());
+                 ++i)
                 if (s.observations[std::size_t(i)].fiksIdx < 0) {
                     rows.push_back(&s.observations[std::size_t(i)]);
                     indexes.push_back(i);
@@ -328,7 +323,8 @@ void TSetupView::FillSightGrid(SightView view) {
         SetCell(SigteStringGrid, row, 5, FormatReal6(o.shph));
         if (view == SightView::Computation) {
             if (o.aktiv) {
-                SetCell(SigteStringGrid, row, 6, FormatReal8(Defined(o.rafv1) ? RadToAngle(o.rafv1) : undefReal));
+                SetCell(SigteStringGrid, row, 6,
+                        FormatReal8(Defined(o.rafv1) ? RadToAngle(o.rafv1) : undefReal));
                 SetCell(SigteStringGrid, row, 7, FormatReal9(o.rafv2));
                 SetCell(SigteStringGrid, row, 8, FormatReal9(o.aafv));
                 SetCell(SigteStringGrid, row, 9, FormatRealWD(7, heightDecimals, o.kafv));
@@ -339,8 +335,10 @@ void TSetupView::FillSightGrid(SightView view) {
                 const int decimals = Setting(49).toInt() + 1;
                 const bool swap = NorthFirst();
                 if (Defined(first)) {
-                    SetCell(SigteStringGrid, row, 13, QString::asprintf("%9.*f", decimals, swap ? second : first));
-                    SetCell(SigteStringGrid, row, 14, QString::asprintf("%9.*f", decimals, swap ? first : second));
+                    SetCell(SigteStringGrid, row, 13,
+                            QString::asprintf("%9.*f", decimals, swap ? second : first));
+                    SetCell(SigteStringGrid, row, 14,
+                            QString::asprintf("%9.*f", decimals, swap ? first : second));
                 }
             }
         } else {
@@ -350,12 +348,16 @@ void TSetupView::FillSightGrid(SightView view) {
         SetCell(SigteStringGrid, row, 10, AxisSwapped(o.xp, o.yp, false));
         SetCell(SigteStringGrid, row, 11, AxisSwapped(o.xp, o.yp, true));
         SetCell(SigteStringGrid, row, 12, FormatReal12(o.zp));
-        if (view == SightView::Details) SetCell(SigteStringGrid, row, 16, QString::number(indexes[std::size_t(r)]));
+        if (view == SightView::Details)
+            SetCell(SigteStringGrid, row, 16, QString::number(indexes[std::size_t(r)]));
     }
 }
 
 void TSetupView::ChooseView(SightView view) {
-    (view == SightView::Details ? DetailView : view == SightView::Computation ? CalcView : ObsView)->setChecked(true);
+    (view == SightView::Details       ? DetailView
+     : view == SightView::Computation ? CalcView
+                                      : ObsView)
+        ->setChecked(true);
     SetCols(view == SightView::Computation ? 2 : 1);
     const bool computation = view == SightView::Computation;
     SetCell(SigteStringGrid, 0, 6, computation ? QStringLiteral("Rtn.afv.") : QStringLiteral("FL"));
@@ -363,7 +365,8 @@ void TSetupView::ChooseView(SightView view) {
     FillSightGrid(view);
     Panel2->setText(view == SightView::Details
                         ? QStringLiteral(" Antal detailpunkter: ") + QString::number(m_run.state.detailCount)
-                        : QStringLiteral(" Antal fastholdte punkter: ") + QString::number(m_run.state.sightings.size()));
+                        : QStringLiteral(" Antal fastholdte punkter: ") +
+                              QString::number(m_run.state.sightings.size()));
 }
 
 void TSetupView::CalcOpstillingClick() {
@@ -375,7 +378,8 @@ void TSetupView::CalcOpstillingClick() {
     const bool ok = m_run.ComputeStation(CheckBox1->isChecked());
     const auto& r = m_run.result;
     const auto& s = m_run.state;
-    const bool computed = r.freeStation || m_run.outcome == geodesy::StationOutcome::TwoDirectionsOneDistance ||
+    const bool computed = r.freeStation ||
+                          m_run.outcome == geodesy::StationOutcome::TwoDirectionsOneDistance ||
                           m_run.outcome == geodesy::StationOutcome::ThreeDirections;
     if (m_embedded) {
         Button1->setVisible(true);
@@ -420,7 +424,8 @@ void TSetupView::CalcOpstillingClick() {
         Edit3->setText(QString::asprintf("%9.6f", 1.0));
         CheckBox1->setChecked(true);
     }
-    CheckBox2->setVisible(!m_embedded || (m_run.outcome == geodesy::StationOutcome::Known && Defined(m_run.setup().stahd)));
+    CheckBox2->setVisible(!m_embedded ||
+                          (m_run.outcome == geodesy::StationOutcome::Known && Defined(m_run.setup().stahd)));
     SetCell(OpstStringGrid, 1, 4, FormatCoord(s.stationZ));
     DetailButton->setEnabled(true);
     ObsView->setEnabled(true);
@@ -437,7 +442,8 @@ void TSetupView::CalcDetailPointsClick() {
         StatusPanel1->setText(QStringLiteral("Antal detailpunkter: ") + QString::number(s.detailCount) +
                               QStringLiteral(" (Beregnet ved transformation)"));
     else
-        StatusPanel1->setText(QStringLiteral("Antal detailpunkter beregnet: ") + QString::number(s.detailCount));
+        StatusPanel1->setText(QStringLiteral("Antal detailpunkter beregnet: ") +
+                              QString::number(s.detailCount));
     DetailView->setEnabled(true);
     ChooseView(SightView::Details);
     DetailButton->setEnabled(false);
@@ -461,8 +467,8 @@ void TSetupView::Next1Click() {
         VisOpstilling(m_run.state.currentSetup);
     } else {
         if (!m_run.FinishRun(newCataloguePath, TextIsYes(Setting(165))))
-            ShowError(QStringLiteral("Resultatet kunne ikke gemmes i ") + newCataloguePath + QStringLiteral(" / ") +
-                      m_run.resultPath);
+            ShowError(QStringLiteral("Resultatet kunne ikke gemmes i ") + newCataloguePath +
+                      QStringLiteral(" / ") + m_run.resultPath);
         StatusPanel1->clear();
         emit closed();
         return;

@@ -39,21 +39,21 @@ class TSetupView : public QWidget {
     // Where the run's new catalogue goes (the field's name, completed).
     QString newCataloguePath;
 
-    QLabel* Panel1;            // station title
-    QPushButton* Button1;      // "Nulstil"
+    QLabel* Panel1;       // station title
+    QPushButton* Button1; // "Nulstil"
     QTableWidget* OpstStringGrid;
-    QLabel* Panel2;            // sight title
-    QRadioButton* ObsView;     // "Observationer"
-    QRadioButton* CalcView;    // "Beregning"
-    QRadioButton* DetailView;  // "Detailpunkter"
+    QLabel* Panel2;           // sight title
+    QRadioButton* ObsView;    // "Observationer"
+    QRadioButton* CalcView;   // "Beregning"
+    QRadioButton* DetailView; // "Detailpunkter"
     QTableWidget* SigteStringGrid;
-    QWidget* Panel4;           // results
-    QLineEdit* Edit1;          // "Middelretning"
-    QLineEdit* Edit2;          // "Målestok, beregnet"
-    QLineEdit* Edit3;          // "Målestok, benyttet"
-    QCheckBox* CheckBox1;      // "Målestok=1.00"
-    QCheckBox* CheckBox2;      // "Justér instrumenthøjde"
-    QGroupBox* Panel3;         // free station
+    QWidget* Panel4;      // results
+    QLineEdit* Edit1;     // "Middelretning"
+    QLineEdit* Edit2;     // "Målestok, beregnet"
+    QLineEdit* Edit3;     // "Målestok, benyttet"
+    QCheckBox* CheckBox1; // "Målestok=1.00"
+    QCheckBox* CheckBox2; // "Justér instrumenthøjde"
+    QGroupBox* Panel3;    // free station
     QLabel* Label7;
     QLabel* Label5;
     QLineEdit* Edit4;

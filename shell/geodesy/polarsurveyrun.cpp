@@ -123,8 +123,9 @@ bool PolarSurveyRun::ResectStation() {
         second[k] = o.yp;
         first[k] = o.xp;
         directions[k] = o.rph;
-        distances[k] = ReduceDistance(s.noDistanceScale, o.aph, Defined(o.vph) ? AngleToRad(o.vph) : undefReal,
-                                      o.yp, o.xp, o.zp, o.yp, o.xp, o.zp);
+        distances[k] =
+            ReduceDistance(s.noDistanceScale, o.aph, Defined(o.vph) ? AngleToRad(o.vph) : undefReal, o.yp,
+                           o.xp, o.zp, o.yp, o.xp, o.zp);
     }
     double n = undefReal, e = undefReal;
     outcome = two ? StationOutcome::TwoDirectionsOneDistance : StationOutcome::ThreeDirections;
@@ -208,8 +209,9 @@ bool PolarSurveyRun::ComputeStation(bool scaleOne) {
     bool nearZero = false, nearFull = false;
     calcOpstCheckAng0(s, s.stationE, s.stationN, nearZero, nearFull);
     calcOpstPar(s, nearZero, nearFull, s.stationE, s.stationN, result.orientation, result.computedScale);
-    result.usedScale = result.freeStation && viaTransformation && s.freeStationMethod == 1 ? result.helmertScale
-                                                                                          : result.computedScale;
+    result.usedScale = result.freeStation && viaTransformation && s.freeStationMethod == 1
+                           ? result.helmertScale
+                           : result.computedScale;
     s.stationZ = st.zp;
     int count = 0;
     calcOpstZMid(s, s.stationZ, count, heightCheckDiff);

@@ -27,7 +27,14 @@ struct SurveyInput {
 };
 
 // How the station of the shown set-up was had.
-enum class StationOutcome { Known, Transformation, Adjustment, TwoDirectionsOneDistance, ThreeDirections, NotFound };
+enum class StationOutcome {
+    Known,
+    Transformation,
+    Adjustment,
+    TwoDirectionsOneDistance,
+    ThreeDirections,
+    NotFound
+};
 
 class PolarSurveyRun {
   public:

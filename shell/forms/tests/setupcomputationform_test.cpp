@@ -137,8 +137,7 @@ TEST_F(SetupComputationFormTest, BeregnAlleStepsThroughKnownAndFreeStation) {
         // "Justér instrumenthøjde" on and off: the station row's instrument height and back.
         const QString height = Cell(v.OpstStringGrid, 1, 1);
         v.CheckBox2->click();
-        EXPECT_EQ(Cell(v.OpstStringGrid, 1, 1),
-                  FormatReal6(known.setup().stahd + known.heightCheckDiff));
+        EXPECT_EQ(Cell(v.OpstStringGrid, 1, 1), FormatReal6(known.setup().stahd + known.heightCheckDiff));
         v.CheckBox2->click();
         EXPECT_EQ(Cell(v.OpstStringGrid, 1, 1), height);
         v.DetailButton->click();
@@ -157,7 +156,8 @@ TEST_F(SetupComputationFormTest, BeregnAlleStepsThroughKnownAndFreeStation) {
                   QStringLiteral(" Målestok = ") + QString::asprintf("%9.6f", ref.result.helmertScale));
         EXPECT_EQ(Cell(v.OpstStringGrid, 1, 2), FormatCoord(ne ? ref.state.stationN : ref.state.stationE));
         EXPECT_EQ(Cell(v.OpstStringGrid, 1, 3), FormatCoord(ne ? ref.state.stationE : ref.state.stationN));
-        EXPECT_EQ(v.StatusPanel0->text(), QStringLiteral("Opstillingspunkt beregnet ved transformation/udjævning"));
+        EXPECT_EQ(v.StatusPanel0->text(),
+                  QStringLiteral("Opstillingspunkt beregnet ved transformation/udjævning"));
         EXPECT_EQ(v.Edit1->text(), QString::asprintf("%10.4f", RadToAngle(ref.result.orientation)));
         // The fit's residuals of the first sighting, in the axis order.
         EXPECT_FALSE(v.SigteStringGrid->isColumnHidden(13));
@@ -167,7 +167,8 @@ TEST_F(SetupComputationFormTest, BeregnAlleStepsThroughKnownAndFreeStation) {
         const int decimals = (d49.isEmpty() ? TovrParDefault(49).trimmed() : d49).toInt() + 1;
         EXPECT_EQ(Cell(v.SigteStringGrid, 1, 13), QString::asprintf("%9.*f", decimals, ne ? second : first));
         v.DetailButton->click();
-        EXPECT_EQ(v.StatusPanel1->text(), QStringLiteral("Antal detailpunkter: 3 (Beregnet ved transformation)"));
+        EXPECT_EQ(v.StatusPanel1->text(),
+                  QStringLiteral("Antal detailpunkter: 3 (Beregnet ved transformation)"));
         EXPECT_EQ(v.NextButton->text(), QStringLiteral("Afslut"));
         v.NextButton->click();
         reachedEnd = !w.isVisible();
@@ -178,8 +179,10 @@ TEST_F(SetupComputationFormTest, BeregnAlleStepsThroughKnownAndFreeStation) {
     for (int r = 1; r <= 2; ++r)
         EXPECT_EQ(f.StringGrid1->item(r, 0)->background().color(), QColor(144, 238, 144)) << r;
 
-    EXPECT_EQ(Stable(ReadAll(project + QStringLiteral("/ny.pkt"))), Stable(ReadAll(project + QStringLiteral("/ref.pkt"))));
-    EXPECT_EQ(Stable(ReadAll(project + QStringLiteral("/ny.res"))), Stable(ReadAll(project + QStringLiteral("/ref.res"))));
+    EXPECT_EQ(Stable(ReadAll(project + QStringLiteral("/ny.pkt"))),
+              Stable(ReadAll(project + QStringLiteral("/ref.pkt"))));
+    EXPECT_EQ(Stable(ReadAll(project + QStringLiteral("/ny.res"))),
+              Stable(ReadAll(project + QStringLiteral("/ref.res"))));
     EXPECT_TRUE(ReadAll(project + QStringLiteral("/ny.pkt")).contains(QStringLiteral(" 6 2001")));
 }
 
@@ -226,7 +229,8 @@ TEST_F(SetupComputationFormTest, RunAsksBeforeReplacingTheResultFile) {
     EXPECT_EQ(presenter.pending(), 0);
     const QString replaced = ReadAll(res);
     EXPECT_FALSE(replaced.contains(QStringLiteral("gammel")));
-    EXPECT_TRUE(replaced.contains(QStringLiteral(" Observationskatalog : ") + project + QStringLiteral("/polar.obs")));
+    EXPECT_TRUE(replaced.contains(QStringLiteral(" Observationskatalog : ") + project +
+                                  QStringLiteral("/polar.obs")));
 
     // "Tilføj": appended after the file's lines without a question (a new load first).
     presenter.clear();
@@ -278,9 +282,10 @@ TEST_F(SetupComputationFormTest, EmbeddedViewComputesTheChosenSetup) {
 // set-up without sightings computes local coordinates and ends without a question; "Luk"
 // before the end asks.
 TEST_F(SetupComputationFormTest, ConfirmationsAtTheEndOfARun) {
-    ASSERT_TRUE(WriteText(project + QStringLiteral("/lokal.obs"),
-                          " 2 900         ST         1.500    1    1    0    0\r\n"
-                          " 3 D1          HJ          100.0000  100.0000  1.500    10.000   0.000   0.000\r\n"));
+    ASSERT_TRUE(
+        WriteText(project + QStringLiteral("/lokal.obs"),
+                  " 2 900         ST         1.500    1    1    0    0\r\n"
+                  " 3 D1          HJ          100.0000  100.0000  1.500    10.000   0.000   0.000\r\n"));
     Tkvp6Frm1 f;
     Fill(f);
     f.show();

@@ -257,7 +257,8 @@ TEST_F(PolarSurveyRunTest, UncomputableStationIsNotFound) {
     run.Load(Input(obs));
     run.ShowSetup(0);
     EXPECT_FALSE(run.ComputeStation(false));
-    EXPECT_EQ(run.stationStatusText(), QStringLiteral("Opstillingspunkt er ikke fundet og kan ikke beregnes"));
+    EXPECT_EQ(run.stationStatusText(),
+              QStringLiteral("Opstillingspunkt er ikke fundet og kan ikke beregnes"));
 }
 
 } // namespace
