@@ -7,6 +7,7 @@
 #include "common/dialogs/smalldialogs.h"
 #include "modules/kvpprog/exports.h"
 #include "shell/formregistry.h"
+#include "shell/forms/setupcomputationform.h"
 #include "shell/geodesy/observationfile.h"
 
 #include <QButtonGroup>
@@ -15,11 +16,16 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace kvp::shell {
 
@@ -86,7 +92,7 @@ Tkvp6Frm1::Tkvp6Frm1(QWidget* owner) : TModuleForm(QStringLiteral("Polær detail
 
     BeregnButton = new QPushButton(QStringLiteral("&Beregn"), FilesPage);
     BeregnButton->setToolTip(QStringLiteral("Beregner opstillinger (med dialog)"));
-    BeregnButton->setEnabled(false); // the set-up dialogue is not part of this version
+    connect(BeregnButton, &QPushButton::clicked, this, [this] { Pages->setCurrentWidget(CalcPage); });
     StartButton->setText(QStringLiteral("&AutoBeregn"));
     StartButton->setToolTip(QStringLiteral("Beregner alle opstillinger samlet (uden dialog)"));
     if (auto* form = qobject_cast<QFormLayout*>(FilesPage->layout())) form->addRow(BeregnButton);
@@ -151,6 +157,7 @@ Tkvp6Frm1::Tkvp6Frm1(QWidget* owner) : TModuleForm(QStringLiteral("Polær detail
     apriori->hide();
     right->addWidget(apriori);
     right->addStretch();
+    BuildCalcPage();
     Change();
 }
 
@@ -187,12 +194,16 @@ void Tkvp6Frm1::SaveSettings() {
     SaveTovrPar(s);
 }
 
-void Tkvp6Frm1::AutoBeregnClassic() {
+bool Tkvp6Frm1::ResultMayBeReplaced() {
     const SuiteTables& s = suite();
     // The result file alone is asked about: the new catalogue is the computation's to manage.
-    if (!resEdit->appendChecked() && AskBeforeOverwriting(s) && resEdit->exists(s) &&
-        !accept_win(QStringLiteral("Overskriv ") + resEdit->text()))
-        return;
+    return resEdit->appendChecked() || !AskBeforeOverwriting(s) || !resEdit->exists(s) ||
+           accept_win(QStringLiteral("Overskriv ") + resEdit->text());
+}
+
+void Tkvp6Frm1::AutoBeregnClassic() {
+    const SuiteTables& s = suite();
+    if (!ResultMayBeReplaced()) return;
     const QString problem = geodesy::CheckSurveyInput(
         resEdit->text(), ExpandSuiteFileName(RegComboBox1->text(), kindObservation));
     if (!problem.isEmpty()) {
@@ -222,6 +233,272 @@ void Tkvp6Frm1::AutoBeregnClassic() {
            setups.data(), localStart.data(), folder.length(), files.length(), result.length(),
            catalogue.length(), observations.length(), fix.length(), obs.length(), setups.length(),
            localStart.length());
+}
+
+// The "Beregn" page: the set-ups of the loaded observation file and the ways into the set-up
+// view.
+void Tkvp6Frm1::BuildCalcPage() {
+    CalcPage = new QWidget(Pages);
+    Pages->addTab(CalcPage, QStringLiteral("Beregn"));
+    auto* layout = new QVBoxLayout(CalcPage);
+    StringGrid1 = new QTableWidget(1, 8, CalcPage);
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->setMouseTracking(true);
+    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    StringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed);
+    const QStringList headers = {QStringLiteral("Opstilling"), QStringLiteral("Beregn"), geodesy::ResultListing::Label(37),
+                                 geodesy::ResultListing::Label(38), QStringLiteral("Instr.hd."),
+                                 QStringLiteral("Antal obs."), QStringLiteral("Fikspkt."),
+                                 QStringLiteral("Obs. til Fikspkt.")};
+    for (int c = 0; c < 8; ++c) {
+        auto* item = new QTableWidgetItem(headers[c]);
+        item->setFlags(Qt::ItemIsEnabled);
+        StringGrid1->setItem(0, c, item);
+    }
+    layout->addWidget(StringGrid1, 1);
+    HintLine = new QLabel(CalcPage);
+    layout->addWidget(HintLine);
+    auto* row = new QHBoxLayout;
+    auto* labels = new QVBoxLayout;
+    SetupCountLabel = new QLabel(QStringLiteral("Antal opstillinger: "), CalcPage);
+    FixCountLabel = new QLabel(QStringLiteral("Antal fikspunkter: "), CalcPage);
+    ComputedLabel = new QLabel(QStringLiteral("Antal punkter beregnet:"), CalcPage);
+    labels->addWidget(SetupCountLabel);
+    labels->addWidget(FixCountLabel);
+    labels->addWidget(ComputedLabel);
+    row->addLayout(labels, 1);
+    AllButton = new QPushButton(QStringLiteral("Beregn alle"), CalcPage);
+    AllButton->setToolTip(QStringLiteral("Beregn alle opstillinger i rækkefølge"));
+    ChosenButton = new QPushButton(QStringLiteral("Beregn valgt"), CalcPage);
+    ChosenButton->setToolTip(QStringLiteral("Beregn udpeget opstilling"));
+    ChosenButton->setEnabled(false);
+    ResetButton = new QPushButton(QStringLiteral("Reset"), CalcPage);
+    ResetButton->setToolTip(QStringLiteral("Genindlæs data"));
+    row->addWidget(AllButton);
+    row->addWidget(ChosenButton);
+    row->addWidget(ResetButton);
+    layout->addLayout(row);
+
+    Panel3 = new TSetupView(survey, true, this);
+    Panel3->hide();
+    if (auto* main = qobject_cast<QVBoxLayout*>(this->layout())) main->insertWidget(1, Panel3, 1);
+    connect(Panel3, &TSetupView::closed, this, [this] {
+        ShowEmbeddedView(false);
+        AfterRun();
+        Pages->setCurrentWidget(CalcPage);
+        BeregningEnter();
+    });
+
+    connect(Pages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (Pages->widget(index) == CalcPage) BeregningEnter();
+    });
+    connect(ResetButton, &QPushButton::clicked, this, &Tkvp6Frm1::BeregningEnter);
+    connect(AllButton, &QPushButton::clicked, this, &Tkvp6Frm1::BeregnAlleClick);
+    connect(ChosenButton, &QPushButton::clicked, this, &Tkvp6Frm1::BeregnValgtClick);
+    connect(StringGrid1, &QTableWidget::cellClicked, this, [this](int r, int) {
+        PaintGrid();
+        const auto* mark = StringGrid1->item(r, 1);
+        ChosenButton->setEnabled(r >= 1 && mark && mark->text() == QLatin1String("*"));
+    });
+    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
+        if (c != 1 || r < 1) return;
+        ToggleMark(r);
+        ChosenButton->setEnabled(StringGrid1->item(r, 1)->text() == QLatin1String("*"));
+    });
+    connect(StringGrid1, &QTableWidget::cellEntered, this, &Tkvp6Frm1::GridHint);
+    connect(StringGrid1, &QTableWidget::cellChanged, this, &Tkvp6Frm1::GridEdited);
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        QAction* one = menu.addAction(QStringLiteral("Beregn opstilling"));
+        QAction* all = menu.addAction(QStringLiteral("Beregn alle"));
+        menu.addSeparator();
+        QAction* mark = menu.addAction(QStringLiteral("Beregn/udelad"));
+        QAction* chosen = menu.exec(StringGrid1->viewport()->mapToGlobal(at));
+        if (chosen == one) BeregnOpstillingClick(StringGrid1->currentRow());
+        if (chosen == all) BeregnAlleClick();
+        if (chosen == mark) ToggleMark(StringGrid1->currentRow());
+    });
+}
+
+void Tkvp6Frm1::Change() {
+    TModuleForm::Change();
+    if (BeregnButton) BeregnButton->setEnabled(StartButton->isEnabled());
+}
+
+bool Tkvp6Frm1::BeregningEnter() {
+    const QString problem =
+        geodesy::CheckSurveyInput(resEdit->text(), ExpandSuiteFileName(RegComboBox1->text(), kindObservation));
+    StringGrid1->setRowCount(1);
+    if (!problem.isEmpty()) {
+        ShowError(problem, false);
+        Pages->setCurrentWidget(FilesPage);
+        return false;
+    }
+    SaveSettings();
+    geodesy::SurveyInput in;
+    in.catalogueNames = ListBox1->names();
+    for (const QString& name : in.catalogueNames)
+        in.cataloguePaths << ExpandSuiteFileName(name, kindFixCatalogue);
+    in.observationName = RegComboBox1->text();
+    in.observationPath = ExpandSuiteFileName(RegComboBox1->text(), kindObservation);
+    in.newCatalogueName = pktEdit->text();
+    in.resultName = resEdit->text().trimmed();
+    in.resultPath = ExpandSuiteFileName(in.resultName, kindResult);
+    in.appendCatalogue = pktEdit->appendChecked();
+    in.appendResult = resEdit->appendChecked();
+    in.freeStationMethod = FreeStation->checkedId() + 1;
+    const std::vector<geodesy::SetupRow> rows = survey.Load(in);
+    m_loading = true;
+    StringGrid1->setRowCount(int(rows.size()) + 1);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const geodesy::SetupRow& row = rows[std::size_t(r)];
+        const QStringList cells = {row.index,           row.mark,            row.number,  row.code,
+                                   row.instrumentHeight, row.observationCount, row.fixKind, row.sightingKinds};
+        for (int c = 0; c < 8; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c != 2 && c != 4) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            StringGrid1->setItem(r + 1, c, item);
+        }
+    }
+    m_loading = false;
+    for (int c = 0; c < 8; ++c)
+        StringGrid1->setColumnWidth(c, int(std::nearbyint(StringGrid1->width() / 550.0 * 66)));
+    SetupCountLabel->setText(QStringLiteral("Antal opstillinger: ") + QString::number(rows.size()));
+    FixCountLabel->setText(QStringLiteral("Antal fikspunkter: ") + QString::number(survey.state.fixCountRead));
+    ComputedLabel->setText(QStringLiteral("Antal punkter beregnet: 0"));
+    ChosenButton->setEnabled(false);
+    PaintGrid();
+    return true;
+}
+
+void Tkvp6Frm1::PaintGrid() {
+    const int current = StringGrid1->currentRow();
+    for (int r = 0; r < StringGrid1->rowCount(); ++r) {
+        QColor colour = r == 0 ? QColor(135, 206, 235) : QColor(Qt::white);
+        bool bold = r == 0;
+        if (r >= 1) {
+            if (r == current) {
+                colour = QColor(173, 216, 230);
+                bold = true;
+            }
+            const auto* mark = StringGrid1->item(r, 1);
+            if (!mark || mark->text() != QLatin1String("*")) colour = QColor(255, 182, 193);
+            if (r - 1 < survey.setupCount() && survey.state.setups[std::size_t(r - 1)].beregnet)
+                colour = QColor(144, 238, 144);
+        }
+        for (int c = 0; c < StringGrid1->columnCount(); ++c) {
+            QTableWidgetItem* item = StringGrid1->item(r, c);
+            if (!item) continue;
+            item->setBackground(colour);
+            QFont f = item->font();
+            f.setFamily(r == 0 ? QStringLiteral("Segoe UI") : QStringLiteral("Courier new"));
+            f.setBold(bold);
+            item->setFont(f);
+        }
+    }
+}
+
+void Tkvp6Frm1::ToggleMark(int row) {
+    if (row < 1 || row >= StringGrid1->rowCount() || row - 1 >= survey.setupCount()) return;
+    QTableWidgetItem* mark = StringGrid1->item(row, 1);
+    const bool on = mark->text() != QLatin1String("*");
+    mark->setText(on ? QStringLiteral("*") : QStringLiteral(" "));
+    survey.state.setups[std::size_t(row - 1)].aktiv = on;
+    PaintGrid();
+}
+
+void Tkvp6Frm1::GridHint(int row, int column) {
+    if (row < 1) return;
+    const auto text = [&](int c) {
+        const auto* item = StringGrid1->item(row, c);
+        return item ? item->text() : QString();
+    };
+    const QString station = text(2).trimmed();
+    if (column == 6) {
+        const QString kind = text(6);
+        if (kind == QLatin1String("-"))
+            HintLine->setText(QStringLiteral("Koordinater for opstillingspunkt ") + station + QStringLiteral(" ikke fundet"));
+        else if (kind == QLatin1String("XY") || kind == QLatin1String("XYZ"))
+            HintLine->setText(kind + QStringLiteral("-Koordinater for opstillingspunkt ") + station +
+                              QStringLiteral(" fundet"));
+    } else if (column == 7) {
+        const QStringList parts = text(7).split(u'-');
+        HintLine->setText(QStringLiteral("Antal fikspunkter med kendt XYZ = %1  XY = %2  Z = %3")
+                              .arg(parts.value(0), parts.value(1), parts.value(2)));
+    } else if (column == 1) {
+        HintLine->setText(text(1) == QLatin1String("*") ? QStringLiteral("Dobbeltklik for at udelade opstilling")
+                                                       : QStringLiteral("Dobbeltklik for at medtage opstilling"));
+    } else {
+        HintLine->setText(QStringLiteral("Klik for at vælge opstilling"));
+    }
+}
+
+// A typed station number is what the station lookup uses; a typed instrument height what
+// the computations use.
+void Tkvp6Frm1::GridEdited(int row, int column) {
+    if (m_loading || row < 1 || row - 1 >= survey.setupCount()) return;
+    geodesy::Setup& st = survey.state.setups[std::size_t(row - 1)];
+    const QString text = StringGrid1->item(row, column)->text().trimmed();
+    if (column == 2) st.pktnr = text.toUpper();
+    if (column == 4) {
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        st.stahd = ok ? v : undefReal;
+    }
+}
+
+void Tkvp6Frm1::ShowEmbeddedView(bool shown) {
+    Pages->setVisible(!shown);
+    StartButton->setVisible(!shown);
+    CloseButton->setVisible(!shown);
+    Panel3->setVisible(shown);
+}
+
+bool Tkvp6Frm1::StartRun(TSetupView* view) {
+    if (!ResultMayBeReplaced()) return false;
+    view->newCataloguePath = ExpandSuiteFileName(pktEdit->text(), kindCatalogue);
+    return true;
+}
+
+void Tkvp6Frm1::AfterRun() {
+    ComputedLabel->setText(QStringLiteral("Antal punkter beregnet: ") + QString::number(survey.pointsComputed));
+    Change();
+}
+
+void Tkvp6Frm1::BeregnAlleClick() {
+    if (survey.setupCount() == 0) return;
+    Tkvp6OpstF window(survey, this);
+    if (!StartRun(window.View)) return;
+    survey.allSetupsMode = true;
+    window.View->VisOpstilling(0);
+    window.View->NextButton->setEnabled(true);
+    window.exec();
+    AfterRun();
+    PaintGrid();
+}
+
+void Tkvp6Frm1::BeregnOpstillingClick(int row) {
+    Tkvp6OpstF window(survey, this);
+    if (!StartRun(window.View)) return;
+    survey.allSetupsMode = false;
+    if (row >= 1 && row - 1 < survey.setupCount()) window.View->VisOpstilling(row - 1);
+    window.View->NextButton->setEnabled(false);
+    window.exec();
+    AfterRun();
+    PaintGrid();
+}
+
+void Tkvp6Frm1::BeregnValgtClick() {
+    const int row = StringGrid1->currentRow();
+    if (!StartRun(Panel3)) return;
+    ShowEmbeddedView(true);
+    survey.allSetupsMode = false;
+    if (row >= 1 && row - 1 < survey.setupCount()) {
+        Panel3->VisOpstilling(row - 1);
+        Panel3->NextButton->setEnabled(true);
+    }
 }
 
 void RegisterPolarDetailForm() {

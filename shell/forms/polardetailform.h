@@ -1,16 +1,21 @@
 #pragma once
 // The polar detail survey window: fixed-point catalogues, the observation file and the two
-// outputs on the page "Filer", the options (kept in tovr.par) on the page "Parametre", and
-// the survey computed in one go by the outside library's POLDET ("&AutoBeregn").
+// outputs on the page "Filer", the options (kept in tovr.par) on the page "Parametre", the
+// loaded set-ups on the page "Beregn", computed one by one in the set-up view ("&Beregn"),
+// or the survey computed in one go by the outside library's POLDET ("&AutoBeregn").
+#include "shell/geodesy/polarsurveyrun.h"
 #include "shell/moduleform.h"
 
 class QButtonGroup;
+class QTableWidget;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 
 namespace kvp::shell {
+
+class TSetupView;
 
 class Tkvp6Frm1 : public TModuleForm {
     Q_OBJECT
@@ -21,6 +26,17 @@ class Tkvp6Frm1 : public TModuleForm {
     void SaveSettings();
     // "&AutoBeregn": the checks, tovr.par, files.tmp and the filter files, then POLDET.
     void AutoBeregnClassic();
+    // The load of the "Beregn" page: catalogues and observation file into the set-up grid;
+    // false (the "Filer" page shown) after its message.
+    bool BeregningEnter();
+    // The set-up view over all set-ups ("Beregn alle"), for the grid's row ("Beregn
+    // opstilling"), both in the modal window, or embedded for the current row ("Beregn valgt").
+    void BeregnAlleClick();
+    void BeregnOpstillingClick(int row);
+    void BeregnValgtClick();
+    // The grid's mark of row (from 1 on): "*" computes the set-up.
+    void ToggleMark(int row);
+    void Change() override;
 
     TFileListField* ListBox1;   // "Fikspunktskataloger"
     TPointFilter* FixFilter;    // the fixed points' filter (filter1.tmp)
@@ -28,7 +44,18 @@ class Tkvp6Frm1 : public TModuleForm {
     TPointFilter* ObsFilter;    // the observations' filter (filter3.tmp)
     TFileField* pktEdit;        // "Punktkatalog", the new catalogue
     TFileField* resEdit;        // "Resultatfil"
-    QPushButton* BeregnButton;  // the set-up dialogue, not offered in this version
+    QPushButton* BeregnButton = nullptr; // shows the "Beregn" page
+    QWidget* CalcPage;          // "Beregn"
+    QTableWidget* StringGrid1;  // the set-ups
+    QLabel* HintLine;
+    QLabel* FixCountLabel;
+    QLabel* SetupCountLabel;
+    QLabel* ComputedLabel;
+    QPushButton* AllButton;     // "Beregn alle"
+    QPushButton* ChosenButton;  // "Beregn valgt"
+    QPushButton* ResetButton;   // "Reset"
+    TSetupView* Panel3;         // the embedded set-up view
+    geodesy::PolarSurveyRun survey;
 
     QButtonGroup* ScaleChoice;     // entry 43
     QButtonGroup* SetupChoice;     // entry 45
@@ -50,6 +77,17 @@ class Tkvp6Frm1 : public TModuleForm {
 
   private:
     void ShowListingType();
+    void BuildCalcPage();
+    void PaintGrid();
+    void GridHint(int row, int column);
+    void GridEdited(int row, int column);
+    void ShowEmbeddedView(bool shown);
+    // The overwrite question of the result file (setting 75; not with "Tilføj").
+    bool ResultMayBeReplaced();
+    // A run starts: the new catalogue's name taken, the result file may be replaced.
+    bool StartRun(TSetupView* view);
+    void AfterRun();
+    bool m_loading = false;
 };
 
 void RegisterPolarDetailForm();

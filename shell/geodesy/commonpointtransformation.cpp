@@ -467,12 +467,8 @@ QStringList CommonPointTransformation::ResultLines(FixedPointMode mode, bool fix
 }
 
 QStringList CommonPointTransformation::NewCatalogueLines(FixedPointMode mode) const {
-    const SuiteTables& s = suite();
     QStringList lines;
-    lines << QStringLiteral(" 8 1==> ") + PadRight(TransModelTitle(result.model), 30) +
-                 QStringLiteral(" , Katalog oprettet: ") + TodayStr() + u',' + NowTimeStr();
-    lines << QStringLiteral(" 8 2==> Opgave: ") + PadRight(s.currentJob, 23) + QStringLiteral(", Jnr.: ") +
-                 PadRight(s.admLines[7], 8) + QStringLiteral(", Init.: ") + TrimBlanks(s.admLines[8]);
+    lines << CatalogueHeadLines(TransModelTitle(result.model));
     for (const TransPoint& p : pointList) {
         for (int k = p.beginKom; k < p.endKom; ++k)
             lines << commentLines[k];

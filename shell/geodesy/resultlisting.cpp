@@ -33,6 +33,14 @@ QString TrimRight(QString t) {
 
 } // namespace
 
+QStringList CatalogueHeadLines(const QString& title) {
+    const SuiteTables& s = suite();
+    return {QStringLiteral(" 8 1==> ") + PadRight(title, 30) + QStringLiteral(" , Katalog oprettet: ") +
+                TodayStr() + u',' + NowTimeStr(),
+            QStringLiteral(" 8 2==> Opgave: ") + PadRight(s.currentJob, 23) + QStringLiteral(", Jnr.: ") +
+                PadRight(s.admLines[7], 8) + QStringLiteral(", Init.: ") + TrimBlanks(s.admLines[8])};
+}
+
 QString ResultListing::Label(int entry) {
     static const char* defaults[] = {"   Pktnr", "   Kode", "   Y", "   X", "   Z"};
     const QString v = suite().tovrPar[std::size_t(entry)].value;

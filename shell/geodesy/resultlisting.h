@@ -13,6 +13,10 @@
 
 namespace kvp::geodesy {
 
+// The two header lines of a catalogue a computation writes: its title with the date and time,
+// then the job and the project's journal number and initials.
+QStringList CatalogueHeadLines(const QString& title);
+
 inline constexpr const char* listingVersionDate = "2026.06.01";
 
 class ResultListing {

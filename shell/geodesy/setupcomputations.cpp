@@ -320,7 +320,7 @@ double ReduceDistance(bool noScale, double d, double zenith, double /*second1*/,
     return h - h * w;
 }
 
-bool FitFreeStation(SetupState& s, double& meanError, double& scale) {
+bool FitFreeStation(SetupState& s, double& meanError, double& scale, bool fixScale) {
     LogWrite(QStringLiteral("FitFreeStation"));
     auto arrays = std::make_unique<CommonPointArrays>();
     int n = 0;
@@ -334,7 +334,7 @@ bool FitFreeStation(SetupState& s, double& meanError, double& scale) {
         ++n;
     }
     HelmertParams p;
-    if (n < 2 || HelmertFit(*arrays, n, false, p) != FitStatus::Ok) return false;
+    if (n < 2 || HelmertFit(*arrays, n, fixScale, p) != FitStatus::Ok) return false;
     // first' = a·first − b·second + tE, second' = b·first + a·second + tN
     s.setupHelmertA = p.a;
     s.setupHelmertB = p.b;

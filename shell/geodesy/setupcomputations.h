@@ -122,8 +122,9 @@ double ReduceDistance(bool noScale, double d, double zenith, double second1, dou
 // The projection's scale factor over a line whose ends have the east-type coordinates e1, e2.
 double ProjectionScaleFactor(double e1, double e2);
 // The plane similarity fit of the active sightings' local onto their project coordinates:
-// the station and SetupHelmertA/B; false without two sightings with both coordinates.
-bool FitFreeStation(SetupState& s, double& meanError, double& scale);
+// the station and SetupHelmertA/B; false without two sightings with both coordinates. With
+// fixScale the fit keeps scale 1; scale reports the fitted scale all the same.
+bool FitFreeStation(SetupState& s, double& meanError, double& scale, bool fixScale = false);
 void calcDetail(SetupState& s, bool free, bool viaTransformation, bool scaleIsOne, double stationE,
                 double stationN, double stationZ, double instrumentHeight, double orientation, double scale);
 

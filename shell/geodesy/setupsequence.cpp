@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace kvp::geodesy {
 
 namespace {
@@ -63,12 +65,13 @@ QStringList NewFixPointLines(SetupState& s, bool sortByCode) {
     return lines;
 }
 
-bool SaveNewCatalogue(QStringList& lines, const QString& file, bool append) {
+bool SaveNewCatalogue(const QStringList& lines, int& written, const QString& file, bool append) {
     QStringList all;
-    if (append && QFile::exists(file) && !ReadLines(file, all)) return false;
-    all += lines;
+    const bool appending = append && QFile::exists(file);
+    if (appending && !ReadLines(file, all)) return false;
+    all += appending ? lines.mid(std::clamp(written, 0, int(lines.size()))) : lines;
     if (!WriteLines(file, all)) return false;
-    lines.clear();
+    written = int(lines.size());
     return true;
 }
 

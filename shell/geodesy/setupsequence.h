@@ -16,10 +16,12 @@ int NextMarkedSetup(const SetupState& s, int current);
 // catalogue point lines.
 QStringList NewFixPointLines(SetupState& s, bool sortByCode);
 
-// Writes lines to the catalogue (appended after its lines when append and it exists) and
-// empties them, so that a later run of the same load does not write them a second time.
-// false when the file cannot be read or written (lines kept).
-bool SaveNewCatalogue(QStringList& lines, const QString& file, bool append);
+// Writes the lines of a load's runs to the catalogue. Appended (append, and the file exists),
+// only the lines after the first `written` go after the file's lines, so that a later run of
+// the same load does not append them a second time; replaced, the file gets all lines, so that
+// a later run keeps the points of the earlier ones. written becomes the count of lines; false
+// (written kept) when the file cannot be read or written.
+bool SaveNewCatalogue(const QStringList& lines, int& written, const QString& file, bool append);
 
 // Writes the listing to the result file (after its lines when append and it exists); nothing
 // when the listing is no longer started. false when the file cannot be read or written.

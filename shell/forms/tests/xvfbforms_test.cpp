@@ -2,11 +2,13 @@
 // window's title as the server holds it, and a screenshot from the server that shows its
 // buttons' texts. The checks run in a child run of this test program on the test's own Xvfb.
 #include "shell/forms/polardetailform.h"
+#include "shell/forms/setupcomputationform.h"
 #include "shell/forms/trans2form.h"
 #include "shell/tests/shelltest.h"
 
 #include "platform/tests/xwindowcheck.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 using namespace kvp;
@@ -45,6 +47,27 @@ TEST_F(XvfbShellFormsChild, CaptionsAndScreenshots) {
     CheckShown(transformation, QStringLiteral("2D transformation"), QStringLiteral("Ttrans2F.png"), 100);
     Tkvp6Frm1 polar;
     CheckShown(polar, QStringLiteral("Polær detailmåling"), QStringLiteral("Tkvp6Frm1.png"), 750);
+
+    // The set-up window on the demo survey's first set-up, its station computed.
+    geodesy::PolarSurveyRun run;
+    geodesy::SurveyInput in;
+    in.catalogueNames = in.cataloguePaths = {QStringLiteral(KVP_SOURCE_DIR "/demo/fix.pkt")};
+    in.observationName = in.observationPath = QStringLiteral(KVP_SOURCE_DIR "/demo/polar.obs");
+    run.Load(in);
+    run.allSetupsMode = true;
+    Tkvp6OpstF setup(run);
+    setup.View->VisOpstilling(0);
+    setup.View->OpstillingButton->click();
+    test::showAndWait(&setup);
+    EXPECT_EQ(test::xName(&setup), QStringLiteral("Beregn opstilling"));
+    const QImage shot = test::xShot(&setup, shots + QStringLiteral("/Tkvp6OpstF.png"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GE(shot.width(), 600);
+    QPushButton* next = setup.View->NextButton;
+    const QRect button(next->mapTo(&setup, QPoint(0, 0)), next->size());
+    EXPECT_GT(test::darkPixels(shot, button.adjusted(4, 4, -4, -4), 100), 10);
+    EXPECT_EQ(setup.View->StatusPanel0->text(), QStringLiteral("Opstillingspunkt fundet"));
+    setup.close();
 }
 
 TEST(XvfbShellForms, WindowsUnderARealXServer) {

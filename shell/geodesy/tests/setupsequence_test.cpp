@@ -51,14 +51,33 @@ TEST(SetupSequence, AppendedCatalogueTakesARunsLinesOnce) {
     old.write(" 6 gammel K 1 2 3\r\n");
     old.close();
     QStringList lines = {QStringLiteral(" 6 A K 10 20 30"), QStringLiteral(" 6 B K 11 21 31")};
-    ASSERT_TRUE(SaveNewCatalogue(lines, file, true));
-    EXPECT_TRUE(lines.isEmpty());
-    ASSERT_TRUE(SaveNewCatalogue(lines, file, true)); // a second run of the same load
+    int written = 0;
+    ASSERT_TRUE(SaveNewCatalogue(lines, written, file, true));
+    EXPECT_EQ(written, 2);
+    ASSERT_TRUE(SaveNewCatalogue(lines, written, file, true)); // a second run of the same load
     EXPECT_EQ(FileLines(file),
               QStringList({" 6 gammel K 1 2 3", " 6 A K 10 20 30", " 6 B K 11 21 31"}));
+    lines << QStringLiteral(" 6 C K 1 1 1"); // a third run adds a point
+    ASSERT_TRUE(SaveNewCatalogue(lines, written, file, true));
+    EXPECT_EQ(FileLines(file).size(), 4);
+    EXPECT_EQ(FileLines(file).last(), QStringLiteral(" 6 C K 1 1 1"));
     QStringList replace = {QStringLiteral(" 6 C K 1 1 1")};
-    ASSERT_TRUE(SaveNewCatalogue(replace, file, false));
+    int none = 0;
+    ASSERT_TRUE(SaveNewCatalogue(replace, none, file, false));
     EXPECT_EQ(FileLines(file), QStringList({" 6 C K 1 1 1"}));
+}
+
+// Replaced, a later run of the same load keeps the points of the earlier runs.
+TEST(SetupSequence, ReplacedCatalogueKeepsEarlierRunsOfTheLoad) {
+    resetSuite();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ny.pkt"));
+    QStringList lines = {QStringLiteral(" 6 A K 10 20 30")};
+    int written = 0;
+    ASSERT_TRUE(SaveNewCatalogue(lines, written, file, false));
+    lines << QStringLiteral(" 6 B K 11 21 31");
+    ASSERT_TRUE(SaveNewCatalogue(lines, written, file, false));
+    EXPECT_EQ(FileLines(file), QStringList({" 6 A K 10 20 30", " 6 B K 11 21 31"}));
 }
 
 TEST(SetupSequence, AppendedResultFileFollowsItsLastLineOnce) {
