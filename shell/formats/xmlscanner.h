@@ -1,0 +1,50 @@
+#pragma once
+// A streaming XML scanner over a std::istream (libxml2's xmlTextReader): the document comes
+// as a sequence of parts, start tag, empty tag, end tag, text and CDATA, without keeping the
+// document in memory. An empty tag (<a/>) is one part with no end part after it.
+//
+// Names: an element's name is its qualified name after the first ":" (the namespace prefix
+// dropped), upper-cased (ASCII letters); attribute names are upper-cased whole. Text and
+// attribute values are UTF-8. Whitespace-only text between elements is not delivered. No
+// external entity, DTD or network access: entity references other than the predefined ones
+// are not expanded.
+#include <QString>
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvp::formats {
+
+enum class XmlPart { StartTag, EmptyTag, EndTag, Text, CData };
+
+struct XmlAttribute {
+    std::string name; // upper-cased
+    std::string value;
+};
+
+struct XmlEvent {
+    XmlPart part = XmlPart::StartTag;
+    std::string name;                     // upper-cased local name (tags only)
+    std::vector<XmlAttribute> attributes; // in document order (start and empty tags)
+    std::string_view text;                // text and CDATA
+    int line = 0;                         // the parser's line (start and empty tags)
+};
+
+struct XmlScanResult {
+    bool ok = false;
+    QString error; // the parser's message, with its line, when ok is false
+    int line = 0;
+};
+
+// Runs the scan. handle gets every part; a false from it stops the scan (ok stays true, the
+// caller has its own reason). A document that is not well-formed (an empty input included)
+// gives ok false after the parts read before the fault.
+XmlScanResult ScanXml(std::istream& in, const std::function<bool(const XmlEvent&)>& handle);
+
+// The value of the first attribute whose name contains key (upper-case), or null.
+const XmlAttribute* FindAttribute(const XmlEvent& e, std::string_view key);
+
+} // namespace kvp::formats
