@@ -22,15 +22,23 @@ RecordLineWriter::RecordLineWriter(std::ostream& out) : m_out(out) {}
 
 void RecordLineWriter::flushHeld() {
     if (!m_hasHeld) return;
-    const QByteArray bytes = platform::encodeCp1252(m_held);
-    const std::size_t from = m_buffer.size();
-    m_buffer.append(bytes.constData(), std::size_t(bytes.size()));
-    // A line end inside a record (a character reference in XML, a stray CR in raw data)
-    // would split it in two when the catalogue is read.
-    for (std::size_t i = from; i < m_buffer.size(); ++i)
-        if (m_buffer[i] == '\r' || m_buffer[i] == '\n') m_buffer[i] = ' ';
-    m_buffer.append("\r\n", 2);
     m_hasHeld = false;
+    const qsizetype size = m_held.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar ch = m_held.at(i);
+        const char16_t c = ch.unicode();
+        // A character outside the first plane is one "?", as encodeCp1252 gives it.
+        if (ch.isHighSurrogate() && i + 1 < size && m_held.at(i + 1).isLowSurrogate()) ++i;
+        // A line end inside a record (a character reference in XML, a stray CR in raw data)
+        // would split it in two when the catalogue is read.
+        if (c == u'\r' || c == u'\n') m_buffer.push_back(' ');
+        else if (c < 0x80) m_buffer.push_back(char(c));
+        else {
+            const int b = ch.isSurrogate() ? -1 : platform::unicodeToCp1252(c);
+            m_buffer.push_back(b < 0 ? '?' : char(b));
+        }
+    }
+    m_buffer.append("\r\n", 2);
     if (m_buffer.size() >= (std::size_t(1) << 16)) {
         m_out.write(m_buffer.data(), std::streamsize(m_buffer.size()));
         m_buffer.clear();

@@ -10,12 +10,15 @@
 #include <QFileInfo>
 
 #include <charconv>
+#include <deque>
 #include <cmath>
 #include <fstream>
 #include <istream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace kvp::formats {
 
@@ -99,16 +102,21 @@ enum class Element {
 };
 
 Element elementOf(const std::string& name) {
-    static const std::unordered_map<std::string, Element> names = {
-        {"CGPOINT", Element::CgPoint},       {"INSTRUMENTSETUP", Element::InstrumentSetup},
+    struct Entry {
+        std::string_view name;
+        Element element;
+    };
+    static constexpr Entry names[] = {
+        {"CGPOINT", Element::CgPoint},         {"INSTRUMENTSETUP", Element::InstrumentSetup},
         {"OBSERVATIONGROUP", Element::ObservationGroup}, {"RAWOBSERVATION", Element::RawObservation},
         {"TARGETPOINT", Element::TargetPoint}, {"PLANFEATURE", Element::PlanFeature},
-        {"PARCEL", Element::Parcel},         {"LINE", Element::Line},
+        {"PARCEL", Element::Parcel},           {"LINE", Element::Line},
         {"IRREGULARLINE", Element::IrregularLine}, {"START", Element::Start},
-        {"END", Element::End},               {"PNTLIST3D", Element::PntList3D},
-        {"CURVE", Element::Curve},           {"CENTER", Element::Center}};
-    const auto it = names.find(name);
-    return it == names.end() ? Element::Other : it->second;
+        {"END", Element::End},                 {"PNTLIST3D", Element::PntList3D},
+        {"CURVE", Element::Curve},             {"CENTER", Element::Center}};
+    for (const Entry& n : names)
+        if (n.name == name) return n.element;
+    return Element::Other;
 }
 
 class LandXmlConverter {
@@ -147,7 +155,7 @@ class LandXmlConverter {
         open(el) = true;
         switch (el) {
         case Element::CgPoint:
-            for (const XmlAttribute& a : e.attributes) {
+            for (const XmlAttribute& a : e) {
                 if (a.name.find("NAME") != std::string::npos) m_name = a.value;
                 if (a.name.find("CODE") != std::string::npos) m_code = a.value;
                 // An empty description leaves the code as it was (a writer that puts the
@@ -157,7 +165,7 @@ class LandXmlConverter {
             }
             break;
         case Element::InstrumentSetup:
-            for (const XmlAttribute& a : e.attributes) {
+            for (const XmlAttribute& a : e) {
                 if (a.name.find("ID") != std::string::npos) m_code = a.value; // INSTRUMENTDETAILSID too
                 if (a.name.find("STATIONNAME") != std::string::npos) m_name = a.value;
                 if (a.name.find("INSTRUMENTHEIGHT") != std::string::npos) m_instrumentHeight = attributeNumber(e, a);
@@ -166,7 +174,7 @@ class LandXmlConverter {
             m_setups.try_emplace(m_name, StoredSetup{m_code, m_instrumentHeight});
             break;
         case Element::RawObservation:
-            for (const XmlAttribute& a : e.attributes) {
+            for (const XmlAttribute& a : e) {
                 if (a.name.find("TARGETHEIGHT") != std::string::npos) m_targetHeight = attributeNumber(e, a);
                 if (a.name.find("HORIZANGLE") != std::string::npos) m_h = attributeNumber(e, a);
                 if (a.name.find("ZENITHANGLE") != std::string::npos) m_v = attributeNumber(e, a);
@@ -174,7 +182,7 @@ class LandXmlConverter {
             }
             break;
         case Element::TargetPoint:
-            for (const XmlAttribute& a : e.attributes) {
+            for (const XmlAttribute& a : e) {
                 if (a.name.find("NAME") != std::string::npos || a.name.find("PNTREF") != std::string::npos)
                     m_name = a.value;
                 if (a.name.find("DESC") != std::string::npos) m_code = descriptionCode(a.value);
@@ -183,13 +191,13 @@ class LandXmlConverter {
         case Element::PlanFeature:
         case Element::Parcel:
             m_featureCode = "100";
-            for (const XmlAttribute& a : e.attributes)
+            for (const XmlAttribute& a : e)
                 if (a.name.find("NAME") != std::string::npos) m_featureCode = a.value.substr(0, a.value.find('_'));
             break;
         case Element::Start:
         case Element::End:
             m_name = "1";
-            for (const XmlAttribute& a : e.attributes)
+            for (const XmlAttribute& a : e)
                 if (a.name.find("PNTREF") != std::string::npos) m_name = a.value;
             break;
         default:
@@ -229,11 +237,10 @@ class LandXmlConverter {
         case Element::CgPoint:
             open(el) = false;
             if (!m_options.geometryCoding && !m_options.observations) addPoint();
-            m_points.try_emplace(m_name, StoredPoint{m_code, m_n, m_e, m_z});
+            m_points.push_back({m_name, StoredPoint{m_code, m_n, m_e, m_z}});
             break;
         case Element::RawObservation: {
-            const auto it = m_points.find(m_name);
-            if (it != m_points.end()) m_code = it->second.code;
+            if (const StoredPoint* p = findPoint(m_name)) m_code = p->code;
             if (m_options.observations) {
                 ObservationFields f;
                 f.number = utf8(m_name);
@@ -294,12 +301,21 @@ class LandXmlConverter {
     }
 
     void lookUpFeaturePoint() {
-        const auto it = m_points.find(m_name);
-        if (it == m_points.end()) return;
-        m_n = it->second.n;
-        m_e = it->second.e;
-        m_z = it->second.z;
-        m_featureCode = it->second.code;
+        const StoredPoint* p = findPoint(m_name);
+        if (!p) return;
+        m_n = p->n;
+        m_e = p->e;
+        m_z = p->z;
+        m_featureCode = p->code;
+    }
+
+    // The first CgPoint of that name read so far. The index is brought up to date only when
+    // a lookup needs it, so a file of CgPoints alone builds none.
+    const StoredPoint* findPoint(const std::string& name) {
+        for (; m_pointsIndexed < m_points.size(); ++m_pointsIndexed)
+            m_pointIndex.try_emplace(m_points[m_pointsIndexed].first, m_pointsIndexed);
+        const auto it = m_pointIndex.find(name);
+        return it == m_pointIndex.end() ? nullptr : &m_points[it->second].second;
     }
 
     QString pointLine() const {
@@ -324,8 +340,12 @@ class LandXmlConverter {
     double m_n = undefReal, m_e = undefReal, m_z = undefReal;
     double m_instrumentHeight = undefReal, m_targetHeight = undefReal;
     double m_h = undefReal, m_v = undefReal, m_sd = undefReal;
-    // First entry of a name wins, as a lookup in file order would find it.
-    std::unordered_map<std::string, StoredPoint> m_points;
+    // The CgPoints in file order; the first entry of a name wins, as a lookup in file order
+    // would find it.
+    // (A deque: its elements never move, so the index can refer to their names.)
+    std::deque<std::pair<std::string, StoredPoint>> m_points;
+    std::unordered_map<std::string_view, std::size_t> m_pointIndex;
+    std::size_t m_pointsIndexed = 0;
     std::unordered_map<std::string, StoredSetup> m_setups;
 };
 
@@ -346,7 +366,7 @@ class HeXmlConverter {
                     if (c == ' ') c = '_';
             }
         } else if (e.name == "POINTCODE") {
-            for (const XmlAttribute& a : e.attributes)
+            for (const XmlAttribute& a : e)
                 if (a.name == "CODE") m_code = a.value;
         } else if (e.name == "ATTRIBUTE") {
             const XmlAttribute* name = FindAttribute(e, "NAME");
@@ -354,7 +374,7 @@ class HeXmlConverter {
             m_out.add(QStringLiteral("80 ") + (name ? utf8(name->value) : QString()) + QStringLiteral(": ") +
                       (value ? utf8(value->value) : QString()));
         } else if (e.name == "GRID") {
-            for (const XmlAttribute& a : e.attributes) {
+            for (const XmlAttribute& a : e) {
                 if (a.name == "N") m_n = attributeNumber(e, a);
                 else if (a.name == "E") m_e = attributeNumber(e, a);
                 else if (a.name == "HGHTE") m_z = attributeNumber(e, a);

@@ -94,9 +94,11 @@ ConversionResult ConvertCatalogueToLandXml(std::istream& in, std::ostream& out, 
         PointOrXyzFields p;
         ReadPointOrXYZLine(line, p);
         const QString number = escaped(p.number);
+        // The catalogue writes a point without origin as dashes.
+        const QString origin = p.origin.count(u'-') == p.origin.size() ? QString() : p.origin;
         writeLine(out, QStringLiteral("<CgPoint name=\"") + number + QStringLiteral("\" oID=\"") + number +
                            QStringLiteral("\" code=\"") + escaped(PktnrBase(p.code)) + QStringLiteral("\" desc=\"") +
-                           escaped(p.origin) + QStringLiteral("\" role=\"measured\" timeStamp=\"") + stamp +
+                           escaped(origin) + QStringLiteral("\" role=\"measured\" timeStamp=\"") + stamp +
                            QStringLiteral("\">") + FormatCoord(p.first).trimmed() + u' ' +
                            FormatCoord(p.second).trimmed() + u' ' + FormatReal12(p.third).trimmed() +
                            QStringLiteral("</CgPoint>"));

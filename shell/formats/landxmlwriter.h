@@ -11,7 +11,8 @@
 // with the base code of the project's code system, the coordinates and the height with the
 // project's decimals (blanks trimmed; an undefined value gives its dashes), and the time stamp
 // of the run in UTC ("2026-12-31T16:45:07.123Z"). Names, codes and origins are XML-escaped.
-// Lines of the catalogue other than point records are skipped.
+// An origin of dashes only (the catalogue's empty origin) is written empty. Lines of the catalogue
+// other than point records are skipped.
 #include "shell/formats/conversionoutput.h"
 
 #include <QDateTime>

@@ -41,8 +41,8 @@ void captureError(void* context, xmlErrorPtr error) {
 } // namespace
 
 const XmlAttribute* FindAttribute(const XmlEvent& e, std::string_view key) {
-    for (const XmlAttribute& a : e.attributes)
-        if (a.name.find(key) != std::string::npos) return &a;
+    for (const XmlAttribute* a = begin(e); a != end(e); ++a)
+        if (a->name.find(key) != std::string::npos) return a;
     return nullptr;
 }
 
@@ -70,13 +70,15 @@ XmlScanResult ScanXml(std::istream& in, const std::function<bool(const XmlEvent&
             e.name.assign(name);
             upperAscii(e.name);
             e.part = xmlTextReaderIsEmptyElement(reader) ? XmlPart::EmptyTag : XmlPart::StartTag;
-            e.attributes.clear();
+            e.attributeCount = 0;
             while (xmlTextReaderMoveToNextAttribute(reader) == 1) {
                 const char* an = reinterpret_cast<const char*>(xmlTextReaderConstName(reader));
                 const char* av = reinterpret_cast<const char*>(xmlTextReaderConstValue(reader));
-                XmlAttribute a{an ? an : "", av ? av : ""};
+                if (e.attributeCount == e.attributes.size()) e.attributes.emplace_back();
+                XmlAttribute& a = e.attributes[e.attributeCount++];
+                a.name.assign(an ? an : "");
+                a.value.assign(av ? av : "");
                 upperAscii(a.name);
-                e.attributes.push_back(std::move(a));
             }
             xmlTextReaderMoveToElement(reader);
             e.text = {};
@@ -92,7 +94,7 @@ XmlScanResult ScanXml(std::istream& in, const std::function<bool(const XmlEvent&
             e.name.assign(name);
             upperAscii(e.name);
             e.part = XmlPart::EndTag;
-            e.attributes.clear();
+            e.attributeCount = 0;
             e.text = {};
             stopped = !handle(e);
             break;
@@ -102,7 +104,7 @@ XmlScanResult ScanXml(std::istream& in, const std::function<bool(const XmlEvent&
             const char* value = reinterpret_cast<const char*>(xmlTextReaderConstValue(reader));
             e.part = type == XML_READER_TYPE_TEXT ? XmlPart::Text : XmlPart::CData;
             e.name.clear();
-            e.attributes.clear();
+            e.attributeCount = 0;
             e.text = value ? std::string_view(value) : std::string_view();
             stopped = !handle(e);
             break;

@@ -29,6 +29,7 @@ struct XmlEvent {
     XmlPart part = XmlPart::StartTag;
     std::string name;                     // upper-cased local name (tags only)
     std::vector<XmlAttribute> attributes; // in document order (start and empty tags)
+    std::size_t attributeCount = 0;       // attributes in use (the vector keeps its strings)
     std::string_view text;                // text and CDATA
     int line = 0;                         // the parser's line (start and empty tags)
 };
@@ -43,6 +44,10 @@ struct XmlScanResult {
 // caller has its own reason). A document that is not well-formed (an empty input included)
 // gives ok false after the parts read before the fault.
 XmlScanResult ScanXml(std::istream& in, const std::function<bool(const XmlEvent&)>& handle);
+
+// The attributes in use.
+inline const XmlAttribute* begin(const XmlEvent& e) { return e.attributes.data(); }
+inline const XmlAttribute* end(const XmlEvent& e) { return e.attributes.data() + e.attributeCount; }
 
 // The value of the first attribute whose name contains key (upper-case), or null.
 const XmlAttribute* FindAttribute(const XmlEvent& e, std::string_view key);
