@@ -24,21 +24,29 @@ void RecordLineWriter::flushHeld() {
     if (!m_hasHeld) return;
     m_hasHeld = false;
     const qsizetype size = m_held.size();
+    const char16_t* in = reinterpret_cast<const char16_t*>(m_held.utf16());
+    const std::size_t start = m_buffer.size();
+    m_buffer.resize(start + std::size_t(size) + 2);
+    char* out = m_buffer.data() + start;
     for (qsizetype i = 0; i < size; ++i) {
-        const QChar ch = m_held.at(i);
-        const char16_t c = ch.unicode();
-        // A character outside the first plane is one "?", as encodeCp1252 gives it.
-        if (ch.isHighSurrogate() && i + 1 < size && m_held.at(i + 1).isLowSurrogate()) ++i;
-        // A line end inside a record (a character reference in XML, a stray CR in raw data)
-        // would split it in two when the catalogue is read.
-        if (c == u'\r' || c == u'\n') m_buffer.push_back(' ');
-        else if (c < 0x80) m_buffer.push_back(char(c));
-        else {
-            const int b = ch.isSurrogate() ? -1 : platform::unicodeToCp1252(c);
-            m_buffer.push_back(b < 0 ? '?' : char(b));
+        const char16_t c = in[i];
+        if (c >= 0x20 && c < 0x80) {
+            *out++ = char(c);
+        } else if (c == u'\r' || c == u'\n') {
+            // A line end inside a record (a character reference in XML, a stray CR in raw
+            // data) would split it in two when the catalogue is read.
+            *out++ = ' ';
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
+            *out++ = '?'; // a character outside the first plane, as encodeCp1252 gives it
+            ++i;
+        } else {
+            const int b = QChar::isSurrogate(c) ? -1 : platform::unicodeToCp1252(c);
+            *out++ = b < 0 ? '?' : char(b);
         }
     }
-    m_buffer.append("\r\n", 2);
+    *out++ = '\r';
+    *out++ = '\n';
+    m_buffer.resize(std::size_t(out - m_buffer.data()));
     if (m_buffer.size() >= (std::size_t(1) << 16)) {
         m_out.write(m_buffer.data(), std::streamsize(m_buffer.size()));
         m_buffer.clear();

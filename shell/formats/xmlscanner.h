@@ -1,13 +1,14 @@
 #pragma once
-// A streaming XML scanner over a std::istream (libxml2's xmlTextReader): the document comes
-// as a sequence of parts, start tag, empty tag, end tag, text and CDATA, without keeping the
-// document in memory. An empty tag (<a/>) is one part with no end part after it.
+// A streaming XML scanner over a std::istream (libxml2's SAX2 parser, fed in blocks): the
+// document comes as a sequence of parts, start tag, empty tag, end tag, text and CDATA,
+// without keeping the document in memory. An empty tag (<a/>) is one part with no end part
+// after it.
 //
-// Names: an element's name is its qualified name after the first ":" (the namespace prefix
-// dropped), upper-cased (ASCII letters); attribute names are upper-cased whole. Text and
-// attribute values are UTF-8. Whitespace-only text between elements is not delivered. No
-// external entity, DTD or network access: entity references other than the predefined ones
-// are not expanded.
+// Names: element and attribute names without their namespace prefix, upper-cased (ASCII
+// letters); namespace declarations are not attributes. Text and attribute values are UTF-8;
+// the text between two tags comes as one part, and whitespace-only text is not delivered. No
+// external entity, DTD or network access: entities of the internal subset are expanded,
+// references to external ones give nothing.
 #include <QString>
 
 #include <functional>
