@@ -153,6 +153,22 @@ TEST(LandXmlReader, NoEntityOrCharacterReferenceBreaksARecordLine) {
     EXPECT_EQ(PointWords(lines[1]), QStringList({"e", "K", "1.000", "2.000", "3.000"}));
 }
 
+TEST(LandXmlReader, EmptyTagsAreToldApartAcrossTheParsersBlocks) {
+    // Tags with ">" in their values, long enough that many fall across the blocks the
+    // parser is fed in.
+    std::string xml = "<LandXML><CgPoints>";
+    for (int i = 0; i < 20000; ++i) {
+        xml += "<CgPoint name=\"e>" + std::to_string(i) + "\" code=\"x/>\"/>";
+        xml += "<CgPoint code=\"k>\" name=\"p>" + std::to_string(i) + "\" >" + std::to_string(i) + " 2 3</CgPoint >";
+    }
+    xml += "</CgPoints></LandXML>";
+    QStringList lines;
+    ASSERT_TRUE(Convert(xml, false, false, lines).ok);
+    ASSERT_EQ(lines.size(), 20000);
+    for (int i = 0; i < 20000; i += 997)
+        EXPECT_EQ(PointWords(lines[i]).mid(0, 3), QStringList({QStringLiteral("p>%1").arg(i), "k>", QStringLiteral("%1.000").arg(i)}));
+}
+
 TEST(HeXmlReader, PointsWithCodesGridsAndAttributes) {
     const std::string hexml = R"(<?xml version="1.0"?>
 <HeXML xmlns="urn:hexml">
