@@ -70,6 +70,11 @@ TEST(TrimbleDini, AMissingRawFileIsReportedAndNothingWritten) {
     WriteBytes(out, "an older and much longer catalogue\r\n");
     ASSERT_TRUE(ReadTrimbleDini(raw, out).ok);
     EXPECT_EQ(ReadBytes(out), QByteArray(" 8 Start\r\n"));
+
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/level.obs"));
+    const ConversionResult failed = ReadTrimbleDini(raw, nowhere);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.message, QStringLiteral("Filen %1 kan ikke gemmes !").arg(nowhere));
 }
 
 } // namespace
