@@ -7,6 +7,18 @@
 // without files. The file layer (Read…, Write…) opens the input, runs the stream layer into a
 // temporary file beside the output and puts that file in the output's place only when the whole
 // conversion succeeded: a failed conversion leaves an existing output file as it was.
+//
+// The raw-data conversion form's Start, by format number (catalogue = the text of kvpfil
+// completed with ExpandSuiteFileName, kind 7; "as typed" = the field's text unchanged):
+//    8  ReadTrimbleDc(RaaFil, catalogue, TrimbleDcData(RadioGroup4 index + 1), CheckBox5)
+//    9  ReadTrimbleDini(RaaFil, catalogue)
+//   10  CheckBox4 on:  ReadHeXml(RaaFil, kvpfil as typed, RadioGroup5 on "Observationer")
+//       otherwise:     ReadLandXml(RaaFil, kvpfil as typed, RadioGroup5 on "Observationer", CheckBox3)
+//   11  WriteLandXml(RaaFil as typed, kvpfil as typed)
+//   12  ReadTrimbleText(RaaFil, kvpfil as typed, TrimbleTextOptions{RadioGroup6 index, ComboBox1,
+//       ComboBox2, Edit2, Edit3, Edit4, Edit5, Edit6})
+// and then shows the result's message, if any (see ConversionResult). None of them appends:
+// "Tilføj" concerns the conversion modules only.
 #include <QString>
 
 #include <cstdint>
