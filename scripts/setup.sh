@@ -28,6 +28,8 @@ KVP_PACKAGES=(
   totalopenstation
   # free33: the transformation and free-stationing tests solve the fits again with numpy.
   python3-numpy
+  # readers36: the shell's LandXML and HeXML readers (libxml2's SAX2 parser).
+  libxml2-dev
 )
 
 kvp_install_packages() {

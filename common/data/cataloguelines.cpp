@@ -706,15 +706,27 @@ QString FormatTextRecord(const TextFields& f) {
     });
 }
 
-QString FormatSetupRecord(const SetupFields& f) {
+RecordDecimals ProjectRecordDecimals() {
     const Layout s = layoutOf(suite());
+    RecordDecimals d;
+    d.coord = s.coordDecimals;
+    d.height = s.heightDecimals;
+    d.angle = s.angleDecimals;
+    d.distance = s.distanceDecimals;
+    d.instrHeight = s.instrHeightDecimals;
+    return d;
+}
+
+QString FormatSetupRecord(const SetupFields& f) { return FormatSetupRecord(f, ProjectRecordDecimals()); }
+
+QString FormatSetupRecord(const SetupFields& f, const RecordDecimals& d) {
     return textLine([&](TextSink& out) {
         out.put(" 2 ", 3);
         putFieldLeft(out, f.number, 12);
         out.put(' ');
         putFieldLeft(out, f.code, 10);
         out.put(' ');
-        putFixed(out, 6, s.instrHeightDecimals, f.instrumentHeight);
+        putFixed(out, 6, d.instrHeight, f.instrumentHeight);
         bool any = false;
         for (int32_t r : f.repetitions)
             any = any || !IsUndefInt(r);
@@ -727,24 +739,73 @@ QString FormatSetupRecord(const SetupFields& f) {
 }
 
 QString FormatObservationRecord(const ObservationFields& f) {
-    const Layout s = layoutOf(suite());
+    return FormatObservationRecord(f, ProjectRecordDecimals());
+}
+
+QString FormatObservationRecord(const ObservationFields& f, const RecordDecimals& d) {
     return textLine([&](TextSink& out) {
         out.put(f.type == 3 ? " 3 " : " 4 ", 3);
         putFieldLeft(out, f.number, 12);
         out.put(' ');
         putFieldLeft(out, f.code, 10);
         out.put(' ');
-        putFixed(out, 8, s.angleDecimals, f.horizontalAngle);
+        putFixed(out, 8, d.angle, f.horizontalAngle);
         out.put("  ", 2);
-        putFixed(out, 8, s.angleDecimals, f.zenithAngle);
+        putFixed(out, 8, d.angle, f.zenithAngle);
         out.put(' ');
-        putFixed(out, 6, s.instrHeightDecimals, f.targetHeight);
+        putFixed(out, 6, d.instrHeight, f.targetHeight);
         out.put(' ');
-        putFixed(out, 9, s.distanceDecimals, f.slopeDistance);
+        putFixed(out, 9, d.distance, f.slopeDistance);
         out.put(' ');
         putFixed(out, 6, 3, f.eccentricityAlong);
         out.put(' ');
         putFixed(out, 6, 3, f.eccentricityAcross);
+    });
+}
+
+QString FormatPointRecordShort(const PointOrXyzFields& f, const RecordDecimals& d) {
+    return textLine([&](TextSink& out) {
+        out.put(" 6 ", 3);
+        putFieldLeft(out, f.number, 12);
+        out.put(' ');
+        putFieldLeft(out, f.code, 10);
+        out.put(' ');
+        putFixed(out, 12, d.coord, f.first);
+        out.put("  ", 2);
+        putFixed(out, 12, d.coord, f.second);
+        out.put("  ", 2);
+        putFixed(out, 12, d.height, f.third);
+        out.put(' ');
+        const QStringView origin = trimmedBlanks(f.origin);
+        if (origin.isEmpty())
+            out.put("----------", 10);
+        else
+            putFieldLeft(out, origin, 10);
+        out.put(' ');
+        putInt(out, f.i1, 4);
+        out.put(' ');
+        putInt(out, f.i2, 10);
+    });
+}
+
+QString FormatLevellingRecord(const QString& number, const std::array<double, 8>& v, const RecordDecimals& d) {
+    return textLine([&](TextSink& out) {
+        out.put("11 ", 3);
+        putFieldLeft(out, number, 12);
+        for (int i = 0; i < 3; ++i) {
+            out.put("  ", 2);
+            putFixed(out, 8, d.height, v[i]);
+        }
+        out.put("  ", 2);
+        putFixed(out, 8, d.distance, v[3]);
+        out.put("  ", 2);
+        putFixed(out, 9, d.height, v[4]);
+        out.put(' ');
+        putFixed(out, 10, d.height, v[5]);
+        out.put(' ');
+        putFixed(out, 8, d.height, v[6]);
+        out.put(' ');
+        putFixed(out, 8, d.height, v[7]);
     });
 }
 

@@ -139,6 +139,30 @@ QString FormatObservationRecord(const ObservationFields& f);
 // " 8 " + comment.
 QString FormatCommentRecord(const QString& comment);
 
+// Raw-data readers: record lines with decimals of their own. A reader that writes its own
+// number of decimals passes them here instead of changing the project's working values, so
+// the settings a later save writes into tovr.par stay as the user set them.
+struct RecordDecimals {
+    int coord = 3;       // plane coordinates
+    int height = 3;      // heights (and the reals of levelling lines)
+    int angle = 4;       // directions and zenith angles
+    int distance = 3;    // distances
+    int instrHeight = 2; // instrument and target heights
+};
+// The project's decimals (coordinates under "GEO": the geographic decimals).
+RecordDecimals ProjectRecordDecimals();
+QString FormatSetupRecord(const SetupFields& f, const RecordDecimals& d);
+QString FormatObservationRecord(const ObservationFields& f, const RecordDecimals& d);
+// The short point line of the raw-data readers: " 6 " number (12), code (10), first and
+// second coordinate in line order (no axis exchange), height, origin ("----------" when
+// blank), i1 in 4 and i2 in 10 characters (dashes when undefined).
+QString FormatPointRecordShort(const PointOrXyzFields& f, const RecordDecimals& d);
+// The levelling line "11 ": number (12), then back sight, foresight, intermediate sight
+// (height decimals, width 8), horizontal distance (distance decimals, width 8), height
+// (width 9), height difference (width 10), and two further reals (width 8); the first five
+// fields two blanks apart, the rest one. Undefined values print as dashes.
+QString FormatLevellingRecord(const QString& number, const std::array<double, 8>& values, const RecordDecimals& d);
+
 // Catalogue lines that only the save writes.
 // " 8 1==> Kvp Grafisk Editor            , Katalog oprettet: <date>,<time>".
 QString FormatHeaderLine1(const QDate& date, const QTime& time);
