@@ -28,6 +28,8 @@ KVP_PACKAGES=(
   totalopenstation
   # free33: the transformation and free-stationing tests solve the fits again with numpy.
   python3-numpy
+  # view38: the 3D viewer's scene library and OpenGL widget; Mesa renders it under Xvfb.
+  libopenscenegraph-dev libqt6opengl6-dev libgl1-mesa-dri
 )
 
 kvp_install_packages() {
