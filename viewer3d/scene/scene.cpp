@@ -3,6 +3,7 @@
 #include <osg/BlendFunc>
 #include <osg/Geode>
 #include <osg/Geometry>
+#include <osg/LightModel>
 #include <osg/LineWidth>
 #include <osg/Point>
 #include <osg/ValueObject>
@@ -20,6 +21,10 @@ osg::Vec4 toVec4(const QColor& c) {
 
 Scene::Scene() : m_root(new osg::Group) {
     m_root->setName("DummyCube1");
+    // Ambient light, so faces turned away from the camera light still show their colour.
+    auto* model = new osg::LightModel;
+    model->setAmbientIntensity({0.45f, 0.45f, 0.45f, 1});
+    m_root->getOrCreateStateSet()->setAttributeAndModes(model);
 }
 
 osg::Node* Scene::add(osg::Node* node, const ObjectInfo& info) {
