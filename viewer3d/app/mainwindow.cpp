@@ -80,6 +80,7 @@ void TfrmMain::buildPages() {
     auto* general = new QWidget(m_pages);
     auto* layout = new QVBoxLayout(general);
     m_showAxis = new QCheckBox(QStringLiteral("Vis akser"), general);
+    m_showAxis->setObjectName(QStringLiteral("showAxis"));
     layout->addWidget(m_showAxis);
     layout->addStretch(1);
     connect(m_showAxis, &QCheckBox::toggled, this, [this](bool on) {
@@ -89,10 +90,12 @@ void TfrmMain::buildPages() {
     });
     m_pages->addTab(general, QStringLiteral("Generel"));
     // Pages whose commands the viewer does not have yet stay disabled.
-    for (const char* name : {"Kamera", "Lys", "Objekter", "DHM", "Mål"}) {
+    for (const char* name : {"Kamera", "Lys", "Objekter"}) {
         const int i = m_pages->addTab(new QWidget(m_pages), QString::fromUtf8(name));
         m_pages->setTabEnabled(i, false);
     }
+    buildTerrainPage();
+    m_pages->setTabEnabled(m_pages->addTab(new QWidget(m_pages), QStringLiteral("Mål")), false);
     m_pages->setToolTip(QStringLiteral("1.Indstillinger\r2.Kamera\r3.Lys\r4.Objekter\r5.DHM\r6.Mål"));
 }
 
@@ -177,18 +180,27 @@ void TfrmMain::loadTerrain() {
     HeightFieldSpec spec;
     spec.rows = terrain->height;
     spec.columns = terrain->width;
-    spec.step = m_sampling;
-    const TGrd* g = terrain.get();
-    const float factor = m_frame.heightFactor, lo = m_frame.minh, hi = m_frame.maxh;
-    spec.height = [g, factor, lo](int r, int c) {
-        const float z = g->pts[std::size_t(r)][std::size_t(c)];
-        return (g->IsNoData(z) ? lo : z) * factor;
-    };
-    spec.colour = [factor, lo, hi](float h) { return terrainColour(hi > lo ? (h / factor - lo) / (hi - lo) : 0.f); };
-    m_heightField = m_scene.addHeightField(spec, {QStringLiteral("DHM| |"), 0, true});
-    m_frame.minh *= factor;
-    m_frame.maxh *= factor;
     m_terrain = std::move(terrain);
+    m_model = std::make_unique<TerrainModel>(*m_terrain, m_frame.heightFactor, s.axisOrder);
+    rebuildHeightField();
+    m_frame.minh *= m_frame.heightFactor;
+    m_frame.maxh *= m_frame.heightFactor;
+}
+
+void TfrmMain::rebuildHeightField() {
+    if (!m_model) return;
+    if (m_heightField) m_scene.root()->removeChild(m_heightField);
+    HeightFieldSpec spec;
+    spec.rows = m_terrain->height;
+    spec.columns = m_terrain->width;
+    spec.step = m_sampling;
+    const TGrd* g = m_terrain.get();
+    const TerrainModel* model = m_model.get();
+    spec.height = [g, model](int r, int c) { return model->shown(g->pts[std::size_t(r)][std::size_t(c)]); };
+    const float factor = m_model->heightFactor(), lo = g->minz, hi = g->maxz;
+    spec.colour = [factor, lo, hi](float h) { return terrainColour(hi > lo ? (h / factor - lo) / (hi - lo) : 0.f); };
+    m_heightField = m_scene.addHeightField(spec, {QStringLiteral("DHM| |"), 0, false});
+    m_view->update();
 }
 
 void TfrmMain::placeTargetAndCamera() {
@@ -211,13 +223,14 @@ void TfrmMain::placeTargetAndCamera() {
 }
 
 void TfrmMain::enableTerrainControls() {
-    // The "DHM" page opens with the terrain model's own commands.
+    m_pages->setTabEnabled(m_pages->indexOf(m_pages->findChild<QWidget*>(QStringLiteral("DHMPage"))), terrainLoaded());
     statusBar()->showMessage(terrainLoaded() ? QStringLiteral("DHM: ") + QFileInfo(m_start.gridFile).fileName()
                                              : QString());
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
     log(QStringLiteral("FormCloseQuery start"));
+    const bool terrainChanged = m_model && m_model->terrainChanged;
     if ((dataChanged || terrainChanged || m_codeTable.changed) && !askYes(QStringLiteral("Afslut Mav 3D?"))) {
         event->ignore();
         return;

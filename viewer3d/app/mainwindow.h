@@ -7,6 +7,7 @@
 #include "viewer3d/core/sceneframe.h"
 #include "viewer3d/core/settings.h"
 #include "viewer3d/core/startup.h"
+#include "viewer3d/core/terrainmodel.h"
 #include "viewer3d/scene/scene.h"
 
 #include <QMainWindow>
@@ -44,13 +45,16 @@ public:
     Code3DTable& codeTable() { return m_codeTable; }
     const TGrd* terrainGrid() const { return m_terrain.get(); }
     bool terrainLoaded() const { return m_terrain != nullptr; }
+    // The terrain model of the loaded grid; nullptr without one.
+    TerrainModel* terrainModel() const { return m_model.get(); }
+    // Rebuilds the height field after the heights, the zero level or the range changed.
+    void rebuildHeightField();
     int terrainSampling() const { return m_sampling; }
     QMenu* mainMenu() const { return m_menu; }
     QTabWidget* pages() const { return m_pages; }
     osg::Vec3 targetPosition() const { return m_target; }
 
     bool dataChanged = false;
-    bool terrainChanged = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +62,7 @@ protected:
 private:
     void buildMenu();
     void buildPages();
+    void buildTerrainPage();
     void loadTerrain();
     void placeTargetAndCamera();
     void enableTerrainControls();
@@ -69,6 +74,7 @@ private:
     ViewerSettings m_settings;
     Code3DTable m_codeTable;
     std::unique_ptr<TGrd> m_terrain;
+    std::unique_ptr<TerrainModel> m_model;
     int m_sampling = 1;
     QStringList m_inputList;
     osg::Vec3 m_target, m_camera;

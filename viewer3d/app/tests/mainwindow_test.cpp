@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -152,6 +153,12 @@ TEST(XvfbKvp3DChild, TerrainFromAGeoTiffShowsWithTargetAndAxes) {
         ASSERT_TRUE(w.create());
         EXPECT_EQ(w.windowTitle(), u"Kvp 3D");
         EXPECT_TRUE(w.terrainLoaded());
+        ASSERT_NE(w.terrainModel(), nullptr);
+        EXPECT_FLOAT_EQ(w.terrainModel()->getTerrainZ(0, 0), 12.5f * w.frame().heightFactor);
+        bool terrainPage = false;
+        for (int i = 0; i < w.pages()->count(); ++i)
+            if (w.pages()->tabText(i) == u"DHM") terrainPage = w.pages()->isTabEnabled(i);
+        EXPECT_TRUE(terrainPage);
         const QString log = logText(tmp.path());
         EXPECT_TRUE(log.contains(QStringLiteral("m3_width: 40"))) << log.toStdString();
         EXPECT_TRUE(log.contains(QStringLiteral("m3_height: 20")));
@@ -163,7 +170,7 @@ TEST(XvfbKvp3DChild, TerrainFromAGeoTiffShowsWithTargetAndAxes) {
             if (a->text() == u"Gem &DHM") saveEntry = !a->isEnabled();
         EXPECT_TRUE(saveEntry);
 
-        w.findChild<QCheckBox*>()->setChecked(true); // "Vis akser"
+        w.findChild<QCheckBox*>(QStringLiteral("showAxis"))->setChecked(true); // "Vis akser"
         w.resize(900, 600);
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
