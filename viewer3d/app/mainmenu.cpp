@@ -16,7 +16,7 @@ void TfrmMain::buildMenu() {
         return a;
     };
     entry("&Info");
-    entry("I&ndstillinger");
+    connect(entry("I&ndstillinger", true), &QAction::triggered, this, &TfrmMain::openSettings);
     m_menu->addSeparator();
     entry("&Vis alle objekter");
     m_menu->addSeparator();
@@ -45,6 +45,7 @@ void TfrmMain::buildMenu() {
     m_menuButton->setToolTip(QStringLiteral("Menu"));
     m_menuButton->setPopupMode(QToolButton::MenuButtonPopup);
     m_menuButton->setMenu(m_menu);
+    connect(m_menuButton, &QToolButton::clicked, this, &TfrmMain::openSettings);
 }
 
 } // namespace kvp::viewer3d

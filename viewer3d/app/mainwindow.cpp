@@ -108,6 +108,7 @@ bool TfrmMain::create() {
 
     log(QStringLiteral("restoreMAV3DKeys"));
     restoreMAV3DKeys(m_settings);
+    placePanel();
 
     // The 3D code table: the start value, else the project's default when it exists.
     const QString defaultTable = TrimBlanks(s.tovrPar[237].value);

@@ -9,6 +9,7 @@
 #include "viewer3d/core/startup.h"
 #include "viewer3d/core/terrainmodel.h"
 #include "viewer3d/scene/scene.h"
+#include "viewer3d/windows/settingsdialog.h"
 
 #include <QMainWindow>
 
@@ -47,6 +48,10 @@ public:
     bool terrainLoaded() const { return m_terrain != nullptr; }
     // The terrain model of the loaded grid; nullptr without one.
     TerrainModel* terrainModel() const { return m_model.get(); }
+    // The settings dialog "Indstillinger": filled from the current values, applied on OK.
+    void openSettings();
+    // Applies what the settings dialog gave.
+    void applySettings(const ParValues& values);
     // Rebuilds the height field after the heights, the zero level or the range changed.
     void rebuildHeightField();
     int terrainSampling() const { return m_sampling; }
@@ -63,6 +68,8 @@ private:
     void buildMenu();
     void buildPages();
     void buildTerrainPage();
+    // The tool panel at the left or the right edge, as MenuToLeft says.
+    void placePanel();
     void loadTerrain();
     void placeTargetAndCamera();
     void enableTerrainControls();
@@ -72,6 +79,7 @@ private:
     SceneView* m_view = nullptr;
     SceneFrame m_frame;
     ViewerSettings m_settings;
+    ParValues m_session; // the dialog's values that last until the program ends
     Code3DTable m_codeTable;
     std::unique_ptr<TGrd> m_terrain;
     std::unique_ptr<TerrainModel> m_model;

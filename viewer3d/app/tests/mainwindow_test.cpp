@@ -193,6 +193,15 @@ TEST(XvfbKvp3DChild, TerrainFromAGeoTiffShowsWithTargetAndAxes) {
         EXPECT_GT(terrain, 2000) << "terrain";
         EXPECT_GT(red, 20) << "the X axis";
         EXPECT_GT(blue, 20) << "the Z axis";
+        // The settings dialog's changed no-data value reaches the grid: its cells become holes.
+        ParValues pv;
+        pv.settings = w.settings();
+        pv.terrain = true;
+        pv.noDataChanged = true;
+        pv.noData = 12.5f;
+        w.applySettings(pv);
+        EXPECT_EQ(w.terrainGrid()->null, 12.5f);
+        EXPECT_EQ(w.terrainModel()->getTerrainZ(0, 0), 0);
         w.close();
     }
     EXPECT_EQ(registry.valueNames(viewerSettingsKey).size(), 26);
