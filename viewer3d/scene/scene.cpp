@@ -67,6 +67,7 @@ osg::Node* Scene::addHeightField(const HeightFieldSpec& spec, const ObjectInfo& 
     };
     const std::vector<int> rows = samples(spec.rows), cols = samples(spec.columns);
     auto* geometry = new osg::Geometry;
+    geometry->setUseDisplayList(false);
     geometry->setUseVertexBufferObjects(true);
     auto* vertices = new osg::Vec3Array;
     auto* colours = new osg::Vec4Array;
@@ -127,6 +128,7 @@ osg::Node* Scene::addLines(const std::vector<osg::Vec3>& points, const QColor& c
 osg::Node* Scene::addPoints(const std::vector<osg::Vec3>& points, const std::vector<QColor>& colours, float size,
                             const ObjectInfo& info) {
     auto* geometry = new osg::Geometry;
+    geometry->setUseDisplayList(false);
     geometry->setUseVertexBufferObjects(true);
     geometry->setVertexArray(new osg::Vec3Array(points.begin(), points.end()));
     auto* c = new osg::Vec4Array;
