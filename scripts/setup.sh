@@ -30,6 +30,8 @@ KVP_PACKAGES=(
   python3-numpy
   # readers36: the shell's LandXML and HeXML readers (libxml2's SAX2 parser).
   libxml2-dev
+  # view38: the 3D viewer's scene library and OpenGL widget; Mesa renders it under Xvfb.
+  libopenscenegraph-dev libqt6opengl6-dev libgl1-mesa-dri
 )
 
 kvp_install_packages() {

@@ -1,0 +1,246 @@
+#include "viewer3d/app/mainwindow.h"
+
+#include "common/data/numformat.h"
+#include "common/data/startupparameters.h"
+#include "common/data/suitestate.h"
+#include "common/data/textutil.h"
+#include "platform/debuglog.h"
+#include "platform/messages.h"
+#include "platform/textfile.h"
+#include "viewer3d/scene/sceneview.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace kvp::viewer3d {
+
+namespace {
+
+void log(const QString& text) {
+    platform::logWrite(text);
+}
+
+bool askYes(const QString& question) {
+    platform::MessageRequest r;
+    r.icon = platform::MessageIcon::Question;
+    r.caption = QStringLiteral("Kvp 3D");
+    r.text = question;
+    r.buttons = platform::Button::Yes | platform::Button::No;
+    return platform::askMessage(r) == platform::Button::Yes;
+}
+
+// Low ground green, rising through brown to light grey.
+QColor terrainColour(float t) {
+    t = std::clamp(t, 0.f, 1.f);
+    const QColor low(60, 140, 60), mid(150, 120, 70), high(220, 220, 210);
+    auto mix = [](const QColor& a, const QColor& b, float f) {
+        return QColor(int(a.red() + (b.red() - a.red()) * f), int(a.green() + (b.green() - a.green()) * f),
+                      int(a.blue() + (b.blue() - a.blue()) * f));
+    };
+    return t < 0.5f ? mix(low, mid, t * 2) : mix(mid, high, (t - 0.5f) * 2);
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(const StartValues& start, QWidget* parent) : QMainWindow(parent), m_start(start) {
+    setWindowTitle(QStringLiteral("Kvp 3D"));
+    m_view = new SceneView(m_scene, this);
+    buildMenu();
+    buildPages();
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new QWidget(central);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->addWidget(m_menuButton);
+    panelLayout->addWidget(m_pages, 1);
+    panel->setFixedWidth(260);
+    row->addWidget(m_view, 1);
+    row->addWidget(panel);
+    setCentralWidget(central);
+    statusBar()->showMessage(QString());
+    resize(1000, 700);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::buildPages() {
+    m_pages = new QTabWidget(this);
+    auto* general = new QWidget(m_pages);
+    auto* layout = new QVBoxLayout(general);
+    m_showAxis = new QCheckBox(QStringLiteral("Vis akser"), general);
+    m_showAxis->setObjectName(QStringLiteral("showAxis"));
+    layout->addWidget(m_showAxis);
+    layout->addStretch(1);
+    connect(m_showAxis, &QCheckBox::toggled, this, [this](bool on) {
+        m_settings.showAxis = on;
+        if (m_targetCube) Scene::setVisible(m_targetCube, on);
+        m_view->update();
+    });
+    m_pages->addTab(general, QStringLiteral("Generel"));
+    // Pages whose commands the viewer does not have yet stay disabled.
+    for (const char* name : {"Kamera", "Lys", "Objekter"}) {
+        const int i = m_pages->addTab(new QWidget(m_pages), QString::fromUtf8(name));
+        m_pages->setTabEnabled(i, false);
+    }
+    buildTerrainPage();
+    m_pages->setTabEnabled(m_pages->addTab(new QWidget(m_pages), QStringLiteral("Mål")), false);
+    m_pages->setToolTip(QStringLiteral("1.Indstillinger\r2.Kamera\r3.Lys\r4.Objekter\r5.DHM\r6.Mål"));
+}
+
+bool TfrmMain::create() {
+    log(QStringLiteral("Create start"));
+    SuiteTables& s = suite();
+    log(QStringLiteral("readparameters 2"));
+    s.settingsFolder = m_start.projectFolder;
+    if (!InitParamFolder(s)) return false;
+
+    log(QStringLiteral("restoreMAV3DKeys"));
+    restoreMAV3DKeys(m_settings);
+    placePanel();
+
+    // The 3D code table: the start value, else the project's default when it exists.
+    const QString defaultTable = TrimBlanks(s.tovrPar[237].value);
+    if (m_start.codeFile3D == u"-" && !defaultTable.isEmpty() && QFileInfo(defaultTable).isFile())
+        m_start.codeFile3D = defaultTable;
+    m_codeTable.codeFile = m_start.codeFile3D;
+    const QString textures = TrimBlanks(s.tovrPar[238].value), symbols = TrimBlanks(s.tovrPar[239].value);
+    m_codeTable.textureFolder = !textures.isEmpty() && QFileInfo(textures).isDir() ? textures : QString();
+    m_codeTable.symbolFolder = !symbols.isEmpty() && QFileInfo(symbols).isDir() ? symbols : QString();
+    log(QStringLiteral("read_mat_map"));
+    m_codeTable.read();
+    log(QStringLiteral("after read_mat_map"));
+    m_codeTable.changed = false;
+
+    m_view->setBackground(QColor(m_settings.backgroundColor & 0xFF, (m_settings.backgroundColor >> 8) & 0xFF,
+                                 (m_settings.backgroundColor >> 16) & 0xFF));
+
+    if (QFileInfo(m_start.pointFile).isFile()) m_inputList = platform::readTextFile(m_start.pointFile).lines;
+
+    loadTerrain();
+    log(QStringLiteral("m3_OriginX: ") + FormatCoord(m_frame.m3_OriginX).trimmed());
+    log(QStringLiteral("m3_OriginY: ") + FormatCoord(m_frame.m3_OriginY).trimmed());
+    log(QStringLiteral("m3_cellsize: ") + QString::number(double(m_frame.m3_cellsize)));
+    log(QStringLiteral("m3_width: ") + QString::number(m_frame.m3_width));
+    log(QStringLiteral("m3_height: ") + QString::number(m_frame.m3_height));
+    enableTerrainControls();
+
+    placeTargetAndCamera();
+    m_showAxis->setChecked(m_settings.showAxis);
+    Scene::setVisible(m_targetCube, m_settings.showAxis);
+    log(QStringLiteral("Create end"));
+    return true;
+}
+
+void TfrmMain::loadTerrain() {
+    const QString grid = TrimBlanks(m_start.gridFile);
+    if (grid.isEmpty() || grid == u"-" || !QFileInfo(grid).isFile()) {
+        log(QStringLiteral("no gridfile"));
+        m_frame = EmptyFrame(m_start.startX, m_start.startY);
+        return;
+    }
+    log(QStringLiteral("grdFile"));
+    auto terrain = std::make_unique<TGrd>();
+    GridStatus status;
+    if (m_start.boxLoad) {
+        terrain->outXMin = m_start.startX - m_start.boxWidth / 2;
+        terrain->outXMax = m_start.startX + m_start.boxWidth / 2;
+        terrain->outYMin = m_start.startY - m_start.boxHeight / 2;
+        terrain->outYMax = m_start.startY + m_start.boxHeight / 2;
+        status = terrain->LoadfromfileBox(grid);
+    } else {
+        status = terrain->Loadfromfile(grid);
+        log(QStringLiteral("grd.OriginX ") + FormatCoord(terrain->originX).trimmed());
+        log(QStringLiteral("grd.OriginY ") + FormatCoord(terrain->OriginY).trimmed());
+    }
+    log(QStringLiteral("grdFile end"));
+    if (status != GridStatus::Ok || terrain->width <= 0 || terrain->height <= 0) {
+        // A grid that cannot be read: the viewer goes on without terrain and says why.
+        platform::showMessage(GridStatusMessage(status, grid));
+        m_frame = EmptyFrame(m_start.startX, m_start.startY);
+        return;
+    }
+    m_sampling = TerrainSampling(terrain->width, terrain->height);
+    log(QStringLiteral("Null ") + QString::number(double(terrain->null)));
+    log(QStringLiteral("TerrainSampling ") + QString::number(m_sampling));
+    m_start.startZ = 0;
+    const SuiteTables& s = suite();
+    m_frame = TerrainFrame(*terrain, s.axisOrder, s.coordSystem, m_settings.verticalExaggeration);
+
+    HeightFieldSpec spec;
+    spec.rows = terrain->height;
+    spec.columns = terrain->width;
+    m_terrain = std::move(terrain);
+    m_model = std::make_unique<TerrainModel>(*m_terrain, m_frame.heightFactor, s.axisOrder);
+    rebuildHeightField();
+    m_frame.minh *= m_frame.heightFactor;
+    m_frame.maxh *= m_frame.heightFactor;
+}
+
+void TfrmMain::rebuildHeightField() {
+    if (!m_model) return;
+    if (m_heightField) m_scene.root()->removeChild(m_heightField);
+    HeightFieldSpec spec;
+    spec.rows = m_terrain->height;
+    spec.columns = m_terrain->width;
+    spec.step = m_sampling;
+    const TGrd* g = m_terrain.get();
+    const TerrainModel* model = m_model.get();
+    spec.height = [g, model](int r, int c) { return model->shown(g->pts[std::size_t(r)][std::size_t(c)]); };
+    const float factor = m_model->heightFactor(), lo = g->minz, hi = g->maxz;
+    spec.colour = [factor, lo, hi](float h) { return terrainColour(hi > lo ? (h / factor - lo) / (hi - lo) : 0.f); };
+    m_heightField = m_scene.addHeightField(spec, {QStringLiteral("DHM| |"), 0, false});
+    m_view->update();
+}
+
+void TfrmMain::placeTargetAndCamera() {
+    if (m_frame.empty()) m_frame.widen(0, 0, 0);
+    m_target = {(m_frame.minx + m_frame.maxx) / 2, (m_frame.minh + m_frame.maxh) / 2, (m_frame.minz + m_frame.maxz) / 2};
+    m_targetCube = m_scene.addTarget(m_target, {m_frame.minx, m_frame.minh, m_frame.minz},
+                                     {m_frame.maxx, m_frame.maxh, m_frame.maxz});
+    float d = std::fabs(m_frame.maxx - m_frame.minx);
+    if (d < 0.01f) d = std::fabs(m_frame.maxz - m_frame.minz);
+    if (d < 0.01f || (m_inputList.isEmpty() && !terrainLoaded())) d = 10;
+    m_camera = {m_target.x() - 3 * d, m_target.y() + 5 * (m_frame.maxh - m_frame.minh) + d, m_target.z() + 3 * d};
+    m_view->lookAt(m_camera, m_target);
+    m_view->setDepthOfView(60000);
+    log(QStringLiteral("init camx %1").arg(double(m_camera.x()), 0, 'f', 1));
+    log(QStringLiteral("init camy %1").arg(double(m_camera.y()), 0, 'f', 1));
+    log(QStringLiteral("init camz %1").arg(double(m_camera.z()), 0, 'f', 1));
+    log(QStringLiteral("init targetx %1").arg(double(m_target.x()), 0, 'f', 1));
+    log(QStringLiteral("init targety %1").arg(double(m_target.y()), 0, 'f', 1));
+    log(QStringLiteral("init targetz %1").arg(double(m_target.z()), 0, 'f', 1));
+}
+
+void TfrmMain::enableTerrainControls() {
+    m_pages->setTabEnabled(m_pages->indexOf(m_pages->findChild<QWidget*>(QStringLiteral("DHMPage"))), terrainLoaded());
+    statusBar()->showMessage(terrainLoaded() ? QStringLiteral("DHM: ") + QFileInfo(m_start.gridFile).fileName()
+                                             : QString());
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    log(QStringLiteral("FormCloseQuery start"));
+    const bool terrainChanged = m_model && m_model->terrainChanged;
+    if ((dataChanged || terrainChanged || m_codeTable.changed) && !askYes(QStringLiteral("Afslut Mav 3D?"))) {
+        event->ignore();
+        return;
+    }
+    log(QStringLiteral("FormClose start"));
+    if (m_codeTable.changed && askYes(QStringLiteral("Gem kodetabel?"))) m_codeTable.write();
+    saveMAV3DKeys(m_settings);
+    log(QStringLiteral("Close End"));
+    event->accept();
+}
+
+} // namespace kvp::viewer3d

@@ -1,0 +1,97 @@
+#pragma once
+// The 3D viewer's main window "Kvp 3D": its creation turns the start values into a scene
+// (parameter files, settings, 3D code table, terrain grid, frame, target and camera), its
+// close asks about unsaved changes and writes the settings back.
+#include "common/geometry/terrain_grid.h"
+#include "viewer3d/core/codetable3d.h"
+#include "viewer3d/core/sceneframe.h"
+#include "viewer3d/core/settings.h"
+#include "viewer3d/core/startup.h"
+#include "viewer3d/core/terrainmodel.h"
+#include "viewer3d/scene/scene.h"
+#include "viewer3d/windows/settingsdialog.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QCheckBox;
+class QMenu;
+class QTabWidget;
+class QToolButton;
+
+namespace osg {
+class Node;
+}
+
+namespace kvp::viewer3d {
+
+class SceneView;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(const StartValues& start, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The creation steps; false when the project's parameter files cannot be read (the
+    // program then ends).
+    bool create();
+
+    SceneView* sceneView() const { return m_view; }
+    Scene& scene() { return m_scene; }
+    const SceneFrame& frame() const { return m_frame; }
+    const ViewerSettings& settings() const { return m_settings; }
+    Code3DTable& codeTable() { return m_codeTable; }
+    const TGrd* terrainGrid() const { return m_terrain.get(); }
+    bool terrainLoaded() const { return m_terrain != nullptr; }
+    // The terrain model of the loaded grid; nullptr without one.
+    TerrainModel* terrainModel() const { return m_model.get(); }
+    // The settings dialog "Indstillinger": filled from the current values, applied on OK.
+    void openSettings();
+    // Applies what the settings dialog gave.
+    void applySettings(const ParValues& values);
+    // Rebuilds the height field after the heights, the zero level or the range changed.
+    void rebuildHeightField();
+    int terrainSampling() const { return m_sampling; }
+    QMenu* mainMenu() const { return m_menu; }
+    QTabWidget* pages() const { return m_pages; }
+    osg::Vec3 targetPosition() const { return m_target; }
+
+    bool dataChanged = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildPages();
+    void buildTerrainPage();
+    // The tool panel at the left or the right edge, as MenuToLeft says.
+    void placePanel();
+    void loadTerrain();
+    void placeTargetAndCamera();
+    void enableTerrainControls();
+
+    StartValues m_start;
+    Scene m_scene;
+    SceneView* m_view = nullptr;
+    SceneFrame m_frame;
+    ViewerSettings m_settings;
+    ParValues m_session; // the dialog's values that last until the program ends
+    Code3DTable m_codeTable;
+    std::unique_ptr<TGrd> m_terrain;
+    std::unique_ptr<TerrainModel> m_model;
+    int m_sampling = 1;
+    QStringList m_inputList;
+    osg::Vec3 m_target, m_camera;
+    osg::Node* m_heightField = nullptr;
+    osg::Node* m_targetCube = nullptr;
+    QMenu* m_menu = nullptr;
+    QToolButton* m_menuButton = nullptr;
+    QTabWidget* m_pages = nullptr;
+    QCheckBox* m_showAxis = nullptr;
+};
+
+} // namespace kvp::viewer3d

@@ -1,0 +1,216 @@
+// The viewer's start: the set-up window's cancel and a project folder without parameter
+// files end the program; under a real X server the main window made from a 40 x 20 GeoTIFF
+// logs its frame, shows terrain and the target's axes, and leaves its settings on closing.
+#include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/startup_app.h"
+#include "viewer3d/scene/sceneview.h"
+#include "viewer3d/windows/setupwindow.h"
+
+#include "common/data/suitestate.h"
+#include "platform/debuglog.h"
+#include "platform/messages.h"
+#include "platform/registry.h"
+#include "platform/testmain/appenvironment.h"
+#include "platform/tests/xwindowcheck.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace kvp;
+using namespace kvp::viewer3d;
+
+namespace {
+
+const bool surfaceFormat = (setSceneSurfaceFormat(), true);
+testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
+const char* childVariable = "KVP_XVFB_KVP3D";
+const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
+
+// Answers the set-up window once it is open.
+void whenSetupOpens(std::function<void(Tmav3dF*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* w = qobject_cast<Tmav3dF*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        }
+    });
+    timer->start();
+}
+
+QString logText(const QString& folder) {
+    QFile f(QDir(folder).filePath(QStringLiteral("kvp3d_debug.txt")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+void copyProject(const QString& to) {
+    for (const char* f : {"tovr.par", "tovr.adm"})
+        ASSERT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), QDir(to).filePath(QLatin1String(f))));
+}
+
+} // namespace
+
+TEST(ViewerStart, CancellingTheSetupWindowEndsTheProgram) {
+    resetSuite();
+    platform::ScriptedPresenter messages;
+    platform::ScopedPresenter scope{messages};
+    whenSetupOpens([](Tmav3dF* w) { w->reject(); });
+    int code = -1;
+    EXPECT_EQ(StartViewer({}, code), nullptr);
+    bool told = false;
+    for (const auto& m : messages.shown()) told |= m.text == u"Kvp 3D afsluttes ...";
+    EXPECT_TRUE(told);
+}
+
+TEST(ViewerStart, AFolderWithoutParameterFilesEndsTheProgram) {
+    resetSuite();
+    QTemporaryDir empty;
+    platform::ScriptedPresenter messages;
+    platform::ScopedPresenter scope{messages};
+    whenSetupOpens([](Tmav3dF* w) { w->accept(); });
+    int code = 0;
+    EXPECT_EQ(StartViewer({empty.path()}, code), nullptr);
+    EXPECT_EQ(code, 1);
+    bool told = false;
+    for (const auto& m : messages.shown()) told |= m.text == QStringLiteral("Fejl ved Projekt mappe: ") + empty.path();
+    EXPECT_TRUE(told);
+}
+
+TEST(ViewerStart, SetupWindowFillsItsFieldsFromAStartUpFile) {
+    resetSuite();
+    QTemporaryDir tmp;
+    platform::ScriptedPresenter messages;
+    platform::ScopedPresenter scope{messages};
+    const QString file = tmp.filePath(QStringLiteral("scene.3ds"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((tmp.path() + "\r\nterr.tif\r\nfoto.jpg\r\npkt.kpt\r\n600010\r\n6200020\r\n3\r\n100\r\n50\r\nkode3d.kod\r\n").toUtf8());
+    f.close();
+    StartValues v;
+    Tmav3dF w(v);
+    EXPECT_EQ(w.windowTitle(), u"Mav 3D");
+    messages.answerFiles(platform::FileChoice{{file}, 1});
+    w.loadButton()->click();
+    EXPECT_EQ(w.projectField()->currentText(), tmp.path());
+    EXPECT_EQ(w.gridField()->currentText(), u"terr.tif");
+    EXPECT_EQ(w.pictureField()->currentText(), u"foto.jpg");
+    EXPECT_EQ(w.pointField()->currentText(), u"pkt.kpt");
+    EXPECT_EQ(w.codeField()->currentText(), u"kode3d.kod");
+    EXPECT_FLOAT_EQ(v.startX, 600010);
+    EXPECT_TRUE(v.boxLoad);
+    w.show();
+    const QImage shot = w.grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    // The grid field's text is drawn: dark pixels inside it.
+    const QRect r = w.gridField()->geometry();
+    int dark = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) dark += qGray(shot.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 10);
+}
+
+TEST(XvfbKvp3DChild, TerrainFromAGeoTiffShowsWithTargetAndAxes) {
+    const QString shots = qEnvironmentVariable(childVariable);
+    if (shots.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
+    resetSuite();
+    QTemporaryDir tmp;
+    copyProject(tmp.path());
+    const QString tif = tmp.filePath(QStringLiteral("terr.tif"));
+    QProcess gdal;
+    gdal.start(QStringLiteral("gdal_create"),
+               {"-of", "GTiff", "-ot", "Float32", "-outsize", "40", "20", "-a_ullr", "600000", "6200040", "600080",
+                "6200000", "-a_nodata", "-9999", "-burn", "12.5", "-a_srs", "EPSG:25832", tif});
+    ASSERT_TRUE(gdal.waitForFinished());
+    ASSERT_EQ(gdal.exitCode(), 0) << gdal.readAllStandardError().toStdString();
+    QFile(tmp.filePath(QStringLiteral("kvp3d_debug.txt"))).open(QIODevice::WriteOnly);
+    ASSERT_EQ(platform::DebugLog::instance().open(QStringLiteral("kvp3d"), tmp.path()),
+              platform::DebugLog::OpenResult::Enabled);
+    platform::Registry& registry = platform::Registry::user();
+    registry.deleteKey(viewerSettingsKey);
+    platform::ScriptedPresenter messages;
+    platform::ScopedPresenter scope{messages};
+
+    StartValues v;
+    v.projectFolder = tmp.path();
+    v.gridFile = tif;
+    {
+        TfrmMain w(v);
+        ASSERT_TRUE(w.create());
+        EXPECT_EQ(w.windowTitle(), u"Kvp 3D");
+        EXPECT_TRUE(w.terrainLoaded());
+        ASSERT_NE(w.terrainModel(), nullptr);
+        EXPECT_FLOAT_EQ(w.terrainModel()->getTerrainZ(0, 0), 12.5f * w.frame().heightFactor);
+        bool terrainPage = false;
+        for (int i = 0; i < w.pages()->count(); ++i)
+            if (w.pages()->tabText(i) == u"DHM") terrainPage = w.pages()->isTabEnabled(i);
+        EXPECT_TRUE(terrainPage);
+        const QString log = logText(tmp.path());
+        EXPECT_TRUE(log.contains(QStringLiteral("m3_width: 40"))) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("m3_height: 20")));
+        EXPECT_TRUE(log.contains(QStringLiteral("TerrainSampling 1")));
+        EXPECT_EQ(log.count(QStringLiteral("Fejl ved indlæsning af reg. parametre")), 1);
+        // The terrain saves stay in the menu, disabled until the scene commands come.
+        bool saveEntry = false;
+        for (QAction* a : w.mainMenu()->actions())
+            if (a->text() == u"Gem &DHM") saveEntry = !a->isEnabled();
+        EXPECT_TRUE(saveEntry);
+
+        w.findChild<QCheckBox*>(QStringLiteral("showAxis"))->setChecked(true); // "Vis akser"
+        w.resize(900, 600);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        const QImage shot = w.sceneView()->renderToImage();
+        shot.save(QDir(shots).filePath(QStringLiteral("kvp3d_terrain.png")));
+        const QColor background(108, 147, 180);
+        auto isBackground = [&](const QColor& c) {
+            return std::abs(c.red() - background.red()) < 4 && std::abs(c.green() - background.green()) < 4 &&
+                   std::abs(c.blue() - background.blue()) < 4;
+        };
+        EXPECT_TRUE(isBackground(shot.pixelColor(1, 1)));
+        int terrain = 0, red = 0, blue = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (!isBackground(c) && c.green() > c.blue() + 20) ++terrain;
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++red;
+                if (c.blue() > 200 && c.red() < 60 && c.green() < 60) ++blue;
+            }
+        EXPECT_GT(terrain, 2000) << "terrain";
+        EXPECT_GT(red, 20) << "the X axis";
+        EXPECT_GT(blue, 20) << "the Z axis";
+        // The settings dialog's changed no-data value reaches the grid: its cells become holes.
+        ParValues pv;
+        pv.settings = w.settings();
+        pv.terrain = true;
+        pv.noDataChanged = true;
+        pv.noData = 12.5f;
+        w.applySettings(pv);
+        EXPECT_EQ(w.terrainGrid()->null, 12.5f);
+        EXPECT_EQ(w.terrainModel()->getTerrainZ(0, 0), 0);
+        w.close();
+    }
+    EXPECT_EQ(registry.valueNames(viewerSettingsKey).size(), 26);
+    EXPECT_EQ(registry.readText(viewerSettingsKey, QStringLiteral("showAxis")), QStringLiteral("1"));
+    platform::DebugLog::instance().close();
+}
+
+TEST(XvfbKvp3D, MainWindowUnderARealXServer) {
+    if (!qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "the child run";
+    if (QStandardPaths::findExecutable(QStringLiteral("gdal_create")).isEmpty()) GTEST_SKIP() << "gdal_create missing";
+    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbKvp3DChild.*"), 1);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The terrain model ("DHM") of the scene: height lookups under scene positions, the focus
+// area's window, the zero level, the depth-data switch, and saving the model or its focus area
+// as a GeoTIFF or an ASCII grid. One scene unit is one cell: scene X along the rows, Z along
+// the columns, a height h drawn at Y = h × heightFactor.
+#include "common/geometry/terrain_grid.h"
+
+#include <QString>
+
+namespace kvp::viewer3d {
+
+// The cells a height field samples: rows rowMin..rowMax, columns colMin..colMax.
+struct SamplingWindow {
+    int rowMin = 0, rowMax = -1, colMin = 0, colMax = -1;
+    int rows() const { return rowMax - rowMin + 1; }
+    int columns() const { return colMax - colMin + 1; }
+};
+
+class TerrainModel {
+public:
+    TerrainModel(TGrd& grid, float heightFactor, const QString& axisOrder);
+
+    TGrd& grid() { return m_grid; }
+    const TGrd& grid() const { return m_grid; }
+
+    float zeroLevel = 0;        // shown where there is no usable height
+    bool terrainChanged = false; // heights changed since the last save
+    float heightFactor() const { return m_heightFactor; }
+
+    // A stored value that is no no-data and lies within the grid's height range.
+    bool usable(float v) const;
+    // A value as the scene shows it: zeroLevel when unusable, else × heightFactor.
+    float shown(float v) const;
+
+    // The terrain height (scene units) under scene (x, z), bilinear between the four samples.
+    float getTerrainZ(float ix, float iz) const;
+    // The cell (row, column) under scene (x, z) and its height; height keeps what was passed
+    // when the cell lies outside the data.
+    void getTerrainXYZ(float ix, float iz, int& row, int& column, float& height) const;
+    // The camera's Y kept above the terrain under (x, z): the new Y.
+    float calcHeight(float cameraX, float cameraY, float cameraZ, double verticalExaggeration) const;
+
+    // The whole grid, and the focus area: detailSize cells each way around the cell under the
+    // target at scene (x, z), clipped to the grid.
+    SamplingWindow wholeWindow() const;
+    SamplingWindow focusWindow(float targetX, float targetZ, int detailSize) const;
+
+    // Negates every data cell and the height range; a second call restores the model.
+    void toggleDepthData();
+
+    enum class SaveResult { Saved, Refused, Failed };
+    // Saves the grid by the name's extension, compared without regard to case: ".tif" a new
+    // GeoTIFF, ".asc" an ASCII grid, the grid's own no-data value in the file. Clears
+    // terrainChanged when saved. Another extension is refused with a message and writes
+    // nothing; a writer failure shows the grid's message.
+    SaveResult saveDhmFile(const QString& name);
+    // Saves the cells of the focus window as a grid of their own, georeferenced where they lie
+    // in the whole grid. terrainChanged is kept.
+    SaveResult saveDhmFileExtract(const QString& name, const SamplingWindow& focus);
+
+    // The message of a refused extension.
+    static QString refusedMessage(const QString& name);
+
+private:
+    SaveResult save(const TGrd& grid, const QString& name);
+
+    TGrd& m_grid;
+    float m_heightFactor;
+    QString m_axisOrder;
+};
+
+} // namespace kvp::viewer3d

@@ -1,0 +1,43 @@
+// The scene frame of a terrain grid: the sampling step by the grid's longer side, the origins
+// by the axis order, and the height factor.
+#include "viewer3d/core/sceneframe.h"
+
+#include "common/geometry/terrain_grid.h"
+
+#include <gtest/gtest.h>
+
+using namespace kvp;
+using namespace kvp::viewer3d;
+
+TEST(SceneFrame, SamplingByTheLongerSide) {
+    EXPECT_EQ(TerrainSampling(2500, 100), 1);
+    EXPECT_EQ(TerrainSampling(100, 2501), 2);
+    EXPECT_EQ(TerrainSampling(5002, 5002), 3);
+    EXPECT_EQ(TerrainSampling(40, 20), 1);
+}
+
+TEST(SceneFrame, TerrainAndEmptyFrames) {
+    TGrd grid;
+    grid.CreateBase(40, 20, 600000, 6200000, 2, 10);
+    grid.minz = 4;
+    grid.maxz = 30;
+    const SceneFrame f = TerrainFrame(grid, QStringLiteral("NE"), QStringLiteral("UTM"), 1.5);
+    EXPECT_EQ(f.m3_width, 40);
+    EXPECT_EQ(f.m3_height, 20);
+    EXPECT_EQ(f.m3_cellsize, 2);
+    EXPECT_DOUBLE_EQ(f.m3_OriginX, 6200000 - 1);
+    EXPECT_DOUBLE_EQ(f.m3_OriginY, -600000 - 80 + 1);
+    EXPECT_EQ(f.minx, -10);
+    EXPECT_EQ(f.maxz, 20);
+    EXPECT_EQ(f.minh, 4);
+    EXPECT_FLOAT_EQ(f.heightFactor, 0.75f);
+    const SceneFrame local = TerrainFrame(grid, QStringLiteral("NW"), QStringLiteral("LOK"), 25);
+    EXPECT_EQ(local.m3_OriginX, 0);
+    EXPECT_FLOAT_EQ(local.heightFactor, 0.5f); // 25 is out of bounds: 1
+    EXPECT_EQ(TerrainFrame(grid, QStringLiteral("EN"), QStringLiteral("geo"), 1).objectHeightScale, 100000);
+
+    const SceneFrame none = EmptyFrame(12, 34);
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(none.m3_cellsize, 1);
+    EXPECT_EQ(none.m3_OriginY, 34);
+}

@@ -1,0 +1,107 @@
+#include "viewer3d/windows/setupwindow.h"
+
+#include "common/data/startupparameters.h"
+#include "common/data/suitestate.h"
+#include "common/data/tovrfiles.h"
+#include "common/dialogs/errorwindow.h"
+#include "platform/debuglog.h"
+#include "platform/messages.h"
+#include "platform/textfile.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace kvp::viewer3d {
+
+Tmav3dF::Tmav3dF(StartValues& v, QWidget* parent) : QDialog(parent), m_values(v) {
+    setWindowTitle(QStringLiteral("Mav 3D"));
+    auto* grid = new QGridLayout(this);
+    auto field = [&](int row, const char* label) {
+        auto* combo = new QComboBox(this);
+        combo->setEditable(true);
+        combo->setMinimumWidth(360);
+        if (row > 0) combo->setToolTip(QStringLiteral("Afslut indtastning med <ENTER>"));
+        grid->addWidget(new QLabel(QString::fromUtf8(label), this), row, 0);
+        grid->addWidget(combo, row, 1);
+        return combo;
+    };
+    m_project = field(0, "Projekt Mappe");
+    m_grid = field(1, "DHM fil");
+    m_picture = field(2, "Billede");
+    m_points = field(3, "Punktkatalog");
+    m_code = field(4, "3D Kodetabel");
+    for (QComboBox* f : {m_grid, m_picture, m_points, m_code}) f->setEditText(QStringLiteral("-"));
+
+    m_load = new QPushButton(QStringLiteral("Hent ..."), this);
+    m_load->setToolTip(QStringLiteral("Hent opsætning"));
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("&Afbryd"), QDialogButtonBox::RejectRole);
+    buttons->addButton(m_load, QDialogButtonBox::ActionRole);
+    grid->addWidget(buttons, 5, 0, 1, 2);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_project->lineEdit(), &QLineEdit::editingFinished, this, &Tmav3dF::projectChanged);
+    connect(m_load, &QPushButton::clicked, this, [this] {
+        platform::FileRequest request;
+        request.caption = QStringLiteral("Åbn 3D opsætnings-fil");
+        request.folder = suite().settingsFolder;
+        const auto choice = platform::chooseFile(request);
+        if (choice && !choice->files.isEmpty()) loadSetup(choice->files.front());
+    });
+}
+
+void Tmav3dF::projectChanged() {
+    SuiteTables& s = suite();
+    const QString folder = m_project->currentText();
+    s.settingsFolder = folder;
+    if (TovrFilesExist(s)) {
+        m_values.projectFolder = folder;
+    } else {
+        ShowError(QStringLiteral("Fejl ved Projekt mappe: ") + folder, false);
+        s.settingsFolder = QCoreApplication::applicationDirPath();
+        m_values.projectFolder = s.settingsFolder;
+    }
+    InitParamFolder(s);
+}
+
+bool Tmav3dF::loadSetup(const QString& file) {
+    if (!QFileInfo(file).isFile()) return false;
+    const QStringList lines = platform::readTextFile(file).lines;
+    if (!lines.isEmpty()) {
+        if (QFileInfo(lines[0]).isDir())
+            m_project->setEditText(lines[0]);
+        else
+            ShowError(QStringLiteral("Mappe findes ikke:#") + lines[0] + QStringLiteral("#Fejl i 3D opsætnings-fil:#") + file,
+                      false);
+    }
+    QComboBox* files[] = {m_grid, m_picture, m_points};
+    for (int i = 1; i <= 3 && i < lines.size(); ++i) files[i - 1]->setEditText(lines[i]);
+    float* numbers[] = {&m_values.startX, &m_values.startY, &m_values.startZ, &m_values.boxWidth, &m_values.boxHeight};
+    for (int i = 4; i <= 8 && i < lines.size(); ++i)
+        if (!ParseStartNumber(lines[i], *numbers[i - 4])) *numbers[i - 4] = i <= 6 ? 0 : -1;
+    if (lines.size() > 8) platform::logWrite(QStringLiteral("boxHeight %1").arg(double(m_values.boxHeight), 0, 'f', 3));
+    if (m_values.boxWidth > 0 && m_values.boxHeight > 0) m_values.boxLoad = true;
+    if (lines.size() > 9) m_code->setEditText(lines[9]);
+    return true;
+}
+
+void Tmav3dF::takeFields() {
+    auto file = [](const QComboBox* f) {
+        const QString t = f->currentText().trimmed();
+        return t.isEmpty() ? QStringLiteral("-") : f->currentText();
+    };
+    m_values.projectFolder = m_project->currentText();
+    m_values.gridFile = file(m_grid);
+    m_values.drapeFile = file(m_picture);
+    m_values.pointFile = file(m_points);
+    m_values.codeFile3D = m_code->currentText();
+}
+
+} // namespace kvp::viewer3d
