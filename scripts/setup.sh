@@ -28,6 +28,9 @@ KVP_PACKAGES=(
   totalopenstation
   # free33: the transformation and free-stationing tests solve the fits again with numpy.
   python3-numpy
+  # excel46: kvpexcel writes workbooks with libxlsxwriter; its tests read them with openpyxl
+  # (and GDAL) and show its windows under Xvfb.
+  libxlsxwriter-dev python3-openpyxl xvfb xauth
 )
 
 kvp_install_packages() {
