@@ -172,8 +172,8 @@ void ExcelMacroRecorder::WaitUntilReady() {
 
 bool ExcelMacroRecorder::send(const QString& command) {
     const auto it = m_refusals.find(command);
-    if (!m_connected || (it != m_refusals.end() && it->second > 0)) {
-        if (it != m_refusals.end()) --it->second;
+    if (it != m_refusals.end() && it->second > 0) {
+        --it->second;
         m_transcript << QStringLiteral("REFUSED ") + command;
         return false;
     }
@@ -183,6 +183,9 @@ bool ExcelMacroRecorder::send(const QString& command) {
 }
 
 bool ExcelMacroRecorder::ExecuteCommand(const QString& command) {
+    // Without a conversation no command is taken and the program never gets ready: waiting
+    // for it would never end.
+    if (!m_connected) throw ExcelError(errorNoConnection);
     if (++m_commandCount >= BurstCount) {
         WaitUntilReady();
         m_commandCount = 0;

@@ -107,7 +107,8 @@ class TCustomExcel {
     virtual void WriteAtActiveCell(const QString& formula) = 0;
     virtual void MoveToNextCell() = 0;
 
-    // Sends one macro command; raises NotAcceptedText(command) when it is refused.
+    // Sends one macro command; raises NotAcceptedText(command) when it is refused (the
+    // recorder: errorNoConnection when not connected).
     virtual bool ExecuteCommand(const QString& command) = 0;
     // Needs a connection (else errorNoConnection).
     virtual void SetErrorMode(bool flag) = 0;
@@ -290,8 +291,9 @@ struct ExportResult {
 // and origin, each checked column in the next column ("Punktnummer" off: the code in the
 // first); any other line is skipped, or with pointRecordsOnly off its text after the record
 // type goes into the first column of a row of its own. A new table is finished (TableReady)
-// whenever the export made one. ExcelError from the client passes on, after progress.End(),
-// without the closing message.
+// whenever the export made one. The catalogue is opened before the client is asked for its
+// selection, so that a file that cannot be read touches no book. ExcelError from the client
+// passes on, after progress.End(), without the closing message.
 ExportResult ExportCatalogue(TCustomExcel& client, const ExportOptions& options, ExportProgress& progress);
 
 // The reading and writing of ExportCatalogue on bytes already open (size for the estimate):

@@ -153,6 +153,7 @@ TEST(ExcelMacroRecorder, ConnectionFailuresRaiseTheClientsTexts) {
     };
     ExcelMacroRecorder x;
     EXPECT_EQ(textOf([&] { x.SetErrorMode(true); }), "No open DDE connection to Excel");
+    EXPECT_EQ(textOf([&] { x.WriteText(1, 1, "K1"); }), "No open DDE connection to Excel");
     x.launchFails = true;
     EXPECT_EQ(textOf([&] { x.Connect(); }), "Excel could not be launched");
     EXPECT_FALSE(x.connected());

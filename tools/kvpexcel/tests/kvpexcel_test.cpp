@@ -331,6 +331,33 @@ TEST_F(KvpExcel, ClosingDisconnects) {
     EXPECT_FALSE(form->AdvExcel1().connected());
 }
 
+TEST_F(KvpExcel, TheProgramStartsOnTheProjectAndLogsItsStart) {
+    makeProject();
+    const QString catalogue = write("kat.pkt", threePoints);
+    QTemporaryDir temporary;
+    const QString log = temporary.filePath("kvpexcel_debug.txt");
+    ASSERT_EQ(platform::writeTextFile(log, {}), platform::FileError::None); // logging on
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("TMPDIR", temporary.path());
+    p.setProcessEnvironment(env);
+    p.start(KVP_EXCEL_PROGRAM, {project.path(), catalogue});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    QByteArray logged;
+    for (int i = 0; i < 200 && !logged.contains("KvpPrjDir"); ++i) {
+        p.waitForFinished(100);
+        QFile f(log);
+        if (f.open(QIODevice::ReadOnly)) logged = f.readAll();
+    }
+    // The window waits for the user; the program is still running.
+    EXPECT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
+    p.kill();
+    p.waitForFinished(10000);
+    EXPECT_TRUE(logged.contains("KVPEXCEL START")) << logged.toStdString();
+    EXPECT_TRUE(logged.contains("KvpPrjDir: " + project.path().toUtf8())) << logged.toStdString();
+}
+
 // Under a Danish locale the separator shows as ',' while the numbers in the book stay numbers.
 TEST_F(KvpExcel, DanishLocaleChild) {
     if (qEnvironmentVariableIsEmpty(localeVariable)) GTEST_SKIP() << "runs inside the locale check";
