@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QLocale>
 #include <QTemporaryFile>
 
 #include <xlsxwriter.h>
@@ -38,8 +39,10 @@ constexpr qint64 readBlock = 1 << 20;
 QString cutAtSemicolon(const QString& text) {
     bool quoted = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('\'')) quoted = !quoted;
-        else if (text[i] == QLatin1Char(';') && !quoted) return text.left(i);
+        if (text[i] == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (text[i] == QLatin1Char(';') && !quoted)
+            return text.left(i);
     }
     return text;
 }
@@ -74,6 +77,11 @@ void readCell(const QString& ref, qsizetype& i, QChar rowLetter, QChar columnLet
 }
 
 } // namespace
+
+QChar SystemDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QLatin1Char('.') : point[0];
+}
 
 QString NotAcceptedText(const QString& command) {
     return QLatin1Char('"') + command + QStringLiteral("\" not accepted by Excel");
@@ -111,11 +119,16 @@ QString FormulaCommand(int row, int column, const QString& formula) {
 
 QString MoveCommand(TCellDir direction) {
     switch (direction) {
-    case TCellDir::dirUp: return QStringLiteral("[SELECT(\"R[-1]C\")]");
-    case TCellDir::dirDown: return QStringLiteral("[SELECT(\"R[1]C\")]");
-    case TCellDir::dirLeft: return QStringLiteral("[SELECT(\"RC[-1]\")]");
-    case TCellDir::dirRight: return QStringLiteral("[SELECT(\"RC[1]\")]");
-    case TCellDir::dirNone: break;
+    case TCellDir::dirUp:
+        return QStringLiteral("[SELECT(\"R[-1]C\")]");
+    case TCellDir::dirDown:
+        return QStringLiteral("[SELECT(\"R[1]C\")]");
+    case TCellDir::dirLeft:
+        return QStringLiteral("[SELECT(\"RC[-1]\")]");
+    case TCellDir::dirRight:
+        return QStringLiteral("[SELECT(\"RC[1]\")]");
+    case TCellDir::dirNone:
+        break;
     }
     return {};
 }
@@ -267,8 +280,10 @@ void ExcelMacroRecorder::TableReady() {
 }
 
 void ExcelMacroRecorder::WriteFormula(int row, int column, const QString& formula) {
-    if (row != 0 && column != 0) ExecuteCommand(FormulaCommand(row, column, formula));
-    else WriteAtActiveCell(formula);
+    if (row != 0 && column != 0)
+        ExecuteCommand(FormulaCommand(row, column, formula));
+    else
+        WriteAtActiveCell(formula);
 }
 
 void ExcelMacroRecorder::WriteAtActiveCell(const QString& formula) {
@@ -384,7 +399,8 @@ void ExcelWorkbookWriter::erase(int row, int column) {
     auto r = m_book->rows.find(row);
     if (r == m_book->rows.end()) return;
     auto& cells = r->second;
-    const auto it = std::find_if(cells.begin(), cells.end(), [column](const auto& c) { return c.first == column; });
+    const auto it =
+        std::find_if(cells.begin(), cells.end(), [column](const auto& c) { return c.first == column; });
     if (it != cells.end()) {
         cells.erase(it);
         --m_book->cells;
@@ -425,11 +441,20 @@ void ExcelWorkbookWriter::WriteAtActiveCell(const QString& formula) {
 
 void ExcelWorkbookWriter::MoveToNextCell() {
     switch (MoveActiveCell) {
-    case TCellDir::dirUp: m_activeRow = std::max(1, m_activeRow - 1); break;
-    case TCellDir::dirDown: m_activeRow = std::min(int(LXW_ROW_MAX), m_activeRow + 1); break;
-    case TCellDir::dirLeft: m_activeColumn = std::max(1, m_activeColumn - 1); break;
-    case TCellDir::dirRight: m_activeColumn = std::min(int(LXW_COL_MAX), m_activeColumn + 1); break;
-    case TCellDir::dirNone: break;
+    case TCellDir::dirUp:
+        m_activeRow = std::max(1, m_activeRow - 1);
+        break;
+    case TCellDir::dirDown:
+        m_activeRow = std::min(int(LXW_ROW_MAX), m_activeRow + 1);
+        break;
+    case TCellDir::dirLeft:
+        m_activeColumn = std::max(1, m_activeColumn - 1);
+        break;
+    case TCellDir::dirRight:
+        m_activeColumn = std::min(int(LXW_COL_MAX), m_activeColumn + 1);
+        break;
+    case TCellDir::dirNone:
+        break;
     }
 }
 
@@ -594,8 +619,10 @@ struct LineExport {
             status = 0;
             ReadTextField(line, origin, pos, status);
             int column = column0;
-            if (options.columns[colNumber]) client.WriteText(row, column, number);
-            else --column;
+            if (options.columns[colNumber])
+                client.WriteText(row, column, number);
+            else
+                --column;
             if (options.columns[colCode]) client.WriteText(row, ++column, code);
             for (int k = 0; k < 3; ++k)
                 if (options.columns[colFirst + k]) client.WriteNumber(row, ++column, value[k]);
@@ -648,8 +675,8 @@ ExportResult ExportCatalogueLines(TCustomExcel& client, const ExportOptions& opt
         const bool final = block.isEmpty();
         const std::size_t known = std::size_t(pending.size()) - (pending.endsWith('\r') ? 1 : 0);
         pending += block;
-        platform::LineSplitter lines(std::string_view(pending.constData(), std::size_t(pending.size())), final,
-                                     known);
+        platform::LineSplitter lines(std::string_view(pending.constData(), std::size_t(pending.size())),
+                                     final, known);
         std::string_view line;
         while (lines.next(line))
             if (!e.line(line)) return e.result;

@@ -61,6 +61,9 @@ struct ExcelSelection {
 
 // ---- Text rules shared by the implementations ---------------------------------------------
 
+// The user's decimal separator (of the system locale, which follows LC_ALL, LC_NUMERIC and LANG).
+QChar SystemDecimalSeparator();
+
 // The value with decimals decimals ("%.<decimals>f", no width), the first "." replaced by
 // separator: 12.5 with 3 and '.' gives "12.500", with ',' "12,500". Decimals below 0 count as 0.
 QString FormatExcelNumber(double value, int decimals, QChar separator);
@@ -125,7 +128,7 @@ class TCustomExcel {
     virtual void FinishExport() {}
 
     int Decimals = 3;
-    QChar DecimalSeparator = QLatin1Char('.');
+    QChar DecimalSeparator = SystemDecimalSeparator();
     TCellDir MoveActiveCell = TCellDir::dirDown;
     int BurstCount = 128;
 

@@ -39,7 +39,8 @@ bool makeProjectFolder(const QString& folder, SuiteTables& s) {
 } // namespace
 
 QString ExcelUsageText() {
-    return QStringLiteral("Kvp Excel startes med: \r\nkvpexcel <KVPDIR> <Punktkatalog> eller\r\nkvpexcel <KVPDIR>");
+    return QStringLiteral(
+        "Kvp Excel startes med: \r\nkvpexcel <KVPDIR> <Punktkatalog> eller\r\nkvpexcel <KVPDIR>");
 }
 
 std::optional<QString> ChooseExcelProject(const QString& folder) {
@@ -53,7 +54,8 @@ std::optional<QString> ChooseExcelProject(const QString& folder) {
     return dialog.folder();
 }
 
-ExcelStart PrepareExcelStart(const QStringList& arguments, SuiteTables& s, const ExcelProjectChooser& chooser) {
+ExcelStart PrepareExcelStart(const QStringList& arguments, SuiteTables& s,
+                             const ExcelProjectChooser& chooser) {
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::OmitGroupSeparator);
     QLocale::setDefault(c);

@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -167,7 +166,7 @@ TForm1::TForm1(const QString& catalogue, std::unique_ptr<TCustomExcel> client, Q
     OkButton1->setEnabled(false);
     CancelButton1->setEnabled(true);
     // The user's decimal separator is shown; the numbers go into the book as numbers.
-    DeciSepEdit->setText(QLocale::system().decimalPoint());
+    DeciSepEdit->setText(SystemDecimalSeparator());
     m_excel->DecimalSeparator = QLatin1Char('.');
 
     // The connection is made once the window runs.
@@ -214,7 +213,8 @@ ExportOptions TForm1::exportOptions() const {
     o.newBook = RadioButton1->isChecked();
     o.pointRecordsOnly = CheckBox7->isChecked();
     o.writeName = CheckBox8->isChecked();
-    const QCheckBox* columns[exportColumnCount] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6};
+    const QCheckBox* columns[exportColumnCount] = {CheckBox1, CheckBox2, CheckBox3,
+                                                   CheckBox4, CheckBox5, CheckBox6};
     for (int i = 0; i < exportColumnCount; ++i)
         o.columns[i] = columns[i]->isChecked();
     return o;

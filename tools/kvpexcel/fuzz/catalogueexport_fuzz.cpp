@@ -29,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     file.setData(bytes);
     file.open(QIODevice::ReadOnly);
     const ExportResult r = ExportCatalogueLines(book, options, file, file.size(), progress);
-    kvp::fuzz::expect(r.points >= 0 && book.cellCount() <= 1 + 6 * (std::size_t(bytes.count('\n')) +
-                                                                  std::size_t(bytes.count('\r')) + 2 + size / (1 << 20)),
+    kvp::fuzz::expect(r.points >= 0 &&
+                          book.cellCount() <= 1 + 6 * (std::size_t(bytes.count('\n')) +
+                                                       std::size_t(bytes.count('\r')) + 2 + size / (1 << 20)),
                       "more cells than lines");
 
     ExcelMacroRecorder macros;

@@ -63,7 +63,9 @@ TEST(ExcelMacroRecorder, BuildsTheMacroTextsOfEachOperation) {
              x.MoveToNextCell();
          },
          {R"%([SELECT("R[-1]C")])%", R"%([SELECT("RC[-1]")])%"}},
-        {"number with 3 decimals", [](auto& x) { x.WriteNumber(4, 2, 12.5); }, {R"%([FORMULA(12.500, "R4C2")])%"}},
+        {"number with 3 decimals",
+         [](auto& x) { x.WriteNumber(4, 2, 12.5); },
+         {R"%([FORMULA(12.500, "R4C2")])%"}},
         {"number with a comma",
          [](auto& x) {
              x.DecimalSeparator = QLatin1Char(',');
@@ -78,15 +80,20 @@ TEST(ExcelMacroRecorder, BuildsTheMacroTextsOfEachOperation) {
              x.WriteNumber(1, 2, -0.5);
          },
          {R"%([FORMULA(12, "R1C1")])%", R"%([FORMULA(-0.500000000, "R1C2")])%"}},
-        {"a quote is doubled", [](auto& x) { x.WriteText(1, 1, "a\"b"); }, {R"%([FORMULA("a""b", "R1C1")])%"}},
+        {"a quote is doubled",
+         [](auto& x) { x.WriteText(1, 1, "a\"b"); },
+         {R"%([FORMULA("a""b", "R1C1")])%"}},
         {"a formula text stays a text",
          [](auto& x) {
              x.WriteText(1, 1, "=SUM(A1)");
              x.WriteText(1, 2, "+1");
              x.WriteText(1, 3, "1+1");
          },
-         {R"%([FORMULA("'=SUM(A1)", "R1C1")])%", R"%([FORMULA("'+1", "R1C2")])%", R"%([FORMULA("1+1", "R1C3")])%"}},
-        {"formula as given", [](auto& x) { x.WriteFormula(5, 6, "=A1*2"); }, {R"%([FORMULA(=A1*2, "R5C6")])%"}},
+         {R"%([FORMULA("'=SUM(A1)", "R1C1")])%", R"%([FORMULA("'+1", "R1C2")])%",
+          R"%([FORMULA("1+1", "R1C3")])%"}},
+        {"formula as given",
+         [](auto& x) { x.WriteFormula(5, 6, "=A1*2"); },
+         {R"%([FORMULA(=A1*2, "R5C6")])%"}},
         {"new table",
          [](auto& x) { x.NewTable(); },
          {"[APP.MINIMIZE()]", "[NEW(1)]", R"%([FORMULA("Table not ready", "R1C1")])%"}},
@@ -118,11 +125,15 @@ TEST(ExcelMacroRecorder, EveryBurstCountthCommandWaitsUntilTheProgramIsReady) {
             ++executed;
             continue;
         }
-        if (executed == 127) before128 << line;
-        else if (executed == 255) before256 << line;
-        else ADD_FAILURE() << "request after command " << executed << ": " << line.toStdString();
+        if (executed == 127)
+            before128 << line;
+        else if (executed == 255)
+            before256 << line;
+        else
+            ADD_FAILURE() << "request after command " << executed << ": " << line.toStdString();
     }
-    EXPECT_EQ(before128, QStringList({"REQUEST Status -> Busy", "REQUEST Status -> Busy", "REQUEST Status -> Ready"}));
+    EXPECT_EQ(before128,
+              QStringList({"REQUEST Status -> Busy", "REQUEST Status -> Busy", "REQUEST Status -> Ready"}));
     EXPECT_EQ(before256, QStringList({"REQUEST Status -> Ready"}));
     EXPECT_EQ(executed, 256);
 }
@@ -227,7 +238,8 @@ TEST(ExcelSelectionText, IsParsedWithTheProgramsLetters) {
             }
             continue;
         }
-        const ExcelSelection s = ParseSelection(c.answer, QLatin1Char(c.rowLetter), QLatin1Char(c.columnLetter));
+        const ExcelSelection s =
+            ParseSelection(c.answer, QLatin1Char(c.rowLetter), QLatin1Char(c.columnLetter));
         EXPECT_EQ(s.firstRow, c.firstRow);
         EXPECT_EQ(s.firstColumn, c.firstColumn);
         EXPECT_EQ(s.lastRow, c.lastRow);
@@ -247,10 +259,11 @@ TEST(ExcelProgress, IsTheRowOverTheEstimateInPercentAndFullForAShortFile) {
 
 // ---- Exports --------------------------------------------------------------------------------
 
-const QByteArray threePoints = " 8 1==> Demo                           , Katalog oprettet: 2026.01.02,10:00\r\n"
-                               " 6 1001         K1          512345.6784   6123456.7891        12.5 GPS\r\n"
-                               " 6 1002         K2          512346.000    6123457.000         13.25 TOTAL\r\n"
-                               " 6 1003         K3          512347.1      6123458.2           14 -\r\n";
+const QByteArray threePoints =
+    " 8 1==> Demo                           , Katalog oprettet: 2026.01.02,10:00\r\n"
+    " 6 1001         K1          512345.6784   6123456.7891        12.5 GPS\r\n"
+    " 6 1002         K2          512346.000    6123457.000         13.25 TOTAL\r\n"
+    " 6 1003         K3          512347.1      6123458.2           14 -\r\n";
 
 // Counts what the export shows, and can cancel after a given number of lines.
 struct Progress : ExportProgress {
@@ -288,19 +301,21 @@ class ExcelExport : public testing::Test {
         // Debian's own interpreter, which has python3-openpyxl.
         const QString python = QStringLiteral("/usr/bin/python3");
         if (!QFile::exists(python)) return {};
-        const char* program = "import sys, openpyxl\n"
-                              "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-                              "for row in ws.iter_rows():\n"
-                              "    for c in row:\n"
-                              "        if c.value is not None:\n"
-                              "            print('%d,%d\\t%s|%s|%s' % (c.row, c.column, c.data_type, c.value, "
-                              "c.number_format))\n";
+        const char* program =
+            "import sys, openpyxl\n"
+            "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+            "for row in ws.iter_rows():\n"
+            "    for c in row:\n"
+            "        if c.value is not None:\n"
+            "            print('%d,%d\\t%s|%s|%s' % (c.row, c.column, c.data_type, c.value, "
+            "c.number_format))\n";
         QProcess p;
         p.start(python, {"-c", program, book});
         EXPECT_TRUE(p.waitForFinished(60000));
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         std::map<QString, QString> cells;
-        for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        for (const QString& line :
+             QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
             const qsizetype tab = line.indexOf('\t');
             cells[line.left(tab)] = line.mid(tab + 1);
         }
@@ -358,10 +373,10 @@ TEST_F(ExcelExport, ThreePointsWithTheDefaultsAsOpenpyxlAndGdalReadThem) {
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(out.contains("Layer name: Ark1")) << out.toStdString();
     EXPECT_TRUE(out.contains("Feature Count: 4")) << out.toStdString();
-    for (const QString& field :
-         {"Field1 (String) = " + catalogue, QString("Field1 (String) = 1001"), QString("Field2 (String) = K2"),
-          QString("Field3 (Real) = 512345.678"), QString("Field4 (Real) = 6123458.2"),
-          QString("Field5 (Real) = 13.25"), QString("Field6 (String) = TOTAL")})
+    for (const QString& field : {"Field1 (String) = " + catalogue, QString("Field1 (String) = 1001"),
+                                 QString("Field2 (String) = K2"), QString("Field3 (Real) = 512345.678"),
+                                 QString("Field4 (Real) = 6123458.2"), QString("Field5 (Real) = 13.25"),
+                                 QString("Field6 (String) = TOTAL")})
         EXPECT_TRUE(out.contains(field)) << field.toStdString() << "\n" << out.toStdString();
 }
 
@@ -428,7 +443,10 @@ TEST_F(ExcelExport, TheColumnsRowsAndDecimalsFollowTheOptions) {
             const auto got = excel.cell(at.first, at.second);
             QString text;
             if (got.kind == 1) text = "t:" + got.text;
-            if (got.kind == 2) text = QString("n:%1:%2").arg(QString::number(got.number, 'g', QLocale::FloatingPointShortest)).arg(got.decimals);
+            if (got.kind == 2)
+                text = QString("n:%1:%2")
+                           .arg(QString::number(got.number, 'g', QLocale::FloatingPointShortest))
+                           .arg(got.decimals);
             EXPECT_EQ(text, want) << at.first << "," << at.second;
         }
     }
@@ -508,7 +526,8 @@ TEST_F(ExcelExport, FailuresToStartShowTheirMessageAndEveryStartedExportEndsItsP
     excel.Connect();
     QDir(dir.path()).mkdir("mappe.pkt");
     ExportCatalogue(excel, options(dir.filePath("mappe.pkt")), progress);
-    EXPECT_EQ(messages(), QStringList({"Fil ikke fundet !", "Excel er ikke startet !", "Filen er ikke en Kvp-fil !"}));
+    EXPECT_EQ(messages(),
+              QStringList({"Fil ikke fundet !", "Excel er ikke startet !", "Filen er ikke en Kvp-fil !"}));
     EXPECT_EQ(progress.begins, 1);
     EXPECT_EQ(progress.ends, 1);
     // No book was made for the file that could not be read.
@@ -588,7 +607,8 @@ TEST_F(ExcelExport, ANewTableIsFinishedAlsoWhenTheActiveBookWasMissing) {
     for (const char* p : {"1001\", \"R2C1", "K1\", \"R2C2", "GPS\", \"R2C3", "1002\", \"R3C1", "K2\", \"R3C2",
                           "TOTAL\", \"R3C3", "1003\", \"R4C1", "K3\", \"R4C2", "'-\", \"R4C3"})
         expected << QString("[FORMULA(\"%1\")]").arg(p);
-    expected << R"%([FORMULA("", "R1C1")])%" << "[APP.RESTORE()]";
+    expected << R"%([FORMULA("", "R1C1")])%"
+             << "[APP.RESTORE()]";
     EXPECT_EQ(r.excel.commands(), expected);
     EXPECT_EQ(messages(), QStringList({"Der er overført 3 punkter"}));
 }

@@ -76,8 +76,11 @@ class KvpExcel : public testing::Test {
     void TearDown() override { QDir::setCurrent(previous); }
     static platform::Registry& registry() { return platform::Registry::user(); }
     void makeProject() {
-        ASSERT_EQ(platform::writeTextFile(project.filePath("tovr.par"), {" 2 UTM", "49 3"}), platform::FileError::None);
-        ASSERT_EQ(platform::writeTextFile(project.filePath("tovr.adm"), {" 1 -", " 2 -", " 3 -", " 4 -", " 5 -", " 6 DEMO", " 7 -", " 8 -"}), platform::FileError::None);
+        ASSERT_EQ(platform::writeTextFile(project.filePath("tovr.par"), {" 2 UTM", "49 3"}),
+                  platform::FileError::None);
+        ASSERT_EQ(platform::writeTextFile(project.filePath("tovr.adm"), {" 1 -", " 2 -", " 3 -", " 4 -",
+                                                                         " 5 -", " 6 DEMO", " 7 -", " 8 -"}),
+                  platform::FileError::None);
     }
     QString write(const QString& name, const QByteArray& bytes) {
         const QString path = project.filePath(name);
@@ -140,9 +143,10 @@ TEST_F(KvpExcel, StartUpFailuresShowTheirMessagesAndEndTheProgram) {
     // No project chosen: the usage.
     ExcelStart start = PrepareExcelStart({}, suite(), noProject);
     EXPECT_FALSE(start.run);
-    EXPECT_EQ(shown(), QStringList({"Kvp Excel startes med: \r\nkvpexcel <KVPDIR> <Punktkatalog> eller\r\nkvpexcel "
-                                    "<KVPDIR>",
-                                    "Kvp Excel afsluttes ..."}));
+    EXPECT_EQ(shown(),
+              QStringList({"Kvp Excel startes med: \r\nkvpexcel <KVPDIR> <Punktkatalog> eller\r\nkvpexcel "
+                           "<KVPDIR>",
+                           "Kvp Excel afsluttes ..."}));
     EXPECT_EQ(script.shown()[0].caption, "MAV INFO");
 
     // A folder without the parameter files.
@@ -150,7 +154,8 @@ TEST_F(KvpExcel, StartUpFailuresShowTheirMessagesAndEndTheProgram) {
     start = PrepareExcelStart({project.path()}, suite(), noProject);
     EXPECT_FALSE(start.run);
     EXPECT_EQ(start.exitCode, 1);
-    EXPECT_EQ(shown(), QStringList({"Parameterfiler findes ikke i " + project.path(), "Kvp Excel afsluttes ..."}));
+    EXPECT_EQ(shown(),
+              QStringList({"Parameterfiler findes ikke i " + project.path(), "Kvp Excel afsluttes ..."}));
     EXPECT_EQ(script.shown()[0].caption, "Kvp Fejl !");
 
     // A first argument that is no folder: the program folder.
@@ -224,8 +229,8 @@ TEST_F(KvpExcel, TheWindowShowsItsPagesFieldsAndDefaults) {
         EXPECT_TRUE(b->isChecked()) << b->text().toStdString();
         checks << b->text();
     }
-    EXPECT_EQ(checks, QStringList({"Kun koordinat-poster", "Skriv navn på punktkatalog", "Punktnummer", "Kode",
-                                   "1. koordinat", "2. koordinat", "3. koordinat", "Oprindelse"}));
+    EXPECT_EQ(checks, QStringList({"Kun koordinat-poster", "Skriv navn på punktkatalog", "Punktnummer",
+                                   "Kode", "1. koordinat", "2. koordinat", "3. koordinat", "Oprindelse"}));
     EXPECT_EQ(form->OkButton1->text(), "&OK");
     EXPECT_EQ(form->CancelButton1->text(), "&Luk");
     EXPECT_EQ(form->BitBtn1->text(), "Om..");
@@ -364,6 +369,9 @@ TEST_F(KvpExcel, DanishLocaleChild) {
     const QString catalogue = write("kat.pkt", threePoints);
     const auto form = window(catalogue);
     EXPECT_EQ(form->DeciSepEdit->text(), ",");
+    // The client's own start value is the user's separator too; the window sets the point.
+    EXPECT_EQ(ExcelMacroRecorder().DecimalSeparator, QLatin1Char(','));
+    EXPECT_EQ(form->AdvExcel1().DecimalSeparator, QLatin1Char('.'));
     form->OkButton1Click();
     const auto& book = static_cast<ExcelWorkbookWriter&>(form->AdvExcel1());
     EXPECT_EQ(book.cell(2, 3).kind, 2);

@@ -42,8 +42,9 @@ TEST_F(XvfbExcelChild, TheWindowsPagesAndItsTwoDialogs) {
         SCOPED_TRACE(pages[i].toStdString());
         form.PageControl1->setCurrentIndex(i);
         // "&OK" stays disabled until a catalogue is chosen: its text is grey.
-        const QImage picture = test::expectCaptionAndTexts(&form, "Kvp --> MS Excel", shot("TForm1-" + pages[i] + ".png"),
-                                                           [](const QWidget* w) { return w->isEnabled(); });
+        const QImage picture =
+            test::expectCaptionAndTexts(&form, "Kvp --> MS Excel", shot("TForm1-" + pages[i] + ".png"),
+                                        [](const QWidget* w) { return w->isEnabled(); });
         const QRect ok(form.OkButton1->mapTo(&form, QPoint(0, 0)), form.OkButton1->size());
         EXPECT_EQ(test::darkPixels(picture, ok.adjusted(4, 4, -4, -4), 100), 0);
         // The page's tab is drawn with its text.
@@ -69,9 +70,11 @@ TEST_F(XvfbExcelChild, TheWindowsPagesAndItsTwoDialogs) {
     const QPoint filled(bar.left() + bar.width() / 5, bar.center().y());
     const QPoint empty(bar.right() - 4, bar.center().y());
     auto near = [](QColor a, QColor b) {
-        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <
+               60;
     };
-    EXPECT_TRUE(near(QColor(status.pixel(filled)), highlight)) << QColor(status.pixel(filled)).name().toStdString();
+    EXPECT_TRUE(near(QColor(status.pixel(filled)), highlight))
+        << QColor(status.pixel(filled)).name().toStdString();
     EXPECT_FALSE(near(QColor(status.pixel(empty)), highlight));
     progress.close();
 
