@@ -32,6 +32,9 @@ KVP_PACKAGES=(
   libxml2-dev
   # view38: the 3D viewer's scene library and OpenGL widget; Mesa renders it under Xvfb.
   libopenscenegraph-dev libqt6opengl6-dev libgl1-mesa-dri
+  # excel46: kvpexcel writes workbooks with libxlsxwriter; its tests read them with openpyxl
+  # (and GDAL) and show its windows under Xvfb.
+  libxlsxwriter-dev python3-openpyxl xvfb xauth
 )
 
 kvp_install_packages() {
