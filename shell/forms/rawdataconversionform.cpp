@@ -273,7 +273,9 @@ void Tkvp3aForm::nykvpfilClick() {
     dialog.options = 2;
     dialog.save = true;
     QString name = kvpfil->text();
-    if (SelectSuiteFile(name, dialog)) kvpfil->setText(name);
+    if (!SelectSuiteFile(name, dialog)) return;
+    kvpfil->setText(name);
+    kvpfil->EditButton->setEnabled(true);
 }
 
 void Tkvp3aForm::Change() {
