@@ -339,6 +339,13 @@ TEST_F(RawDataFormsTest, MenuEntriesComeAliveExceptLeicaSki) {
         EXPECT_TRUE(window->action(e)->isEnabled()) << e;
     for (const char* e : {"ObsImportLeicaSki", "ObsExportLeicaSki"})
         EXPECT_FALSE(window->action(e)->isEnabled()) << e;
+    // A stored Leica SKI import leaves the raw-data button off as well.
+    shellState().stdSurveyFmt = fmtLeicaSkiIn;
+    window->enableMenus(true);
+    EXPECT_FALSE(window->action("ToolRawData")->isEnabled());
+    shellState().stdSurveyFmt = fmtTrimbleDc;
+    window->enableMenus(true);
+    EXPECT_TRUE(window->action("ToolRawData")->isEnabled());
     EXPECT_FALSE(RawFormatConverts(fmtLeicaSkiIn));
     EXPECT_TRUE(RawFormatConverts(fmtTrimbleText));
     UnregisterShellForm(QStringLiteral("Tkvp3aForm"));
