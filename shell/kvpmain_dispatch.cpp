@@ -97,7 +97,7 @@ void TKVPmain::SpecialHandler(const QString& program) {
 
 void TKVPmain::ToolButton6Click() {
     const FormPreset preset = RawDataImportPreset(shellState().stdSurveyFmt);
-    if (!preset.form.isEmpty()) OpenShellForm(this, preset);
+    if (!preset.form.isEmpty() && !preset.convertsNothing) OpenShellForm(this, preset); // forms36: not Leica SKI
 }
 
 void TKVPmain::SaveProgType() {

@@ -26,6 +26,10 @@
 #include "shell/forms/plotsetupform.h"
 #include "shell/forms/settingoutform.h"
 #include "shell/forms/traverseform.h"
+// forms36: the raw-data conversions and the text-file import
+#include "shell/forms/rawdataconversionform.h"
+#include "shell/forms/rawdataexportform.h"
+#include "shell/forms/textimportform.h"
 
 int main(int argc, char** argv) {
     kvp::shell::RegisterTransformationForm(); // free33
@@ -53,5 +57,9 @@ int main(int argc, char** argv) {
     kvp::shell::RegisterFixedPointExtractionForm();
     kvp::shell::RegisterPlotSetupForm();
     kvp::shell::RegisterNetworkAdjustmentForm();
+    // forms36
+    kvp::shell::RegisterRawDataConversionForm();
+    kvp::shell::RegisterRawDataExportForm();
+    kvp::shell::RegisterTextImportForm();
     return kvp::shell::RunShell(argc, argv);
 }

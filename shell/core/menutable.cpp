@@ -26,12 +26,18 @@ MenuEntry Submenu(const QString& name, const QString& caption, QList<MenuEntry> 
     return e;
 }
 
+// forms36: the raw-data form has Leica SKI pages (6 in, 7 out) but no Leica SKI conversion.
+bool ConvertsNothing(const QString& form, int number) {
+    return form == u"Tkvp3aForm" && (number == fmtLeicaSkiIn || number == fmtLeicaSkiOut);
+}
+
 MenuEntry Form(const QString& name, const QString& caption, const QString& form, int number = 0,
                const QString& formCaption = QString()) {
     MenuEntry e = Item(name, caption, Command::OpenForm);
     e.form.form = form;
     e.form.number = number;
     e.form.caption = formCaption;
+    e.form.convertsNothing = ConvertsNothing(form, number); // forms36
     return e;
 }
 
@@ -320,7 +326,8 @@ FormPreset RawDataImportPreset(int format) {
     };
     for (const Row& r : rows)
         if (r.format == format)
-            return {QStringLiteral("Tkvp3aForm"), format, QString::fromUtf8(r.caption), true};
+            return {QStringLiteral("Tkvp3aForm"), format, QString::fromUtf8(r.caption), true,
+                    ConvertsNothing(QStringLiteral("Tkvp3aForm"), format)}; // forms36: Leica SKI
     return {};
 }
 
@@ -341,10 +348,11 @@ bool EntryAvailable(const MenuEntry& entry, const Availability& available, int s
     case Command::None:
         return false;
     case Command::OpenForm:
-        return available.formBuilt && available.formBuilt(entry.form.form);
+        return !entry.form.convertsNothing && available.formBuilt && available.formBuilt(entry.form.form);
     case Command::RawDataImport: {
         const FormPreset preset = RawDataImportPreset(surveyFormat);
-        return !preset.form.isEmpty() && available.formBuilt && available.formBuilt(preset.form);
+        return !preset.form.isEmpty() && !preset.convertsNothing && available.formBuilt &&
+               available.formBuilt(preset.form);
     }
     case Command::EditFile:
     case Command::EditCatalogue:

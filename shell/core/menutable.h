@@ -63,6 +63,9 @@ struct FormPreset {
     int number = 0;                  // format number, mode or kind the form reads
     QString caption;                 // the caption set on the form (empty: its own)
     bool storesSurveyFormat = false; // a raw-data import: the number becomes "StdSurveyFmt"
+    // forms36: the form shows this number's page but converts nothing (Leica SKI in and out);
+    // its entries stay disabled.
+    bool convertsNothing = false;
 };
 
 struct MenuEntry {

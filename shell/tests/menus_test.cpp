@@ -99,8 +99,11 @@ TEST_F(MenusTest, EntriesOfUnbuiltFormsStayDisabledUntilTheirFormIsThere) {
     EXPECT_EQ(opened[3].caption, "Sokkia --> Kvp");
     EXPECT_EQ(platform::Registry::user().readText("Software\\Kvp", "StdSurveyFmt"), "4");
     // An export preset is not stored.
-    w->action("ObsExportLeicaSki")->trigger();
-    EXPECT_EQ(opened.last().number, 7);
+    w->action("ObsExportLandXml")->trigger();
+    EXPECT_EQ(opened.last().number, 11);
+    // Leica SKI converts nothing: its entries stay off with the form there.
+    EXPECT_FALSE(w->action("ObsExportLeicaSki")->isEnabled());
+    EXPECT_FALSE(w->action("ObsImportLeicaSki")->isEnabled());
     EXPECT_EQ(platform::Registry::user().readText("Software\\Kvp", "StdSurveyFmt"), "4");
 }
 
