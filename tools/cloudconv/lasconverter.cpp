@@ -53,14 +53,39 @@ public:
     void add(const char* p, std::size_t n) { m_buffer.append(p, n); }
     void add(char c) { m_buffer.push_back(c); }
     void add(const std::string& s) { m_buffer.append(s); }
+    // Fixed-point text through integers: the coordinates are whole steps of the scale, and
+    // this is several times faster than formatting the doubles.
     void number(double v, int decimals) {
-        char buf[64];
-        auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-        if (ec != std::errc()) {
-            const int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-            add(buf, static_cast<std::size_t>(std::clamp(n, 0, 63)));
-        } else
-            add(buf, static_cast<std::size_t>(p - buf));
+        static constexpr double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+        static constexpr unsigned long long units[] = {1ULL,         10ULL,         100ULL,         1000ULL,
+                                                       10000ULL,     100000ULL,     1000000ULL,     10000000ULL,
+                                                       100000000ULL, 1000000000ULL, 10000000000ULL};
+        const double scaled = v * powers[decimals];
+        if (!(std::fabs(scaled) < 9e15)) return slowNumber(v, decimals);
+        long long n = std::llround(scaled);
+        if (n < 0) {
+            add('-');
+            n = -n;
+        }
+        const unsigned long long u = static_cast<unsigned long long>(n);
+        char buf[32];
+        auto [p, ec] = std::to_chars(buf, buf + sizeof buf, u / units[decimals]);
+        (void)ec;
+        add(buf, static_cast<std::size_t>(p - buf));
+        if (decimals == 0) return;
+        unsigned long long frac = u % units[decimals];
+        char digits[16];
+        for (int i = decimals - 1; i >= 0; --i) {
+            digits[i] = static_cast<char>('0' + frac % 10);
+            frac /= 10;
+        }
+        add('.');
+        add(digits, static_cast<std::size_t>(decimals));
+    }
+    void slowNumber(double v, int decimals) {
+        char buf[400];
+        const int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+        add(buf, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(sizeof buf) - 1)));
     }
     void integer(long long v) {
         char buf[24];
