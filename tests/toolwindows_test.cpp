@@ -48,15 +48,19 @@ TEST(ToolWindows, EachToolShowsItsCaption) {
         program.start(QStringLiteral(KVP_PROGRAM_DIR "/") + QLatin1String(c.program), {});
         ASSERT_TRUE(program.waitForStarted(5000)) << c.program;
         bool shown = false;
+        QStringList names;
         QElapsedTimer t;
         t.start();
         while (!shown && t.elapsed() < 30000 && program.state() == QProcess::Running) {
-            shown = WindowNames(x.display()).contains(QString::fromUtf8(c.caption));
+            names = WindowNames(x.display());
+            shown = names.contains(QString::fromUtf8(c.caption));
             if (!shown) QThread::msleep(100);
         }
+        const bool ranOn = program.state() == QProcess::Running;
         program.kill();
         program.waitForFinished(5000);
-        EXPECT_TRUE(shown) << c.program;
+        EXPECT_TRUE(shown) << c.program << (ranOn ? " ran on" : " ended") << " exit " << program.exitCode() << " after "
+                           << t.elapsed() << " ms; windows: " << names.join(" | ").toStdString();
     }
 }
 

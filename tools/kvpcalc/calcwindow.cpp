@@ -224,7 +224,7 @@ bool CalculatorWindow::pressKey(int qtKey, bool keypad) {
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && w->window() == this && isActiveWindow()) {
+        if (w && w->window() == this) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
             if (pressKey(key->key(), key->modifiers() & Qt::KeypadModifier)) return true;

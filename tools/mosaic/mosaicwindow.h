@@ -1,6 +1,8 @@
 #pragma once
 // The raster merge window "Konvertér til GeoTiff": the input list, the output and the
 // resolution; Start merges on a worker task (rastermerge.h) and reports on the main thread.
+// The merge runs in this process through GDAL, so the window has no command-file field: no
+// outside command is started, and its exit status cannot hide a failed merge.
 #include "tools/mosaic/rastermerge.h"
 
 #include <QFutureWatcher>

@@ -40,6 +40,13 @@ TEST(CalculatorWindow, KeysOfTheKeyboardReachTheCalculator) {
     EXPECT_TRUE(w.pressKey(Qt::Key_Escape, false));
     EXPECT_EQ(w.display()->text(), "0.00");
     EXPECT_FALSE(w.pressKey(Qt::Key_Q, false));
+
+    // Keys typed into the window, whichever of its controls has the focus.
+    QTest::keyClick(&w, Qt::Key_9);
+    QTest::keyClick(w.tape(), Qt::Key_Asterisk, Qt::KeypadModifier);
+    QTest::keyClick(w.display(), Qt::Key_3);
+    QTest::keyClick(&w, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(w.display()->text(), "27.00");
 }
 
 TEST(CalculatorWindow, ButtonsMenusAndSettingsAcrossARestart) {
