@@ -235,7 +235,7 @@ void Calculator::setDecimals(int n) {
     if (m_newNumber) show(m_accumulator);
 }
 
-bool Calculator::paste(const QString& text) {
+bool Calculator::paste(const QString& text, QString* keptText) {
     QString kept;
     bool point = false;
     for (const QChar c : text) {
@@ -248,11 +248,9 @@ bool Calculator::paste(const QString& text) {
             point = true;
         }
     }
+    if (keptText) *keptText = kept;
     double v = 0;
-    if (!ReadNumber(kept, v)) {
-        fail();
-        return false;
-    }
+    if (!ReadNumber(kept, v)) return false;
     show(v);
     m_numberEntered = true;
     m_newNumber = true;

@@ -34,8 +34,8 @@ public:
     void setDecimals(int n);
     void setAngleUnit(AngleUnit unit) { m_angleUnit = unit; }
     // The display takes the number kept from text (its digits, a leading "-", the first
-    // "."); false, with the error on the display, when nothing readable is kept.
-    bool paste(const QString& text);
+    // "."); false when what is kept (in *kept) is no number, and the calculator stays as it was.
+    bool paste(const QString& text, QString* kept = nullptr);
 
     void clearTape() { m_tape.clear(); }
 

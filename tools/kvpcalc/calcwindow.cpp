@@ -90,7 +90,9 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     });
     file->addAction(QStringLiteral("&Sæt ind"), this, [this] {
         const QString text = QGuiApplication::clipboard()->text();
-        if (!text.isEmpty()) m_calc.paste(text);
+        QString kept;
+        if (!text.isEmpty() && !m_calc.paste(text, &kept))
+            platform::showError(windowTitle(), QStringLiteral("'%1' er ikke et gyldigt tal").arg(kept));
         refresh();
     });
     file->addAction(QStringLiteral("&Kopiér"), this, [this] { QGuiApplication::clipboard()->setText(m_calc.displayText()); });

@@ -175,8 +175,10 @@ TEST(Calculator, MemoriesPasteSignAndBackspace) {
     EXPECT_EQ(c.displayText(), "1.23");
     c.backspace();
     EXPECT_EQ(c.displayText(), "1.2");
-    EXPECT_FALSE(c.paste("abc"));
-    EXPECT_EQ(c.displayText(), "Værdien er for stor");
+    QString kept = "x";
+    EXPECT_FALSE(c.paste("abc", &kept));
+    EXPECT_EQ(kept, "");
+    EXPECT_EQ(c.displayText(), "1.2");
 
     Calculator p;
     p.pi();

@@ -1,5 +1,6 @@
 #include "tools/kvpcalc/calcwindow.h"
 
+#include "platform/messages.h"
 #include "platform/registry.h"
 #include "platform/testmain/appenvironment.h"
 #include "platform/tests/xwindowcheck.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -69,6 +71,29 @@ TEST(CalculatorWindow, ButtonsMenusAndSettingsAcrossARestart) {
     EXPECT_TRUE(again.decimalsAction(3)->isChecked());
     EXPECT_EQ(again.display()->text(), "0.000");
     EXPECT_EQ(kvp::platform::Registry::user().readText("Software\\Kvp\\calc", "numdec"), QString("3"));
+}
+
+TEST(CalculatorWindow, PasteTakesTheNumberOfTheClipboardOrSaysItIsNone) {
+    if (!qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "the child run";
+    kvp::platform::ScriptedPresenter presenter;
+    kvp::platform::ScopedPresenter scope(presenter);
+    CalculatorWindow w;
+    QAction* paste = nullptr;
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->text() == QString::fromUtf8("&Sæt ind")) paste = a;
+    ASSERT_NE(paste, nullptr);
+    QGuiApplication::clipboard()->setText("Sum: 1.5 kr");
+    paste->trigger();
+    EXPECT_EQ(w.display()->text(), "1.50");
+    QGuiApplication::clipboard()->setText("abc");
+    paste->trigger();
+    EXPECT_EQ(w.display()->text(), "1.50");
+    ASSERT_EQ(presenter.shown().size(), 1);
+    EXPECT_EQ(presenter.shown()[0].text, "'' er ikke et gyldigt tal");
+    w.pressKey(Qt::Key_Plus, false);
+    w.pressKey(Qt::Key_2, false);
+    w.pressKey(Qt::Key_Return, false);
+    EXPECT_EQ(w.display()->text(), "3.50");
 }
 
 class XvfbCalculatorChild : public testing::Test {
