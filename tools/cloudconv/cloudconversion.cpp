@@ -155,7 +155,10 @@ RunOutcome RunAndWait(const ConverterRun& run) {
     p.setProcessChannelMode(QProcess::SeparateChannels);
     p.start(run.program, run.arguments);
     if (!p.waitForStarted(10000)) {
-        outcome.message = QStringLiteral("Kan ikke starte program. Error Code %1").arg(static_cast<int>(p.error()) + 1);
+        // The system's numbers for the usual causes: no such file, no permission.
+        const QFileInfo file(run.program);
+        const int code = !file.exists() ? 2 : !file.isExecutable() ? 13 : 1;
+        outcome.message = QStringLiteral("Kan ikke starte program. Error Code %1").arg(code);
         return outcome;
     }
     outcome.started = true;

@@ -235,6 +235,8 @@ QStringList Files(const QListWidget* list) {
 } // namespace
 
 void CloudConvWindow::start() {
+    // The window answers while the converter runs; a second run waits for the first.
+    if (m_running) return;
     const QString program = QDir(m_converterFolder).filePath(converterProgramName);
     if (!QFileInfo(program).isFile()) {
         platform::showWarning(QStringLiteral("CMD-fil findes ikke: ") + program);
@@ -249,6 +251,7 @@ void CloudConvWindow::start() {
     Edit6->setText(QStringLiteral("Vent .."));
     Label1->setText(QStringLiteral("Konvertering starter ..."));
     Button2->setEnabled(false);
+    m_running = true;
     const QList<ConverterRun> runs = PlanConversion(program, Files(ListBox1), Edit10->text(), m_outputFolder, o);
     const ConversionReport report = RunAll(runs, RunAndWait, [this](const ConverterRun& run) {
         m_commandLines << run.commandLine;
@@ -256,12 +259,14 @@ void CloudConvWindow::start() {
         Label1->setText(QDir::toNativeSeparators(run.output));
         QApplication::processEvents();
     });
+    m_running = false;
     Button2->setEnabled(true);
     Label1->setText(QStringLiteral("%1 fil(er) konverteret - slut").arg(report.converted));
     if (!report.failures.isEmpty()) platform::showWarning(report.failures.join(QLatin1Char('\n')));
 }
 
 void CloudConvWindow::lasInfo() {
+    if (m_running) return;
     const QString program = QDir(m_converterFolder).filePath(lasInfoProgramName);
     if (!QFileInfo(program).isFile()) {
         platform::showWarning(QStringLiteral("CMD-fil findes ikke: ") + program);
@@ -271,11 +276,15 @@ void CloudConvWindow::lasInfo() {
     Edit6->setText(QStringLiteral("Vent .."));
     const QList<ConverterRun> runs = PlanLasInfo(program, Files(ListBox1));
     QString last;
+    m_running = true;
+    Button2->setEnabled(false);
     const ConversionReport report = RunAll(runs, RunAndWait, [this, &last](const ConverterRun& run) {
         m_commandLines << run.commandLine;
         Edit6->setText(run.commandLine);
         last = run.output;
     });
+    m_running = false;
+    Button2->setEnabled(true);
     if (!last.isEmpty()) Label1->setText(QStringLiteral("Info skrevet til: ") + QDir::toNativeSeparators(last));
     if (!report.failures.isEmpty()) platform::showWarning(report.failures.join(QLatin1Char('\n')));
 }

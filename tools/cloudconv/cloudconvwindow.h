@@ -57,6 +57,7 @@ public:
 private:
     void updateButtons();
 
+    bool m_running = false; // a Start or "LAS Info" is running its converter runs
     QString m_converterFolder;
     QString m_outputFolder;
     QStringList m_commandLines;

@@ -116,7 +116,7 @@ TEST(CloudConversion, FailedRunsAreReportedAndNotCounted) {
     EXPECT_TRUE(none.stopped);
     EXPECT_EQ(none.converted, 0);
     ASSERT_EQ(none.failures.size(), 1);
-    EXPECT_TRUE(none.failures[0].startsWith("Kan ikke starte program. Error Code ")) << none.failures[0].toStdString();
+    EXPECT_EQ(none.failures[0], "Kan ikke starte program. Error Code 2");
 }
 
 } // namespace
