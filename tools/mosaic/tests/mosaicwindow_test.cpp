@@ -2,6 +2,7 @@
 #include "tools/mosaic/tests/mosaictiles.h"
 
 #include "platform/messages.h"
+#include "platform/registry.h"
 #include "platform/testmain/appenvironment.h"
 #include "platform/tests/xwindowcheck.h"
 
@@ -109,6 +110,18 @@ TEST_F(MosaicWindowTest, StartStopsWithoutFilesOrOutputAndChecksTheResolution) {
     ASSERT_EQ(w.ListBox1->count(), 2);
     EXPECT_EQ(w.ListBox1->item(0)->text(), "/e/x.tif");
     EXPECT_EQ(w.Edit2->text(), "/e/merged.tif");
+}
+
+TEST_F(MosaicWindowTest, ThePlacementIsKeptUnderItsKey) {
+    {
+        MosaicWindow w(dir.path());
+        w.show();
+        w.resize(700, 480);
+        w.close();
+    }
+    EXPECT_TRUE(kvp::platform::Registry::user().readBinary("SOFTWARE\\Kvp\\mosaic", "WindowGeometry"));
+    MosaicWindow again(dir.path());
+    EXPECT_EQ(again.size(), QSize(700, 480));
 }
 
 class XvfbMosaicChild : public testing::Test {
