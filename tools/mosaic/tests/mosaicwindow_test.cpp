@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 
 namespace {
@@ -48,7 +49,10 @@ protected:
         w.start();
         if (!w.running()) return false;
         EXPECT_FALSE(w.Button2->isEnabled());
+        w.start(); // a second Start while the merge runs does nothing
         EXPECT_TRUE(spy.wait(60000));
+        QTest::qWait(20);
+        EXPECT_EQ(spy.size(), 1);
         return !spy.isEmpty() && spy.first().first().toBool();
     }
 };
