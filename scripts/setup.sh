@@ -28,6 +28,8 @@ KVP_PACKAGES=(
   totalopenstation
   # free33: the transformation and free-stationing tests solve the fits again with numpy.
   python3-numpy
+  # comm45: the serial-line tests run the instrument on a socat pseudo-terminal pair.
+  socat
 )
 
 kvp_install_packages() {
