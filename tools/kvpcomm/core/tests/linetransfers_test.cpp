@@ -1,6 +1,8 @@
 // The line-by-line handshake against a scripted instrument on a pseudo-terminal.
 #include "tools/kvpcomm/core/linetransfers.h"
 
+#include "tools/kvpcomm/core/instrumentcommand.h"
+
 #include "platform/messages.h"
 #include "tools/kvpcomm/core/portsettings.h"
 #include "tools/kvpcomm/core/tests/ptyinstrument.h"
@@ -162,6 +164,34 @@ TEST_F(LineTransferTest, ReceiveWithoutDataEndsAfterTenSecondsWithAnEmptyFile) {
     EXPECT_LT(t.elapsed(), 12000);
     EXPECT_EQ(ReadAll(file), QByteArray());
     EXPECT_EQ(Messages(), QStringList({" Data overført !"}));
+}
+
+TEST_F(LineTransferTest, CommandGoesWithCrLfAndAMissingReadyTextIsSaid) {
+    CommandRequest r;
+    r.command = "OM=JOB1";
+    r.waitForReady = true;
+    QElapsedTimer t;
+    t.start();
+    CommandOutcome o = SendInstrumentCommand(*port, r);
+    EXPECT_GE(t.elapsed(), 5400); // 100 ticks
+    EXPECT_TRUE(o.sent);
+    EXPECT_FALSE(o.ready);
+    EXPECT_TRUE(instrument->waitFor("OM=JOB1\r\n", 1000));
+    EXPECT_EQ(Messages(), QStringList({"Udstyr er ikke klar"}));
+
+    instrument->answer("OI=7\r\n", "ready*");
+    r.command = "OI=7";
+    r.lineByLine = true;
+    o = SendInstrumentCommand(*port, r);
+    EXPECT_TRUE(o.ready);
+    EXPECT_TRUE(o.lineByLine);
+    EXPECT_EQ(Messages().size(), 1);
+
+    r.command.clear(); // nothing to send
+    o = SendInstrumentCommand(*port, r);
+    EXPECT_FALSE(o.sent);
+    EXPECT_FALSE(o.lineByLine);
+    EXPECT_EQ(instrument->received(), "OM=JOB1\r\nOI=7\r\n");
 }
 
 TEST(LineReceiver, CrEndsLinesLfIsDroppedAndNoiseStaysBounded) {
