@@ -23,9 +23,11 @@ bool SetComDevice(int n, const QString& device, platform::Registry& registry) {
 }
 
 int ComNumberOf(const QString& entry) {
-    bool ok = false;
-    const int n = entry.mid(3).trimmed().toInt(&ok);
-    return ok && n > 0 ? n : 0;
+    // The digits that follow the first three characters ("COM3  /dev/ttyS2" gives 3).
+    int n = 0;
+    for (qsizetype i = 3; i < entry.size() && entry[i].isDigit() && n < 100000; ++i)
+        n = n * 10 + entry[i].digitValue();
+    return n;
 }
 
 void ApplyInstrument(const kvpcomm_type& e, PortSettings& p) {

@@ -34,8 +34,8 @@ inline const QString portsKey = QStringLiteral("\\Software\\Kvp\\kvpcomm\\ports"
 QString ComDevice(int n, platform::Registry& registry = platform::Registry::user());
 // Puts device into the table for COM number n.
 bool SetComDevice(int n, const QString& device, platform::Registry& registry = platform::Registry::user());
-// The number after the first three characters of a port list entry ("COM3" gives 3); 0 when
-// there is none.
+// The number after the first three characters of a port list entry ("COM3" gives 3, "COM5
+// /dev/ttyUSB0" 5); 0 when there is none.
 int ComNumberOf(const QString& entry);
 
 // Takes port number, baud, parity, data bits and stop bits from the entry (texts read as

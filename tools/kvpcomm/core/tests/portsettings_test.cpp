@@ -57,7 +57,8 @@ TEST(PortSettings, ComTableDefaultsAndOverrides) {
     EXPECT_EQ(ComDevice(2, reg), "/dev/ttyUSB0");
     EXPECT_EQ(ComDevice(3, reg), "/dev/ttyS2");
     EXPECT_EQ(ComNumberOf("COM3"), 3);
-    EXPECT_EQ(ComNumberOf("COM12 (USB)"), 0);
+    EXPECT_EQ(ComNumberOf("COM12  /dev/ttyUSB0"), 12);
+    EXPECT_EQ(ComNumberOf("COM"), 0);
     EXPECT_EQ(ComNumberOf("COM12"), 12);
     EXPECT_EQ(ComNumberOf("ttyS0"), 0);
 }
