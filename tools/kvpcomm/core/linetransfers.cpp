@@ -94,10 +94,9 @@ LineTransferResult LineByLineReceive(CommPort& port, const QString& path, const 
         return LineTransferResult::CannotOpen;
     }
     LineReceiver receiver;
+    bool writeFailed = false;
     const auto writeLine = [&](const QByteArray& line) {
-        file.write(line);
-        file.write("\r\n");
-        file.flush();
+        if (file.write(line + "\r\n") != line.size() + 2 || !file.flush()) writeFailed = true;
     };
     const int idleMs = TicksToMs(times.idleTicks);
     QElapsedTimer idle;
@@ -121,6 +120,11 @@ LineTransferResult LineByLineReceive(CommPort& port, const QString& path, const 
         Emit(terminal, line + "\r\n");
     }
     file.close();
+    if (writeFailed) {
+        // Lines that did not reach the disk are no transfer to report as done.
+        platform::showMessage(platform::fileErrorMessage(platform::FileError::CannotWrite, path));
+        return LineTransferResult::WriteFailed;
+    }
     platform::showMessage(QStringLiteral(" Data overført !"));
     return LineTransferResult::Done;
 }

@@ -42,7 +42,7 @@ class LineReceiver {
     QByteArray m_done;
 };
 
-enum class LineTransferResult { Done, CannotOpen };
+enum class LineTransferResult { Done, CannotOpen, WriteFailed };
 
 struct LineTransferTimes {
     int blankTicks = 10;                      // the wait for a blank
@@ -54,7 +54,8 @@ struct LineTransferTimes {
 // the file cannot be read.
 LineTransferResult LineByLineSend(CommPort& port, const QString& path, const TerminalSink& terminal,
                                   const LineTransferTimes& times = {});
-// Receives lines into path (created, an existing file replaced); messages as LineByLineSend.
+// Receives lines into path (created, an existing file replaced); messages as LineByLineSend,
+// and the file's write error in place of " Data overført !" when lines could not be written.
 LineTransferResult LineByLineReceive(CommPort& port, const QString& path, const TerminalSink& terminal,
                                      const LineTransferTimes& times = {});
 

@@ -295,7 +295,7 @@ void TMainForm::UploadBtnClick() {
         return;
     }
     Terminal1->setActive(false);
-    if (LineByLineSend(m_port, file, terminal) == LineTransferResult::Done) Terminal1->setActive(true);
+    if (LineByLineSend(m_port, file, terminal) != LineTransferResult::CannotOpen) Terminal1->setActive(true);
 }
 
 void TMainForm::DownloadBtnClick() {
@@ -315,7 +315,7 @@ void TMainForm::DownloadBtnClick() {
     }
     Terminal1->setActive(false);
     const auto terminal = [this](const QByteArray& t) { Terminal1->write(t); };
-    if (LineByLineReceive(m_port, file, terminal) == LineTransferResult::Done) Terminal1->setActive(true);
+    if (LineByLineReceive(m_port, file, terminal) != LineTransferResult::CannotOpen) Terminal1->setActive(true);
 }
 
 void TMainForm::StartAsciiReceive(const QString& file) {

@@ -185,5 +185,14 @@ TEST_F(AsciiProtocolTest, CancelEndsAReceiveAndAMissingFileStartsNothing) {
     EXPECT_FALSE(protocol.inProgress());
 }
 
+TEST_F(AsciiProtocolTest, AReceiveThatCannotWriteEndsAsAWriteFailure) {
+    AsciiOptions o;
+    o.stopAtCtrlZ = true;
+    ASSERT_TRUE(protocol.startReceive(*port, "/dev/full", o, false));
+    instrument->send("data\r\n\x1a");
+    RunUntilFinished(5000);
+    EXPECT_EQ(outcome, Outcome::WriteFailed);
+}
+
 } // namespace
 } // namespace kvp::comm

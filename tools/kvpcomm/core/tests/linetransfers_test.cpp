@@ -194,6 +194,54 @@ TEST_F(LineTransferTest, CommandGoesWithCrLfAndAMissingReadyTextIsSaid) {
     EXPECT_EQ(instrument->received(), "OM=JOB1\r\nOI=7\r\n");
 }
 
+TEST_F(LineTransferTest, ALineThatCouldNotBeWrittenIsNoTransferDone) {
+    instrument->sendInTurn({"one\r\n"}, "?\r\n");
+    LineTransferTimes times;
+    times.idleTicks = 20;
+    EXPECT_EQ(LineByLineReceive(*port, "/dev/full", sink, times), LineTransferResult::WriteFailed);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains("/dev/full")) << Messages()[0].toStdString();
+    EXPECT_FALSE(Messages().contains(" Data overført !"));
+}
+
+// A port whose output buffer is full for a while: a line waits for room, none is skipped.
+class SlowPort : public CommPort {
+  public:
+    bool isOpen() const override { return true; }
+    qint64 send(QByteArrayView b) override {
+        sent.append(b.data(), b.size());
+        return b.size();
+    }
+    qint64 outputFree() const override { return busy > 0 ? 0 : outputBufferSize; }
+    bool drain(int) override {
+        if (busy > 0) --busy;
+        return busy == 0;
+    }
+    bool waitForInput(int) override { return false; }
+    QByteArray take(qint64) override { return {}; }
+    void flushInput() override {}
+    void setRts(bool) override {}
+    void serviceEvents() override {}
+    int busy = 5;
+    QByteArray sent;
+};
+
+TEST_F(LineTransferTest, ALineWaitsForRoomInTheOutputBuffer) {
+    const QString file = dir.filePath("job.geo");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("L1\r\n" + QByteArray(5000, 'x') + "\r\n");
+    }
+    SlowPort slow;
+    LineTransferTimes fast;
+    fast.blankTicks = 0;
+    fast.answerTicks = 0;
+    EXPECT_EQ(LineByLineSend(slow, file, sink, fast), LineTransferResult::Done);
+    EXPECT_EQ(slow.busy, 0);
+    EXPECT_EQ(slow.sent, "L1 \r\nw\r\n" + QByteArray(5000, 'x') + " \r\nw\r\n");
+}
+
 TEST(LineReceiver, CrEndsLinesLfIsDroppedAndNoiseStaysBounded) {
     LineReceiver r;
     QStringList lines;
