@@ -9,6 +9,8 @@
 #include "tools/kvpcomm/forms/tterminal.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QFontDialog>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QCheckBox>
@@ -215,6 +217,35 @@ TEST_F(MainFormTest, TheTerminalAnswersBackAndEchoesInHalfDuplex) {
     QKeyEvent insert(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
     QCoreApplication::sendEvent(w.Terminal1, &insert);
     EXPECT_TRUE(w.Terminal1->ScrollbackMode());
+}
+
+TEST_F(MainFormTest, FontClearCopyAndAbout) {
+    StartInstrument();
+    TMainForm w;
+    ASSERT_EQ(w.FormCreate({project}), Start::Running);
+    w.Terminal1->write("line one\r\nline two");
+    w.C3Click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "line one\r\nline two");
+    w.Rydvindue1Click();
+    EXPECT_TRUE(w.Terminal1->screen().lines().isEmpty());
+
+    QStringList captions;
+    AnswerDialogs([&](QDialog& d) {
+        captions << d.windowTitle();
+        if (auto* fonts = qobject_cast<QFontDialog*>(&d)) {
+            EXPECT_TRUE(fonts->testOption(QFontDialog::MonospacedFonts));
+            QFont f(QStringLiteral("DejaVu Sans Mono"), 14);
+            fonts->setCurrentFont(f);
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Accepted);
+    });
+    w.F2Click();
+    const QSize cell = w.Terminal1->cellSize();
+    EXPECT_EQ(w.Terminal1->size(), QSize(cell.width() * 80 + 4, cell.height() * 25 + 4));
+    w.AboutItemClick();
+    ASSERT_EQ(captions.size(), 2);
+    EXPECT_EQ(captions[1], "Om Kvp ...");
 }
 
 } // namespace
