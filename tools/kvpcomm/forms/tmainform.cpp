@@ -189,7 +189,8 @@ void TMainForm::FileOpen() {
     dialog.NewFolderButton->hide();
     if (RunModal(dialog) == QDialog::Accepted) {
         suite().settingsFolder = dialog.folder();
-        LoadProjectParameters();
+        // A project whose files cannot be read ends the program, also when it is chosen later.
+        if (!LoadProjectParameters() && isVisible()) close();
         return;
     }
     if (!m_state.projectLoaded) requestEnd();

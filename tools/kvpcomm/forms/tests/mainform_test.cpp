@@ -156,6 +156,36 @@ TEST_F(MainFormTest, LineByLineSendFromTheCommandDialog) {
     EXPECT_FALSE(AfbrydShown(w));
 }
 
+TEST_F(MainFormTest, LineByLineReceiveFromTheCommandDialog) {
+    StartInstrument();
+    TMainForm w;
+    ASSERT_EQ(w.FormCreate({project}), Start::Running);
+    instrument->send("stale bytes before the transfer");
+    Wait([&] { return !w.Terminal1->screen().lines().isEmpty(); }, 3000);
+    const QString file = rawFolder + "/in.GEO";
+    presenter.answerFiles(platform::FileChoice{{file}, 1});
+    AnswerDialogs([&](QDialog& d) {
+        auto* kom = qobject_cast<TSendKom*>(&d);
+        if (!kom) return int(QDialog::Rejected);
+        kom->Kommando->setText("OM=JOB1");
+        kom->GsiCheck->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    w.Rydvindue1Click();
+    // The instrument starts once it has the command, and sends each next line after "?".
+    instrument->answer("OM=JOB1\r\n", "*110001+12\r\n");
+    instrument->sendInTurn({QByteArray(), "*110002+34\r\n", "*110003+56\r\n"}, "?\r\n");
+    QElapsedTimer t;
+    t.start();
+    w.DownloadBtnClick();
+    EXPECT_GE(t.elapsed(), 10000); // ten seconds after the last line
+    EXPECT_EQ(test::ReadBytes(file), "*110001+12\r\n*110002+34\r\n*110003+56\r\n");
+    EXPECT_EQ(instrument->received(), "OM=JOB1\r\n?\r\n?\r\n?\r\n");
+    EXPECT_EQ(w.Terminal1->screen().lines(), QStringList({"*110001+12", "*110002+34", "*110003+56"}));
+    EXPECT_EQ(Messages(), QStringList({" Data overført !"}));
+    EXPECT_TRUE(w.Terminal1->Active());
+}
+
 TEST_F(MainFormTest, ACancelledCommandDialogGivesAnAsciiTransfer) {
     StartInstrument();
     const QByteArray bytes = "A 1\r\nB 2\r\n";
