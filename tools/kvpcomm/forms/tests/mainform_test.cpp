@@ -186,6 +186,27 @@ TEST_F(MainFormTest, LineByLineReceiveFromTheCommandDialog) {
     EXPECT_TRUE(w.Terminal1->Active());
 }
 
+TEST_F(MainFormTest, AnInstrumentThatIsNotReadyIsSaidAndTheTransferFollows) {
+    StartInstrument();
+    const QString file = RawFile("up.GEO", "X 1\r\n");
+    TMainForm w;
+    ASSERT_EQ(w.FormCreate({project}), Start::Running);
+    presenter.answerFiles(platform::FileChoice{{file}, 1});
+    AnswerDialogs([&](QDialog& d) {
+        auto* kom = qobject_cast<TSendKom*>(&d);
+        if (!kom) return int(QDialog::Rejected);
+        kom->Kommando->setText("OM=JOB1");
+        kom->VentCheck->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    w.UploadBtnClick();
+    EXPECT_EQ(Messages(), QStringList({"Udstyr er ikke klar"}));
+    Wait([&] { return !w.Protocol.inProgress(); }, 5000);
+    ASSERT_TRUE(instrument->waitFor("X 1\r\n", 2000));
+    EXPECT_EQ(instrument->received(), "OM=JOB1\r\nX 1\r\n");
+    EXPECT_EQ(Messages(), QStringList({"Udstyr er ikke klar", "Overførsel slut !"}));
+}
+
 TEST_F(MainFormTest, ACancelledCommandDialogGivesAnAsciiTransfer) {
     StartInstrument();
     const QByteArray bytes = "A 1\r\nB 2\r\n";
