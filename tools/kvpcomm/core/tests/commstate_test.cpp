@@ -93,10 +93,10 @@ TEST_F(CommStateTest, AMissingFileIsSaidAndLoadingFails) {
 
 TEST_F(CommStateTest, TheActiveInstrumentIsTheFirstInStateTwo) {
     kvpcomm_type a = DefaultInstrument(2), b = DefaultInstrument(3), c = DefaultInstrument(4);
-    a.besk = "LEICA";
-    b.besk = "TOPCON";
+    a.besk = "NORD";
+    b.besk = "SYD";
     b.active = "2";
-    c.besk = "GEODIMETER";
+    c.besk = "VESTKYST";
     c.active = "2";
     Write("tovr.par", {FormatTovrParLine(51, "/opt/kvp/")});
     Write("tovr.adm", {});

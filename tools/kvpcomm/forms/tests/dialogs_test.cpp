@@ -41,13 +41,13 @@ class DialogsTest : public test::CommTest {
     void ThreeInstruments() {
         kvpcomm_type a = DefaultInstrument(1), b = DefaultInstrument(2), c = DefaultInstrument(3);
         a.active = "1";
-        a.besk = "LEICA";
+        a.besk = "NORD";
         a.baud = "9600";
         b.active = "2";
-        b.besk = "TOPCON";
+        b.besk = "SYD";
         b.baud = "4800";
         b.comnr = "1";
-        c.besk = "GEODIMETER";
+        c.besk = "VESTKYST";
         c.baud = "2400";
         WriteLines("tovr2.par", {FormatTovr2Line(a), FormatTovr2Line(b), FormatTovr2Line(c)});
         int error = 0;
@@ -94,9 +94,9 @@ TEST_F(DialogsTest, ThreeInstrumentsShowFourAndTheFourthIsWrittenActive) {
 
     const QString pad = QString(33, u' ');
     const QStringList golden = {
-        " 1 LEICA" + QString(35, u' ') + " 7 E 1 1  9600 N  0  0 GEO J 0  0",
-        " 1 TOPCON" + QString(34, u' ') + " 7 E 1 1  4800 N  0  0 GEO J 0  0",
-        " 1 GEODIMETER" + QString(30, u' ') + " 7 E 1 1  2400 N  0  0 GEO J 0  0",
+        " 1 NORD" + QString(36, u' ') + " 7 E 1 1  9600 N  0  0 GEO J 0  0",
+        " 1 SYD" + QString(37, u' ') + " 7 E 1 1  4800 N  0  0 GEO J 0  0",
+        " 1 VESTKYST" + QString(32, u' ') + " 7 E 1 1  2400 N  0  0 GEO J 0  0",
         " 2 \"Måler 2\"" + QString(31, u' ') + " 7 E 1 1  1200 N  0  0 RAW J 0  0",
     };
     QStringList lines = Utf8OfWindows1252File(dir.filePath("tovr2.par")).split("\r\n");
@@ -186,7 +186,7 @@ TEST_F(DialogsTest, AfbrydKeepsTheChosenInstrumentActiveButLeavesThePort) {
     EXPECT_EQ(w.state().activeInstrument, 1);
     EXPECT_EQ(suite().instruments[1].active, "2");
     EXPECT_EQ(suite().instruments[2].active, "1");
-    EXPECT_EQ(w.statusSection(0), " COM1 7E1 4800"); // not reopened with LEICA's 9600
+    EXPECT_EQ(w.statusSection(0), " COM1 7E1 4800"); // not reopened with the first entry's 9600
     EXPECT_EQ(w.ComPort.baudRate(), 4800);
     EXPECT_FALSE(Registry::user().keyExists(flowOptKey));
 }
