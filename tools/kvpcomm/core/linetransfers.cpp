@@ -46,12 +46,20 @@ void Emit(const TerminalSink& terminal, const QByteArray& text) {
 }
 
 // Waits until bytes fit the output buffer; a line longer than the whole buffer waits for an
-// empty one. False when the port has gone.
-bool WaitForRoom(CommPort& port, qint64 bytes) {
+// empty one. False when the port has gone or nothing has left the buffer for stallTicks (an
+// instrument that holds its handshake line forever must not hang the program).
+bool WaitForRoom(CommPort& port, qint64 bytes, int stallTicks) {
     const qint64 need = std::min(bytes, outputBufferSize);
-    while (port.outputFree() < need) {
+    qint64 free = port.outputFree();
+    QElapsedTimer stalled;
+    stalled.start();
+    while (free < need) {
         if (!port.isOpen()) return false;
         port.drain(50);
+        const qint64 now = port.outputFree();
+        if (now != free) stalled.restart();
+        else if (stalled.elapsed() >= TicksToMs(stallTicks)) return false;
+        free = now;
     }
     return true;
 }
@@ -75,7 +83,10 @@ LineTransferResult LineByLineSend(CommPort& port, const QString& path, const Ter
         port.serviceEvents();
         const QByteArray line = QByteArray(l.data(), static_cast<qsizetype>(l.size())) + ' ';
         const QByteArray text = line + "\r\n";
-        if (!WaitForRoom(port, text.size())) break;
+        if (!WaitForRoom(port, text.size(), times.stallTicks)) {
+            platform::showMessage(QStringLiteral("Udstyr er ikke klar"));
+            return LineTransferResult::Stalled;
+        }
         port.send(text);
         port.send("w\r\n");
         Emit(terminal, '+' + line + "+\r\n");

@@ -42,16 +42,18 @@ class LineReceiver {
     QByteArray m_done;
 };
 
-enum class LineTransferResult { Done, CannotOpen, WriteFailed };
+enum class LineTransferResult { Done, CannotOpen, WriteFailed, Stalled };
 
 struct LineTransferTimes {
     int blankTicks = 10;                      // the wait for a blank
     int answerTicks = 100;                    // the wait for "?" after a sent line
     int idleTicks = TicksFromSeconds(10);     // a receive ends this long after its last line
+    int stallTicks = TicksFromSeconds(10);    // a send gives up when its output moves no further
 };
 
 // Sends the lines of path; shows " Data overført !" at the end, "Fil kan ikke åbnes !" when
-// the file cannot be read.
+// the file cannot be read, and "Udstyr er ikke klar" when the instrument takes no more bytes
+// (the send stops there).
 LineTransferResult LineByLineSend(CommPort& port, const QString& path, const TerminalSink& terminal,
                                   const LineTransferTimes& times = {});
 // Receives lines into path (created, an existing file replaced); messages as LineByLineSend,

@@ -240,6 +240,18 @@ TEST_F(LineTransferTest, ALineWaitsForRoomInTheOutputBuffer) {
     EXPECT_EQ(LineByLineSend(slow, file, sink, fast), LineTransferResult::Done);
     EXPECT_EQ(slow.busy, 0);
     EXPECT_EQ(slow.sent, "L1 \r\nw\r\n" + QByteArray(5000, 'x') + " \r\nw\r\n");
+    EXPECT_EQ(Messages(), QStringList({" Data overført !"}));
+
+    // An instrument that never takes another byte: the send stops and says so.
+    SlowPort stuck;
+    stuck.busy = 1 << 30;
+    fast.stallTicks = 5;
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(LineByLineSend(stuck, file, sink, fast), LineTransferResult::Stalled);
+    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_TRUE(stuck.sent.isEmpty());
+    EXPECT_EQ(Messages(), QStringList({" Data overført !", "Udstyr er ikke klar"}));
 }
 
 TEST(LineReceiver, CrEndsLinesLfIsDroppedAndNoiseStaysBounded) {
