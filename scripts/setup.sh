@@ -35,6 +35,8 @@ KVP_PACKAGES=(
   # excel46: kvpexcel writes workbooks with libxlsxwriter; its tests read them with openpyxl
   # (and GDAL) and show its windows under Xvfb.
   libxlsxwriter-dev python3-openpyxl xvfb xauth
+  # comm45: the serial-line tests run the instrument on a socat pseudo-terminal pair.
+  socat
 )
 
 kvp_install_packages() {
