@@ -456,8 +456,11 @@ void TMavMainForm::Opdatrvalgteomrder1Click() {
     const web::ViewCopy view = web::ViewCopyOf(d, s);
     std::vector<web::MapRequest> requests;
     QString refused;
-    for (const web::AreaBox& box : web::SelectedAreaBoxes(points)) {
-        const QString name = ExpandSuiteFileName(web::SelectedAreaPictureName(svc, box), kindPicture);
+    const std::vector<web::AreaBox> boxes = web::SelectedAreaBoxes(points);
+    const std::vector<QString> names = web::SelectedAreaPictureNames(svc, boxes);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const web::AreaBox& box = boxes[i];
+        const QString name = ExpandSuiteFileName(names[i], kindPicture);
         const web::AreaRequest area = web::WmsAreaRequest(svc, view, name, box.xmin, box.ymin, box.xmax, box.ymax, *pixel);
         if (area.request)
             requests.push_back(*area.request);

@@ -4,6 +4,7 @@
 #include "common/data/numformat.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 
 #include <algorithm>
@@ -272,6 +273,22 @@ QString SelectedAreaPictureName(const WMS_Type& svc, const AreaBox& box) {
     const auto hundreds = [](double v) { return FormatRealWD(12, 0, v / 100).trimmed(); };
     return SafeFileNamePart(svc.Navn) + QStringLiteral("_") + hundreds(box.ymin) + QStringLiteral("_") +
            hundreds(-box.xmin) + ImageExtension(svc.imageType.isEmpty() ? QStringLiteral("image/png") : svc.imageType);
+}
+
+std::vector<QString> SelectedAreaPictureNames(const WMS_Type& svc, const std::vector<AreaBox>& boxes) {
+    std::vector<QString> names;
+    QSet<QString> taken;
+    for (const AreaBox& box : boxes) {
+        const QString name = SelectedAreaPictureName(svc, box);
+        QString unique = name;
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        for (int n = 2; taken.contains(unique.toLower()); ++n)
+            unique = dot < 0 ? name + u'_' + QString::number(n)
+                             : name.left(dot) + u'_' + QString::number(n) + name.mid(dot);
+        taken.insert(unique.toLower());
+        names.push_back(unique);
+    }
+    return names;
 }
 
 QString InfoFormatText(int infoFormat) {

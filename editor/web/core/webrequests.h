@@ -93,6 +93,10 @@ std::vector<AreaBox> SelectedAreaBoxes(const std::vector<KindPoint>& points);
 // The picture name of a selected area of svc: "<Navn>_<ymin/100>_<-xmin/100><extension>", both
 // numbers rounded to whole numbers (the service name made safe, ImageExtension's extension).
 QString SelectedAreaPictureName(const WMS_Type& svc, const AreaBox& box);
+// The names of one run over boxes: two areas whose corners round to the same hundreds would
+// share a name and the second picture would replace the first, so a repeated name gets "_2",
+// "_3", … before its extension.
+std::vector<QString> SelectedAreaPictureNames(const WMS_Type& svc, const std::vector<AreaBox>& boxes);
 
 // INFO_FORMAT of a service's infoFormat number.
 QString InfoFormatText(int infoFormat);

@@ -169,6 +169,15 @@ TEST_F(WebRequests, AreaRequestsAndSelectedAreas) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_DOUBLE_EQ(boxes[0].xmax, 50);
     EXPECT_DOUBLE_EQ(boxes[0].ymax, 40); // the closing point's own coordinate
+
+    // Two areas whose corners round to the same hundreds must not share a picture name.
+    WMS_Type named = Wms();
+    named.Navn = QStringLiteral("Ortofoto");
+    named.imageType = QStringLiteral("image/png");
+    const std::vector<QString> names = SelectedAreaPictureNames(
+        named, {AreaBox{-1000, 5000, -900, 5100}, AreaBox{-1020, 5010, -950, 5090}, AreaBox{-3000, 5000, -2900, 5100}});
+    EXPECT_EQ(names, (std::vector<QString>{QStringLiteral("Ortofoto_50_10.png"), QStringLiteral("Ortofoto_50_10_2.png"),
+                                           QStringLiteral("Ortofoto_50_30.png")}));
 }
 
 TEST_F(WebRequests, FeatureInfoAsksTheLastQueryableService) {
