@@ -8,7 +8,7 @@
 #include "common/data/codes.h"
 #include "common/dialogs/records/filterdialog.h"
 #include "platform/textfile.h"
-#include "shell/core/sharedfilterfile.h"
+#include "shell/core/sharedpointfilter.h"
 #include "shell/formregistry.h"
 #include "shell/modulemessages.h"
 #include "shell/tests/shelltest.h"

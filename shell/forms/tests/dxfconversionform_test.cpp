@@ -170,7 +170,8 @@ TEST_F(DxfConversionFormTest, DefWritesTheFilterFileAndRefillsTheSharedLists) {
     });
     f.FilterButton->click();
     EXPECT_EQ(memo, QStringList({QStringLiteral("5>9"), QStringLiteral("1000"), f.filterFile()}));
-    EXPECT_EQ(ReadAll(f.filterFile()), QStringLiteral("47 1>3\r\n47  7 \r\n48 2000>2999\r\n"));
+    // Each memo line as typed, the blank one too; the lists hold the trimmed intervals only.
+    EXPECT_EQ(ReadAll(f.filterFile()), QStringLiteral("47 1>3\r\n47 \r\n47  7 \r\n48 2000>2999\r\n"));
     EXPECT_EQ(SharedFilterLines(), QStringList({QStringLiteral("47 1>3"), QStringLiteral("47 7"),
                                                 QStringLiteral("48 2000>2999")}));
 
