@@ -5,8 +5,7 @@
 #include "common/data/codes.h"
 #include "shell/core/sharedpointfilter.h"
 #include "shell/formregistry.h"
-#include "shell/modulemessages.h"
-#include "shell/tests/shelltest.h"
+#include "shell/forms/tests/shellformfixture.h"
 
 #include "common/dialogs/records/filterdialog.h"
 
@@ -43,23 +42,9 @@ int PointRecords(const QString& file) {
     return n;
 }
 
-class DxfConversionFormTest : public ShellTest {
+class DxfConversionFormTest : public ShellFormTest {
   protected:
-    QString project;
-    std::unique_ptr<TKVPmain> window;
-    void SetUp() override {
-        ShellTest::SetUp();
-        project = DemoProject();
-        for (const char* file : {"demo.pkt", "SDI.KOD"})
-            QFile::copy(QStringLiteral(KVP_SOURCE_DIR "/demo/") + QString::fromLatin1(file),
-                        project + u'/' + QString::fromLatin1(file));
-        window = Window({project});
-        InstallModuleMessageHandlers();
-    }
-    void TearDown() override {
-        RemoveModuleMessageHandlers();
-        ShellTest::TearDown();
-    }
+    void SetUp() override { SetUpDemoProject({"demo.pkt", "SDI.KOD"}, ModuleMessages::Shown); }
 };
 
 TEST_F(DxfConversionFormTest, EachModeShowsItsFields) {

@@ -7,8 +7,7 @@
 #include "common/data/tovrfiles.h"
 #include "shell/core/sharedpointfilter.h"
 #include "shell/formregistry.h"
-#include "shell/modulemessages.h"
-#include "shell/tests/shelltest.h"
+#include "shell/forms/tests/shellformfixture.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -57,23 +56,11 @@ QSet<QString> Places(const QString& file) {
     return out;
 }
 
-class MicrostationFormsTest : public ShellTest {
+class MicrostationFormsTest : public ShellFormTest {
   protected:
-    QString project;
-    std::unique_ptr<TKVPmain> window;
     void SetUp() override {
-        ShellTest::SetUp();
-        project = DemoProject();
-        for (const char* file : {"demo.pkt", "SDI.KOD"})
-            QFile::copy(QStringLiteral(KVP_SOURCE_DIR "/demo/") + QString::fromLatin1(file),
-                        project + u'/' + QString::fromLatin1(file));
+        SetUpDemoProject({"demo.pkt", "SDI.KOD"}, ModuleMessages::Shown);
         QFile::copy(gdalSeed, project + QStringLiteral("/SEED2D.DGN"));
-        window = Window({project});
-        InstallModuleMessageHandlers();
-    }
-    void TearDown() override {
-        RemoveModuleMessageHandlers();
-        ShellTest::TearDown();
     }
     // Settings written to tovr.par before a window reads them again.
     void Settings(std::initializer_list<std::pair<int, const char*>> values) {
