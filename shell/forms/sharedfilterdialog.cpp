@@ -4,8 +4,12 @@
 #include "common/dialogs/records/filterdialog.h"
 #include "shell/core/sharedpointfilter.h"
 
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace kvp::shell {
 
@@ -18,6 +22,16 @@ void DefineSharedFilter(QWidget* owner, const QString& filterFile) {
     if (!SaveDialogFilter(MemoLines(dialog.Memo1->toPlainText()), MemoLines(dialog.Memo2->toPlainText()),
                           filterFile))
         ShowError(QStringLiteral("Fejl ved filter-fil"));
+}
+
+void AddSharedFilterRow(QWidget* filesPage, QCheckBox*& filterBox, QPushButton*& defButton) {
+    filterBox = new QCheckBox(QStringLiteral("&Filter"), filesPage);
+    defButton = new QPushButton(QStringLiteral("&Def"), filesPage);
+    auto* row = new QHBoxLayout;
+    row->addWidget(filterBox);
+    row->addWidget(defButton);
+    row->addStretch();
+    qobject_cast<QFormLayout*>(filesPage->layout())->addRow(row);
 }
 
 } // namespace kvp::shell

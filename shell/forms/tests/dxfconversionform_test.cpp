@@ -24,24 +24,6 @@ using namespace kvp::shell;
 
 namespace {
 
-// ogrinfo's feature count of every layer of a file, summed; -1 when it cannot read it.
-int OgrFeatureCount(const QString& file) {
-    QProcess p;
-    p.start(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), QStringLiteral("-so"), file});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return -1;
-    int count = 0;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
-        if (line.startsWith(QStringLiteral("Feature Count: "))) count += line.mid(15).trimmed().toInt();
-    return count;
-}
-
-int PointRecords(const QString& file) {
-    int n = 0;
-    for (const QString& line : ReadAll(file).split(u'\n'))
-        if (line.startsWith(QStringLiteral(" 6 "))) ++n;
-    return n;
-}
-
 class DxfConversionFormTest : public ShellFormTest {
   protected:
     void SetUp() override { SetUpDemoProject({"demo.pkt", "SDI.KOD"}, ModuleMessages::Shown); }

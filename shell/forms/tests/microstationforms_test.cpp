@@ -26,24 +26,6 @@ namespace {
 
 const QString gdalSeed = QStringLiteral("/usr/share/gdal/seed_2d.dgn");
 
-// ogrinfo's feature count of a file's layers, summed; -1 when it cannot read it.
-int OgrFeatureCount(const QString& file) {
-    QProcess p;
-    p.start(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), QStringLiteral("-so"), file});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return -1;
-    int count = 0;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
-        if (line.startsWith(QStringLiteral("Feature Count: "))) count += line.mid(15).trimmed().toInt();
-    return count;
-}
-
-int PointRecords(const QString& file) {
-    int n = 0;
-    for (const QString& line : ReadAll(file).split(u'\n'))
-        if (line.startsWith(QStringLiteral(" 6 "))) ++n;
-    return n;
-}
-
 // "<first> <second>" coordinate of each point record, to the centimetre.
 QSet<QString> Places(const QString& file) {
     QSet<QString> out;

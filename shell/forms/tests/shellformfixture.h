@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QProcess>
 #include <QTabWidget>
 
 #include <initializer_list>
@@ -19,6 +20,25 @@ inline void CopyDemoFiles(const QString& folder, std::initializer_list<const cha
     for (const char* file : files)
         QFile::copy(QStringLiteral(KVP_SOURCE_DIR "/demo/") + QString::fromLatin1(file),
                     folder + u'/' + QString::fromLatin1(file));
+}
+
+// ogrinfo's feature count of every layer of a file, summed; -1 when it cannot read it.
+inline int OgrFeatureCount(const QString& file) {
+    QProcess p;
+    p.start(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), QStringLiteral("-so"), file});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return -1;
+    int count = 0;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(QStringLiteral("Feature Count: "))) count += line.mid(15).trimmed().toInt();
+    return count;
+}
+
+// The point records (" 6 ") of a catalogue.
+inline int PointRecords(const QString& file) {
+    int n = 0;
+    for (const QString& line : ReadAll(file).split(u'\n'))
+        if (line.startsWith(QStringLiteral(" 6 "))) ++n;
+    return n;
 }
 
 // Whether a test's modules report through the shell's message box and error window.
