@@ -60,6 +60,20 @@ std::string descriptionCode(std::string_view desc) {
 
 QString utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
+// The short point record of a point read from either format.
+QString shortPointRecord(const std::string& name, const std::string& code, double n, double e, double z,
+                         const RecordDecimals& decimals) {
+    PointOrXyzFields f;
+    f.number = utf8(name);
+    f.code = utf8(code);
+    f.first = n;
+    f.second = e;
+    f.third = z;
+    f.i1 = undefInt;
+    f.i2 = undefInt;
+    return FormatPointRecordShort(f, decimals);
+}
+
 // Three reals from a text, each undefined when it cannot be read.
 void readTriple(std::string_view text, int& pos, double& a, double& b, double& c, bool& thirdRead) {
     int status = 0;
@@ -318,17 +332,7 @@ class LandXmlConverter {
         return it == m_pointIndex.end() ? nullptr : &m_points[it->second].second;
     }
 
-    QString pointLine() const {
-        PointOrXyzFields f;
-        f.number = utf8(m_name);
-        f.code = utf8(m_code);
-        f.first = m_n;
-        f.second = m_e;
-        f.third = m_z;
-        f.i1 = undefInt;
-        f.i2 = undefInt;
-        return FormatPointRecordShort(f, m_decimals);
-    }
+    QString pointLine() const { return shortPointRecord(m_name, m_code, m_n, m_e, m_z, m_decimals); }
 
     int64_t addPoint() { return m_out.add(pointLine()); }
 
@@ -384,17 +388,7 @@ class HeXmlConverter {
     }
 
   private:
-    void addPoint() {
-        PointOrXyzFields f;
-        f.number = utf8(m_name);
-        f.code = utf8(m_code);
-        f.first = m_n;
-        f.second = m_e;
-        f.third = m_z;
-        f.i1 = undefInt;
-        f.i2 = undefInt;
-        m_out.add(FormatPointRecordShort(f, m_decimals));
-    }
+    void addPoint() { m_out.add(shortPointRecord(m_name, m_code, m_n, m_e, m_z, m_decimals)); }
 
     RecordLineWriter& m_out;
     const RecordDecimals m_decimals;

@@ -2,11 +2,11 @@
 
 #include "common/data/filekinds.h"
 #include "common/dialogs/errorwindow.h"
-#include "common/dialogs/records/filterdialog.h"
 #include "modules/kvpconv/exports.h"
 #include "shell/core/formconventions.h"
-#include "shell/core/sharedfilterfile.h"
+#include "shell/core/sharedpointfilter.h"
 #include "shell/formregistry.h"
+#include "shell/forms/sharedfilterdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QRadioButton>
@@ -190,18 +189,11 @@ void TKVP_DSFL::CheckBox4Click() {
 }
 
 QString TKVP_DSFL::filterFile() const {
-    return suite().settingsFolder + QStringLiteral("/filter.tmp");
+    return SharedFilterPath();
 }
 
 void TKVP_DSFL::FilterButtonClick() {
-    TFiltFrm dialog(this);
-    dialog.Memo1->setPlainText(SharedNumberLines().join(u'\n'));
-    dialog.Memo2->setPlainText(SharedCodeLines().join(u'\n'));
-    dialog.Label3->setText(filterFile());
-    if (dialog.exec() != QDialog::Accepted) return;
-    if (!SaveDialogFilter(MemoLines(dialog.Memo1->toPlainText()), MemoLines(dialog.Memo2->toPlainText()),
-                          filterFile()))
-        ShowError(QStringLiteral("Fejl ved filter-fil"));
+    DefineSharedFilter(this, filterFile());
 }
 
 bool TKVP_DSFL::checks() {

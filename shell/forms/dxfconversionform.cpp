@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,13 +57,7 @@ TDXFFORM::TDXFFORM(int mode, QWidget* owner)
     Label2 = LabelOf(FilesPage, RaaFil);
     Label1 = LabelOf(FilesPage, nyfil);
 
-    FilterCheckBox = new QCheckBox(QStringLiteral("&Filter"), FilesPage);
-    FilterButton = new QPushButton(QStringLiteral("&Def"), FilesPage);
-    auto* filterRow = new QHBoxLayout;
-    filterRow->addWidget(FilterCheckBox);
-    filterRow->addWidget(FilterButton);
-    filterRow->addStretch();
-    qobject_cast<QFormLayout*>(FilesPage->layout())->addRow(filterRow);
+    AddSharedFilterRow(FilesPage, FilterCheckBox, FilterButton);
 
     auto* parameters = new QFormLayout(parametersPage());
     CheckBox1 = new QCheckBox(QStringLiteral("Y, X --> - X, Y"), parametersPage());

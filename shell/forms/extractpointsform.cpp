@@ -55,6 +55,15 @@ std::optional<QString> CheckList(QWidget* owner, const QStringList& lines, const
     return out.join(u',');
 }
 
+// The filter file of "Hent" and "Gem", in the default folder; false when cancelled.
+bool PickFilterFile(const QString& title, QString& name) {
+    SuiteFileDialog dialog;
+    dialog.title = title;
+    dialog.kind = 1;
+    dialog.options = 1;
+    return SelectSuiteFile(name, dialog);
+}
+
 } // namespace
 
 TudtraekFrm::TudtraekFrm(QWidget* owner) : TModuleForm(QStringLiteral("Punktkatalog Filter"), owner) {
@@ -227,12 +236,8 @@ void TudtraekFrm::DefCodesClick() {
 }
 
 void TudtraekFrm::HentClick() {
-    SuiteFileDialog dialog;
-    dialog.title = QStringLiteral("Indlæs filter");
-    dialog.kind = 1;
-    dialog.options = 1;
     QString name;
-    if (!SelectSuiteFile(name, dialog)) return;
+    if (!PickFilterFile(QStringLiteral("Indlæs filter"), name)) return;
     const auto texts = ReadExtractFilter(name);
     if (!texts) {
         ShowError(QStringLiteral("Fejl ved filter-fil :") + name);
@@ -243,12 +248,8 @@ void TudtraekFrm::HentClick() {
 }
 
 void TudtraekFrm::GemClick() {
-    SuiteFileDialog dialog;
-    dialog.title = QStringLiteral("Gem filter");
-    dialog.kind = 1;
-    dialog.options = 1;
     QString name;
-    if (!SelectSuiteFile(name, dialog)) return;
+    if (!PickFilterFile(QStringLiteral("Gem filter"), name)) return;
     if (!WriteExtractFilter(name, pnotex->text(), pkotex->text())) {
         ShowError(QStringLiteral("Fejl ved filter-fil :") + name);
         return;

@@ -87,13 +87,7 @@ Tkvp12eForm::Tkvp12eForm(QWidget* owner) : TModuleForm(QStringLiteral("Kvp --> M
                           QStringLiteral("Åbn DGN-fil"));
     resfil = addFileField(QStringLiteral("Resultat-fil"), FieldRole::Output, kindResult,
                           QStringLiteral("Åbn Resultat-fil"), true);
-    FilterCheckBox = new QCheckBox(QStringLiteral("&Filter"), FilesPage);
-    FilterButton = new QPushButton(QStringLiteral("&Def"), FilesPage);
-    auto* filterRow = new QHBoxLayout;
-    filterRow->addWidget(FilterCheckBox);
-    filterRow->addWidget(FilterButton);
-    filterRow->addStretch();
-    qobject_cast<QFormLayout*>(FilesPage->layout())->addRow(filterRow);
+    AddSharedFilterRow(FilesPage, FilterCheckBox, FilterButton);
 
     // "Parametre"
     QWidget* parameters = parametersPage();

@@ -1,28 +1,37 @@
 #include "shell/forms/sharedfilterdialog.h"
 
-#include "common/data/suitestate.h"
 #include "common/dialogs/errorwindow.h"
-#include "common/dialogs/records/core/filterfile.h"
 #include "common/dialogs/records/filterdialog.h"
-#include "platform/textfile.h"
 #include "shell/core/sharedpointfilter.h"
 
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace kvp::shell {
 
 void DefineSharedFilter(QWidget* owner, const QString& filterFile) {
     TFiltFrm dialog(owner);
-    dialog.Memo1->setPlainText(IntervalLines(suite().pktnrIntervals).join(u'\n'));
-    dialog.Memo2->setPlainText(IntervalLines(suite().codeIntervals).join(u'\n'));
+    dialog.Memo1->setPlainText(SharedNumberLines().join(u'\n'));
+    dialog.Memo2->setPlainText(SharedCodeLines().join(u'\n'));
     dialog.Label3->setText(filterFile);
     if (dialog.exec() != QDialog::Accepted) return;
-    const QStringList numbers = dialog.Memo1->toPlainText().split(u'\n');
-    const QStringList codes = dialog.Memo2->toPlainText().split(u'\n');
-    if (platform::writeTextFile(filterFile, FilterFileLines(numbers, codes)) != platform::FileError::None)
+    if (!SaveDialogFilter(MemoLines(dialog.Memo1->toPlainText()), MemoLines(dialog.Memo2->toPlainText()),
+                          filterFile))
         ShowError(QStringLiteral("Fejl ved filter-fil"));
-    SetSharedFilterLists(numbers, codes);
+}
+
+void AddSharedFilterRow(QWidget* filesPage, QCheckBox*& filterBox, QPushButton*& defButton) {
+    filterBox = new QCheckBox(QStringLiteral("&Filter"), filesPage);
+    defButton = new QPushButton(QStringLiteral("&Def"), filesPage);
+    auto* row = new QHBoxLayout;
+    row->addWidget(filterBox);
+    row->addWidget(defButton);
+    row->addStretch();
+    qobject_cast<QFormLayout*>(filesPage->layout())->addRow(row);
 }
 
 } // namespace kvp::shell

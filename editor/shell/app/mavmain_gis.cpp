@@ -56,14 +56,7 @@ void TMavMainForm::Shapeformat1Click() {
             maxY = std::max(a.y(), b.y());
         };
         gisImportForm->startAreaPick = [this] {
-            machine.setState(1, 14);
-            machine.ClickStep = 1;
-            machine.FunctionText = QStringLiteral("Vis koordinater");
-            drawing().commandName = machine.FunctionText;
-            machine.wr_status(machine.FunctionText);
-            machine.wr_prompt(QStringLiteral(" Udpeg 1. punkt ..."));
-            setCanvasCursor(int(CanvasCursorSlot::WIND));
-            machine.popup = CanvasPopup::None;
+            startAreaPick(14, QStringLiteral("Vis koordinater"));
         };
         gisImportForm->takeUndoCopy = [this] {
             machine.FunctionText = QStringLiteral("Indlæs data");

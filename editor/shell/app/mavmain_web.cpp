@@ -58,6 +58,30 @@
 #include <QUrl>
 
 namespace kvp {
+namespace {
+
+// A map coordinate in whole thousands, as the offered coverage file names carry it.
+QString Thousands(double v) {
+    return FormatRealWD(12, 0, v / 1000).trimmed();
+}
+
+// "Gem WCS-data" offering fileName in the coverage folder: the chosen file with the blanks of
+// its name made underscores, or nothing when the user cancels. An existing file is replaced
+// only when the user says so.
+std::optional<QString> ChooseCoverageFile(const QString& fileName) {
+    QString name = ExpandSuiteFileName(fileName, 19);
+    SuiteFileDialog dialog;
+    dialog.offered = name;
+    dialog.title = QStringLiteral("Gem WCS-data");
+    dialog.kind = 19;
+    dialog.save = true;
+    dialog.options = 2;
+    if (!SelectSuiteFile(name, dialog)) return std::nullopt;
+    QFileInfo chosen(name);
+    return chosen.path() + QLatin1Char('/') + chosen.fileName().replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+} // namespace
 
 void TMavMainForm::buildWebEntries() {
     QMenu* wms = subMenuOrNew(topMenu(menuBar(), "&Special"), "WMS");
@@ -134,16 +158,20 @@ void TMavMainForm::WFSUpdate1Click() {
     startWfsRun(view.toWorld(0, 0), view.toWorld(view.pixelWidth, view.pixelHeight));
 }
 
-void TMavMainForm::WFSUpdateAreaClick() {
-    if (wfsRun || machine.checkDrawing()) return;
-    machine.setState(1, 9);
+void TMavMainForm::startAreaPick(int subState, const QString& functionText) {
+    machine.setState(1, subState);
     machine.ClickStep = 1;
-    machine.FunctionText = QStringLiteral("Hent WFS data");
+    machine.FunctionText = functionText;
     drawing().commandName = machine.FunctionText;
     machine.wr_status(machine.FunctionText);
     machine.wr_prompt(QStringLiteral(" Udpeg 1. punkt ..."));
     setCanvasCursor(int(CanvasCursorSlot::WIND));
     machine.popup = CanvasPopup::None;
+}
+
+void TMavMainForm::WFSUpdateAreaClick() {
+    if (wfsRun || machine.checkDrawing()) return;
+    startAreaPick(9, QStringLiteral("Hent WFS data"));
 }
 
 void TMavMainForm::startWfsRun(QPointF corner1, QPointF corner2) {
@@ -270,22 +298,12 @@ void TMavMainForm::WCSUpdate1Click() {
         web::WcsRequest(svc, view, std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y()), std::max(p1.x(), p2.x()),
                         std::max(p1.y(), p2.y()), web::CellSizeOf(svc));
     if (!r) return;
-    const auto thousands = [](double v) { return FormatRealWD(12, 0, v / 1000).trimmed(); };
-    QString name = ExpandSuiteFileName(QStringLiteral("WCS_") + web::SafeFileNamePart(svc.Navn) + QStringLiteral("_") +
-                                           thousands(p1.y()) + QStringLiteral("_") + thousands(-p1.x()) +
-                                           QStringLiteral(".tif"),
-                                       19);
-    SuiteFileDialog dialog;
-    dialog.offered = name;
-    dialog.title = QStringLiteral("Gem WCS-data");
-    dialog.kind = 19;
-    dialog.save = true;
-    dialog.options = 2; // an existing file is replaced only when the user says so
-    if (!SelectSuiteFile(name, dialog)) return; // cancelled: nothing is fetched
-    QFileInfo chosen(name);
-    name = chosen.path() + QLatin1Char('/') + chosen.fileName().replace(QLatin1Char(' '), QLatin1Char('_'));
+    const std::optional<QString> name =
+        ChooseCoverageFile(QStringLiteral("WCS_") + web::SafeFileNamePart(svc.Navn) + QStringLiteral("_") +
+                           Thousands(p1.y()) + QStringLiteral("_") + Thousands(-p1.x()) + QStringLiteral(".tif"));
+    if (!name) return; // cancelled: nothing is fetched
     wr_status(QStringLiteral("Vent ... Henter WCS-data ..."));
-    startCoverageDownload(svc, r->url, r->login.basicAuth, name);
+    startCoverageDownload(svc, r->url, r->login.basicAuth, *name);
 }
 
 void TMavMainForm::startCoverageDownload(const WCS_Type& svc, const QString& url, bool basicAuth,
@@ -312,14 +330,7 @@ void TMavMainForm::startCoverageDownload(const WCS_Type& svc, const QString& url
 
 void TMavMainForm::WCSOpdatromrde1Click() {
     if (wcsRun) return; // one download at a time
-    machine.setState(1, 12);
-    machine.ClickStep = 1;
-    machine.FunctionText = QStringLiteral("WCS opdatér område");
-    drawing().commandName = machine.FunctionText;
-    machine.wr_status(machine.FunctionText);
-    machine.wr_prompt(QStringLiteral(" Udpeg 1. punkt ..."));
-    setCanvasCursor(int(CanvasCursorSlot::WIND));
-    machine.popup = CanvasPopup::None;
+    startAreaPick(12, QStringLiteral("WCS opdatér område"));
 }
 
 void TMavMainForm::getWCSArea(int index, double xmin, double ymin, double xmax, double ymax) {
@@ -333,22 +344,13 @@ void TMavMainForm::getWCSArea(int index, double xmin, double ymin, double xmax, 
     const std::optional<web::CoverageRequest> r =
         web::WcsRequest(svc, web::ViewCopyOf(drawing(), s), xmin, ymin, xmax, ymax, *cell);
     if (!r) return; // outside the service's scale window
-    const auto thousands = [](double v) { return FormatRealWD(12, 0, v / 1000).trimmed(); };
-    QString name = ExpandSuiteFileName(web::SafeFileNamePart(svc.Navn) + QStringLiteral("_") + thousands(ymin) +
-                                           QStringLiteral("_") + thousands(-xmax) + QStringLiteral(".tif"),
-                                       19);
-    SuiteFileDialog dialog;
-    dialog.offered = name;
-    dialog.title = QStringLiteral("Gem WCS-data");
-    dialog.kind = 19;
-    dialog.save = true;
-    dialog.options = 2; // an existing file is replaced only when the user says so
-    if (!SelectSuiteFile(name, dialog)) return; // cancelled: nothing is fetched
-    QFileInfo chosen(name);
-    name = chosen.path() + QLatin1Char('/') + chosen.fileName().replace(QLatin1Char(' '), QLatin1Char('_'));
+    const std::optional<QString> name =
+        ChooseCoverageFile(web::SafeFileNamePart(svc.Navn) + QStringLiteral("_") + Thousands(ymin) +
+                           QStringLiteral("_") + Thousands(-xmax) + QStringLiteral(".tif"));
+    if (!name) return; // cancelled: nothing is fetched
     wr_status(QStringLiteral("Vent ... Henter WCS-data..."));
-    LogWrite(QStringLiteral("WCSUpdateAreaThrd ") + name);
-    startCoverageDownload(svc, r->url, r->login.basicAuth, name);
+    LogWrite(QStringLiteral("WCSUpdateAreaThrd ") + *name);
+    startCoverageDownload(svc, r->url, r->login.basicAuth, *name);
 }
 
 void TMavMainForm::WEBMapServer1Click() {
@@ -579,14 +581,7 @@ void TMavMainForm::fetchViewerDrape(const QString& terrain, bool viewArea,
 
 void TMavMainForm::WMSUpdateAreaClick() {
     if (wmsAreaRun || machine.checkDrawing() || !wmsListReady()) return;
-    machine.setState(1, 6);
-    machine.ClickStep = 1;
-    machine.FunctionText = QStringLiteral("Hent WMS-område");
-    drawing().commandName = machine.FunctionText;
-    machine.wr_status(machine.FunctionText);
-    machine.wr_prompt(QStringLiteral(" Udpeg 1. punkt ..."));
-    setCanvasCursor(int(CanvasCursorSlot::WIND));
-    machine.popup = CanvasPopup::None;
+    startAreaPick(6, QStringLiteral("Hent WMS-område"));
 }
 
 void TMavMainForm::wmsAreaPicked(QPointF corner1, QPointF corner2) {

@@ -1415,6 +1415,8 @@ class TMavMainForm : public QMainWindow,
     bool heightQueryUrl(QPointF at, bool surface, QString& url, QString& password);
     void startWmsRun(int only);
     void startCoverageDownload(const WCS_Type& svc, const QString& url, bool basicAuth, const QString& fileName);
+    // The first click of a rectangle picked on the canvas (state 1/subState) for functionText.
+    void startAreaPick(int subState, const QString& functionText);
     void askHeight(QPoint pos);
     void weatherAt(QPoint pos);
     void buildWebEntries();

@@ -42,6 +42,8 @@
 #include <QTextBrowser>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::MavTestApp);
 } // namespace
@@ -49,19 +51,36 @@ testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new kvp::M
 namespace kvp {
 namespace {
 
-QAction* wmsUpdateEntry(TMavMainForm& form) {
-    for (QAction* top : form.menuBar()->actions())
-        if (top->menu() && top->text() == QStringLiteral("&Special"))
-            for (QAction* sub : top->menu()->actions())
-                if (sub->menu() && sub->text() == QStringLiteral("WMS"))
-                    for (QAction* a : sub->menu()->actions())
-                        if (a->text() == QStringLiteral("&Opdatér")) return a;
+// The entry at the end of path: the menu bar's menu, its submenus, the entry, by their texts.
+QAction* menuEntry(TMavMainForm& form, const QStringList& path) {
+    QList<QAction*> actions = form.menuBar()->actions();
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        QAction* found = nullptr;
+        for (QAction* a : actions)
+            if (a->text() == path[i] && (i + 1 == path.size() || a->menu())) {
+                found = a;
+                break;
+            }
+        if (!found || i + 1 == path.size()) return found;
+        actions = found->menu()->actions();
+    }
     return nullptr;
+}
+
+QAction* wmsUpdateEntry(TMavMainForm& form) {
+    return menuEntry(form, {QStringLiteral("&Special"), QStringLiteral("WMS"), QStringLiteral("&Opdatér")});
 }
 
 QString statusText(TMavMainForm& form) {
     const QList<QLabel*> labels = form.statusBar()->findChildren<QLabel*>();
     return labels.isEmpty() ? QString() : labels.front()->text();
+}
+
+// Serves events while running() holds, for at most ms.
+void waitWhile(const std::function<bool()>& running, int ms = 60000) {
+    QElapsedTimer t;
+    t.start();
+    while (running() && t.elapsed() < ms) QTest::qWait(20);
 }
 
 class WebCommands : public ::testing::Test {
@@ -89,24 +108,71 @@ class WebCommands : public ::testing::Test {
         resetSuite();
         resetDrawing();
     }
-    // Ctrl-W on a view of E 500000..501000, N 6200200..6200900 at 1000 × 700 pixels, to its end.
-    void update(TMavMainForm& form) {
+    // The view (by default E 500000..501000, N 6200200..6200900) on a 1000 × 700 canvas, the
+    // form not shown.
+    static void setView(const view_type& v = {-501000, 6200200, -500000, 6200900, 0}) {
         DrawingState& d = drawing();
         d.viewIdx = 1;
-        d.viewTable[1] = {-501000, 6200200, -500000, 6200900, 0};
+        d.viewTable[1] = v;
         d.canvasWidth = 1000;
         d.canvasHeight = 700;
+    }
+    // The form shown at 900 × 700 on E 500000..501000, N 6200000..6200700, drawn, for clicks.
+    static void showView(TMavMainForm& form) {
+        form.resize(900, 700);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        DrawingState& d = drawing();
+        d.viewIdx = 1;
+        d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
+        form.plotpunkter(0);
+    }
+    // Ctrl-W on the view of setView, to its end.
+    void update(TMavMainForm& form) {
+        setView();
         QAction* entry = wmsUpdateEntry(form);
         ASSERT_TRUE(entry);
         EXPECT_EQ(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
         entry->trigger();
         ASSERT_TRUE(form.runningWmsUpdate());
         EXPECT_FALSE(entry->isEnabled()); // no second run while this one runs
-        QElapsedTimer t;
-        t.start();
-        while (form.runningWmsUpdate() && t.elapsed() < 60000) QTest::qWait(20);
+        waitWhile([&form] { return form.runningWmsUpdate(); });
         EXPECT_FALSE(form.runningWmsUpdate());
         EXPECT_TRUE(entry->isEnabled());
+    }
+    // The coverage service "Højde" of the test server, active.
+    void activeCoverageService() {
+        WCS_Type& c = suite().wcsList[0];
+        c.Navn = QStringLiteral("Højde");
+        c.URL = server.url();
+        c.Layers = QStringLiteral("hoejde");
+        c.imageType = QStringLiteral("GEOTIFF_FLOAT");
+        c.CellSize = QStringLiteral("10");
+        c.Aktiv = true;
+        suite().wcsCount = 1;
+        suite().wcsLoaded = true;
+    }
+    // The feature service "Huse" of the test server, active.
+    void activeFeatureService() {
+        WFS_Type& f = suite().wfsList[0];
+        f.Navn = QStringLiteral("Huse");
+        f.URL = server.url();
+        f.Layers = QStringLiteral("huse");
+        f.GeomFields = QStringLiteral("msGeometry");
+        f.Wmtver = QStringLiteral("VERSION=1.1.0");
+        f.kode = QStringLiteral("100");
+        f.Aktiv = true;
+        suite().wfsCount = 1;
+        suite().wfsLoaded = true;
+    }
+    // The elevation service at base (under the test server), in the settings of the project.
+    void elevationServiceAt(const QString& base) {
+        suite().settingsFolder = tmp.path();
+        web::WebQuerySettings settings;
+        settings.elevationBase = server.base() + base;
+        settings.elevationUser = QStringLiteral("ABCDEFGHIJ");
+        settings.elevationPassword = QStringLiteral("hemmelig1");
+        ASSERT_TRUE(web::WriteWebQuerySettings(tmp.path(), settings));
     }
     int slotOf(const QString& file) const {
         const DrawingState& d = drawing();
@@ -181,17 +247,10 @@ TEST_F(WebCommands, FeatureInfoAndCapabilitiesInTheTextWindow) {
     w.loginString = QStringLiteral("bruger=ole");
     w.passwordString = QStringLiteral("kode=hemmelig");
     TMavMainForm form;
-    form.resize(900, 700);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_NO_FATAL_FAILURE(showView(form));
     DrawingState& d = drawing();
-    d.viewIdx = 1;
-    d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
-    form.plotpunkter(0);
     const auto wait = [&] {
-        QElapsedTimer t;
-        t.start();
-        while (form.runningWebAnswer() && t.elapsed() < 60000) QTest::qWait(20);
+        waitWhile([&] { return form.runningWebAnswer(); });
     };
     form.WMSInfo1Click();
     // The pixel of E 500150, N 6200150, inside "Hus A".
@@ -215,26 +274,13 @@ TEST_F(WebCommands, FeatureInfoAndCapabilitiesInTheTextWindow) {
 // The coverage of the view: saved where the user says, loaded as the terrain; a cancelled
 // save asks the server nothing, and a failed download loads nothing.
 TEST_F(WebCommands, CoverageOfTheViewBecomesTheTerrain) {
-    WCS_Type& c = suite().wcsList[0];
-    c.Navn = QStringLiteral("Højde");
-    c.URL = server.url();
-    c.Layers = QStringLiteral("hoejde");
-    c.imageType = QStringLiteral("GEOTIFF_FLOAT");
-    c.CellSize = QStringLiteral("10");
-    c.Aktiv = true;
-    suite().wcsCount = 1;
-    suite().wcsLoaded = true;
+    activeCoverageService();
     TMavMainForm form;
+    setView();
     DrawingState& d = drawing();
-    d.viewIdx = 1;
-    d.viewTable[1] = {-501000, 6200200, -500000, 6200900, 0};
-    d.canvasWidth = 1000;
-    d.canvasHeight = 700;
     const auto run = [&] {
         form.WCSUpdate1Click();
-        QElapsedTimer t;
-        t.start();
-        while (form.runningCoverage() && t.elapsed() < 60000) QTest::qWait(20);
+        waitWhile([&] { return form.runningCoverage(); });
     };
     presenter.answerFiles(std::nullopt);
     run();
@@ -260,11 +306,8 @@ TEST_F(WebCommands, CoverageOfTheViewBecomesTheTerrain) {
 
 TEST_F(WebCommands, FitShowsTheServicesBoxAndFetchesItsMap) {
     TMavMainForm form;
+    setView({-400000, 6000000, -399000, 6000700, 0});
     DrawingState& d = drawing();
-    d.viewIdx = 1;
-    d.viewTable[1] = {-400000, 6000000, -399000, 6000700, 0};
-    d.canvasWidth = 1000;
-    d.canvasHeight = 700;
     suite().wmsList[0].RefSys = QStringLiteral("EPSG:25832");
     suite().wmsList[0].Wmtver = QStringLiteral("VERSION=1.1.1");
     suite().wmsList[1] = suite().wmsList[0]; // a second active service is not asked
@@ -274,10 +317,8 @@ TEST_F(WebCommands, FitShowsTheServicesBoxAndFetchesItsMap) {
     ASSERT_TRUE(form.wmsListForm);
     form.wmsListForm->selectRow(0);
     form.wmsListForm->ilpas1Click();
-    QElapsedTimer t;
-    t.start();
-    while (!form.runningWmsUpdate() && t.elapsed() < 30000) QTest::qWait(20);
-    while (form.runningWmsUpdate() && t.elapsed() < 60000) QTest::qWait(20);
+    waitWhile([&] { return !form.runningWmsUpdate(); }, 30000);
+    waitWhile([&] { return form.runningWmsUpdate(); });
     // The canvas shows the fixtures' extent (E 500000..502000, N 6199000..6201000), closely:
     // the redraw maps the window's square onto the canvas's shorter side, from its top-left.
     const view_type& v = d.viewTable[size_t(d.viewIdx)];
@@ -299,16 +340,9 @@ TEST_F(WebCommands, FitShowsTheServicesBoxAndFetchesItsMap) {
 TEST_F(WebCommands, FeatureAndCoverageListsOpenFromTheirMenus) {
     TMavMainForm form;
     const auto trigger = [&form](const QString& sub, const QString& text) {
-        for (QAction* top : form.menuBar()->actions())
-            if (top->menu() && top->text() == QStringLiteral("&Special"))
-                for (QAction* m : top->menu()->actions())
-                    if (m->menu() && m->text() == sub)
-                        for (QAction* a : m->menu()->actions())
-                            if (a->text() == text) {
-                                a->trigger();
-                                return true;
-                            }
-        return false;
+        QAction* a = menuEntry(form, {QStringLiteral("&Special"), sub, text});
+        if (a) a->trigger();
+        return a != nullptr;
     };
     ASSERT_TRUE(trigger(QStringLiteral("WFS"), QStringLiteral("&Admin")));
     ASSERT_TRUE(form.wfsListForm);
@@ -328,26 +362,14 @@ TEST_F(WebCommands, ElevationAnswerSetsTheActiveHeight) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(body);
     };
-    suite().settingsFolder = tmp.path();
-    web::WebQuerySettings settings;
-    settings.elevationBase = server.base() + QStringLiteral("/dhm");
-    settings.elevationUser = QStringLiteral("ABCDEFGHIJ");
-    settings.elevationPassword = QStringLiteral("hemmelig1");
-    ASSERT_TRUE(web::WriteWebQuerySettings(tmp.path(), settings));
+    ASSERT_NO_FATAL_FAILURE(elevationServiceAt(QStringLiteral("/dhm")));
     TMavMainForm form;
-    form.resize(900, 700);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_NO_FATAL_FAILURE(showView(form));
     DrawingState& d = drawing();
-    d.viewIdx = 1;
-    d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
-    form.plotpunkter(0);
     d.activeHeight = 1.5;
     const auto click = [&] {
         QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500150, 6200150));
-        QElapsedTimer t;
-        t.start();
-        while (form.runningHeightQuery() && t.elapsed() < 30000) QTest::qWait(20);
+        waitWhile([&] { return form.runningHeightQuery(); }, 30000);
     };
     struct Case {
         const char* body;
@@ -385,21 +407,8 @@ int wfsAreas(const QString& origin) {
 // with the service's origin, a repeat with "Slet før opdatatering" replaces them, and a
 // stopped server is reported, never as success.
 TEST_F(WebCommands, FeatureUpdateImportsTheViewAndReportsAStoppedServer) {
-    WFS_Type& f = suite().wfsList[0];
-    f.Navn = QStringLiteral("Huse");
-    f.URL = server.url();
-    f.Layers = QStringLiteral("huse");
-    f.GeomFields = QStringLiteral("msGeometry");
-    f.Wmtver = QStringLiteral("VERSION=1.1.0");
-    f.kode = QStringLiteral("100");
-    f.Aktiv = true;
-    suite().wfsCount = 1;
-    suite().wfsLoaded = true;
-    DrawingState& d = drawing();
-    d.viewIdx = 1;
-    d.viewTable[1] = {-501000, 6200200, -500000, 6200900, 0};
-    d.canvasWidth = 1000;
-    d.canvasHeight = 700;
+    activeFeatureService();
+    setView();
     TMavMainForm form;
     form.WFSadmin1Click();
     web::TWFSListF* list = form.wfsListForm;
@@ -410,9 +419,7 @@ TEST_F(WebCommands, FeatureUpdateImportsTheViewAndReportsAStoppedServer) {
         list->SpeedButton3->click();
         ASSERT_TRUE(form.runningWfsUpdate());
         EXPECT_FALSE(list->SpeedButton3->isEnabled()); // no second run while this one runs
-        QElapsedTimer t;
-        t.start();
-        while (form.runningWfsUpdate() && t.elapsed() < 60000) QTest::qWait(20);
+        waitWhile([&] { return form.runningWfsUpdate(); });
         EXPECT_TRUE(list->SpeedButton3->isEnabled());
     };
     update();
@@ -444,13 +451,8 @@ TEST_F(WebCommands, WeatherAtAClickAsksForItsCellAndOutlinesIt) {
     settings.climateKey = QStringLiteral("nøgle-hemmelig");
     ASSERT_TRUE(web::WriteWebQuerySettings(tmp.path(), settings));
     TMavMainForm form;
-    form.resize(900, 700);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_NO_FATAL_FAILURE(showView(form));
     DrawingState& d = drawing();
-    d.viewIdx = 1;
-    d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
-    form.plotpunkter(0);
     d.activeHeight = 3;
     form.showPlaceInfo();
     web::TrestF* w = form.placeInfoForm;
@@ -464,9 +466,7 @@ TEST_F(WebCommands, WeatherAtAClickAsksForItsCellAndOutlinesIt) {
     w->hide();
     QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500150, 6200150));
     EXPECT_TRUE(w->isVisible()); // the click brings the window up
-    QElapsedTimer t;
-    t.start();
-    while (w->running() && t.elapsed() < 30000) QTest::qWait(20);
+    waitWhile([&] { return w->running(); }, 30000);
     EXPECT_EQ(server.logCount(QStringLiteral("cellId=10km_620_50")), 1);
     const auto rows = w->rows();
     ASSERT_EQ(rows.size(), 2);
@@ -493,33 +493,17 @@ TEST_F(WebCommands, WeatherAtAClickAsksForItsCellAndOutlinesIt) {
 
 // "Opdatér om&råde": two clicks pick the rectangle whose features are fetched.
 TEST_F(WebCommands, FeatureUpdateOfAPickedArea) {
-    WFS_Type& f = suite().wfsList[0];
-    f.Navn = QStringLiteral("Huse");
-    f.URL = server.url();
-    f.Layers = QStringLiteral("huse");
-    f.GeomFields = QStringLiteral("msGeometry");
-    f.Wmtver = QStringLiteral("VERSION=1.1.0");
-    f.kode = QStringLiteral("100");
-    f.Aktiv = true;
-    suite().wfsCount = 1;
-    suite().wfsLoaded = true;
+    activeFeatureService();
     TMavMainForm form;
-    form.resize(900, 700);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_NO_FATAL_FAILURE(showView(form));
     DrawingState& d = drawing();
-    d.viewIdx = 1;
-    d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
-    form.plotpunkter(0);
     // Hus A (E 500100..500200, N 6200100..6200200) lies inside, Hus B far outside.
     form.WFSUpdateAreaClick();
     QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500050, 6200050));
     EXPECT_FALSE(form.runningWfsUpdate());
     QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500250, 6200250));
     ASSERT_TRUE(form.runningWfsUpdate());
-    QElapsedTimer t;
-    t.start();
-    while (form.runningWfsUpdate() && t.elapsed() < 60000) QTest::qWait(20);
+    waitWhile([&] { return form.runningWfsUpdate(); });
     EXPECT_EQ(statusText(form), QStringLiteral("OK...WFS-data hentet..."));
     EXPECT_EQ(wfsAreas(QStringLiteral("wfs0")), 1);
     EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetFeature")), 1);
@@ -529,13 +513,8 @@ TEST_F(WebCommands, FeatureUpdateOfAPickedArea) {
 // has the rectangle's size at that pixel size and its world file puts it there.
 TEST_F(WebCommands, MapOfAPickedAreaIsSavedWithItsWorldFileAndShown) {
     TMavMainForm form;
-    form.resize(900, 700);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_NO_FATAL_FAILURE(showView(form));
     DrawingState& d = drawing();
-    d.viewIdx = 1;
-    d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
-    form.plotpunkter(0);
     const QString file = tmp.filePath(QStringLiteral("omraade.png"));
     presenter.answerText(QStringLiteral("2"));
     presenter.answerFiles(platform::FileChoice{{file}, 1});
@@ -543,9 +522,7 @@ TEST_F(WebCommands, MapOfAPickedAreaIsSavedWithItsWorldFileAndShown) {
     QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500100, 6200100));
     QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500500, 6200400));
     ASSERT_TRUE(form.runningWmsArea());
-    QElapsedTimer t;
-    t.start();
-    while (form.runningWmsArea() && t.elapsed() < 60000) QTest::qWait(20);
+    waitWhile([&] { return form.runningWmsArea(); });
     EXPECT_EQ(statusText(form), QStringLiteral("OK...WMS-kort hentet..."));
     QString info;
     ASSERT_TRUE(web::test::RunTool(QStringLiteral("gdalinfo"), {file}, &info));
@@ -583,20 +560,14 @@ TEST_F(WebCommands, WebToolWindowOpensTheListsAndFetchesOneService) {
     suite().wmsList[1].Navn = QStringLiteral("Anden");
     suite().wmsList[1].Aktiv = false;
     suite().wmsCount = 2;
-    DrawingState& d = drawing();
-    d.viewIdx = 1;
-    d.viewTable[1] = {-501000, 6200200, -500000, 6200900, 0};
-    d.canvasWidth = 1000;
-    d.canvasHeight = 700;
+    setView();
     web->rebuildWmsMenu();
     ASSERT_EQ(web->wmsMenu->actions().size(), 2);
     EXPECT_EQ(web->wmsMenu->actions()[1]->text(), QStringLiteral("Anden"));
     ASSERT_TRUE(web->wmsMenu->actions()[1]->isEnabled());
     web->wmsMenu->actions()[1]->trigger();
     ASSERT_TRUE(form.runningWmsUpdate());
-    QElapsedTimer t;
-    t.start();
-    while (form.runningWmsUpdate() && t.elapsed() < 60000) QTest::qWait(20);
+    waitWhile([&] { return form.runningWmsUpdate(); });
     EXPECT_EQ(statusText(form), QStringLiteral("OK...WMS-kort hentet..."));
     EXPECT_EQ(server.logCount(QStringLiteral("REQUEST=GetMap")), 1); // the active "Test" is not asked
     EXPECT_GT(slotOf(tmp.filePath(QStringLiteral("wms_Anden_11.png"))), 0);
@@ -608,23 +579,15 @@ TEST_F(WebCommands, WebToolWindowOpensTheListsAndFetchesOneService) {
 TEST_F(WebCommands, SelectedAreasGiveOneMapEach) {
     TMavMainForm form;
     suite().kindFolder[kindPicture] = tmp.path() + QStringLiteral("/");
+    setView();
     DrawingState& d = drawing();
-    d.viewIdx = 1;
-    d.viewTable[1] = {-501000, 6200200, -500000, 6200900, 0};
-    d.canvasWidth = 1000;
-    d.canvasHeight = 700;
     // Two closed areas of 200 × 100 m and 60 × 40 m (codes ...1, 1, 1, 1, 8).
     addClosedQuadrangle(d, true, {FigurePoint{-500100, 6200300}, {-500300, 6200300}, {-500300, 6200400},
                                   {-500100, 6200400}});
     addClosedQuadrangle(d, true, {FigurePoint{-500600, 6200500}, {-500660, 6200500}, {-500660, 6200540},
                                   {-500600, 6200540}});
-    QAction* entry = nullptr;
-    for (QAction* top : form.menuBar()->actions())
-        if (top->menu() && top->text() == QStringLiteral("&Special"))
-            for (QAction* sub : top->menu()->actions())
-                if (sub->menu() && sub->text() == QStringLiteral("WMS"))
-                    for (QAction* a : sub->menu()->actions())
-                        if (a->text() == QStringLiteral("Opdatér &valgte områder")) entry = a;
+    QAction* entry =
+        menuEntry(form, {QStringLiteral("&Special"), QStringLiteral("WMS"), QStringLiteral("Opdatér &valgte områder")});
     ASSERT_TRUE(entry);
     entry->trigger(); // nothing selected
     EXPECT_FALSE(form.runningWmsUpdate());
@@ -637,9 +600,7 @@ TEST_F(WebCommands, SelectedAreasGiveOneMapEach) {
         entry->trigger();
         ASSERT_TRUE(form.runningWmsUpdate());
         EXPECT_FALSE(entry->isEnabled());
-        QElapsedTimer t;
-        t.start();
-        while (form.runningWmsUpdate() && t.elapsed() < 60000) QTest::qWait(20);
+        waitWhile([&] { return form.runningWmsUpdate(); });
         EXPECT_TRUE(entry->isEnabled());
         EXPECT_EQ(statusText(form), QStringLiteral("OK...WMS-kort hentet..."));
     };
@@ -669,23 +630,10 @@ TEST_F(WebCommands, SelectedAreasGiveOneMapEach) {
 // Window pick 12: the coverage of a rectangle picked with two clicks, from the list window's
 // area button; a cancelled save asks the server nothing.
 TEST_F(WebCommands, CoverageOfAPickedAreaBecomesTheTerrain) {
-    WCS_Type& c = suite().wcsList[0];
-    c.Navn = QStringLiteral("Højde");
-    c.URL = server.url();
-    c.Layers = QStringLiteral("hoejde");
-    c.imageType = QStringLiteral("GEOTIFF_FLOAT");
-    c.CellSize = QStringLiteral("10");
-    c.Aktiv = true;
-    suite().wcsCount = 1;
-    suite().wcsLoaded = true;
+    activeCoverageService();
     TMavMainForm form;
-    form.resize(900, 700);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_NO_FATAL_FAILURE(showView(form));
     DrawingState& d = drawing();
-    d.viewIdx = 1;
-    d.viewTable[1] = {-501000, 6200000, -500000, 6200700, 0};
-    form.plotpunkter(0);
     form.WCSadmin1Click();
     ASSERT_TRUE(form.wcsListForm && form.wcsListForm->SpeedButton4->isVisible());
     form.wcsListForm->selectRow(0);
@@ -695,9 +643,7 @@ TEST_F(WebCommands, CoverageOfAPickedAreaBecomesTheTerrain) {
         EXPECT_EQ(form.machine.SubState, 12);
         QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500100, 6200100));
         QTest::mouseClick(form.Image1, Qt::LeftButton, Qt::NoModifier, worldToScreen(d, -500500, 6200400));
-        QElapsedTimer t;
-        t.start();
-        while (form.runningCoverage() && t.elapsed() < 60000) QTest::qWait(20);
+        waitWhile([&] { return form.runningCoverage(); });
     };
     presenter.answerText(QStringLiteral("5"));
     presenter.answerFiles(std::nullopt);
@@ -736,19 +682,10 @@ TEST_F(WebCommands, HeightProjectionFromTheElevationService) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                               QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                               QFileDevice::ExeOther);
-    suite().settingsFolder = tmp.path();
-    web::WebQuerySettings settings;
-    settings.elevationBase = server.base() + QStringLiteral("/cgi-bin/dhm.py");
-    settings.elevationUser = QStringLiteral("ABCDEFGHIJ");
-    settings.elevationPassword = QStringLiteral("hemmelig1");
-    ASSERT_TRUE(web::WriteWebQuerySettings(tmp.path(), settings));
+    ASSERT_NO_FATAL_FAILURE(elevationServiceAt(QStringLiteral("/cgi-bin/dhm.py")));
     TMavMainForm form;
     DrawingState& d = drawing();
-    QAction* entry = nullptr;
-    for (QAction* top : form.menuBar()->actions())
-        if (top->menu() && top->text() == QStringLiteral("DHM"))
-            for (QAction* a : top->menu()->actions())
-                if (a->text() == QStringLiteral("Projicér koter (Datafordeler)")) entry = a;
+    QAction* entry = menuEntry(form, {QStringLiteral("DHM"), QStringLiteral("Projicér koter (Datafordeler)")});
     ASSERT_TRUE(entry);
     EXPECT_TRUE(entry->isEnabled());
     entry->trigger();
@@ -760,9 +697,7 @@ TEST_F(WebCommands, HeightProjectionFromTheElevationService) {
     selectAll(d, true);
     entry->trigger();
     ASSERT_TRUE(form.runningHeightProjection());
-    QElapsedTimer t;
-    t.start();
-    while (form.runningHeightProjection() && t.elapsed() < 60000) QTest::qWait(20);
+    waitWhile([&] { return form.runningHeightProjection(); });
     EXPECT_TRUE(statusText(form).startsWith(QStringLiteral("Proj. koter (3D) slut..."))) << statusText(form).toStdString();
     EXPECT_EQ(server.logCount(QStringLiteral("HentKoter?username=ABCDEFGHIJ")), 4);
     // The oracle: PROJ's own conversion of each position.
@@ -818,9 +753,7 @@ TEST_F(WebCommands, ViewerDrapeIsTheActiveServicesPictureOfTheTerrain) {
     dialog.CheckBox2->click();
     ASSERT_TRUE(form.startTerrainViewer(dialog));
     EXPECT_TRUE(viewer.starts.isEmpty()); // not before the picture is there
-    QElapsedTimer t;
-    t.start();
-    while (form.runningViewerDrape() && t.elapsed() < 60000) QTest::qWait(20);
+    waitWhile([&] { return form.runningViewerDrape(); });
     ASSERT_EQ(viewer.starts.size(), 1);
     const QStringList a = viewer.starts.takeLast();
     ASSERT_EQ(a.size(), 10);
@@ -841,8 +774,7 @@ TEST_F(WebCommands, ViewerDrapeIsTheActiveServicesPictureOfTheTerrain) {
     again.RzMRUComboBox1->setCurrentText(terrain);
     again.CheckBox2->click();
     ASSERT_TRUE(form.startTerrainViewer(again));
-    t.restart();
-    while (form.runningViewerDrape() && t.elapsed() < 60000) QTest::qWait(20);
+    waitWhile([&] { return form.runningViewerDrape(); });
     ASSERT_EQ(viewer.starts.size(), 1);
     EXPECT_EQ(viewer.starts.front()[2], QStringLiteral("-"));
     setViewerLauncher(previous);

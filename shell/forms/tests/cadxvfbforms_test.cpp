@@ -7,11 +7,7 @@
 #include "shell/forms/microstationimportform.h"
 #include "shell/forms/observationlistingform.h"
 #include "shell/forms/sortform.h"
-#include "shell/tests/shelltest.h"
-
-#include "platform/tests/xwindowcheck.h"
-
-#include <QTabWidget>
+#include "shell/forms/tests/shellformfixture.h"
 
 using namespace kvp;
 using namespace kvp::shell;
@@ -20,34 +16,9 @@ namespace {
 
 const char* childVariable = "KVP_XVFB_CADFORMS";
 
-class XvfbCadFormsChild : public ShellTest {
+class XvfbCadFormsChild : public XvfbFormsChild {
   protected:
-    QString shots;
-    std::unique_ptr<TKVPmain> window;
-    void SetUp() override {
-        shots = qEnvironmentVariable(childVariable);
-        if (shots.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
-        ShellTest::SetUp();
-        const QString project = DemoProject();
-        QFile::copy(QStringLiteral(KVP_SOURCE_DIR "/demo/demo.pkt"), project + QStringLiteral("/demo.pkt"));
-        window = Window({project});
-    }
-
-    // Every page in turn: the title on the server, the texts of the page's controls drawn.
-    void CheckPages(TModuleForm& form, const QString& caption, const QString& name) {
-        for (int page = 0; page < form.Pages->count(); ++page) {
-            SCOPED_TRACE(form.Pages->tabText(page).toStdString());
-            form.Pages->setCurrentIndex(page);
-            QWidget* shown = form.Pages->widget(page);
-            test::expectCaptionAndTexts(
-                &form, caption, shots + QStringLiteral("/%1_%2.png").arg(name).arg(page),
-                [shown, &form](const QWidget* c) {
-                    // Disabled controls draw their text grey.
-                    return c->isEnabled() && (shown->isAncestorOf(c) || !form.Pages->isAncestorOf(c));
-                });
-        }
-        form.close();
-    }
+    void SetUp() override { SetUpChild(childVariable, {"demo.pkt"}); }
 };
 
 TEST_F(XvfbCadFormsChild, EveryPageShowsItsTexts) {
@@ -68,8 +39,7 @@ TEST_F(XvfbCadFormsChild, EveryPageShowsItsTexts) {
 }
 
 TEST(XvfbCadForms, WindowsUnderARealXServer) {
-    if (!qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "the child run";
-    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbCadFormsChild.*"), 1);
+    RunChildUnderXvfb(childVariable, QStringLiteral("XvfbCadFormsChild.*"));
 }
 
 } // namespace

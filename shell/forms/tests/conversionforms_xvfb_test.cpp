@@ -4,13 +4,9 @@
 #include "shell/forms/dsflexportform.h"
 #include "shell/forms/dsflimportform.h"
 #include "shell/forms/shapeconversionform.h"
-#include "shell/tests/shelltest.h"
-
-#include "platform/tests/xwindowcheck.h"
+#include "shell/forms/tests/shellformfixture.h"
 
 #include <QCheckBox>
-#include <QPushButton>
-#include <QTabWidget>
 
 using namespace kvp;
 using namespace kvp::shell;
@@ -19,27 +15,15 @@ namespace {
 
 const char* childVariable = "KVP_XVFB_CONVERSIONFORMS";
 
-class XvfbConversionFormsChild : public ShellTest {
+class XvfbConversionFormsChild : public XvfbFormsChild {
   protected:
-    QString shots;
-    std::unique_ptr<TKVPmain> window;
-    void SetUp() override {
-        shots = qEnvironmentVariable(childVariable);
-        if (shots.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
-        ShellTest::SetUp();
-        window = Window({DemoProject()});
-    }
+    void SetUp() override { SetUpChild(childVariable); }
 
-    // Both pages: the title on the server, and every enabled text drawn dark in the shots
-    // (disabled ones are drawn grey).
+    // Both pages ("Filer" and "Parametre"), at a size that shows every field.
     void CheckPages(TModuleForm& form, const QString& caption, const QString& name) {
-        const auto enabled = [](const QWidget* c) { return c->isEnabled(); };
+        ASSERT_EQ(form.Pages->count(), 2);
         form.resize(form.sizeHint().expandedTo(QSize(560, 380)));
-        test::expectCaptionAndTexts(&form, caption, shots + u'/' + name + QStringLiteral("_filer.png"), enabled);
-        form.Pages->setCurrentIndex(1);
-        QTest::qWait(50);
-        test::expectCaptionAndTexts(&form, caption, shots + u'/' + name + QStringLiteral("_parametre.png"), enabled);
-        form.close();
+        XvfbFormsChild::CheckPages(form, caption, name);
     }
 };
 
@@ -56,8 +40,7 @@ TEST_F(XvfbConversionFormsChild, CaptionsPagesAndTexts) {
 }
 
 TEST(XvfbConversionForms, WindowsUnderARealXServer) {
-    if (!qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "the child run";
-    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbConversionFormsChild.*"), 1);
+    RunChildUnderXvfb(childVariable, QStringLiteral("XvfbConversionFormsChild.*"));
 }
 
 } // namespace

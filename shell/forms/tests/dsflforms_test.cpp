@@ -8,10 +8,9 @@
 #include "common/data/codes.h"
 #include "common/dialogs/records/filterdialog.h"
 #include "platform/textfile.h"
-#include "shell/core/sharedfilterfile.h"
+#include "shell/core/sharedpointfilter.h"
 #include "shell/formregistry.h"
-#include "shell/modulemessages.h"
-#include "shell/tests/shelltest.h"
+#include "shell/forms/tests/shellformfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,23 +31,11 @@ using namespace kvp::shell;
 
 namespace {
 
-class DsflFormsTest : public ShellTest {
+class DsflFormsTest : public ShellFormTest {
   protected:
-    QString project;
-    std::unique_ptr<TKVPmain> window;
     void SetUp() override {
-        ShellTest::SetUp();
-        project = DemoProject();
-        for (const char* file : {"demo.pkt", "SDI.KOD"})
-            QFile::copy(QStringLiteral(KVP_SOURCE_DIR "/demo/") + QString::fromLatin1(file),
-                        project + u'/' + QString::fromLatin1(file));
-        window = Window({project});
-        InstallModuleMessageHandlers();
+        SetUpDemoProject({"demo.pkt", "SDI.KOD"}, ModuleMessages::Shown);
         ClearPktnrIntervals();
-    }
-    void TearDown() override {
-        RemoveModuleMessageHandlers();
-        ShellTest::TearDown();
     }
     QString file(const char* name) const { return project + u'/' + QString::fromLatin1(name); }
     // The demo's code table with DSFL codes: %K "KR" in columns 8-9, %U in 11-17.

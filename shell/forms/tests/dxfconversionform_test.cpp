@@ -5,8 +5,7 @@
 #include "common/data/codes.h"
 #include "shell/core/sharedpointfilter.h"
 #include "shell/formregistry.h"
-#include "shell/modulemessages.h"
-#include "shell/tests/shelltest.h"
+#include "shell/forms/tests/shellformfixture.h"
 
 #include "common/dialogs/records/filterdialog.h"
 
@@ -25,41 +24,9 @@ using namespace kvp::shell;
 
 namespace {
 
-// ogrinfo's feature count of every layer of a file, summed; -1 when it cannot read it.
-int OgrFeatureCount(const QString& file) {
-    QProcess p;
-    p.start(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), QStringLiteral("-so"), file});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return -1;
-    int count = 0;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
-        if (line.startsWith(QStringLiteral("Feature Count: "))) count += line.mid(15).trimmed().toInt();
-    return count;
-}
-
-int PointRecords(const QString& file) {
-    int n = 0;
-    for (const QString& line : ReadAll(file).split(u'\n'))
-        if (line.startsWith(QStringLiteral(" 6 "))) ++n;
-    return n;
-}
-
-class DxfConversionFormTest : public ShellTest {
+class DxfConversionFormTest : public ShellFormTest {
   protected:
-    QString project;
-    std::unique_ptr<TKVPmain> window;
-    void SetUp() override {
-        ShellTest::SetUp();
-        project = DemoProject();
-        for (const char* file : {"demo.pkt", "SDI.KOD"})
-            QFile::copy(QStringLiteral(KVP_SOURCE_DIR "/demo/") + QString::fromLatin1(file),
-                        project + u'/' + QString::fromLatin1(file));
-        window = Window({project});
-        InstallModuleMessageHandlers();
-    }
-    void TearDown() override {
-        RemoveModuleMessageHandlers();
-        ShellTest::TearDown();
-    }
+    void SetUp() override { SetUpDemoProject({"demo.pkt", "SDI.KOD"}, ModuleMessages::Shown); }
 };
 
 TEST_F(DxfConversionFormTest, EachModeShowsItsFields) {
@@ -170,7 +137,8 @@ TEST_F(DxfConversionFormTest, DefWritesTheFilterFileAndRefillsTheSharedLists) {
     });
     f.FilterButton->click();
     EXPECT_EQ(memo, QStringList({QStringLiteral("5>9"), QStringLiteral("1000"), f.filterFile()}));
-    EXPECT_EQ(ReadAll(f.filterFile()), QStringLiteral("47 1>3\r\n47  7 \r\n48 2000>2999\r\n"));
+    // Each memo line as typed, the blank one too; the lists hold the trimmed intervals only.
+    EXPECT_EQ(ReadAll(f.filterFile()), QStringLiteral("47 1>3\r\n47 \r\n47  7 \r\n48 2000>2999\r\n"));
     EXPECT_EQ(SharedFilterLines(), QStringList({QStringLiteral("47 1>3"), QStringLiteral("47 7"),
                                                 QStringLiteral("48 2000>2999")}));
 

@@ -3,8 +3,7 @@
 #include "shell/forms/mergeform.h"
 
 #include "shell/formregistry.h"
-#include "shell/modulemessages.h"
-#include "shell/tests/shelltest.h"
+#include "shell/forms/tests/shellformfixture.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -14,21 +13,9 @@ using namespace kvp::shell;
 
 namespace {
 
-class MergeFormTest : public ShellTest {
+class MergeFormTest : public ShellFormTest {
   protected:
-    QString project;
-    std::unique_ptr<TKVPmain> window;
-    void SetUp() override {
-        ShellTest::SetUp();
-        project = DemoProject();
-        QFile::copy(QStringLiteral(KVP_SOURCE_DIR "/demo/demo.pkt"), project + QStringLiteral("/demo.pkt"));
-        window = Window({project});
-        InstallModuleMessageHandlers();
-    }
-    void TearDown() override {
-        RemoveModuleMessageHandlers();
-        ShellTest::TearDown();
-    }
+    void SetUp() override { SetUpDemoProject({"demo.pkt"}, ModuleMessages::Shown); }
 };
 
 TEST_F(MergeFormTest, MergeWithoutBWritesTheCatalogueAndANewListing) {

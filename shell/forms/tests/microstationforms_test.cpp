@@ -7,8 +7,7 @@
 #include "common/data/tovrfiles.h"
 #include "shell/core/sharedpointfilter.h"
 #include "shell/formregistry.h"
-#include "shell/modulemessages.h"
-#include "shell/tests/shelltest.h"
+#include "shell/forms/tests/shellformfixture.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -27,24 +26,6 @@ namespace {
 
 const QString gdalSeed = QStringLiteral("/usr/share/gdal/seed_2d.dgn");
 
-// ogrinfo's feature count of a file's layers, summed; -1 when it cannot read it.
-int OgrFeatureCount(const QString& file) {
-    QProcess p;
-    p.start(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), QStringLiteral("-so"), file});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return -1;
-    int count = 0;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
-        if (line.startsWith(QStringLiteral("Feature Count: "))) count += line.mid(15).trimmed().toInt();
-    return count;
-}
-
-int PointRecords(const QString& file) {
-    int n = 0;
-    for (const QString& line : ReadAll(file).split(u'\n'))
-        if (line.startsWith(QStringLiteral(" 6 "))) ++n;
-    return n;
-}
-
 // "<first> <second>" coordinate of each point record, to the centimetre.
 QSet<QString> Places(const QString& file) {
     QSet<QString> out;
@@ -57,23 +38,11 @@ QSet<QString> Places(const QString& file) {
     return out;
 }
 
-class MicrostationFormsTest : public ShellTest {
+class MicrostationFormsTest : public ShellFormTest {
   protected:
-    QString project;
-    std::unique_ptr<TKVPmain> window;
     void SetUp() override {
-        ShellTest::SetUp();
-        project = DemoProject();
-        for (const char* file : {"demo.pkt", "SDI.KOD"})
-            QFile::copy(QStringLiteral(KVP_SOURCE_DIR "/demo/") + QString::fromLatin1(file),
-                        project + u'/' + QString::fromLatin1(file));
+        SetUpDemoProject({"demo.pkt", "SDI.KOD"}, ModuleMessages::Shown);
         QFile::copy(gdalSeed, project + QStringLiteral("/SEED2D.DGN"));
-        window = Window({project});
-        InstallModuleMessageHandlers();
-    }
-    void TearDown() override {
-        RemoveModuleMessageHandlers();
-        ShellTest::TearDown();
     }
     // Settings written to tovr.par before a window reads them again.
     void Settings(std::initializer_list<std::pair<int, const char*>> values) {

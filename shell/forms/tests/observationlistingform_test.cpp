@@ -3,8 +3,7 @@
 #include "shell/forms/observationlistingform.h"
 
 #include "shell/formregistry.h"
-#include "shell/modulemessages.h"
-#include "shell/tests/shelltest.h"
+#include "shell/forms/tests/shellformfixture.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -16,21 +15,9 @@ using namespace kvp::shell;
 
 namespace {
 
-class ObservationListingFormTest : public ShellTest {
+class ObservationListingFormTest : public ShellFormTest {
   protected:
-    QString project;
-    std::unique_ptr<TKVPmain> window;
-    void SetUp() override {
-        ShellTest::SetUp();
-        project = DemoProject();
-        QFile::copy(QStringLiteral(KVP_SOURCE_DIR "/demo/polar.obs"), project + QStringLiteral("/polar.obs"));
-        window = Window({project});
-        InstallModuleMessageHandlers();
-    }
-    void TearDown() override {
-        RemoveModuleMessageHandlers();
-        ShellTest::TearDown();
-    }
+    void SetUp() override { SetUpDemoProject({"polar.obs"}, ModuleMessages::Shown); }
 };
 
 TEST_F(ObservationListingFormTest, ListsAppendedWithTilfoejReplacedWithout) {

@@ -1,27 +1,21 @@
 #pragma once
 // The set-up of the tests of the forms that call an outside library: a demo project, the shell
 // window and the stand-ins' call log (KVP_OUTSIDE_LOG), read back call by call.
-#include "shell/modulemessages.h"
-#include "shell/tests/shelltest.h"
+#include "shell/forms/tests/shellformfixture.h"
 
 #include <cstdlib>
 
-class OutsideCallTest : public ShellTest {
+class OutsideCallTest : public ShellFormTest {
   protected:
-    QString project, log;
-    std::unique_ptr<kvp::shell::TKVPmain> window;
+    QString log;
     void SetUp() override {
-        ShellTest::SetUp();
-        project = DemoProject();
-        window = Window({project});
-        kvp::shell::InstallModuleMessageHandlers();
+        SetUpDemoProject({}, ModuleMessages::Shown);
         log = root.path() + QStringLiteral("/outside.log");
         setenv("KVP_OUTSIDE_LOG", log.toLocal8Bit().constData(), 1);
     }
     void TearDown() override {
         unsetenv("KVP_OUTSIDE_LOG");
-        kvp::shell::RemoveModuleMessageHandlers();
-        ShellTest::TearDown();
+        ShellFormTest::TearDown();
     }
     // The log of the calls, one line each; the logged text arguments as Latin-1 (what was passed).
     QStringList Log() const {

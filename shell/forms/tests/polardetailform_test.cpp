@@ -3,8 +3,7 @@
 #include "shell/forms/polardetailform.h"
 
 #include "shell/formregistry.h"
-#include "shell/modulemessages.h"
-#include "shell/tests/shelltest.h"
+#include "shell/forms/tests/outsidecalltest.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,37 +12,12 @@
 #include <QLabel>
 #include <QTabWidget>
 
-#include <cstdlib>
-
 using namespace kvp;
 using namespace kvp::shell;
 
 namespace {
 
-class PolarDetailFormTest : public ShellTest {
-  protected:
-    QString project, log;
-    std::unique_ptr<TKVPmain> window;
-    void SetUp() override {
-        ShellTest::SetUp();
-        project = DemoProject();
-        window = Window({project});
-        InstallModuleMessageHandlers();
-        log = root.path() + QStringLiteral("/outside.log");
-        setenv("KVP_OUTSIDE_LOG", log.toLocal8Bit().constData(), 1);
-    }
-    void TearDown() override {
-        unsetenv("KVP_OUTSIDE_LOG");
-        RemoveModuleMessageHandlers();
-        ShellTest::TearDown();
-    }
-    // The stand-in's log lines of its calls.
-    QStringList Log() const {
-        QString t = ReadAll(log);
-        if (t.endsWith(u'\n')) t.chop(1);
-        return t.isEmpty() ? QStringList() : t.split(u'\n');
-    }
-};
+using PolarDetailFormTest = OutsideCallTest;
 
 TEST_F(PolarDetailFormTest, PagesShowTheOptionsOfTovrPar) {
     suite().tovrPar[45].value = QStringLiteral("3");

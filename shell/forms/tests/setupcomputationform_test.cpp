@@ -11,7 +11,7 @@
 #include "common/data/tovrfiles.h"
 #include "common/geometry/angle_units.h"
 #include "shell/formregistry.h"
-#include "shell/tests/shelltest.h"
+#include "shell/forms/tests/shellformfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,18 +44,9 @@ QStringList Stable(const QString& text) {
     return lines;
 }
 
-class SetupComputationFormTest : public ShellTest {
+class SetupComputationFormTest : public ShellFormTest {
   protected:
-    QString project;
-    std::unique_ptr<TKVPmain> window;
-    void SetUp() override {
-        ShellTest::SetUp();
-        project = DemoProject();
-        for (const char* file : {"polar.obs", "fix.pkt"})
-            QFile::copy(QStringLiteral(KVP_SOURCE_DIR "/demo/") + QString::fromLatin1(file),
-                        project + u'/' + QString::fromLatin1(file));
-        window = Window({project});
-    }
+    void SetUp() override { SetUpDemoProject({"polar.obs", "fix.pkt"}); }
     void Fill(Tkvp6Frm1& f) const {
         f.RegComboBox1->setText(project + QStringLiteral("/polar.obs"));
         f.ListBox1->addNames({project + QStringLiteral("/fix.pkt")});

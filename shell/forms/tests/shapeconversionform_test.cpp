@@ -8,7 +8,7 @@
 #include "platform/textfile.h"
 #include "shell/core/menutable.h"
 #include "shell/formregistry.h"
-#include "shell/tests/shelltest.h"
+#include "shell/forms/tests/shellformfixture.h"
 
 #include <QCheckBox>
 #include <QApplication>
@@ -36,15 +36,10 @@ QString Tool(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(p.readAll());
 }
 
-class ShapeFormTest : public ShellTest {
+class ShapeFormTest : public ShellFormTest {
   protected:
-    QString project;
-    std::unique_ptr<TKVPmain> window;
     void SetUp() override {
-        ShellTest::SetUp();
-        project = DemoProject();
-        QFile::copy(QStringLiteral(KVP_SOURCE_DIR "/demo/demo.pkt"), project + QStringLiteral("/demo.pkt"));
-        window = Window({project});
+        SetUpDemoProject({"demo.pkt"});
         suite().programFolder = QStringLiteral(KVP_CONVERTER_DIR);
         suite().tovrPar[75].value = QStringLiteral("NEJ");
     }

@@ -3,7 +3,7 @@
 #include "shell/forms/sortform.h"
 
 #include "shell/formregistry.h"
-#include "shell/tests/shelltest.h"
+#include "shell/forms/tests/shellformfixture.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -14,15 +14,9 @@ using namespace kvp::shell;
 
 namespace {
 
-class SortFormTest : public ShellTest {
+class SortFormTest : public ShellFormTest {
   protected:
-    QString project;
-    std::unique_ptr<TKVPmain> window;
-    void SetUp() override {
-        ShellTest::SetUp();
-        project = DemoProject();
-        window = Window({project});
-    }
+    void SetUp() override { SetUpDemoProject(); }
 };
 
 const QByteArray catalogue = " 8 Header\r\n"

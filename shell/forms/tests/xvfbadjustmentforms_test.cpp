@@ -7,14 +7,11 @@
 #include "shell/forms/networkadjustmentform.h"
 #include "shell/forms/plotsetupform.h"
 #include "shell/forms/settingoutform.h"
+#include "shell/forms/tests/shellformfixture.h"
 #include "shell/forms/traverseform.h"
-#include "shell/tests/shelltest.h"
-
-#include "platform/tests/xwindowcheck.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTimer>
 
 using namespace kvp;
@@ -79,26 +76,9 @@ TEST_F(AdjustmentFormEntriesTest, MenuEntriesAndToolButtonsOpenTheirForms) {
     }
 }
 
-class XvfbAdjustmentFormsChild : public ShellTest {
+class XvfbAdjustmentFormsChild : public XvfbFormsChild {
   protected:
-    QString shots;
-    std::unique_ptr<TKVPmain> window;
-    void SetUp() override {
-        shots = qEnvironmentVariable(childVariable);
-        if (shots.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
-        ShellTest::SetUp();
-        window = Window({DemoProject()});
-    }
-    // Every page in turn: the title on the server and the visible texts drawn in the shot.
-    void CheckPages(QDialog& form, QTabWidget* pages, const QString& title, const QString& name) {
-        for (int i = 0; i < pages->count(); ++i) {
-            pages->setCurrentIndex(i);
-            // Greyed-out controls are drawn too light to count.
-            test::expectCaptionAndTexts(&form, title, shots + QStringLiteral("/%1_%2.png").arg(name).arg(i),
-                                        [](const QWidget* c) { return c->isEnabled(); });
-        }
-        form.close();
-    }
+    void SetUp() override { SetUpChild(childVariable); }
 };
 
 TEST_F(XvfbAdjustmentFormsChild, CaptionsPagesAndScreenshots) {
@@ -121,8 +101,7 @@ TEST_F(XvfbAdjustmentFormsChild, CaptionsPagesAndScreenshots) {
 }
 
 TEST(XvfbAdjustmentForms, WindowsUnderARealXServer) {
-    if (!qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "the child run";
-    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbAdjustmentFormsChild.*"), 1);
+    RunChildUnderXvfb(childVariable, QStringLiteral("XvfbAdjustmentFormsChild.*"));
 }
 
 } // namespace

@@ -5,12 +5,9 @@
 #include "shell/forms/extractpointsform.h"
 #include "shell/forms/newcodetableform.h"
 #include "shell/forms/printpointsform.h"
-#include "shell/tests/shelltest.h"
-
-#include "platform/tests/xwindowcheck.h"
+#include "shell/forms/tests/shellformfixture.h"
 
 #include <QPushButton>
-#include <QTabWidget>
 
 using namespace kvp;
 using namespace kvp::shell;
@@ -19,31 +16,13 @@ namespace {
 
 const char* childVariable = "KVP_XVFB_CATALOGUEFORMS";
 
-class XvfbCatalogueFormsChild : public ShellTest {
+class XvfbCatalogueFormsChild : public XvfbFormsChild {
   protected:
-    QString shots;
-    std::unique_ptr<TKVPmain> window;
-    void SetUp() override {
-        shots = qEnvironmentVariable(childVariable);
-        if (shots.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
-        ShellTest::SetUp();
-        const QString project = DemoProject();
-        for (const char* file : {"demo.pkt", "fix.pkt", "SDI.KOD"})
-            QFile::copy(QStringLiteral(KVP_SOURCE_DIR "/demo/") + QString::fromLatin1(file),
-                        project + u'/' + QString::fromLatin1(file));
-        window = Window({project});
-    }
+    void SetUp() override { SetUpChild(childVariable, {"demo.pkt", "fix.pkt", "SDI.KOD"}); }
 
     void CheckShown(TModuleForm& form, const QString& caption, const QString& shotName) {
-        test::showAndWait(&form);
-        EXPECT_EQ(test::xName(&form), caption);
-        const QImage shot = test::xShot(&form, shots + u'/' + shotName);
-        ASSERT_FALSE(shot.isNull());
         EXPECT_TRUE(form.StartButton->isEnabled()) << shotName.toStdString(); // the demo project's files
-        for (QPushButton* b : {form.StartButton, form.CloseButton}) {
-            const QRect r(b->mapTo(&form, QPoint(0, 0)), b->size());
-            EXPECT_GT(test::darkPixels(shot, r.adjusted(4, 4, -4, -4), 100), 10) << shotName.toStdString();
-        }
+        ExpectButtonTexts(form, caption, shotName, {form.StartButton, form.CloseButton});
         form.close();
     }
 };
@@ -62,8 +41,7 @@ TEST_F(XvfbCatalogueFormsChild, CaptionsAndScreenshots) {
 }
 
 TEST(XvfbCatalogueForms, WindowsUnderARealXServer) {
-    if (!qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "the child run";
-    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbCatalogueFormsChild.*"), 1);
+    RunChildUnderXvfb(childVariable, QStringLiteral("XvfbCatalogueFormsChild.*"));
 }
 
 } // namespace

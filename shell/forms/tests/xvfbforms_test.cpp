@@ -3,10 +3,8 @@
 // buttons' texts. The checks run in a child run of this test program on the test's own Xvfb.
 #include "shell/forms/polardetailform.h"
 #include "shell/forms/setupcomputationform.h"
+#include "shell/forms/tests/shellformfixture.h"
 #include "shell/forms/trans2form.h"
-#include "shell/tests/shelltest.h"
-
-#include "platform/tests/xwindowcheck.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,26 +16,13 @@ namespace {
 
 const char* childVariable = "KVP_XVFB_SHELLFORMS";
 
-class XvfbShellFormsChild : public ShellTest {
+class XvfbShellFormsChild : public XvfbFormsChild {
   protected:
-    QString shots;
-    std::unique_ptr<TKVPmain> window;
-    void SetUp() override {
-        shots = qEnvironmentVariable(childVariable);
-        if (shots.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
-        ShellTest::SetUp();
-        window = Window({DemoProject()});
-    }
+    void SetUp() override { SetUpChild(childVariable); }
 
     // The window's title on the server, and its close button's text drawn in the shot.
     void CheckShown(TModuleForm& form, const QString& caption, const QString& shotName, int minWidth) {
-        test::showAndWait(&form);
-        EXPECT_EQ(test::xName(&form), caption);
-        const QImage shot = test::xShot(&form, shots + u'/' + shotName);
-        ASSERT_FALSE(shot.isNull());
-        EXPECT_GE(shot.width(), minWidth);
-        const QRect button(form.CloseButton->mapTo(&form, QPoint(0, 0)), form.CloseButton->size());
-        EXPECT_GT(test::darkPixels(shot, button.adjusted(4, 4, -4, -4), 100), 10) << shotName.toStdString();
+        EXPECT_GE(ExpectButtonTexts(form, caption, shotName, {form.CloseButton}).width(), minWidth);
         form.close();
     }
 };
@@ -58,21 +43,16 @@ TEST_F(XvfbShellFormsChild, CaptionsAndScreenshots) {
     Tkvp6OpstF setup(run);
     setup.View->VisOpstilling(0);
     setup.View->OpstillingButton->click();
-    test::showAndWait(&setup);
-    EXPECT_EQ(test::xName(&setup), QStringLiteral("Beregn opstilling"));
-    const QImage shot = test::xShot(&setup, shots + QStringLiteral("/Tkvp6OpstF.png"));
-    ASSERT_FALSE(shot.isNull());
+    const QImage shot =
+        ExpectButtonTexts(setup, QStringLiteral("Beregn opstilling"), QStringLiteral("Tkvp6OpstF.png"),
+                          {setup.View->NextButton});
     EXPECT_GE(shot.width(), 600);
-    QPushButton* next = setup.View->NextButton;
-    const QRect button(next->mapTo(&setup, QPoint(0, 0)), next->size());
-    EXPECT_GT(test::darkPixels(shot, button.adjusted(4, 4, -4, -4), 100), 10);
     EXPECT_EQ(setup.View->StatusPanel0->text(), QStringLiteral("Opstillingspunkt fundet"));
     setup.close();
 }
 
 TEST(XvfbShellForms, WindowsUnderARealXServer) {
-    if (!qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "the child run";
-    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbShellFormsChild.*"), 1);
+    RunChildUnderXvfb(childVariable, QStringLiteral("XvfbShellFormsChild.*"));
 }
 
 } // namespace
