@@ -6,6 +6,7 @@
 #include "common/data/suitestate.h"
 #include "common/geometry/reference_systems.h"
 #include "platform/textfile.h"
+#include "transform/core/cataloguetransform.h"
 #include "transform/core/commands.h"
 
 #include <benchmark/benchmark.h>
@@ -118,6 +119,22 @@ void BM_CatalogueCommand(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(pointCount));
 }
 BENCHMARK(BM_CatalogueCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The command's work without the files: the lines already read, the output kept in memory.
+void BM_CatalogueInMemory(benchmark::State& state) {
+    Files& f = files();
+    QFile in(f.catalogue);
+    in.open(QIODevice::ReadOnly);
+    const QByteArray bytes = in.readAll();
+    const int threads = int(state.range(0));
+    for (auto _ : state) {
+        const kvp::trans::CatalogueBytesResult r = kvp::trans::TransformCatalogueBytes(
+            std::string_view(bytes.constData(), std::size_t(bytes.size())), UtmToDktm2(), {}, kvp::suite(), threads);
+        benchmark::DoNotOptimize(r.bytes.constData());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(pointCount));
+}
+BENCHMARK(BM_CatalogueInMemory)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 void BM_Cs2csText(benchmark::State& state) {
     const std::string cs2cs = kvp::bench::find_on_path("cs2cs");

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -27,7 +28,8 @@ bool projReadyFlag = false;
 constexpr double degPerRad = 180.0 / std::numbers::pi;
 
 // GDAL's transformer. It keeps the last transformation built, since callers transform many
-// points between the same two systems (main thread only, like GDAL's transformations).
+// points between the same two systems. GDAL's transformations belong to the thread that made
+// them: each thread keeps its own, so that blocks of points may go through on several threads.
 class GdalCrsTransformer final : public CrsTransformer {
   public:
     TransformStatus describe(int epsg, bool& northFirst) override {
@@ -83,6 +85,13 @@ class GdalCrsTransformer final : public CrsTransformer {
     // A new PROJ search path makes every kept transformation stale.
     void searchPathChanged() { ++generation_; }
 
+    struct Cached {
+        int source, target;
+        bool promote;
+        unsigned generation;
+        gdal::Transformation t;
+    };
+
   private:
     // Makes the transformation from source to target the kept one.
     TransformStatus prepare(int sourceEpsg, int targetEpsg, bool promoteTo3D) {
@@ -115,17 +124,15 @@ class GdalCrsTransformer final : public CrsTransformer {
         return srs;
     }
 
-    struct Cached {
-        int source, target;
-        bool promote;
-        unsigned generation;
-        gdal::Transformation t;
-    };
-    std::optional<Cached> cached_;
-    std::map<int, bool> described_; // code → first axis north
-    unsigned describedGeneration_ = 0;
-    unsigned generation_ = 0;
+    static thread_local std::optional<Cached> cached_;
+    static thread_local std::map<int, bool> described_; // code → first axis north
+    static thread_local unsigned describedGeneration_;
+    std::atomic<unsigned> generation_{0};
 };
+
+thread_local std::optional<GdalCrsTransformer::Cached> GdalCrsTransformer::cached_;
+thread_local std::map<int, bool> GdalCrsTransformer::described_;
+thread_local unsigned GdalCrsTransformer::describedGeneration_ = 0;
 
 GdalCrsTransformer& gdalTransformer() {
     static GdalCrsTransformer t;
@@ -203,6 +210,10 @@ bool IsUnsupportedNationalSystem(const QString& systemName) {
 
 CrsTransformer& crsTransformer() {
     return currentTransformer ? *currentTransformer : gdalTransformer();
+}
+
+bool TransformerServesThreads() {
+    return currentTransformer == nullptr;
 }
 
 CrsTransformer* setCrsTransformer(CrsTransformer* transformer) {

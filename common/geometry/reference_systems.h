@@ -73,6 +73,9 @@ class CrsTransformer {
 
 // The transformer in use: GDAL's, until a test puts another in place.
 CrsTransformer& crsTransformer();
+// True while GDAL's transformer is in use: it may be called from several threads at once
+// (each thread makes its own transformation). A test's transformer is called from one thread.
+bool TransformerServesThreads();
 // Sets the transformer (nullptr: back to GDAL's); gives the previous one. The caller keeps
 // ownership.
 CrsTransformer* setCrsTransformer(CrsTransformer* transformer);

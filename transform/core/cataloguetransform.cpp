@@ -5,7 +5,12 @@
 #include "common/data/textutil.h"
 #include "common/data/undef.h"
 #include "transform/core/resultlines.h"
+#include "platform/cp1252.h"
+#include "platform/textfile.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace kvp::trans {
@@ -38,66 +43,106 @@ const StepOptions pointOptions{true, true, true};
 // applied to it as to a point, so that a text stays beside its points.
 const StepOptions textOptions{true, true, false};
 
-class BlockRunner {
-  public:
-    BlockRunner(const TransformRequest& r, const SuiteTables& s, CatalogueResult& result)
-        : r_(r), ne_(s.axisOrder == QLatin1String("NE")), result_(result) {}
+// One block of lines: parsed, transformed together, written.
+struct BlockResult {
+    QByteArray bytes;
+    std::int64_t transformed = 0, copied = 0;
+    TransformStatus failure = TransformStatus::Ok;
+};
 
-    void add(Pending&& p, const StepsIn& in) {
-        pending_.push_back(std::move(p));
-        a_.push_back(in.first);
-        b_.push_back(in.second);
-        h_.push_back(in.height);
-        if (pending_.size() >= catalogueBlockSize) flush();
-    }
+void AppendLine(QByteArray& out, std::string_view line) {
+    out.append(line.data(), qsizetype(line.size()));
+    out.append("\r\n", 2);
+}
 
-    void flush() {
-        const std::size_t n = pending_.size();
-        if (n == 0) return;
-        ok_.assign(n, 0);
-        const TransformStatus s = TransformPointsBetweenSystems(r_.from, r_.to, n, a_.data(), b_.data(),
-                                                                h_.data(), ok_.data());
-        for (std::size_t i = 0; i < n; ++i) {
-            Pending& p = pending_[i];
-            if (!ok_[i]) {
-                // The line is already in the output as it was read.
-                ++result_.copied;
-                if (result_.failure == TransformStatus::Ok)
-                    result_.failure = s != TransformStatus::Ok ? s : TransformStatus::PointFailed;
+BlockResult TransformBlock(const std::vector<std::string_view>& lines, const TransformRequest& r, bool ne) {
+    BlockResult result;
+    std::vector<Pending> pending;
+    std::vector<double> a, b, h;
+    std::vector<std::uint8_t> ok;
+    pending.reserve(lines.size());
+    a.reserve(lines.size());
+    b.reserve(lines.size());
+    h.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view raw = lines[i];
+        // The record type decides; most lines are points, so look before decoding.
+        std::size_t k = 0;
+        while (k < raw.size() && (raw[k] == ' ' || raw[k] == '\t')) ++k;
+        const bool maybeRecord = k < raw.size() && (raw[k] == '6' || raw[k] == '1' || raw[k] == '0' || raw[k] == '+');
+        if (!maybeRecord) continue;
+        const QString line = platform::decodeCp1252(QByteArrayView(raw.data(), qsizetype(raw.size())));
+        const int32_t type = FieldToInt(line);
+        Pending p;
+        p.outIndex = qsizetype(i);
+        double c1 = 0, c2 = 0;
+        StepsIn in;
+        if (type == 6) {
+            if (!ParsePointRecord(line, p.point)) {
+                ++result.copied;
                 continue;
             }
-            const StepsOut out =
-                PointStepsOut(r_, a_[i], b_[i], h_[i], p.text ? 0.0 : p.h, p.text ? textOptions : pointOptions);
-            QString& line = result_.lines[p.outIndex];
-            if (p.text) {
-                SetLineOrder(ne_, out.first, out.second, p.label.y, p.label.x);
-                p.label.z = undefReal;
-                line = FormatTextRecord(p.label);
-            } else if (IsGeoSystem(r_.to.name)) {
-                line = GeoPointLine(p.point.number, p.point.code, out.first, out.second, out.height);
-            } else {
-                SetLineOrder(ne_, out.first, out.second, p.point.y, p.point.x);
-                p.point.z = out.height;
-                line = FormatPointRecordFixed(p.point);
+            LineOrder(ne, p.point.y, p.point.x, c1, c2);
+            p.h = p.point.z;
+            in = PointStepsIn(r, c1, c2, p.h, pointOptions);
+        } else if (type == 10) {
+            p.text = true;
+            if (!ParseTextRecord(line, p.label)) {
+                ++result.copied;
+                continue;
             }
-            ++result_.transformed;
+            LineOrder(ne, p.label.y, p.label.x, c1, c2);
+            in = PointStepsIn(r, c1, c2, 0.0, textOptions);
+        } else {
+            continue;
         }
-        pending_.clear();
-        a_.clear();
-        b_.clear();
-        h_.clear();
+        pending.push_back(std::move(p));
+        a.push_back(in.first);
+        b.push_back(in.second);
+        h.push_back(in.height);
     }
+    const std::size_t n = pending.size();
+    ok.assign(n, 0);
+    TransformStatus s = TransformStatus::Ok;
+    if (n > 0) s = TransformPointsBetweenSystems(r.from, r.to, n, a.data(), b.data(), h.data(), ok.data());
 
-    bool ne() const { return ne_; }
-
-  private:
-    const TransformRequest& r_;
-    const bool ne_;
-    CatalogueResult& result_;
-    std::vector<Pending> pending_;
-    std::vector<double> a_, b_, h_;
-    std::vector<std::uint8_t> ok_;
-};
+    result.bytes.reserve(qsizetype(lines.size() * 90));
+    std::size_t next = 0; // the next pending record
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (next >= n || pending[next].outIndex != qsizetype(i)) {
+            AppendLine(result.bytes, lines[i]);
+            continue;
+        }
+        Pending& p = pending[next];
+        const std::size_t j = next++;
+        if (!ok[j]) {
+            // Copied as read, and counted.
+            AppendLine(result.bytes, lines[i]);
+            ++result.copied;
+            if (result.failure == TransformStatus::Ok)
+                result.failure = s != TransformStatus::Ok ? s : TransformStatus::PointFailed;
+            continue;
+        }
+        const StepsOut out = PointStepsOut(r, a[j], b[j], h[j], p.text ? 0.0 : p.h, p.text ? textOptions : pointOptions);
+        if (p.text) {
+            SetLineOrder(ne, out.first, out.second, p.label.y, p.label.x);
+            p.label.z = undefReal;
+            result.bytes += platform::encodeCp1252(FormatTextRecord(p.label));
+            result.bytes.append("\r\n", 2);
+        } else if (IsGeoSystem(r.to.name)) {
+            result.bytes +=
+                platform::encodeCp1252(GeoPointLine(p.point.number, p.point.code, out.first, out.second, out.height));
+            result.bytes.append("\r\n", 2);
+        } else {
+            SetLineOrder(ne, out.first, out.second, p.point.y, p.point.x);
+            p.point.z = out.height;
+            AppendPointRecordFixed(result.bytes, p.point);
+            result.bytes.append("\r\n", 2);
+        }
+        ++result.transformed;
+    }
+    return result;
+}
 
 } // namespace
 
@@ -124,45 +169,67 @@ QStringList CatalogueHeaderLines(const CatalogueHeader& h) {
             QStringLiteral(" 8 4==> Geoide: ") + h.projDataFolder};
 }
 
-CatalogueResult TransformCatalogueLines(const QStringList& input, const TransformRequest& r,
-                                        const QStringList& header, const SuiteTables& s) {
-    CatalogueResult result;
-    result.lines.reserve(header.size() + input.size());
-    result.lines << header;
-    BlockRunner runner(r, s, result);
-    const bool ne = runner.ne();
-    for (const QString& line : input) {
-        const qsizetype outIndex = result.lines.size();
-        // Every line goes out as read until its transformation replaces it.
-        result.lines << line;
-        const int32_t type = FieldToInt(line);
-        if (type == 6) {
-            Pending p;
-            p.outIndex = outIndex;
-            if (!ParsePointRecord(line, p.point)) {
-                ++result.copied;
-                continue;
-            }
-            double c1 = 0, c2 = 0;
-            LineOrder(ne, p.point.y, p.point.x, c1, c2);
-            p.h = p.point.z;
-            const StepsIn in = PointStepsIn(r, c1, c2, p.h, pointOptions);
-            runner.add(std::move(p), in);
-        } else if (type == 10) {
-            Pending p;
-            p.outIndex = outIndex;
-            p.text = true;
-            if (!ParseTextRecord(line, p.label)) {
-                ++result.copied;
-                continue;
-            }
-            double c1 = 0, c2 = 0;
-            LineOrder(ne, p.label.y, p.label.x, c1, c2);
-            const StepsIn in = PointStepsIn(r, c1, c2, 0.0, textOptions);
-            runner.add(std::move(p), in);
+CatalogueBytesResult TransformCatalogueBytes(std::string_view input, const TransformRequest& r,
+                                             const QStringList& header, const SuiteTables& s, int threads) {
+    CatalogueBytesResult result;
+    for (const QString& line : header) {
+        result.bytes += platform::encodeCp1252(line);
+        result.bytes.append("\r\n", 2);
+    }
+    // The blocks, at whole lines.
+    std::vector<std::vector<std::string_view>> blocks;
+    platform::LineSplitter split(input);
+    std::string_view line;
+    std::vector<std::string_view> current;
+    current.reserve(catalogueBlockSize);
+    while (split.next(line)) {
+        current.push_back(line);
+        if (current.size() == catalogueBlockSize) {
+            blocks.push_back(std::move(current));
+            current = {};
+            current.reserve(catalogueBlockSize);
         }
     }
-    runner.flush();
+    if (!current.empty()) blocks.push_back(std::move(current));
+
+    const bool ne = s.axisOrder == QLatin1String("NE");
+    std::vector<BlockResult> done(blocks.size());
+    std::atomic<std::size_t> nextBlock{0};
+    auto work = [&] {
+        for (std::size_t i = nextBlock++; i < blocks.size(); i = nextBlock++) done[i] = TransformBlock(blocks[i], r, ne);
+    };
+    const int workers = TransformerServesThreads() ? std::max(1, std::min<int>(threads, int(blocks.size()))) : 1;
+    std::vector<std::thread> pool;
+    for (int t = 1; t < workers; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+
+    qsizetype size = result.bytes.size();
+    for (const BlockResult& b : done) size += b.bytes.size();
+    result.bytes.reserve(size);
+    for (const BlockResult& b : done) {
+        result.bytes += b.bytes;
+        result.transformed += b.transformed;
+        result.copied += b.copied;
+        if (result.failure == TransformStatus::Ok) result.failure = b.failure;
+    }
+    return result;
+}
+
+int CatalogueThreads() {
+    return std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+}
+
+CatalogueResult TransformCatalogueLines(const QStringList& input, const TransformRequest& r,
+                                        const QStringList& header, const SuiteTables& s) {
+    const QByteArray bytes = platform::joinTextLines(input);
+    const CatalogueBytesResult b =
+        TransformCatalogueBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())), r, header, s, 1);
+    CatalogueResult result;
+    result.lines = platform::splitTextLines(b.bytes);
+    result.transformed = b.transformed;
+    result.copied = b.copied;
+    result.failure = b.failure;
     return result;
 }
 

@@ -19,7 +19,10 @@
 #include <QStringList>
 #include <QTime>
 
+#include <QByteArray>
+
 #include <cstdint>
+#include <string_view>
 
 namespace kvp::trans {
 
@@ -42,7 +45,7 @@ struct CatalogueResult {
     TransformStatus failure = TransformStatus::Ok; // the first failure of a transformation
 };
 
-// Points per block handed to the transformation.
+// Lines per block: the points of a block go through the transformation together.
 inline constexpr std::size_t catalogueBlockSize = 16384;
 
 // Transforms the lines of a catalogue (decoded text, no line ends) after the header lines.
@@ -50,6 +53,21 @@ inline constexpr std::size_t catalogueBlockSize = 16384;
 // the order they have in the line.
 CatalogueResult TransformCatalogueLines(const QStringList& input, const TransformRequest& r,
                                         const QStringList& header, const SuiteTables& s = suite());
+
+struct CatalogueBytesResult {
+    QByteArray bytes; // Windows-1252 lines, each ended by CR LF
+    std::int64_t transformed = 0, copied = 0;
+    TransformStatus failure = TransformStatus::Ok;
+};
+
+// The same on a whole file's bytes (Windows-1252; LF, CR LF or CR): copied lines keep their
+// bytes. Blocks are shared out over up to threads threads (one when a test's transformer is
+// in place); the result is the same for any number.
+CatalogueBytesResult TransformCatalogueBytes(std::string_view input, const TransformRequest& r,
+                                             const QStringList& header, const SuiteTables& s = suite(),
+                                             int threads = 1);
+// The threads the catalogue command uses.
+int CatalogueThreads();
 
 // The text shown at the end: "Slut...", and when records were copied unchanged their count
 // and the reason (TransformStatusMessage), lines separated by "#".

@@ -26,14 +26,25 @@ CatalogueOutcome RunCatalogueCommand(const TransformRequest& r, const QString& i
         o.error = QStringLiteral("Angiv Til-system Kvp katalog");
         return o;
     }
-    const platform::ReadLinesResult in = platform::readTextFile(inputFile);
-    if (!in.ok()) {
-        o.error = platform::fileErrorMessage(in.error, inputFile);
+    QFile in(inputFile);
+    if (!in.open(QIODevice::ReadOnly)) {
+        o.error = platform::fileErrorMessage(platform::FileError::CannotOpen, inputFile);
         return o;
     }
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        o.error = platform::fileErrorMessage(platform::FileError::CannotOpen, inputFile);
+        return o;
+    }
+    in.close();
     const CatalogueHeader h = header ? *header : HeaderOf(r, s);
-    o.result = TransformCatalogueLines(in.lines, r, CatalogueHeaderLines(h), s);
-    const platform::FileError e = platform::writeTextFile(output, o.result.lines);
+    const CatalogueBytesResult b =
+        TransformCatalogueBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())), r,
+                                CatalogueHeaderLines(h), s, CatalogueThreads());
+    o.result.transformed = b.transformed;
+    o.result.copied = b.copied;
+    o.result.failure = b.failure;
+    const platform::FileError e = platform::writeFileAtomically(output, b.bytes);
     if (e != platform::FileError::None) {
         o.error = platform::fileErrorMessage(e, output);
         return o;

@@ -18,7 +18,7 @@ QString CheckSystems(const TransformRequest& r);
 struct CatalogueOutcome {
     bool written = false;
     QString error; // shown in the error window; then nothing was written
-    CatalogueResult result;
+    CatalogueResult result; // the counts (the lines are in the file, not here)
 };
 
 // The catalogue command: the input must exist ("Fra-system Kvp katalog findes ikke"), the

@@ -206,6 +206,28 @@ TEST_F(CatalogueTransform, BlocksGiveTheSinglePointsResult) {
     }
 }
 
+TEST_F(CatalogueTransform, ThreadsGiveTheSameBytes) {
+    QByteArray bytes;
+    const int n = 3 * int(catalogueBlockSize) + 7;
+    for (int i = 0; i < n; ++i) {
+        if (i % 5000 == 3)
+            bytes += " 6 " + QByteArray::number(i) + " K nix 595254.044\n"; // unreadable: copied
+        else if (i % 7000 == 5)
+            bytes += " 8 info " + QByteArray::number(i) + "\r\n";
+        else
+            bytes += " 6 " + QByteArray::number(i) + " K " + QByteArray::number(6100000.0 + i * 7.5, 'f', 3) + ' ' +
+                     QByteArray::number(500000.0 + i * 3.25, 'f', 3) + " 1.5\r\n";
+    }
+    const std::string_view in(bytes.constData(), std::size_t(bytes.size()));
+    const CatalogueBytesResult one = TransformCatalogueBytes(in, UtmToDktm2(), {QStringLiteral(" 8 h")}, suite(), 1);
+    const CatalogueBytesResult four = TransformCatalogueBytes(in, UtmToDktm2(), {QStringLiteral(" 8 h")}, suite(), 4);
+    EXPECT_EQ(one.bytes, four.bytes);
+    EXPECT_EQ(one.transformed, four.transformed);
+    EXPECT_EQ(one.copied, four.copied);
+    EXPECT_EQ(one.copied, (n + 4996) / 5000);
+    EXPECT_EQ(one.bytes.count("\r\n"), n + 1);
+}
+
 TEST_F(CatalogueTransform, GeographicTargetLines) {
     const auto expected = Cs2cs(QStringLiteral("EPSG:4326"));
     if (!expected) GTEST_SKIP() << "cs2cs is not installed";
