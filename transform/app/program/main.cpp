@@ -2,6 +2,7 @@
 //   kvpCoordTrans2 <project folder> [<point catalogue>]
 //   kvpCoordTrans2                   (the default project, or the project-folder dialog)
 #include "common/dialogs/programstart.h"
+#include "common/dialogs/texteditor/editform.h"
 #include "common/dialogs/widgetpresenter.h"
 #include "transform/app/kmsform.h"
 #include "transform/app/transstart.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kvp koordinat transformationer"));
     kvp::TKMSFrm form(start.startFile);
     if (!form.parametersRead()) return 1;
+    // The text editor window of "Redigér fil", shown without blocking.
+    kvp::EditForm();
     form.show();
     return app.exec();
 }
