@@ -57,6 +57,7 @@ void AppendLine(QByteArray& out, std::string_view line) {
 
 BlockResult TransformBlock(const std::vector<std::string_view>& lines, const TransformRequest& r, bool ne) {
     BlockResult result;
+    const StepPlan plan(r);
     std::vector<Pending> pending;
     std::vector<double> a, b, h;
     std::vector<std::uint8_t> ok;
@@ -84,7 +85,7 @@ BlockResult TransformBlock(const std::vector<std::string_view>& lines, const Tra
             }
             LineOrder(ne, p.point.y, p.point.x, c1, c2);
             p.h = p.point.z;
-            in = PointStepsIn(r, c1, c2, p.h, pointOptions);
+            in = PointStepsIn(plan, c1, c2, p.h, pointOptions);
         } else if (type == 10) {
             p.text = true;
             if (!ParseTextRecord(line, p.label)) {
@@ -92,7 +93,7 @@ BlockResult TransformBlock(const std::vector<std::string_view>& lines, const Tra
                 continue;
             }
             LineOrder(ne, p.label.y, p.label.x, c1, c2);
-            in = PointStepsIn(r, c1, c2, 0.0, textOptions);
+            in = PointStepsIn(plan, c1, c2, 0.0, textOptions);
         } else {
             continue;
         }
@@ -123,13 +124,14 @@ BlockResult TransformBlock(const std::vector<std::string_view>& lines, const Tra
                 result.failure = s != TransformStatus::Ok ? s : TransformStatus::PointFailed;
             continue;
         }
-        const StepsOut out = PointStepsOut(r, a[j], b[j], h[j], p.text ? 0.0 : p.h, p.text ? textOptions : pointOptions);
+        const StepsOut out =
+            PointStepsOut(plan, a[j], b[j], h[j], p.text ? 0.0 : p.h, p.text ? textOptions : pointOptions);
         if (p.text) {
             SetLineOrder(ne, out.first, out.second, p.label.y, p.label.x);
             p.label.z = undefReal;
             result.bytes += platform::encodeCp1252(FormatTextRecord(p.label));
             result.bytes.append("\r\n", 2);
-        } else if (IsGeoSystem(r.to.name)) {
+        } else if (plan.toGeo) {
             result.bytes +=
                 platform::encodeCp1252(GeoPointLine(p.point.number, p.point.code, out.first, out.second, out.height));
             result.bytes.append("\r\n", 2);

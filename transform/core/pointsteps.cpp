@@ -20,33 +20,49 @@ bool IsS34System(const QString& name) {
     return TextToLower(name).contains(QLatin1String("s34"));
 }
 
-StepsIn PointStepsIn(const TransformRequest& r, double c1, double c2, double h, const StepOptions& o) {
+StepPlan::StepPlan(const TransformRequest& r)
+    : request(r), fromGeo(IsGeoSystem(r.from.name)), fromDktm(IsDktmSystem(r.from.name)),
+      fromS34(IsS34System(r.from.name)), toGeo(IsGeoSystem(r.to.name)), toDktm(IsDktmSystem(r.to.name)),
+      toS34(IsS34System(r.to.name)) {}
+
+StepsIn PointStepsIn(const StepPlan& p, double c1, double c2, double h, const StepOptions& o) {
+    const TransformRequest& r = p.request;
     double a = c1, b = c2;
-    if (o.angleConversion && IsGeoSystem(r.from.name)) {
+    if (o.angleConversion && p.fromGeo) {
         a = AngleFormatToRad(a, r.angleFormat);
         b = AngleFormatToRad(b, r.angleFormat);
     }
-    if (!IsDktmSystem(r.from.name)) std::swap(a, b);
+    if (!p.fromDktm) std::swap(a, b);
     if (o.swaps && r.inputSwap) std::swap(a, b);
     const double height = !o.heightRules ? 0.0 : (r.heightMode ? h : 0.0);
-    if (IsS34System(r.from.name)) a = -a;
+    if (p.fromS34) a = -a;
     return StepsIn{b, a, height};
 }
 
-StepsOut PointStepsOut(const TransformRequest& r, double o1, double o2, double oz, double h,
-                       const StepOptions& o, bool toAngleFormat) {
-    if (IsS34System(r.to.name)) o2 = -o2;
+StepsIn PointStepsIn(const TransformRequest& r, double c1, double c2, double h, const StepOptions& o) {
+    return PointStepsIn(StepPlan(r), c1, c2, h, o);
+}
+
+StepsOut PointStepsOut(const StepPlan& p, double o1, double o2, double oz, double h, const StepOptions& o,
+                       bool toAngleFormat) {
+    const TransformRequest& r = p.request;
+    if (p.toS34) o2 = -o2;
     if (o.heightRules) {
         if (!r.heightMode) oz = h;
         if (IsUndef(h)) oz = undefReal;
     }
     if (o.swaps && r.outputSwap) std::swap(o1, o2);
-    if (!IsDktmSystem(r.to.name)) std::swap(o1, o2);
-    if (o.angleConversion && toAngleFormat && IsGeoSystem(r.to.name)) {
+    if (!p.toDktm) std::swap(o1, o2);
+    if (o.angleConversion && toAngleFormat && p.toGeo) {
         o1 = RadToAngleFormat(o1, r.angleFormat);
         o2 = RadToAngleFormat(o2, r.angleFormat);
     }
     return StepsOut{o2, o1, oz};
+}
+
+StepsOut PointStepsOut(const TransformRequest& r, double o1, double o2, double oz, double h,
+                       const StepOptions& o, bool toAngleFormat) {
+    return PointStepsOut(StepPlan(r), o1, o2, oz, h, o, toAngleFormat);
 }
 
 TransformStatus TransformPair(const TransformRequest& r, double c1, double c2, double h, const StepOptions& o,

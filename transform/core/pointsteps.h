@@ -42,8 +42,16 @@ struct StepOptions {
     bool heightRules = true;     // plan mode and undefined heights (not for texts: height 0)
 };
 
+// What the steps test of the two system names, found once for any number of points.
+struct StepPlan {
+    explicit StepPlan(const TransformRequest& r);
+    const TransformRequest& request;
+    bool fromGeo, fromDktm, fromS34, toGeo, toDktm, toS34;
+};
+
 // Steps before the transformation.
 StepsIn PointStepsIn(const TransformRequest& r, double c1, double c2, double h, const StepOptions& o);
+StepsIn PointStepsIn(const StepPlan& p, double c1, double c2, double h, const StepOptions& o);
 
 // Steps after it: o1, o2, oz as TransformPointBetweenSystems gave them, h the input height.
 // Gives the output pair in line order (first, second) and the output height; for a "GEO"
@@ -53,6 +61,8 @@ struct StepsOut {
 };
 StepsOut PointStepsOut(const TransformRequest& r, double o1, double o2, double oz, double h,
                        const StepOptions& o, bool toAngleFormat = true);
+StepsOut PointStepsOut(const StepPlan& p, double o1, double o2, double oz, double h, const StepOptions& o,
+                       bool toAngleFormat = true);
 
 // The whole way for one pair (the steps, the transformation, the steps back).
 TransformStatus TransformPair(const TransformRequest& r, double c1, double c2, double h, const StepOptions& o,
