@@ -244,6 +244,34 @@ TEST_F(CatalogueTransform, GeographicTargetLines) {
     EXPECT_EQ(f[4], QStringLiteral("10.53650"));
 }
 
+TEST_F(CatalogueTransform, GeographicCataloguesGoBackWithTheirAngleFormat) {
+    for (const char* format : {"GMS", "GM", "G"}) {
+        TransformRequest there = UtmToDktm2();
+        there.to = {QStringLiteral("GEO"), QStringLiteral("ETRS89"), QString()};
+        there.angleFormat = QLatin1String(format);
+        suite().geoDecimals = 9; // enough for a millimetre in any of the formats
+        const CatalogueResult geo = TransformCatalogueLines(UtmCatalogue(), there, {});
+        TransformRequest back = there;
+        std::swap(back.from, back.to);
+        const CatalogueResult utm = TransformCatalogueLines(geo.lines, back, {});
+        ASSERT_EQ(utm.transformed, 5) << format;
+        for (std::size_t i = 0; i < std::size(points); ++i) {
+            const QStringList f = Fields(utm.lines[qsizetype(2 + i)]);
+            EXPECT_NEAR(f[3].toDouble(), points[i].north, 0.001) << format << " " << i;
+            EXPECT_NEAR(f[4].toDouble(), points[i].east, 0.001) << format << " " << i;
+        }
+    }
+    // 56°13'47.604" in "GMS" is written as 561347.604.
+    suite().geoDecimals = 5;
+    TransformRequest r;
+    r.from = r.to = {QStringLiteral("GEO"), QStringLiteral("ETRS89"), QString()};
+    r.angleFormat = QStringLiteral("GMS");
+    const CatalogueResult same = TransformCatalogueLines({QStringLiteral(" 6 1 K 561347.604 103211.4 0")}, r, {});
+    const QStringList f = Fields(same.lines[0]);
+    EXPECT_EQ(f[3], QStringLiteral("561347.60400"));
+    EXPECT_EQ(f[4], QStringLiteral("103211.40000"));
+}
+
 TEST_F(CatalogueTransform, CommandChecksAndFiles) {
     QTemporaryDir dir;
     const QString in = dir.filePath(QStringLiteral("ind.pkt"));
