@@ -120,3 +120,22 @@ TEST(SystemLayout, ProjVersionIsTheReleaseInUse) {
     const QString release = QString::fromUtf8(cs2cs->err + cs2cs->out).section(u',', 0, 0).section(u' ', 1);
     EXPECT_EQ(ProjVersionLabel(), QStringLiteral("Proj version:  ") + release);
 }
+
+TEST_F(SinglePoint, HeightSystemsNeedTheirGeoidModel) {
+    // DVR90 heights to ellipsoidal heights go through the geoid model; without it in PROJ's
+    // search path the point is refused, never given a height that was not transformed.
+    TransformRequest r = Request("UTM32N", "UTM32N");
+    r.heightMode = true;
+    r.from.heightSystem = QStringLiteral("DVR90");
+    r.to.heightSystem = QStringLiteral("ELLIPSOIDE");
+    const SinglePointResult res = TransformSinglePoint(r, {QStringLiteral("1"), {}, 6232728.280, 595254.044, 10.0});
+    if (res.status == TransformStatus::Ok) {
+        // A machine with the geoid model: the height changes by the geoid height.
+        EXPECT_TRUE(res.showGeoidHeight);
+        EXPECT_NE(res.z, QStringLiteral("10.000"));
+    } else {
+        EXPECT_EQ(res.status, TransformStatus::NoTransformation);
+        EXPECT_FALSE(res.message.isEmpty());
+        EXPECT_TRUE(res.resultLines.isEmpty());
+    }
+}
