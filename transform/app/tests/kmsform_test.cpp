@@ -293,6 +293,38 @@ TEST_F(KmsTest, CatalogueCommandAndSettingsAtClose) {
     EXPECT_TRUE(par.lines.contains(QStringLiteral("247 DVR90")));
 }
 
+TEST_F(KmsTest, ChoosersFillTheirFields) {
+    makeProject();
+    TKMSFrm w;
+    const QString in = project.filePath("ind.pkt");
+    script.answerFiles(platform::FileChoice{{in}, 1});
+    w.InputChooseClick();
+    ASSERT_TRUE(script.lastFileRequest().has_value());
+    EXPECT_EQ(script.lastFileRequest()->caption, QStringLiteral("Input punktkatalog"));
+    EXPECT_TRUE(script.lastFileRequest()->mustExist);
+    EXPECT_EQ(w.InputList->currentText(), in);
+
+    const QString out = project.filePath("ud.pkt");
+    script.answerFiles(platform::FileChoice{{out}, 1});
+    w.OutputChooseClick();
+    EXPECT_EQ(script.lastFileRequest()->caption, QStringLiteral("Output punktkatalog"));
+    EXPECT_EQ(script.lastFileRequest()->mode, platform::FileRequest::Mode::Save);
+    EXPECT_TRUE(script.lastFileRequest()->confirmOverwrite);
+    EXPECT_EQ(w.OutputList->currentText(), out);
+
+    const QString res = project.filePath("ny.res");
+    script.answerFiles(platform::FileChoice{{res}, 1});
+    w.ResultChooseClick();
+    EXPECT_EQ(script.lastFileRequest()->caption, QStringLiteral("Resultatfil (*.res)"));
+    EXPECT_FALSE(script.lastFileRequest()->mustExist);
+    EXPECT_EQ(w.ResultFileField->text(), res);
+
+    // Cancel changes nothing.
+    script.answerFiles(std::nullopt);
+    w.InputChooseClick();
+    EXPECT_EQ(w.InputList->currentText(), in);
+}
+
 // --- Under a real X server -----------------------------------------------------------------
 
 namespace {
