@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -171,13 +173,15 @@ QStringList CatalogueHeaderLines(const CatalogueHeader& h) {
             QStringLiteral(" 8 4==> Geoide: ") + h.projDataFolder};
 }
 
-CatalogueBytesResult TransformCatalogueBytes(std::string_view input, const TransformRequest& r,
-                                             const QStringList& header, const SuiteTables& s, int threads) {
-    CatalogueBytesResult result;
+bool TransformCatalogueToSink(std::string_view input, const TransformRequest& r, const QStringList& header,
+                              const SuiteTables& s, int threads, const CatalogueSink& sink, CatalogueCounts& counts) {
+    counts = {};
+    QByteArray head;
     for (const QString& line : header) {
-        result.bytes += platform::encodeCp1252(line);
-        result.bytes.append("\r\n", 2);
+        head += platform::encodeCp1252(line);
+        head.append("\r\n", 2);
     }
+    if (!sink(head)) return false;
     // The blocks, at whole lines.
     std::vector<std::vector<std::string_view>> blocks;
     platform::LineSplitter split(input);
@@ -194,27 +198,63 @@ CatalogueBytesResult TransformCatalogueBytes(std::string_view input, const Trans
     }
     if (!current.empty()) blocks.push_back(std::move(current));
 
+    // Workers take the blocks in turn; this thread hands the finished ones to the sink in
+    // order, so that writing overlaps the work.
     const bool ne = s.axisOrder == QLatin1String("NE");
     std::vector<BlockResult> done(blocks.size());
+    std::vector<char> ready(blocks.size(), 0);
+    std::mutex m;
+    std::condition_variable readyChanged;
     std::atomic<std::size_t> nextBlock{0};
+    std::atomic<bool> stop{false};
     auto work = [&] {
-        for (std::size_t i = nextBlock++; i < blocks.size(); i = nextBlock++) done[i] = TransformBlock(blocks[i], r, ne);
+        for (std::size_t i = nextBlock++; i < blocks.size() && !stop; i = nextBlock++) {
+            BlockResult b = TransformBlock(blocks[i], r, ne);
+            std::lock_guard<std::mutex> lock(m);
+            done[i] = std::move(b);
+            ready[i] = 1;
+            readyChanged.notify_one();
+        }
     };
     const int workers = TransformerServesThreads() ? std::max(1, std::min<int>(threads, int(blocks.size()))) : 1;
     std::vector<std::thread> pool;
-    for (int t = 1; t < workers; ++t) pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool) t.join();
-
-    qsizetype size = result.bytes.size();
-    for (const BlockResult& b : done) size += b.bytes.size();
-    result.bytes.reserve(size);
-    for (const BlockResult& b : done) {
-        result.bytes += b.bytes;
-        result.transformed += b.transformed;
-        result.copied += b.copied;
-        if (result.failure == TransformStatus::Ok) result.failure = b.failure;
+    if (workers > 1)
+        for (int t = 0; t < workers; ++t) pool.emplace_back(work);
+    bool ok = true;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        if (workers <= 1) {
+            done[i] = TransformBlock(blocks[i], r, ne);
+        } else {
+            std::unique_lock<std::mutex> lock(m);
+            readyChanged.wait(lock, [&] { return ready[i] != 0; });
+        }
+        BlockResult b = std::move(done[i]);
+        counts.transformed += b.transformed;
+        counts.copied += b.copied;
+        if (counts.failure == TransformStatus::Ok) counts.failure = b.failure;
+        if (!sink(b.bytes)) {
+            ok = false;
+            stop = true;
+            break;
+        }
     }
+    for (std::thread& t : pool) t.join();
+    return ok;
+}
+
+CatalogueBytesResult TransformCatalogueBytes(std::string_view input, const TransformRequest& r,
+                                             const QStringList& header, const SuiteTables& s, int threads) {
+    CatalogueBytesResult result;
+    CatalogueCounts counts;
+    TransformCatalogueToSink(input, r, header, s, threads,
+                             [&](const QByteArray& b) {
+                                 result.bytes += b;
+                                 return true;
+                             },
+                             counts);
+    result.transformed = counts.transformed;
+    result.copied = counts.copied;
+    result.failure = counts.failure;
     return result;
 }
 

@@ -22,6 +22,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace kvp::trans {
@@ -54,15 +55,29 @@ inline constexpr std::size_t catalogueBlockSize = 16384;
 CatalogueResult TransformCatalogueLines(const QStringList& input, const TransformRequest& r,
                                         const QStringList& header, const SuiteTables& s = suite());
 
+struct CatalogueCounts {
+    std::int64_t transformed = 0, copied = 0;
+    TransformStatus failure = TransformStatus::Ok;
+};
+
+// Takes the output in order, a block of whole lines at a time; false stops the command.
+using CatalogueSink = std::function<bool(const QByteArray& block)>;
+
+// The catalogue of input (Windows-1252 bytes; LF, CR LF or CR) after the header lines, to sink
+// (Windows-1252 lines ended by CR LF; copied lines keep their bytes). Blocks are shared out
+// over up to threads threads (one when a test's transformer is in place) and handed to the
+// sink in order while the others are still at work; the output is the same for any number.
+// False when the sink refused a block.
+bool TransformCatalogueToSink(std::string_view input, const TransformRequest& r, const QStringList& header,
+                              const SuiteTables& s, int threads, const CatalogueSink& sink, CatalogueCounts& counts);
+
 struct CatalogueBytesResult {
     QByteArray bytes; // Windows-1252 lines, each ended by CR LF
     std::int64_t transformed = 0, copied = 0;
     TransformStatus failure = TransformStatus::Ok;
 };
 
-// The same on a whole file's bytes (Windows-1252; LF, CR LF or CR): copied lines keep their
-// bytes. Blocks are shared out over up to threads threads (one when a test's transformer is
-// in place); the result is the same for any number.
+// The same into one byte array.
 CatalogueBytesResult TransformCatalogueBytes(std::string_view input, const TransformRequest& r,
                                              const QStringList& header, const SuiteTables& s = suite(),
                                              int threads = 1);

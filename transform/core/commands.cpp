@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace kvp::trans {
 
@@ -38,17 +39,22 @@ CatalogueOutcome RunCatalogueCommand(const TransformRequest& r, const QString& i
     }
     in.close();
     const CatalogueHeader h = header ? *header : HeaderOf(r, s);
-    const CatalogueBytesResult b =
-        TransformCatalogueBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())), r,
-                                CatalogueHeaderLines(h), s, CatalogueThreads());
-    o.result.transformed = b.transformed;
-    o.result.copied = b.copied;
-    o.result.failure = b.failure;
-    const platform::FileError e = platform::writeFileAtomically(output, b.bytes);
-    if (e != platform::FileError::None) {
-        o.error = platform::fileErrorMessage(e, output);
+    // The file is replaced only when all of it was written.
+    QSaveFile out(output);
+    bool ok = out.open(QIODevice::WriteOnly);
+    CatalogueCounts counts;
+    ok = ok && TransformCatalogueToSink(std::string_view(bytes.constData(), std::size_t(bytes.size())), r,
+                                        CatalogueHeaderLines(h), s, CatalogueThreads(),
+                                        [&](const QByteArray& block) { return out.write(block) == block.size(); },
+                                        counts);
+    if (!ok) out.cancelWriting();
+    if (!ok || !out.commit()) {
+        o.error = platform::fileErrorMessage(platform::FileError::CannotWrite, output);
         return o;
     }
+    o.result.transformed = counts.transformed;
+    o.result.copied = counts.copied;
+    o.result.failure = counts.failure;
     o.written = true;
     return o;
 }
