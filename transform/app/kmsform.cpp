@@ -475,6 +475,8 @@ trans::TransformRequest TKMSFrm::Request() const {
 }
 
 void TKMSFrm::showCodes(int fromCode, int toCode) {
+    LogWrite(QStringLiteral("fraEPSG ") + QString::number(fromCode));
+    LogWrite(QStringLiteral("tilEPSG ") + QString::number(toCode));
     In.Epsg->setText(QStringLiteral("EPSG:") + QString::number(fromCode));
     Out.Epsg->setText(QStringLiteral("EPSG:") + QString::number(toCode));
     In.Epsg->show();

@@ -360,6 +360,21 @@ TEST_F(KmsTest, XvfbChildPagesOnScreen) {
     const QRect v(w.ProjVersion->mapTo(&w, QPoint(0, 0)), w.ProjVersion->size());
     EXPECT_GT(test::darkPixels(params, v, 160), 20);
     w.close();
+
+    // The program itself, as the shell starts it from its folder with the project folder: its
+    // window comes up on the server.
+    QProcess program;
+    program.start(QStringLiteral(KVP_COORDTRANS_PROGRAM), {project.path()});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    bool shown = false;
+    for (int i = 0; i < 100 && !shown; ++i) {
+        QTest::qWait(100);
+        shown = QString::fromUtf8(test::runTool(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}))
+                    .contains(QStringLiteral("\"Kvp System transformationer\""));
+    }
+    EXPECT_TRUE(shown);
+    program.kill();
+    program.waitForFinished(5000);
 }
 
 TEST(KmsXvfb, PagesUnderARealXServer) {
