@@ -69,10 +69,12 @@ BlockResult TransformBlock(const std::vector<std::string_view>& lines, const Tra
     h.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view raw = lines[i];
-        // The record type decides; most lines are points, so look before decoding.
+        // The record type decides (FieldToInt); a line whose first field cannot begin a 6 or a 10
+        // is passed over before it is decoded.
         std::size_t k = 0;
-        while (k < raw.size() && (raw[k] == ' ' || raw[k] == '\t')) ++k;
-        const bool maybeRecord = k < raw.size() && (raw[k] == '6' || raw[k] == '1' || raw[k] == '0' || raw[k] == '+');
+        while (k < raw.size() && (raw[k] == ' ' || raw[k] == '\t' || raw[k] == ',')) ++k;
+        const char c = k < raw.size() ? raw[k] : '\0';
+        const bool maybeRecord = c == '6' || c == '1' || c == '0' || c == '+' || c == '"';
         if (!maybeRecord) continue;
         const QString line = platform::decodeCp1252(QByteArrayView(raw.data(), qsizetype(raw.size())));
         const int32_t type = FieldToInt(line);

@@ -206,6 +206,14 @@ TEST_F(CatalogueTransform, BlocksGiveTheSinglePointsResult) {
     }
 }
 
+TEST_F(CatalogueTransform, CommaFormAndTabsAreRecordsToo) {
+    const CatalogueResult out = TransformCatalogueLines(
+        {QStringLiteral("6,1,K,6232728.280,595254.044,1.0"), QStringLiteral("\t6 2 K 6232728.280 595254.044 1.0")},
+        UtmToDktm2(), {});
+    EXPECT_EQ(out.transformed, 2);
+    EXPECT_EQ(Fields(out.lines[0]).mid(3), Fields(out.lines[1]).mid(3));
+}
+
 TEST_F(CatalogueTransform, ThreadsGiveTheSameBytes) {
     QByteArray bytes;
     const int n = 3 * int(catalogueBlockSize) + 7;
