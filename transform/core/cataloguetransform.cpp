@@ -57,6 +57,14 @@ void AppendLine(QByteArray& out, std::string_view line) {
     out.append("\r\n", 2);
 }
 
+// Windows-1252 agrees with Latin-1 below 0x80, and Qt's Latin-1 decoding is the fast one.
+QString Decode(std::string_view raw) {
+    for (const char ch : raw)
+        if (static_cast<unsigned char>(ch) >= 0x80)
+            return platform::decodeCp1252(QByteArrayView(raw.data(), qsizetype(raw.size())));
+    return QString::fromLatin1(raw.data(), qsizetype(raw.size()));
+}
+
 BlockResult TransformBlock(const std::vector<std::string_view>& lines, const TransformRequest& r, bool ne) {
     BlockResult result;
     const StepPlan plan(r);
@@ -76,7 +84,7 @@ BlockResult TransformBlock(const std::vector<std::string_view>& lines, const Tra
         const char c = k < raw.size() ? raw[k] : '\0';
         const bool maybeRecord = c == '6' || c == '1' || c == '0' || c == '+' || c == '"';
         if (!maybeRecord) continue;
-        const QString line = platform::decodeCp1252(QByteArrayView(raw.data(), qsizetype(raw.size())));
+        const QString line = Decode(raw);
         const int32_t type = FieldToInt(line);
         Pending p;
         p.outIndex = qsizetype(i);
@@ -247,6 +255,7 @@ bool TransformCatalogueToSink(std::string_view input, const TransformRequest& r,
 CatalogueBytesResult TransformCatalogueBytes(std::string_view input, const TransformRequest& r,
                                              const QStringList& header, const SuiteTables& s, int threads) {
     CatalogueBytesResult result;
+    result.bytes.reserve(qsizetype(input.size() + input.size() / 8 + 4096));
     CatalogueCounts counts;
     TransformCatalogueToSink(input, r, header, s, threads,
                              [&](const QByteArray& b) {
