@@ -10,11 +10,14 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 namespace kvp {
 
@@ -25,7 +28,8 @@ bool projReadyFlag = false;
 constexpr double degPerRad = 180.0 / std::numbers::pi;
 
 // GDAL's transformer. It keeps the last transformation built, since callers transform many
-// points between the same two systems (main thread only, like GDAL's transformations).
+// points between the same two systems. GDAL's transformations belong to the thread that made
+// them: each thread keeps its own, so that blocks of points may go through on several threads.
 class GdalCrsTransformer final : public CrsTransformer {
   public:
     TransformStatus describe(int epsg, bool& northFirst) override {
@@ -48,21 +52,7 @@ class GdalCrsTransformer final : public CrsTransformer {
 
     TransformStatus transform(int sourceEpsg, int targetEpsg, bool promoteTo3D, double& x, double& y,
                               double& z) override {
-        if (!cached_ || cached_->source != sourceEpsg || cached_->target != targetEpsg ||
-            cached_->promote != promoteTo3D || cached_->generation != generation_) {
-            cached_.reset();
-            gdal::SpatialRef source = Import(sourceEpsg, promoteTo3D);
-            gdal::SpatialRef target = Import(targetEpsg, promoteTo3D);
-            if (!source || !target) return TransformStatus::UnknownEpsgCode;
-            // A ballpark operation (a datum change left out, "unknown accuracy") would be a
-            // silently wrong point: refuse it.
-            gdal::TransformOptions options(OCTNewCoordinateTransformationOptions());
-            OCTCoordinateTransformationOptionsSetBallparkAllowed(options.get(), FALSE);
-            gdal::Transformation t(
-                OCTNewCoordinateTransformationEx(source.get(), target.get(), options.get()));
-            if (!t) return TransformStatus::NoTransformation;
-            cached_ = Cached{sourceEpsg, targetEpsg, promoteTo3D, generation_, std::move(t)};
-        }
+        if (TransformStatus s = prepare(sourceEpsg, targetEpsg, promoteTo3D); s != TransformStatus::Ok) return s;
         int ok = FALSE;
         if (!OCTTransformEx(cached_->t.get(), 1, &x, &y, &z, &ok) || !ok || !std::isfinite(x) ||
             !std::isfinite(y) || !std::isfinite(z))
@@ -70,10 +60,58 @@ class GdalCrsTransformer final : public CrsTransformer {
         return TransformStatus::Ok;
     }
 
+    TransformStatus transformMany(int sourceEpsg, int targetEpsg, bool promoteTo3D, std::size_t n, double* x,
+                                  double* y, double* z, std::uint8_t* ok) override {
+        std::fill(ok, ok + n, std::uint8_t(0));
+        if (TransformStatus s = prepare(sourceEpsg, targetEpsg, promoteTo3D); s != TransformStatus::Ok) return s;
+        // GDAL counts points in an int: hand large blocks over in parts.
+        constexpr std::size_t part = std::size_t(1) << 20;
+        std::vector<int> success;
+        for (std::size_t first = 0; first < n; first += part) {
+            const std::size_t count = std::min(part, n - first);
+            success.assign(count, FALSE);
+            // The result says only whether all points went through; each point's flag is what
+            // counts.
+            OCTTransformEx(cached_->t.get(), static_cast<int>(count), x + first, y + first, z + first,
+                           success.data());
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::size_t k = first + i;
+                ok[k] = success[i] && std::isfinite(x[k]) && std::isfinite(y[k]) && std::isfinite(z[k]);
+            }
+        }
+        return TransformStatus::Ok;
+    }
+
     // A new PROJ search path makes every kept transformation stale.
     void searchPathChanged() { ++generation_; }
 
+    struct Cached {
+        int source, target;
+        bool promote;
+        unsigned generation;
+        gdal::Transformation t;
+    };
+
   private:
+    // Makes the transformation from source to target the kept one.
+    TransformStatus prepare(int sourceEpsg, int targetEpsg, bool promoteTo3D) {
+        if (cached_ && cached_->source == sourceEpsg && cached_->target == targetEpsg &&
+            cached_->promote == promoteTo3D && cached_->generation == generation_)
+            return TransformStatus::Ok;
+        cached_.reset();
+        gdal::SpatialRef source = Import(sourceEpsg, promoteTo3D);
+        gdal::SpatialRef target = Import(targetEpsg, promoteTo3D);
+        if (!source || !target) return TransformStatus::UnknownEpsgCode;
+        // A ballpark operation (a datum change left out, "unknown accuracy") would be a
+        // silently wrong point: refuse it.
+        gdal::TransformOptions options(OCTNewCoordinateTransformationOptions());
+        OCTCoordinateTransformationOptionsSetBallparkAllowed(options.get(), FALSE);
+        gdal::Transformation t(OCTNewCoordinateTransformationEx(source.get(), target.get(), options.get()));
+        if (!t) return TransformStatus::NoTransformation;
+        cached_ = Cached{sourceEpsg, targetEpsg, promoteTo3D, generation_, std::move(t)};
+        return TransformStatus::Ok;
+    }
+
     static gdal::SpatialRef Import(int epsg, bool promoteTo3D) {
         gdal::EnsureGdal();
         if (epsg <= 0) return {};
@@ -86,17 +124,15 @@ class GdalCrsTransformer final : public CrsTransformer {
         return srs;
     }
 
-    struct Cached {
-        int source, target;
-        bool promote;
-        unsigned generation;
-        gdal::Transformation t;
-    };
-    std::optional<Cached> cached_;
-    std::map<int, bool> described_; // code → first axis north
-    unsigned describedGeneration_ = 0;
-    unsigned generation_ = 0;
+    static thread_local std::optional<Cached> cached_;
+    static thread_local std::map<int, bool> described_; // code → first axis north
+    static thread_local unsigned describedGeneration_;
+    std::atomic<unsigned> generation_{0};
 };
+
+thread_local std::optional<GdalCrsTransformer::Cached> GdalCrsTransformer::cached_;
+thread_local std::map<int, bool> GdalCrsTransformer::described_;
+thread_local unsigned GdalCrsTransformer::describedGeneration_ = 0;
 
 GdalCrsTransformer& gdalTransformer() {
     static GdalCrsTransformer t;
@@ -176,6 +212,10 @@ CrsTransformer& crsTransformer() {
     return currentTransformer ? *currentTransformer : gdalTransformer();
 }
 
+bool TransformerServesThreads() {
+    return currentTransformer == nullptr;
+}
+
 CrsTransformer* setCrsTransformer(CrsTransformer* transformer) {
     CrsTransformer* previous = currentTransformer;
     currentTransformer = transformer;
@@ -195,42 +235,129 @@ TransformStatus TransformByEpsg(int sourceEpsg, int targetEpsg, bool promoteTo3D
     return status;
 }
 
-TransformStatus TransformPointBetweenSystems(const QString& sourceName, const QString& targetName, double a,
-                                             double b, double h, double& o1, double& o2, double& o3) {
-    SetUndefined(o1, o2, o3);
-    const QString source = TextToLower(sourceName);
-    const QString target = TextToLower(targetName);
+TransformStatus CrsTransformer::transformMany(int sourceEpsg, int targetEpsg, bool promoteTo3D, std::size_t n,
+                                              double* x, double* y, double* z, std::uint8_t* ok) {
+    TransformStatus setup = TransformStatus::Ok;
+    for (std::size_t i = 0; i < n; ++i) {
+        const TransformStatus s = transform(sourceEpsg, targetEpsg, promoteTo3D, x[i], y[i], z[i]);
+        ok[i] = s == TransformStatus::Ok;
+        if (s != TransformStatus::Ok && s != TransformStatus::PointFailed) {
+            setup = s;
+            std::fill(ok, ok + n, std::uint8_t(0));
+            break;
+        }
+    }
+    return setup;
+}
+
+int EpsgCodeOfSystem(const ReferenceSystem& system) {
+    int code = 0;
+    EpsgCodeOf(TextToLower(system.name), TextToLower(system.datum), TextToLower(system.heightSystem), code);
+    return code;
+}
+
+namespace {
+
+// What one transformation between two systems needs, found once for any number of points.
+struct SystemPair {
+    int sourceCode = 0, targetCode = 0;
+    bool promote = false;
+    bool sourceNorthFirst = false, targetNorthFirst = false;
+    bool sourceGeo = false, targetGeo = false;
+};
+
+bool HasHeightSystem(int code) {
+    return code == 7416 || code == 7417 || (code >= 4097 && code <= 4100);
+}
+
+TransformStatus PreparePair(const ReferenceSystem& sourceSystem, const ReferenceSystem& targetSystem,
+                            SystemPair& p) {
+    const QString source = TextToLower(sourceSystem.name);
+    const QString target = TextToLower(targetSystem.name);
     // The national systems map to codes (10160, 34003 ...) that PROJ lacks today and that a later
     // EPSG edition may give to another system: refuse them by name.
     if (IsUnsupportedNationalSystem(source) || IsUnsupportedNationalSystem(target))
         return TransformStatus::NotSupported;
-    int sourceCode = 0, targetCode = 0;
-    EpsgCodeOf(source, QString(), QString(), sourceCode);
-    EpsgCodeOf(target, QString(), QString(), targetCode);
-    if (sourceCode <= 0 || targetCode <= 0) return TransformStatus::NoEpsgCode;
+    p.sourceCode = EpsgCodeOfSystem(sourceSystem);
+    p.targetCode = EpsgCodeOfSystem(targetSystem);
+    if (p.sourceCode <= 0 || p.targetCode <= 0) return TransformStatus::NoEpsgCode;
+    p.promote = HasHeightSystem(p.sourceCode) || HasHeightSystem(p.targetCode);
 
     // The suite gives a plane point north first, and "geo" as latitude first: exchange the two
     // plane coordinates wherever the system's first axis is not the northern one.
     CrsTransformer& t = crsTransformer();
-    bool sourceNorthFirst = false, targetNorthFirst = false;
-    if (TransformStatus s = t.describe(sourceCode, sourceNorthFirst); s != TransformStatus::Ok) return s;
-    if (TransformStatus s = t.describe(targetCode, targetNorthFirst); s != TransformStatus::Ok) return s;
+    if (TransformStatus s = t.describe(p.sourceCode, p.sourceNorthFirst); s != TransformStatus::Ok) return s;
+    if (TransformStatus s = t.describe(p.targetCode, p.targetNorthFirst); s != TransformStatus::Ok) return s;
+    p.sourceGeo = source == QLatin1String("geo");
+    p.targetGeo = target == QLatin1String("geo");
+    return TransformStatus::Ok;
+}
 
-    const bool sourceGeo = source == QLatin1String("geo");
-    const bool targetGeo = target == QLatin1String("geo");
-    double north = sourceGeo ? a * degPerRad : a;
-    double east = sourceGeo ? b * degPerRad : b;
-    double x = sourceNorthFirst ? north : east;
-    double y = sourceNorthFirst ? east : north;
-    double z = h;
-    if (TransformStatus s = t.transform(sourceCode, targetCode, false, x, y, z); s != TransformStatus::Ok)
+// Suite order (a, b) of the source to GDAL's (x, y).
+void ToGdal(const SystemPair& p, double a, double b, double& x, double& y) {
+    const double north = p.sourceGeo ? a * degPerRad : a;
+    const double east = p.sourceGeo ? b * degPerRad : b;
+    x = p.sourceNorthFirst ? north : east;
+    y = p.sourceNorthFirst ? east : north;
+}
+
+// GDAL's (x, y) of the target to the suite's order.
+void FromGdal(const SystemPair& p, double x, double y, double& o1, double& o2) {
+    const double north = p.targetNorthFirst ? x : y;
+    const double east = p.targetNorthFirst ? y : x;
+    o1 = p.targetGeo ? north / degPerRad : north;
+    o2 = p.targetGeo ? east / degPerRad : east;
+}
+
+} // namespace
+
+TransformStatus TransformPointBetweenSystems(const ReferenceSystem& source, const ReferenceSystem& target,
+                                             double a, double b, double h, double& o1, double& o2, double& o3) {
+    SetUndefined(o1, o2, o3);
+    SystemPair p;
+    if (TransformStatus s = PreparePair(source, target, p); s != TransformStatus::Ok) return s;
+    double x = 0, y = 0, z = h;
+    ToGdal(p, a, b, x, y);
+    if (TransformStatus s = crsTransformer().transform(p.sourceCode, p.targetCode, p.promote, x, y, z);
+        s != TransformStatus::Ok)
         return s;
-    north = targetNorthFirst ? x : y;
-    east = targetNorthFirst ? y : x;
-    o1 = targetGeo ? north / degPerRad : north;
-    o2 = targetGeo ? east / degPerRad : east;
+    FromGdal(p, x, y, o1, o2);
     o3 = z;
     return TransformStatus::Ok;
+}
+
+TransformStatus TransformPointBetweenSystems(const QString& sourceName, const QString& targetName, double a,
+                                             double b, double h, double& o1, double& o2, double& o3) {
+    return TransformPointBetweenSystems(ReferenceSystem{sourceName, {}, {}}, ReferenceSystem{targetName, {}, {}},
+                                        a, b, h, o1, o2, o3);
+}
+
+TransformStatus TransformPointsBetweenSystems(const ReferenceSystem& source, const ReferenceSystem& target,
+                                              std::size_t n, double* a, double* b, double* h,
+                                              std::uint8_t* ok) {
+    std::fill(ok, ok + n, std::uint8_t(0));
+    SystemPair p;
+    if (TransformStatus s = PreparePair(source, target, p); s != TransformStatus::Ok) return s;
+    // a and b become GDAL's x and y in place, and back.
+    for (std::size_t i = 0; i < n; ++i) {
+        double x = 0, y = 0;
+        ToGdal(p, a[i], b[i], x, y);
+        a[i] = x;
+        b[i] = y;
+    }
+    const TransformStatus s = crsTransformer().transformMany(p.sourceCode, p.targetCode, p.promote, n, a, b, h, ok);
+    if (s != TransformStatus::Ok) std::fill(ok, ok + n, std::uint8_t(0));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!ok[i]) {
+            SetUndefined(a[i], b[i], h[i]);
+            continue;
+        }
+        double o1 = 0, o2 = 0;
+        FromGdal(p, a[i], b[i], o1, o2);
+        a[i] = o1;
+        b[i] = o2;
+    }
+    return s;
 }
 
 } // namespace kvp

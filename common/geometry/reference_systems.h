@@ -13,6 +13,9 @@
 // transformed point: the outputs are then the undefined real.
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
+
 namespace kvp {
 
 // --- PROJ search path ------------------------------------------------------------------------
@@ -60,10 +63,19 @@ class CrsTransformer {
     // first, so that ellipsoidal heights take part.
     virtual TransformStatus transform(int sourceEpsg, int targetEpsg, bool promoteTo3D, double& x, double& y,
                                       double& z) = 0;
+    // Transforms n points in place with one set-up; ok[i] is 1 for a point transformed, 0 for
+    // one refused (its values are then unspecified). The status is that of the set-up: Ok as
+    // soon as the transformation exists, whatever the points. The default calls transform()
+    // per point.
+    virtual TransformStatus transformMany(int sourceEpsg, int targetEpsg, bool promoteTo3D, std::size_t n,
+                                          double* x, double* y, double* z, std::uint8_t* ok);
 };
 
 // The transformer in use: GDAL's, until a test puts another in place.
 CrsTransformer& crsTransformer();
+// True while GDAL's transformer is in use: it may be called from several threads at once
+// (each thread makes its own transformation). A test's transformer is called from one thread.
+bool TransformerServesThreads();
 // Sets the transformer (nullptr: back to GDAL's); gives the previous one. The caller keeps
 // ownership.
 CrsTransformer* setCrsTransformer(CrsTransformer* transformer);
@@ -83,5 +95,31 @@ TransformStatus TransformByEpsg(int sourceEpsg, int targetEpsg, bool promoteTo3D
 // and TransformStatusMessage gives the text to show.
 TransformStatus TransformPointBetweenSystems(const QString& sourceName, const QString& targetName, double a,
                                              double b, double h, double& o1, double& o2, double& o3);
+
+// A system with its datum and height system ("utm32", "ed50", "dvr90"; datum and height
+// system may be empty), as the transformation program names them. EpsgCodeOf gives the code:
+// a datum "ed50" or a height system "dvr90" selects the code of that variant.
+struct ReferenceSystem {
+    QString name, datum, heightSystem;
+};
+
+// The same with datum and height system. When either code is one with a height system
+// (7416, 7417, 4097 to 4100) both systems are promoted to 3D, so that the height is
+// transformed between the height systems (a geoid model in PROJ's search path); otherwise the
+// height passes through as GDAL's third coordinate.
+TransformStatus TransformPointBetweenSystems(const ReferenceSystem& source, const ReferenceSystem& target,
+                                             double a, double b, double h, double& o1, double& o2, double& o3);
+
+// n points at once, in place, in the suite's order as above (a[i], b[i], h[i] in, o1, o2, o3
+// out), with one transformation for the whole block. ok[i] tells whether point i was
+// transformed; a refused point gets the undefined real. The status is that of the set-up
+// (the names, the codes, the transformation); when it is not Ok no point is transformed and
+// every ok[i] is 0.
+TransformStatus TransformPointsBetweenSystems(const ReferenceSystem& source, const ReferenceSystem& target,
+                                              std::size_t n, double* a, double* b, double* h,
+                                              std::uint8_t* ok);
+
+// The EPSG code of a system by EpsgCodeOf (names lower-cased), 0 when it has none.
+int EpsgCodeOfSystem(const ReferenceSystem& system);
 
 } // namespace kvp
