@@ -27,12 +27,17 @@ bool same(const SceneNode& a, const SceneNode& b) {
     return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f && std::fabs(a.z - b.z) < 0.01f;
 }
 
-QString prefixOf(const QString& code, const SceneNode& first, int count) {
-    return code + u'|' + first.record.number + u'|' + QString::number(std::max(first.record.line, 0)) + u'|' +
-           QString::number(count);
-}
-
 } // namespace
+
+struct SceneBuilder::Prefix {
+    const QString& code;
+    const SceneNode& first;
+    int count;
+    QString text() const {
+        return code + u'|' + first.record.number + u'|' + QString::number(std::max(first.record.line, 0)) + u'|' +
+               QString::number(count);
+    }
+};
 
 table_data_3d UnknownCodeEntry(const QString& code) {
     table_data_3d e = Code3DTable::defaultEntry(0);
@@ -101,7 +106,7 @@ SceneBuilder::Entry SceneBuilder::lookup(const QString& code) {
     return e;
 }
 
-SceneObject* SceneBuilder::add(SceneKind kind, const Entry& e, const QString& prefix, bool withHint) {
+SceneObject* SceneBuilder::add(SceneKind kind, const Entry& e, const Prefix& prefix, bool withHint) {
     SceneObject* o = m_model.append(kind);
     if (!o) {
         m_full = true;
@@ -110,13 +115,13 @@ SceneObject* SceneBuilder::add(SceneKind kind, const Entry& e, const QString& pr
     const table_data_3d* t = entry(e);
     o->tag = e.index;
     o->pickable = t ? t->mat_pickable : true;
-    o->code = prefix.section(u'|', 0, 0);
-    if (withHint) o->hint = prefix + u'|' + KindClassName(kind) + u'|' + QString::number(m_model.count(kind));
+    o->code = prefix.code;
+    if (withHint) o->hint = prefix.text() + u'|' + KindClassName(kind) + u'|' + QString::number(m_model.count(kind));
     o->visible = true;
     return o;
 }
 
-bool SceneBuilder::finishFigure(const Entry& e, const QString& prefix, SceneBuildResult&) {
+bool SceneBuilder::finishFigure(const Entry& e, const Prefix& prefix, SceneBuildResult&) {
     // Consecutive duplicates go, and the ring is closed back to its first point.
     std::vector<SceneNode> pts;
     pts.reserve(m_buffer.size() + 1);
@@ -163,7 +168,7 @@ bool SceneBuilder::finishFigure(const Entry& e, const QString& prefix, SceneBuil
     if (n == 5 && type == u"SHPLANE") {
         m_model.shadowPlane = SceneObject{};
         m_model.shadowPlane.kind = SceneKind::Plane;
-        m_model.shadowPlane.code = prefix.section(u'|', 0, 0);
+        m_model.shadowPlane.code = prefix.code;
         m_model.shadowPlane.tag = e.index;
         m_model.shadowPlane.pickable = false;
         m_model.shadowPlane.nodes.assign(pts.begin(), pts.begin() + 4);
@@ -225,7 +230,7 @@ bool SceneBuilder::finishFigure(const Entry& e, const QString& prefix, SceneBuil
     return true;
 }
 
-bool SceneBuilder::finishLine(const Entry& e, const QString& prefix, SceneBuildResult&) {
+bool SceneBuilder::finishLine(const Entry& e, const Prefix& prefix, SceneBuildResult&) {
     const table_data_3d* t = entry(e);
     const QString type = t ? t->mat_type : QString();
     if (type == u"PIPE" || type == u"SPIPE") {
@@ -258,14 +263,13 @@ bool SceneBuilder::finishLine(const Entry& e, const QString& prefix, SceneBuildR
     return true;
 }
 
-bool SceneBuilder::finishSingle(const Entry& e, const QString& prefix, const RecordInHand& rec) {
+bool SceneBuilder::finishSingle(const Entry& e, const Prefix& prefix, const RecordInHand& rec) {
     const SceneNode& p = m_buffer.back();
-    const QString code = TrimBlanks(prefix.section(u'|', 0, 0));
-    for (int i = 0; i < 3; ++i)
-        if (code == QStringLiteral("LS%1").arg(i + 1)) {
-            m_model.lights[std::size_t(i)] = {true, p.x, p.y, p.z};
-            return true;
-        }
+    const QString code = TrimBlanks(prefix.code);
+    if (code.size() == 3 && code.startsWith(u"LS") && code[2] >= u'1' && code[2] <= u'3') {
+        m_model.lights[std::size_t(code[2].unicode() - u'1')] = {true, p.x, p.y, p.z};
+        return true;
+    }
     const table_data_3d* t = entry(e);
     const QString type = t ? t->mat_type : QString();
     const NodeRecord& r = p.record;
@@ -348,13 +352,13 @@ bool SceneBuilder::finishSingle(const Entry& e, const QString& prefix, const Rec
             cloud->visible = true;
             cloud->scale = t->mat_scale;
         }
-        cloud->nodes.push_back(p);
         uint32_t colour = noPointColour;
         if (!IsUndef(r.r1) && !IsUndef(r.r2))
             colour = IsUndef(r.r3) ? uint32_t(t->mat_color)
                                    : (uint32_t(std::lround(r.r1)) & 255u) | ((uint32_t(std::lround(r.r2)) & 255u) << 8) |
                                          ((uint32_t(std::lround(r.r3)) & 255u) << 16);
         cloud->colours.push_back(colour);
+        cloud->nodes.push_back(std::move(m_buffer.back())); // the buffer is emptied after a single point
         return true;
     }
     SceneObject* o = add(SceneKind::Cube, e, prefix);
@@ -391,6 +395,9 @@ SceneBuildResult SceneBuilder::build(const QStringList& lines) {
     TextFields tf;
     // The record parsers exchange the two coordinates under the project's "NE".
     const bool exchanged = suite().axisOrder == u"NE";
+    QString lastFullCode, lastBase;
+    QChar lastDigit;
+    bool haveLast = false;
     for (int index = 0; index < lines.size() && !m_full; ++index) {
         const QString& line = lines[index];
         const int32_t type = FieldToInt(line);
@@ -470,7 +477,11 @@ SceneBuildResult SceneBuilder::build(const QStringList& lines) {
         // Code and geometry digit.
         QString base;
         QChar digit;
-        if (code.startsWith(u'-')) {
+        if (haveLast && code == lastFullCode) {
+            // Point clouds repeat one code record after record.
+            base = lastBase;
+            digit = lastDigit;
+        } else if (code.startsWith(u'-')) {
             digit = u'0';
             base = QStringLiteral("101");
         } else {
@@ -478,6 +489,7 @@ SceneBuildResult SceneBuilder::build(const QStringList& lines) {
             base = PktnrBase(code);
             if (base.startsWith(u'-')) base = QStringLiteral("101");
         }
+        lastFullCode = code, lastBase = base, lastDigit = digit, haveLast = true;
         nr.digit = digit;
         if (!m_hasPrevious || base != m_previousCode) {
             m_previousEntry = lookup(base);
@@ -492,8 +504,8 @@ SceneBuildResult SceneBuilder::build(const QStringList& lines) {
                                        QStringLiteral(" Linje: ") + QString::number(m_buffer.front().record.line);
                 m_buffer.clear();
             }
-            m_buffer.push_back(node);
-            const QString prefix = prefixOf(base, node, 1);
+            m_buffer.push_back(std::move(node));
+            const Prefix prefix{base, m_buffer.front(), 1};
             if (!finishSingle(e, prefix, rec)) break;
             m_buffer.clear();
             continue;
@@ -503,7 +515,7 @@ SceneBuildResult SceneBuilder::build(const QStringList& lines) {
             // A long unterminated line is drawn in parts, each starting where the last ended.
             const SceneNode last = m_buffer.back();
             if (m_buffer.front().record.digit != u'3') {
-                if (!finishLine(e, prefixOf(base, m_buffer.front(), int(m_buffer.size())), result)) break;
+                if (!finishLine(e, Prefix{base, m_buffer.front(), int(m_buffer.size())}, result)) break;
             }
             if (!splitWarned) {
                 result.warnings << QStringLiteral("Linje med mere end %1 punkter vist i flere dele, Kode = ")
@@ -514,7 +526,7 @@ SceneBuildResult SceneBuilder::build(const QStringList& lines) {
             m_buffer.clear();
             m_buffer.push_back(last);
         }
-        m_buffer.push_back(node);
+        m_buffer.push_back(std::move(node));
         if (digit != u'8' && digit != u'9') continue;
         if (m_buffer.front().record.digit == u'3') {
             // Circles and arcs are not drawn in 3D.
@@ -522,7 +534,7 @@ SceneBuildResult SceneBuilder::build(const QStringList& lines) {
             m_buffer.clear();
             continue;
         }
-        const QString prefix = prefixOf(base, m_buffer.front(), int(m_buffer.size()));
+        const Prefix prefix{base, m_buffer.front(), int(m_buffer.size())};
         const bool ok = digit == u'8' ? finishFigure(e, prefix, result) : finishLine(e, prefix, result);
         m_buffer.clear();
         if (!ok) break;

@@ -66,13 +66,14 @@ private:
         bool textured = false;
     };
     struct RecordInHand; // the text fields of the record in hand
+    struct Prefix;       // the first four hint fields, made only for a new object
 
     Entry lookup(const QString& code);
     bool textureExists(int index);
-    bool finishFigure(const Entry& e, const QString& prefix, SceneBuildResult& r);
-    bool finishLine(const Entry& e, const QString& prefix, SceneBuildResult& r);
-    bool finishSingle(const Entry& e, const QString& prefix, const RecordInHand& rec);
-    SceneObject* add(SceneKind kind, const Entry& e, const QString& prefix, bool withHint = true);
+    bool finishFigure(const Entry& e, const Prefix& prefix, SceneBuildResult& r);
+    bool finishLine(const Entry& e, const Prefix& prefix, SceneBuildResult& r);
+    bool finishSingle(const Entry& e, const Prefix& prefix, const RecordInHand& rec);
+    SceneObject* add(SceneKind kind, const Entry& e, const Prefix& prefix, bool withHint = true);
     const table_data_3d* entry(const Entry& e) const;
 
     SceneModel& m_model;
