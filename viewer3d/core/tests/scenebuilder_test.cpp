@@ -2,6 +2,8 @@
 // axis order, unknown codes, long lines, circles, full lists and unreadable records.
 #include "viewer3d/core/scenebuilder.h"
 
+#include "viewer3d/core/samplescene.h"
+
 #include "common/data/cataloguelines.h"
 #include "common/data/suitestate.h"
 
@@ -57,34 +59,10 @@ protected:
     SceneBuildSettings settings;
 };
 
-// The box of the sample scene: bottom, four walls and top of code 140, a ridge line of 201
-// and six single points of 102.
-QStringList sampleScene() {
-    struct R {
-        const char* code;
-        double x, y, z;
-    };
-    const R rows[] = {
-        {"140.1", 48, 47, 0}, {"140.1", 48, 53, 0}, {"140.1", 52, 53, 0}, {"140.1", 52, 47, 0}, {"140.8", 48, 47, 0},
-        {"140.1", 48, 53, 0}, {"140.1", 48, 47, 0}, {"140.1", 48, 47, 3}, {"140.8", 48, 53, 3},
-        {"140.1", 52, 53, 0}, {"140.1", 48, 53, 0}, {"140.1", 48, 53, 3}, {"140.8", 52, 53, 3},
-        {"140.1", 52, 47, 0}, {"140.1", 52, 53, 0}, {"140.1", 52, 53, 3}, {"140.8", 52, 47, 3},
-        {"140.1", 48, 47, 0}, {"140.1", 52, 47, 0}, {"140.1", 52, 47, 3}, {"140.8", 48, 47, 3},
-        {"140.1", 48, 47, 3}, {"140.1", 48, 53, 3}, {"140.1", 52, 53, 3}, {"140.1", 52, 47, 3}, {"140.8", 48, 47, 3},
-        {"201.1", 50, 47, 4.5}, {"201.9", 50, 53, 4.5},
-        {"102.0", 48, 47, 3}, {"102.0", 52, 47, 3}, {"102.0", 52, 53, 3}, {"102.0", 48, 53, 3},
-        {"102.0", 50, 53, 4.5}, {"102.0", 50, 47, 4.5},
-    };
-    QStringList lines;
-    int n = 0;
-    for (const R& r : rows) lines << point(QString::number(++n), QString::fromLatin1(r.code), r.x, r.y, r.z);
-    return lines;
-}
-
 } // namespace
 
 TEST_F(SceneBuild, SampleSceneGivesSixFacesOneLineSixBoxesAndRedBoxEntriesOnce) {
-    const QStringList lines = QStringList{QStringLiteral(" 8 1==> header"), QString()} + sampleScene();
+    const QStringList lines = QStringList{QStringLiteral(" 8 1==> header"), QString()} + SampleSceneLines();
     const SceneBuildResult r = build(lines);
     EXPECT_EQ(r.numDataRecords, 34);
     EXPECT_EQ(model.count(SceneKind::Polygon), 6);
