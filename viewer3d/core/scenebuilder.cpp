@@ -388,6 +388,7 @@ SceneBuildResult SceneBuilder::build(const QStringList& lines) {
     SceneBuildResult result;
     m_buffer.clear();
     m_full = false;
+    m_hasPrevious = false; // the table may have changed since the last call
     std::vector<bool> wasFull(sceneKindCount);
     for (int k = 0; k < sceneKindCount; ++k) wasFull[std::size_t(k)] = m_model.full(SceneKind(k));
     bool splitWarned = false;
