@@ -1,5 +1,7 @@
 #include "viewer3d/app/mainwindow.h"
 
+#include "viewer3d/app/scenebuild.h"
+
 #include "common/data/numformat.h"
 #include "common/data/startupparameters.h"
 #include "common/data/suitestate.h"
@@ -135,6 +137,13 @@ bool TfrmMain::create() {
     log(QStringLiteral("m3_width: ") + QString::number(m_frame.m3_width));
     log(QStringLiteral("m3_height: ") + QString::number(m_frame.m3_height));
     enableTerrainControls();
+
+    // The scene from inputList, or the sample scene without a point file (view39: scene building).
+    SceneBuildSettings build;
+    build.axisOrder = s.axisOrder;
+    build.startZ = m_start.startZ;
+    LoadSceneData(m_scene, m_sceneModel, m_codeTable, m_frame, m_model.get(), m_inputList,
+                  QFileInfo(m_start.pointFile).isFile(), build);
 
     placeTargetAndCamera();
     m_showAxis->setChecked(m_settings.showAxis);

@@ -5,6 +5,7 @@
 #include "common/geometry/terrain_grid.h"
 #include "viewer3d/core/codetable3d.h"
 #include "viewer3d/core/sceneframe.h"
+#include "viewer3d/core/scenemodel.h"
 #include "viewer3d/core/settings.h"
 #include "viewer3d/core/startup.h"
 #include "viewer3d/core/terrainmodel.h"
@@ -58,6 +59,9 @@ public:
     QMenu* mainMenu() const { return m_menu; }
     QTabWidget* pages() const { return m_pages; }
     osg::Vec3 targetPosition() const { return m_target; }
+    // The scene's objects as data, built from inputList (view39: scene building).
+    const SceneModel& sceneModel() const { return m_sceneModel; }
+    const QStringList& inputList() const { return m_inputList; }
 
     bool dataChanged = false;
 
@@ -85,6 +89,7 @@ private:
     std::unique_ptr<TerrainModel> m_model;
     int m_sampling = 1;
     QStringList m_inputList;
+    SceneModel m_sceneModel;
     osg::Vec3 m_target, m_camera;
     osg::Node* m_heightField = nullptr;
     osg::Node* m_targetCube = nullptr;
