@@ -24,6 +24,8 @@ Scene::Scene() : m_root(new osg::Group) {
     // Ambient light, so faces turned away from the camera light still show their colour.
     auto* model = new osg::LightModel;
     model->setAmbientIntensity({0.45f, 0.45f, 0.45f, 1});
+    // Areas are seen from above and below.
+    model->setTwoSided(true);
     m_root->getOrCreateStateSet()->setAttributeAndModes(model);
 }
 
@@ -52,8 +54,22 @@ ObjectInfo Scene::info(const osg::Node* node) {
     return i;
 }
 
+void Scene::setPickable(osg::Node* node, bool pickable) {
+    node->setUserValue("pickable", pickable);
+}
+
+osg::Node* Scene::objectOf(osg::Node* node) const {
+    while (node) {
+        for (unsigned i = 0; i < node->getNumParents(); ++i)
+            if (node->getParent(i) == m_root.get()) return node;
+        node = node->getNumParents() > 0 ? node->getParent(0) : nullptr;
+    }
+    return nullptr;
+}
+
 void Scene::clear() {
     m_root->removeChildren(0, m_root->getNumChildren());
+    m_huds.clear();
 }
 
 osg::Node* Scene::addHeightField(const HeightFieldSpec& spec, const ObjectInfo& info) {
@@ -85,7 +101,8 @@ osg::Node* Scene::addHeightField(const HeightFieldSpec& spec, const ObjectInfo& 
     for (unsigned i = 0; i + 1 < rows.size(); ++i)
         for (unsigned j = 0; j + 1 < nc; ++j) {
             const unsigned a = i * nc + j, b = a + 1, c = a + nc, d = c + 1;
-            for (unsigned k : {a, c, b, b, c, d}) triangles->push_back(k);
+            // Counter-clockwise seen from above: the front faces look up.
+            for (unsigned k : {a, b, c, b, d, c}) triangles->push_back(k);
         }
     geometry->setVertexArray(vertices);
     geometry->setColorArray(colours, osg::Array::BIND_PER_VERTEX);
@@ -127,22 +144,12 @@ osg::Node* Scene::addLines(const std::vector<osg::Vec3>& points, const QColor& c
 
 osg::Node* Scene::addPoints(const std::vector<osg::Vec3>& points, const std::vector<QColor>& colours, float size,
                             const ObjectInfo& info) {
-    auto* geometry = new osg::Geometry;
-    geometry->setUseDisplayList(false);
-    geometry->setUseVertexBufferObjects(true);
-    geometry->setVertexArray(new osg::Vec3Array(points.begin(), points.end()));
-    auto* c = new osg::Vec4Array;
-    for (const QColor& colour : colours) c->push_back(toVec4(colour));
-    if (c->empty()) c->push_back({1, 1, 1, 1});
-    const bool perPoint = c->size() == points.size() && points.size() > 1;
-    geometry->setColorArray(c, perPoint ? osg::Array::BIND_PER_VERTEX : osg::Array::BIND_OVERALL);
-    geometry->addPrimitiveSet(new osg::DrawArrays(GL_POINTS, 0, GLsizei(points.size())));
-    osg::StateSet* state = geometry->getOrCreateStateSet();
-    state->setAttributeAndModes(new osg::Point(size));
-    state->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
-    auto* geode = new osg::Geode;
-    geode->addDrawable(geometry);
-    return add(geode, info);
+    std::vector<std::array<unsigned char, 4>> packed(colours.size());
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const QColor& c = colours[i];
+        packed[i] = {(unsigned char)c.red(), (unsigned char)c.green(), (unsigned char)c.blue(), (unsigned char)c.alpha()};
+    }
+    return addPointCloud(points, std::move(packed), size, info);
 }
 
 osg::Node* Scene::addText(const osg::Vec3& position, const QString& text, const QColor& colour, float size,
