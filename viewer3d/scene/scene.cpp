@@ -82,46 +82,64 @@ osg::Node* Scene::addHeightField(const HeightFieldSpec& spec, const ObjectInfo& 
         return s;
     };
     const std::vector<int> rows = samples(spec.rows), cols = samples(spec.columns);
-    auto* geometry = new osg::Geometry;
-    geometry->setUseDisplayList(false);
-    geometry->setUseVertexBufferObjects(true);
-    auto* vertices = new osg::Vec3Array;
-    auto* colours = new osg::Vec4Array;
-    vertices->reserve(rows.size() * cols.size());
-    colours->reserve(rows.size() * cols.size());
+    const auto nr = unsigned(rows.size()), nc = unsigned(cols.size());
+    // Every sample's position and colour once.
+    std::vector<osg::Vec3> position(std::size_t(nr) * nc);
+    std::vector<osg::Vec4ub> colour(position.size());
     const float halfRows = float(spec.rows) / 2, halfCols = float(spec.columns) / 2;
-    for (int r : rows)
-        for (int c : cols) {
-            const float h = spec.height ? spec.height(r, c) : 0.f;
-            vertices->push_back({float(r) - halfRows, h, float(c) - halfCols});
-            colours->push_back(toVec4(spec.colour ? spec.colour(h) : QColor(Qt::darkGreen)));
-        }
-    auto* triangles = new osg::DrawElementsUInt(GL_TRIANGLES);
-    const auto nc = unsigned(cols.size());
-    for (unsigned i = 0; i + 1 < rows.size(); ++i)
-        for (unsigned j = 0; j + 1 < nc; ++j) {
-            const unsigned a = i * nc + j, b = a + 1, c = a + nc, d = c + 1;
-            // Counter-clockwise seen from above: the front faces look up.
-            for (unsigned k : {a, b, c, b, d, c}) triangles->push_back(k);
-        }
-    geometry->setVertexArray(vertices);
-    geometry->setColorArray(colours, osg::Array::BIND_PER_VERTEX);
-    geometry->addPrimitiveSet(triangles);
-    // Normals from the neighbouring samples, so the camera light shades the relief.
-    auto* normals = new osg::Vec3Array(vertices->size());
-    for (unsigned i = 0; i < rows.size(); ++i)
+    for (unsigned i = 0; i < nr; ++i)
         for (unsigned j = 0; j < nc; ++j) {
-            auto at = [&](unsigned ii, unsigned jj) { return (*vertices)[ii * nc + jj]; };
-            const osg::Vec3 dx = at(std::min<unsigned>(i + 1, unsigned(rows.size()) - 1), j) - at(i > 0 ? i - 1 : 0, j);
-            const osg::Vec3 dz = at(i, std::min(j + 1, nc - 1)) - at(i, j > 0 ? j - 1 : 0);
-            osg::Vec3 n = dz ^ dx;
-            if (n.length2() == 0) n = {0, 1, 0};
-            n.normalize();
-            (*normals)[i * nc + j] = n;
+            const float h = spec.height ? spec.height(rows[i], cols[j]) : 0.f;
+            position[i * nc + j] = {float(rows[i]) - halfRows, h, float(cols[j]) - halfCols};
+            const QColor c = spec.colour ? spec.colour(h) : QColor(Qt::darkGreen);
+            colour[i * nc + j] = {(unsigned char)c.red(), (unsigned char)c.green(), (unsigned char)c.blue(), 255};
         }
-    geometry->setNormalArray(normals, osg::Array::BIND_PER_VERTEX);
+    // Normals from the neighbouring samples, so the camera light shades the relief.
+    auto at = [&](unsigned i, unsigned j) { return position[i * nc + j]; };
+    auto normalAt = [&](unsigned i, unsigned j) {
+        const osg::Vec3 dx = at(std::min(i + 1, nr - 1), j) - at(i > 0 ? i - 1 : 0, j);
+        const osg::Vec3 dz = at(i, std::min(j + 1, nc - 1)) - at(i, j > 0 ? j - 1 : 0);
+        osg::Vec3 n = dz ^ dx;
+        if (n.length2() == 0) n = {0, 1, 0};
+        n.normalize();
+        return n;
+    };
+    // Square tiles of samples sharing their edges: the view culls the tiles outside it, and
+    // few triangles cross the edges of the view (those are slow to clip in software).
+    constexpr unsigned tile = 128;
     auto* geode = new osg::Geode;
-    geode->addDrawable(geometry);
+    for (unsigned r0 = 0; r0 + 1 < nr; r0 += tile)
+        for (unsigned c0 = 0; c0 + 1 < nc; c0 += tile) {
+            const unsigned r1 = std::min(r0 + tile, nr - 1), c1 = std::min(c0 + tile, nc - 1);
+            const unsigned w = c1 - c0 + 1;
+            auto* vertices = new osg::Vec3Array;
+            auto* colours = new osg::Vec4ubArray;
+            auto* normals = new osg::Vec3Array;
+            for (unsigned i = r0; i <= r1; ++i)
+                for (unsigned j = c0; j <= c1; ++j) {
+                    vertices->push_back(at(i, j));
+                    colours->push_back(colour[i * nc + j]);
+                    normals->push_back(normalAt(i, j));
+                }
+            colours->setNormalize(true);
+            osg::Geometry* geometry = new osg::Geometry;
+            geometry->setUseDisplayList(false);
+            geometry->setUseVertexBufferObjects(true);
+            geometry->setVertexArray(vertices);
+            geometry->setColorArray(colours, osg::Array::BIND_PER_VERTEX);
+            geometry->setNormalArray(normals, osg::Array::BIND_PER_VERTEX);
+            // One strip a row of cells, counter-clockwise seen from above: the front faces look up.
+            for (unsigned i = 0; i + r0 < r1; ++i) {
+                auto* strip = new osg::DrawElementsUInt(GL_TRIANGLE_STRIP);
+                strip->reserve(2 * w);
+                for (unsigned j = 0; j < w; ++j) {
+                    strip->push_back((i + 1) * w + j);
+                    strip->push_back(i * w + j);
+                }
+                geometry->addPrimitiveSet(strip);
+            }
+            geode->addDrawable(geometry);
+        }
     geode->setName("HeightField1");
     return add(geode, info);
 }

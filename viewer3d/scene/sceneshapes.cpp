@@ -111,32 +111,67 @@ void Scene::setLook(osg::Node* object, const SurfaceLook& look) {
 
 osg::Node* Scene::addPointCloud(std::vector<osg::Vec3> points, std::vector<std::array<unsigned char, 4>> colours,
                                 float size, const ObjectInfo& info) {
-    osg::Geometry* geometry = newGeometry();
-    const auto n = GLsizei(points.size());
-    auto* vertices = new osg::Vec3Array(points.size());
-    std::copy(points.begin(), points.end(), vertices->begin());
-    points.clear();
-    points.shrink_to_fit();
-    geometry->setVertexArray(vertices);
-    auto* c = new osg::Vec4ubArray;
-    if (colours.size() == std::size_t(n) && n > 1) {
-        c->resize(colours.size());
-        for (std::size_t i = 0; i < colours.size(); ++i)
-            (*c)[i] = {colours[i][0], colours[i][1], colours[i][2], colours[i][3]};
-        geometry->setColorArray(c, osg::Array::BIND_PER_VERTEX);
-    } else {
+    const std::size_t n = points.size();
+    const bool perPoint = colours.size() == n && n > 1;
+    // The cloud in square columns of about chunkPoints points over the ground: the view culls
+    // the columns outside it, and few points of a drawn column lie outside the view (those take
+    // the slow clipping path of a software renderer).
+    constexpr std::size_t chunkPoints = 16384;
+    const int side = std::max(1, int(std::ceil(std::sqrt(double(n) / chunkPoints))));
+    osg::BoundingBox box;
+    for (const osg::Vec3& p : points) box.expandBy(p);
+    const float cellX = std::max((box.xMax() - box.xMin()) / float(side), 1e-6f);
+    const float cellZ = std::max((box.zMax() - box.zMin()) / float(side), 1e-6f);
+    auto cellOf = [&](const osg::Vec3& p) {
+        const int cx = std::clamp(int((p.x() - box.xMin()) / cellX), 0, side - 1);
+        const int cz = std::clamp(int((p.z() - box.zMin()) / cellZ), 0, side - 1);
+        return std::size_t(cx) * std::size_t(side) + std::size_t(cz);
+    };
+    std::vector<std::size_t> start(std::size_t(side) * side + 1, 0);
+    for (const osg::Vec3& p : points) ++start[cellOf(p) + 1];
+    for (std::size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
+    auto* vertices = new osg::Vec3Array(n);
+    auto* c = new osg::Vec4ubArray(perPoint ? n : 1);
+    {
+        std::vector<std::size_t> next(start.begin(), start.end() - 1);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t k = next[cellOf(points[i])]++;
+            (*vertices)[k] = points[i];
+            if (perPoint) (*c)[k] = {colours[i][0], colours[i][1], colours[i][2], colours[i][3]};
+        }
+    }
+    if (!perPoint) {
         const auto one = colours.empty() ? std::array<unsigned char, 4>{255, 255, 255, 255} : colours.front();
-        c->push_back({one[0], one[1], one[2], one[3]});
-        geometry->setColorArray(c, osg::Array::BIND_OVERALL);
+        (*c)[0] = {one[0], one[1], one[2], one[3]};
     }
     c->setNormalize(true);
-    geometry->addPrimitiveSet(new osg::DrawArrays(GL_POINTS, 0, n));
-    // Whole clouds are seldom small on the screen; never cull them as small features.
-    geometry->setCullingActive(false);
-    osg::StateSet* state = geometry->getOrCreateStateSet();
+    points.clear();
+    points.shrink_to_fit();
+    colours.clear();
+    colours.shrink_to_fit();
+    auto* geode = new osg::Geode;
+    // The columns share one vertex and one colour buffer.
+    auto* buffer = new osg::VertexBufferObject;
+    vertices->setVertexBufferObject(buffer);
+    c->setVertexBufferObject(buffer);
+    for (std::size_t cell = 0; cell + 1 < start.size(); ++cell) {
+        if (start[cell + 1] == start[cell]) continue;
+        osg::Geometry* geometry = newGeometry();
+        geometry->setVertexArray(vertices);
+        geometry->setColorArray(c, perPoint ? osg::Array::BIND_PER_VERTEX : osg::Array::BIND_OVERALL);
+        geometry->addPrimitiveSet(
+            new osg::DrawArrays(GL_POINTS, GLint(start[cell]), GLsizei(start[cell + 1] - start[cell])));
+        // The column's own bounds, not the whole shared array's.
+        osg::BoundingBox bounds;
+        for (std::size_t k = start[cell]; k < start[cell + 1]; ++k) bounds.expandBy((*vertices)[k]);
+        geometry->setInitialBound(bounds);
+        geometry->setComputeBoundingBoxCallback(new osg::Drawable::ComputeBoundingBoxCallback);
+        geode->addDrawable(geometry);
+    }
+    osg::StateSet* state = geode->getOrCreateStateSet();
     state->setAttributeAndModes(new osg::Point(size));
     state->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
-    return add(geodeOf(geometry), info);
+    return add(geode, info);
 }
 
 osg::Node* Scene::addMultiPolygon(const std::vector<std::vector<osg::Vec3>>& rings, const SurfaceLook& look,
