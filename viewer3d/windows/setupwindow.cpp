@@ -7,6 +7,7 @@
 #include "platform/debuglog.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"
+#include "viewer3d/core/setupfile.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -73,22 +74,14 @@ void Tmav3dF::projectChanged() {
 
 bool Tmav3dF::loadSetup(const QString& file) {
     if (!QFileInfo(file).isFile()) return false;
-    const QStringList lines = platform::readTextFile(file).lines;
-    if (!lines.isEmpty()) {
-        if (QFileInfo(lines[0]).isDir())
-            m_project->setEditText(lines[0]);
-        else
-            ShowError(QStringLiteral("Mappe findes ikke:#") + lines[0] + QStringLiteral("#Fejl i 3D opsætnings-fil:#") + file,
-                      false);
-    }
-    QComboBox* files[] = {m_grid, m_picture, m_points};
-    for (int i = 1; i <= 3 && i < lines.size(); ++i) files[i - 1]->setEditText(lines[i]);
-    float* numbers[] = {&m_values.startX, &m_values.startY, &m_values.startZ, &m_values.boxWidth, &m_values.boxHeight};
-    for (int i = 4; i <= 8 && i < lines.size(); ++i)
-        if (!ParseStartNumber(lines[i], *numbers[i - 4])) *numbers[i - 4] = i <= 6 ? 0 : -1;
-    if (lines.size() > 8) platform::logWrite(QStringLiteral("boxHeight %1").arg(double(m_values.boxHeight), 0, 'f', 3));
-    if (m_values.boxWidth > 0 && m_values.boxHeight > 0) m_values.boxLoad = true;
-    if (lines.size() > 9) m_code->setEditText(lines[9]);
+    const SetupFields f = ReadSetupLines(platform::readTextFile(file).lines, m_values);
+    if (f.projectFolder) m_project->setEditText(*f.projectFolder);
+    else if (f.folderMissing) ShowError(MissingSetupFolderMessage(f.missingFolder, file), false);
+    if (f.gridFile) m_grid->setEditText(*f.gridFile);
+    if (f.drapeFile) m_picture->setEditText(*f.drapeFile);
+    if (f.pointFile) m_points->setEditText(*f.pointFile);
+    if (f.boxHeightRead) platform::logWrite(QStringLiteral("boxHeight %1").arg(double(m_values.boxHeight), 0, 'f', 3));
+    if (f.codeFile3D) m_code->setEditText(*f.codeFile3D);
     return true;
 }
 
