@@ -1,12 +1,16 @@
 #include "viewer3d/app/mainwindow.h"
 
+#include "common/data/codetable.h"
 #include "common/data/numformat.h"
+#include "common/data/servicelists.h"
 #include "common/data/startupparameters.h"
 #include "common/data/suitestate.h"
 #include "common/data/textutil.h"
 #include "platform/debuglog.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"
+#include "viewer3d/core/sunutil.h"
+#include "viewer3d/core/viewextent.h"
 #include "viewer3d/scene/sceneview.h"
 
 #include <QCheckBox>
@@ -105,6 +109,7 @@ bool TfrmMain::create() {
     log(QStringLiteral("readparameters 2"));
     s.settingsFolder = m_start.projectFolder;
     if (!InitParamFolder(s)) return false;
+    readServiceList();
 
     log(QStringLiteral("restoreMAV3DKeys"));
     restoreMAV3DKeys(m_settings);
@@ -122,6 +127,9 @@ bool TfrmMain::create() {
     m_codeTable.read();
     log(QStringLiteral("after read_mat_map"));
     m_codeTable.changed = false;
+    // The project's 2D code table, when the project has one.
+    const QString table2D = TrimBlanks(s.editorCodeTable);
+    if (!table2D.isEmpty() && QFileInfo(QDir(s.settingsFolder).filePath(table2D)).isFile()) ReadCodeTable(table2D, s);
 
     m_view->setBackground(QColor(m_settings.backgroundColor & 0xFF, (m_settings.backgroundColor >> 8) & 0xFF,
                                  (m_settings.backgroundColor >> 16) & 0xFF));
@@ -129,6 +137,7 @@ bool TfrmMain::create() {
     if (QFileInfo(m_start.pointFile).isFile()) m_inputList = platform::readTextFile(m_start.pointFile).lines;
 
     loadTerrain();
+    if (!terrainLoaded()) searchViewExtentCentre();
     log(QStringLiteral("m3_OriginX: ") + FormatCoord(m_frame.m3_OriginX).trimmed());
     log(QStringLiteral("m3_OriginY: ") + FormatCoord(m_frame.m3_OriginY).trimmed());
     log(QStringLiteral("m3_cellsize: ") + QString::number(double(m_frame.m3_cellsize)));
@@ -137,10 +146,45 @@ bool TfrmMain::create() {
     enableTerrainControls();
 
     placeTargetAndCamera();
+    placeSunPanel();
     m_showAxis->setChecked(m_settings.showAxis);
     Scene::setVisible(m_targetCube, m_settings.showAxis);
     log(QStringLiteral("Create end"));
     return true;
+}
+
+void TfrmMain::readServiceList() {
+    SuiteTables& s = suite();
+    QString file = QDir(s.settingsFolder).filePath(QStringLiteral("mavwms.par"));
+    const QString shared = TrimBlanks(s.tovrPar[235].value);
+    if (!QFileInfo(file).isFile() && !shared.isEmpty() && QFileInfo(QDir(shared).filePath(QStringLiteral("mavwms.par"))).isFile())
+        file = QDir(shared).filePath(QStringLiteral("mavwms.par"));
+    bool ok = false;
+    ReadWmsList(file, ok, s);
+    log(QStringLiteral("OGCFilename ") + file);
+    m_wmsAvailable = ok;
+    m_wmsHint = ok && s.wmsIndex >= 0 && s.wmsIndex < s.wmsCount ? s.wmsList[std::size_t(s.wmsIndex)].Navn : QString();
+}
+
+void TfrmMain::searchViewExtentCentre() {
+    // Without a terrain the catalogue's view extent gives the centre, unless the arguments did.
+    if (m_start.argumentCount >= 7 || m_inputList.size() <= 10 || !QFileInfo(m_start.pointFile).isFile()) return;
+    float x = m_start.startX, y = m_start.startY;
+    if (FindViewExtentCentre(m_inputList, suite().axisOrder, x, y)) {
+        m_start.startX = x;
+        m_start.startY = y;
+        m_frame = EmptyFrame(x, y);
+    }
+}
+
+void TfrmMain::placeSunPanel() {
+    // The target's world position and the grid convergence there.
+    const double rx = -((m_frame.m3_width / 2.0 - m_target.z()) * m_frame.m3_cellsize + m_frame.m3_OriginY);
+    const double ry = (m_frame.m3_height / 2.0 + m_target.x()) * m_frame.m3_cellsize + m_frame.m3_OriginX;
+    m_gridConvergence = GridConvergence(ry, rx);
+    log(QStringLiteral("GridConv %1").arg(m_gridConvergence, 0, 'f', 6));
+    log(QStringLiteral("rx %1").arg(rx, 0, 'f', 6));
+    log(QStringLiteral("ry %1").arg(ry, 0, 'f', 6));
 }
 
 void TfrmMain::loadTerrain() {
@@ -237,6 +281,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     log(QStringLiteral("FormClose start"));
+    if (terrainChanged && askYes(QStringLiteral("Gem rettet DHM?"))) m_model->saveDhmFile(m_start.gridFile);
     if (m_codeTable.changed && askYes(QStringLiteral("Gem kodetabel?"))) m_codeTable.write();
     saveMAV3DKeys(m_settings);
     log(QStringLiteral("Close End"));

@@ -58,6 +58,11 @@ public:
     QMenu* mainMenu() const { return m_menu; }
     QTabWidget* pages() const { return m_pages; }
     osg::Vec3 targetPosition() const { return m_target; }
+    // The grid convergence at the target, for the eye points (degrees).
+    double gridConvergence() const { return m_gridConvergence; }
+    // The web-map service list was read; the active service's name.
+    bool wmsAvailable() const { return m_wmsAvailable; }
+    QString wmsHint() const { return m_wmsHint; }
 
     bool dataChanged = false;
 
@@ -73,6 +78,9 @@ private:
     void loadTerrain();
     void placeTargetAndCamera();
     void enableTerrainControls();
+    void readServiceList();
+    void searchViewExtentCentre();
+    void placeSunPanel();
 
     StartValues m_start;
     Scene m_scene;
@@ -92,6 +100,9 @@ private:
     QToolButton* m_menuButton = nullptr;
     QTabWidget* m_pages = nullptr;
     QCheckBox* m_showAxis = nullptr;
+    double m_gridConvergence = 0;
+    bool m_wmsAvailable = false;
+    QString m_wmsHint;
 };
 
 } // namespace kvp::viewer3d

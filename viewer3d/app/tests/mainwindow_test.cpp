@@ -124,6 +124,71 @@ TEST(ViewerStart, SetupWindowFillsItsFieldsFromAStartUpFile) {
     EXPECT_GT(dark, 10);
 }
 
+TEST(ViewerStart, WithoutTerrainTheCatalogueViewExtentGivesTheCentre) {
+    resetSuite();
+    QTemporaryDir tmp;
+    copyProject(tmp.path());
+    const QString catalogue = tmp.filePath(QStringLiteral("pkt.kpt"));
+    QFile f(catalogue);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(" 8 Punktkatalog\r\n 8 V1==>   512000.000  6123000.000   513000.000  6124000.000\r\n");
+    for (int i = 0; i < 10; ++i) f.write(QStringLiteral(" 6 %1 K 512100.0 6123100.0 10.0\r\n").arg(i + 1).toUtf8());
+    f.close();
+    platform::ScriptedPresenter messages;
+    platform::ScopedPresenter scope{messages};
+    for (int arguments : {1, 7}) {
+        StartValues v;
+        v.projectFolder = tmp.path();
+        v.gridFile = QStringLiteral("-");
+        v.pointFile = catalogue;
+        v.startX = 100;
+        v.startY = 200;
+        v.argumentCount = arguments;
+        TfrmMain w(v);
+        ASSERT_TRUE(w.create());
+        EXPECT_FALSE(w.terrainLoaded());
+        // Seven arguments keep their own centre; the project's axis order "NE" negates.
+        const float sign = suite().axisOrder == u"NE" ? -1 : 1;
+        EXPECT_EQ(w.frame().m3_OriginX, arguments == 1 ? sign * 512500 : 100) << arguments;
+        EXPECT_EQ(w.frame().m3_OriginY, arguments == 1 ? sign * 6123500 : 200) << arguments;
+        EXPECT_FALSE(w.wmsAvailable()) << "no mavwms.par in the project";
+    }
+}
+
+TEST(ViewerClose, AChangedTerrainIsSavedWhenTheUserSaysSo) {
+    resetSuite();
+    QTemporaryDir tmp;
+    copyProject(tmp.path());
+    const QString asc = tmp.filePath(QStringLiteral("terr.asc"));
+    QFile f(asc);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ncols 3\nnrows 2\nxllcorner 600000\nyllcorner 6200000\ncellsize 2\nNODATA_value -9999\n1 2 3\n4 5 6\n");
+    f.close();
+    for (const bool save : {false, true}) {
+        platform::ScriptedPresenter messages;
+        platform::ScopedPresenter scope{messages};
+        messages.answer(platform::Button::Yes).answer(save ? platform::Button::Yes : platform::Button::No);
+        StartValues v;
+        v.projectFolder = tmp.path();
+        v.gridFile = asc;
+        {
+            TfrmMain w(v);
+            ASSERT_TRUE(w.create());
+            ASSERT_TRUE(w.terrainLoaded());
+            w.terrainModel()->toggleDepthData();
+            w.terrainModel()->terrainChanged = true;
+            w.close();
+        }
+        QStringList questions;
+        for (const auto& m : messages.shown()) questions << m.text;
+        EXPECT_EQ(questions.join(u'|'), u"Afslut Mav 3D?|Gem rettet DHM?");
+        TGrd back;
+        ASSERT_EQ(back.Loadfromfile(asc), GridStatus::Ok);
+        // Saved: the depth data went to the file; not saved: the file as it was.
+        EXPECT_FLOAT_EQ(back.pts[0][0], save ? -4 : 4) << save;
+    }
+}
+
 TEST(XvfbKvp3DChild, TerrainFromAGeoTiffShowsWithTargetAndAxes) {
     const QString shots = qEnvironmentVariable(childVariable);
     if (shots.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
