@@ -6,6 +6,7 @@
 #include "common/data/startupparameters.h"
 #include "common/data/suitestate.h"
 #include "common/data/textutil.h"
+#include "common/dialogs/bmspinedit.h"
 #include "platform/debuglog.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"
@@ -137,6 +138,7 @@ bool TfrmMain::create() {
     if (QFileInfo(m_start.pointFile).isFile()) m_inputList = platform::readTextFile(m_start.pointFile).lines;
 
     loadTerrain();
+    if (auto* thinning = findChild<TBMSpinEdit*>(QStringLiteral("thinning"))) thinning->setValue(m_sampling);
     if (!terrainLoaded()) searchViewExtentCentre();
     log(QStringLiteral("m3_OriginX: ") + FormatCoord(m_frame.m3_OriginX).trimmed());
     log(QStringLiteral("m3_OriginY: ") + FormatCoord(m_frame.m3_OriginY).trimmed());
@@ -232,20 +234,61 @@ void TfrmMain::loadTerrain() {
     m_frame.maxh *= m_frame.heightFactor;
 }
 
+namespace {
+
+HeightFieldSpec terrainSpec(const TGrd* g, const TerrainModel* model) {
+    HeightFieldSpec spec;
+    spec.rows = g->height;
+    spec.columns = g->width;
+    spec.height = [g, model](int r, int c) { return model->shown(g->pts[std::size_t(r)][std::size_t(c)]); };
+    const float factor = model->heightFactor(), lo = g->minz, hi = g->maxz;
+    spec.colour = [factor, lo, hi](float h) { return terrainColour(hi > lo ? (h / factor - lo) / (hi - lo) : 0.f); };
+    return spec;
+}
+
+} // namespace
+
 void TfrmMain::rebuildHeightField() {
     if (!m_model) return;
     if (m_heightField) m_scene.root()->removeChild(m_heightField);
-    HeightFieldSpec spec;
-    spec.rows = m_terrain->height;
-    spec.columns = m_terrain->width;
+    HeightFieldSpec spec = terrainSpec(m_terrain.get(), m_model.get());
     spec.step = m_sampling;
-    const TGrd* g = m_terrain.get();
-    const TerrainModel* model = m_model.get();
-    spec.height = [g, model](int r, int c) { return model->shown(g->pts[std::size_t(r)][std::size_t(c)]); };
-    const float factor = m_model->heightFactor(), lo = g->minz, hi = g->maxz;
-    spec.colour = [factor, lo, hi](float h) { return terrainColour(hi > lo ? (h / factor - lo) / (hi - lo) : 0.f); };
+    if (m_focusShown) spec.hole = {m_focus.rowMin, m_focus.rowMax, m_focus.colMin, m_focus.colMax};
     m_heightField = m_scene.addHeightField(spec, {QStringLiteral("DHM| |"), 0, false});
+    if (m_focusField) m_scene.root()->removeChild(m_focusField);
+    m_focusField = nullptr;
+    if (m_focusShown) {
+        HeightFieldSpec fine = terrainSpec(m_terrain.get(), m_model.get());
+        fine.rowMin = m_focus.rowMin;
+        fine.rowMax = m_focus.rowMax;
+        fine.colMin = m_focus.colMin;
+        fine.colMax = m_focus.colMax;
+        m_focusField = m_scene.addHeightField(fine, {QStringLiteral("DHM| |"), 0, false});
+        m_focusField->setName("HeightField2");
+    }
     m_view->update();
+}
+
+void TfrmMain::setTerrainSampling(int step) {
+    m_sampling = std::clamp(step, 1, 10);
+    rebuildHeightField();
+}
+
+void TfrmMain::updateHeightField2() {
+    if (!m_model) return;
+    log(QStringLiteral("updateHeightField2"));
+    m_focus = m_model->focusWindow(m_target.x(), m_target.z(), m_settings.detailDTMSize);
+    m_focusShown = true;
+    rebuildHeightField();
+}
+
+void TfrmMain::showFocusArea(bool on) {
+    if (on) {
+        updateHeightField2();
+        return;
+    }
+    m_focusShown = false;
+    rebuildHeightField();
 }
 
 void TfrmMain::placeTargetAndCamera() {

@@ -55,6 +55,16 @@ public:
     // Rebuilds the height field after the heights, the zero level or the range changed.
     void rebuildHeightField();
     int terrainSampling() const { return m_sampling; }
+    // The thinning: every step-th sample of the whole field drawn.
+    void setTerrainSampling(int step);
+    // The focus area: the grid at full resolution around the target (detailDTMSize cells each
+    // way), the coarse field left out under it; shown or hidden.
+    void showFocusArea(bool on);
+    void updateHeightField2();
+    bool focusAreaShown() const { return m_focusShown; }
+    SamplingWindow focusArea() const { return m_focus; }
+    osg::Node* heightField() const { return m_heightField; }
+    osg::Node* focusField() const { return m_focusField; }
     QMenu* mainMenu() const { return m_menu; }
     QTabWidget* pages() const { return m_pages; }
     osg::Vec3 targetPosition() const { return m_target; }
@@ -95,6 +105,9 @@ private:
     QStringList m_inputList;
     osg::Vec3 m_target, m_camera;
     osg::Node* m_heightField = nullptr;
+    osg::Node* m_focusField = nullptr;
+    bool m_focusShown = false;
+    SamplingWindow m_focus;
     osg::Node* m_targetCube = nullptr;
     QMenu* m_menu = nullptr;
     QToolButton* m_menuButton = nullptr;

@@ -74,14 +74,27 @@ void Scene::clear() {
 
 osg::Node* Scene::addHeightField(const HeightFieldSpec& spec, const ObjectInfo& info) {
     const int step = std::max(spec.step, 1);
-    // The samples drawn: every step-th, and always the last row and column.
-    auto samples = [step](int n) {
+    // The samples drawn: every step-th of the window, and always its last row and column.
+    auto samples = [step](int n, int lo, int hi) {
         std::vector<int> s;
-        for (int i = 0; i < n; i += step) s.push_back(i);
-        if (n > 0 && s.back() != n - 1) s.push_back(n - 1);
+        lo = std::max(lo, 0);
+        hi = hi < 0 ? n - 1 : std::min(hi, n - 1);
+        for (int i = lo; i <= hi; i += step) s.push_back(i);
+        if (!s.empty() && s.back() != hi) s.push_back(hi);
         return s;
     };
-    const std::vector<int> rows = samples(spec.rows), cols = samples(spec.columns);
+    const std::vector<int> rows = samples(spec.rows, spec.rowMin, spec.rowMax),
+                           cols = samples(spec.columns, spec.colMin, spec.colMax);
+    if (rows.size() < 2 || cols.size() < 2) {
+        auto* none = new osg::Geode;
+        none->setName("HeightField1");
+        return add(none, info);
+    }
+    const HeightFieldSpec::Window& hole = spec.hole;
+    auto inHole = [&](unsigned i, unsigned j) {
+        return !hole.empty() && rows[i] > hole.rowMin && rows[i + 1] < hole.rowMax && cols[j] > hole.colMin &&
+               cols[j + 1] < hole.colMax;
+    };
     const auto nr = unsigned(rows.size()), nc = unsigned(cols.size());
     // Every sample's position and colour once.
     std::vector<osg::Vec3> position(std::size_t(nr) * nc);
@@ -128,16 +141,23 @@ osg::Node* Scene::addHeightField(const HeightFieldSpec& spec, const ObjectInfo& 
             geometry->setVertexArray(vertices);
             geometry->setColorArray(colours, osg::Array::BIND_PER_VERTEX);
             geometry->setNormalArray(normals, osg::Array::BIND_PER_VERTEX);
-            // One strip a row of cells, counter-clockwise seen from above: the front faces look up.
-            for (unsigned i = 0; i + r0 < r1; ++i) {
-                auto* strip = new osg::DrawElementsUInt(GL_TRIANGLE_STRIP);
-                strip->reserve(2 * w);
-                for (unsigned j = 0; j < w; ++j) {
+            // One strip a run of cells of a row outside the hole, counter-clockwise seen from
+            // above: the front faces look up.
+            for (unsigned i = 0; i + r0 < r1; ++i)
+                for (unsigned j = 0; j + 1 < w;) {
+                    if (inHole(r0 + i, c0 + j)) {
+                        ++j;
+                        continue;
+                    }
+                    auto* strip = new osg::DrawElementsUInt(GL_TRIANGLE_STRIP);
                     strip->push_back((i + 1) * w + j);
                     strip->push_back(i * w + j);
+                    for (; j + 1 < w && !inHole(r0 + i, c0 + j); ++j) {
+                        strip->push_back((i + 1) * w + j + 1);
+                        strip->push_back(i * w + j + 1);
+                    }
+                    geometry->addPrimitiveSet(strip);
                 }
-                geometry->addPrimitiveSet(strip);
-            }
             geode->addDrawable(geometry);
         }
     geode->setName("HeightField1");

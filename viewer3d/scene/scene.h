@@ -44,10 +44,17 @@ struct SurfaceLook {
 };
 
 // A height field of rows × columns samples (X from -rows/2, Z from -columns/2, one unit a
-// cell), every step-th sample drawn; height(row, column) gives the scene height and colour a
-// height's colour.
+// cell), every step-th sample of the window rowMin..rowMax × colMin..colMax drawn (the last ones
+// always; a maximum below 0 means the last row or column); height(row, column) gives the scene
+// height and colour a height's colour. The cells lying strictly inside the hole window are left
+// out (the focus area's finer field stands there).
 struct HeightFieldSpec {
     int rows = 0, columns = 0, step = 1;
+    int rowMin = 0, rowMax = -1, colMin = 0, colMax = -1;
+    struct Window {
+        int rowMin = 0, rowMax = -1, colMin = 0, colMax = -1;
+        bool empty() const { return rowMax < rowMin || colMax < colMin; }
+    } hole;
     std::function<float(int row, int column)> height;
     std::function<QColor(float height)> colour;
 };

@@ -6,6 +6,8 @@
 #include "viewer3d/scene/sceneview.h"
 #include "viewer3d/windows/setupwindow.h"
 
+#include "common/dialogs/bmspinedit.h"
+
 #include "common/data/suitestate.h"
 #include "platform/debuglog.h"
 #include "platform/messages.h"
@@ -26,6 +28,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <osg/Geode>
+#include <osg/Geometry>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +192,68 @@ TEST(ViewerClose, AChangedTerrainIsSavedWhenTheUserSaysSo) {
         // Saved: the depth data went to the file; not saved: the file as it was.
         EXPECT_FLOAT_EQ(back.pts[0][0], save ? -4 : 4) << save;
     }
+}
+
+namespace {
+
+// Triangles drawn by the strips of a height field's geometries.
+int triangles(osg::Node* node) {
+    int n = 0;
+    auto* geode = node ? node->asGeode() : nullptr;
+    for (unsigned i = 0; geode && i < geode->getNumDrawables(); ++i)
+        if (auto* g = geode->getDrawable(i)->asGeometry())
+            for (unsigned p = 0; p < g->getNumPrimitiveSets(); ++p) n += int(g->getPrimitiveSet(p)->getNumIndices()) - 2;
+    return n;
+}
+
+} // namespace
+
+TEST(TerrainPage, ThinningAndTheFocusArea) {
+    resetSuite();
+    QTemporaryDir tmp;
+    copyProject(tmp.path());
+    const QString asc = tmp.filePath(QStringLiteral("terr.asc"));
+    QFile f(asc);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ncols 61\nnrows 41\nxllcorner 600000\nyllcorner 6200000\ncellsize 1\nNODATA_value -9999\n");
+    for (int r = 0; r < 41; ++r) f.write((QStringList(61, QStringLiteral("5")).join(u' ') + u'\n').toUtf8());
+    f.close();
+    platform::ScriptedPresenter messages;
+    platform::ScopedPresenter scope{messages};
+    StartValues v;
+    v.projectFolder = tmp.path();
+    v.gridFile = asc;
+    TfrmMain w(v);
+    ASSERT_TRUE(w.create());
+    ASSERT_TRUE(w.terrainLoaded());
+    const int full = 2 * 40 * 60;
+    EXPECT_EQ(triangles(w.heightField()), full);
+    auto* thinning = w.findChild<TBMSpinEdit*>(QStringLiteral("thinning"));
+    ASSERT_NE(thinning, nullptr);
+    EXPECT_EQ(thinning->value(), 1);
+    thinning->setValue(4);
+    EXPECT_EQ(w.terrainSampling(), 4);
+    // Samples 0, 4, ..., 40 and the last: 11 × 16 of them.
+    EXPECT_EQ(triangles(w.heightField()), 2 * 10 * 15);
+
+    // The focus area: 5 cells each way around the target at the centre, every cell.
+    ParValues pv;
+    pv.settings = w.settings();
+    pv.settings.detailDTMSize = 5;
+    w.applySettings(pv);
+    thinning->setValue(1);
+    w.findChild<QCheckBox*>(QStringLiteral("focusArea"))->setChecked(true);
+    ASSERT_TRUE(w.focusAreaShown());
+    ASSERT_NE(w.focusField(), nullptr);
+    EXPECT_EQ(w.focusField()->getName(), "HeightField2");
+    EXPECT_EQ(w.focusArea().rows(), 11);
+    EXPECT_EQ(w.focusArea().columns(), 11);
+    EXPECT_EQ(triangles(w.focusField()), 2 * 10 * 10);
+    // The coarse field leaves out the cells strictly inside the window: 8 × 8 of them.
+    EXPECT_EQ(triangles(w.heightField()), full - 2 * 8 * 8);
+    w.findChild<QCheckBox*>(QStringLiteral("focusArea"))->setChecked(false);
+    EXPECT_EQ(w.focusField(), nullptr);
+    EXPECT_EQ(triangles(w.heightField()), full);
 }
 
 TEST(XvfbKvp3DChild, TerrainFromAGeoTiffShowsWithTargetAndAxes) {
