@@ -10,12 +10,15 @@
 #include "platform/debuglog.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"
+#include "viewer3d/app/cursors.h"
+#include "viewer3d/core/gridlinecodes.h"
 #include "viewer3d/core/sunutil.h"
 #include "viewer3d/core/viewextent.h"
 #include "viewer3d/scene/sceneview.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -60,6 +63,8 @@ QColor terrainColour(float t) {
 TfrmMain::TfrmMain(const StartValues& start, QWidget* parent) : QMainWindow(parent), m_start(start) {
     setWindowTitle(QStringLiteral("Kvp 3D"));
     m_view = new SceneView(m_scene, this);
+    // Cursor 1, flying, until a navigation mode says otherwise.
+    m_view->setCursor(viewerCursors()[std::size_t(ViewerCursor::Fly)]);
     buildMenu();
     buildPages();
     auto* central = new QWidget(this);
@@ -87,6 +92,12 @@ void TfrmMain::buildPages() {
     m_showAxis = new QCheckBox(QStringLiteral("Vis akser"), general);
     m_showAxis->setObjectName(QStringLiteral("showAxis"));
     layout->addWidget(m_showAxis);
+    layout->addWidget(new QLabel(QStringLiteral("Kode for Grid-linjer"), general));
+    m_gridLineCodes = new QComboBox(general);
+    m_gridLineCodes->setObjectName(QStringLiteral("gridLineCodes"));
+    // The grid itself is drawn by the grid command; until it comes the list only shows the code.
+    m_gridLineCodes->setEnabled(false);
+    layout->addWidget(m_gridLineCodes);
     layout->addStretch(1);
     connect(m_showAxis, &QCheckBox::toggled, this, [this](bool on) {
         m_settings.showAxis = on;
@@ -128,6 +139,10 @@ bool TfrmMain::create() {
     m_codeTable.read();
     log(QStringLiteral("after read_mat_map"));
     m_codeTable.changed = false;
+    const QStringList lineCodes = GridLineCodes(m_codeTable);
+    m_gridLineCode = ChooseGridLineCode(lineCodes, m_gridLineCode);
+    m_gridLineCodes->addItems(lineCodes);
+    m_gridLineCodes->setCurrentText(m_gridLineCode);
     // The project's 2D code table, when the project has one.
     const QString table2D = TrimBlanks(s.editorCodeTable);
     if (!table2D.isEmpty() && QFileInfo(QDir(s.settingsFolder).filePath(table2D)).isFile()) ReadCodeTable(table2D, s);

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QMenu;
 class QTabWidget;
 class QToolButton;
@@ -75,6 +76,8 @@ public:
     QString wmsHint() const { return m_wmsHint; }
 
     bool dataChanged = false;
+    // The code of the grid lines, among the 3D code table's line codes.
+    QString gridLineCode() const { return m_gridLineCode; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -113,6 +116,8 @@ private:
     QToolButton* m_menuButton = nullptr;
     QTabWidget* m_pages = nullptr;
     QCheckBox* m_showAxis = nullptr;
+    QComboBox* m_gridLineCodes = nullptr;
+    QString m_gridLineCode = QStringLiteral("GRD");
     double m_gridConvergence = 0;
     bool m_wmsAvailable = false;
     QString m_wmsHint;

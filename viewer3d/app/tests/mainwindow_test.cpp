@@ -157,6 +157,10 @@ TEST(ViewerStart, WithoutTerrainTheCatalogueViewExtentGivesTheCentre) {
         EXPECT_EQ(w.frame().m3_OriginX, arguments == 1 ? sign * 512500 : 100) << arguments;
         EXPECT_EQ(w.frame().m3_OriginY, arguments == 1 ? sign * 6123500 : 200) << arguments;
         EXPECT_FALSE(w.wmsAvailable()) << "no mavwms.par in the project";
+        // Without a 3D code table the grid lines keep "GRD"; the view flies with cursor 1.
+        EXPECT_EQ(w.gridLineCode(), u"GRD");
+        EXPECT_EQ(w.sceneView()->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_FALSE(w.sceneView()->cursor().pixmap().isNull());
     }
 }
 
