@@ -113,10 +113,11 @@ osg::Node* Scene::addPointCloud(std::vector<osg::Vec3> points, std::vector<std::
                                 float size, const ObjectInfo& info) {
     const std::size_t n = points.size();
     const bool perPoint = colours.size() == n && n > 1;
-    // The cloud in square columns of about chunkPoints points over the ground: the view culls
-    // the columns outside it, and few points of a drawn column lie outside the view (those take
-    // the slow clipping path of a software renderer).
-    constexpr std::size_t chunkPoints = 16384;
+    // The cloud in square columns of about chunkPoints points over the ground, each drawn on
+    // its own: the view culls the columns outside it, and a software renderer's cost of a draw
+    // grows faster than its number of points (measured with llvmpipe: 1,000,000 points take
+    // about 850 ms a frame in columns of 16384 points, 450 ms in columns of 512).
+    constexpr std::size_t chunkPoints = 512;
     const int side = std::max(1, int(std::ceil(std::sqrt(double(n) / chunkPoints))));
     osg::BoundingBox box;
     for (const osg::Vec3& p : points) box.expandBy(p);
