@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 
 #include <cmath>
 #include <cstdio>
@@ -41,6 +43,10 @@ void BM_CloudOverTerrainFrame(benchmark::State& state) {
     view.show();
     QApplication::processEvents();
     (void)view.renderToImage(); // the first frame uploads the buffers
+    // The renderer in the report: the target holds for Mesa's llvmpipe.
+    view.makeCurrent();
+    state.SetLabel(reinterpret_cast<const char*>(view.context()->functions()->glGetString(GL_RENDERER)));
+    view.doneCurrent();
     for (auto _ : state) {
         const QImage frame = view.renderToImage();
         benchmark::DoNotOptimize(frame.constBits());

@@ -2,17 +2,25 @@
 
 #include "viewer3d/app/scenebuild.h"
 
+#include "common/data/codetable.h"
 #include "common/data/numformat.h"
+#include "common/data/servicelists.h"
 #include "common/data/startupparameters.h"
 #include "common/data/suitestate.h"
 #include "common/data/textutil.h"
+#include "common/dialogs/bmspinedit.h"
 #include "platform/debuglog.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"
+#include "viewer3d/app/cursors.h"
+#include "viewer3d/core/gridlinecodes.h"
+#include "viewer3d/core/sunutil.h"
+#include "viewer3d/core/viewextent.h"
 #include "viewer3d/scene/sceneview.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -57,6 +65,8 @@ QColor terrainColour(float t) {
 TfrmMain::TfrmMain(const StartValues& start, QWidget* parent) : QMainWindow(parent), m_start(start) {
     setWindowTitle(QStringLiteral("Kvp 3D"));
     m_view = new SceneView(m_scene, this);
+    // Cursor 1, flying, until a navigation mode says otherwise.
+    m_view->setCursor(viewerCursors()[std::size_t(ViewerCursor::Fly)]);
     buildMenu();
     buildPages();
     auto* central = new QWidget(this);
@@ -84,6 +94,12 @@ void TfrmMain::buildPages() {
     m_showAxis = new QCheckBox(QStringLiteral("Vis akser"), general);
     m_showAxis->setObjectName(QStringLiteral("showAxis"));
     layout->addWidget(m_showAxis);
+    layout->addWidget(new QLabel(QStringLiteral("Kode for Grid-linjer"), general));
+    m_gridLineCodes = new QComboBox(general);
+    m_gridLineCodes->setObjectName(QStringLiteral("gridLineCodes"));
+    // The grid itself is drawn by the grid command; until it comes the list only shows the code.
+    m_gridLineCodes->setEnabled(false);
+    layout->addWidget(m_gridLineCodes);
     layout->addStretch(1);
     connect(m_showAxis, &QCheckBox::toggled, this, [this](bool on) {
         m_settings.showAxis = on;
@@ -107,6 +123,7 @@ bool TfrmMain::create() {
     log(QStringLiteral("readparameters 2"));
     s.settingsFolder = m_start.projectFolder;
     if (!InitParamFolder(s)) return false;
+    readServiceList();
 
     log(QStringLiteral("restoreMAV3DKeys"));
     restoreMAV3DKeys(m_settings);
@@ -124,6 +141,13 @@ bool TfrmMain::create() {
     m_codeTable.read();
     log(QStringLiteral("after read_mat_map"));
     m_codeTable.changed = false;
+    const QStringList lineCodes = GridLineCodes(m_codeTable);
+    m_gridLineCode = ChooseGridLineCode(lineCodes, m_gridLineCode);
+    m_gridLineCodes->addItems(lineCodes);
+    m_gridLineCodes->setCurrentText(m_gridLineCode);
+    // The project's 2D code table, when the project has one.
+    const QString table2D = TrimBlanks(s.editorCodeTable);
+    if (!table2D.isEmpty() && QFileInfo(QDir(s.settingsFolder).filePath(table2D)).isFile()) ReadCodeTable(table2D, s);
 
     m_view->setBackground(QColor(m_settings.backgroundColor & 0xFF, (m_settings.backgroundColor >> 8) & 0xFF,
                                  (m_settings.backgroundColor >> 16) & 0xFF));
@@ -131,6 +155,8 @@ bool TfrmMain::create() {
     if (QFileInfo(m_start.pointFile).isFile()) m_inputList = platform::readTextFile(m_start.pointFile).lines;
 
     loadTerrain();
+    if (auto* thinning = findChild<TBMSpinEdit*>(QStringLiteral("thinning"))) thinning->setValue(m_sampling);
+    if (!terrainLoaded()) searchViewExtentCentre();
     log(QStringLiteral("m3_OriginX: ") + FormatCoord(m_frame.m3_OriginX).trimmed());
     log(QStringLiteral("m3_OriginY: ") + FormatCoord(m_frame.m3_OriginY).trimmed());
     log(QStringLiteral("m3_cellsize: ") + QString::number(double(m_frame.m3_cellsize)));
@@ -146,10 +172,45 @@ bool TfrmMain::create() {
                   QFileInfo(m_start.pointFile).isFile(), build);
 
     placeTargetAndCamera();
+    placeSunPanel();
     m_showAxis->setChecked(m_settings.showAxis);
     Scene::setVisible(m_targetCube, m_settings.showAxis);
     log(QStringLiteral("Create end"));
     return true;
+}
+
+void TfrmMain::readServiceList() {
+    SuiteTables& s = suite();
+    QString file = QDir(s.settingsFolder).filePath(QStringLiteral("mavwms.par"));
+    const QString shared = TrimBlanks(s.tovrPar[235].value);
+    if (!QFileInfo(file).isFile() && !shared.isEmpty() && QFileInfo(QDir(shared).filePath(QStringLiteral("mavwms.par"))).isFile())
+        file = QDir(shared).filePath(QStringLiteral("mavwms.par"));
+    bool ok = false;
+    ReadWmsList(file, ok, s);
+    log(QStringLiteral("OGCFilename ") + file);
+    m_wmsAvailable = ok;
+    m_wmsHint = ok && s.wmsIndex >= 0 && s.wmsIndex < s.wmsCount ? s.wmsList[std::size_t(s.wmsIndex)].Navn : QString();
+}
+
+void TfrmMain::searchViewExtentCentre() {
+    // Without a terrain the catalogue's view extent gives the centre, unless the arguments did.
+    if (m_start.argumentCount >= 7 || m_inputList.size() <= 10 || !QFileInfo(m_start.pointFile).isFile()) return;
+    float x = m_start.startX, y = m_start.startY;
+    if (FindViewExtentCentre(m_inputList, suite().axisOrder, x, y)) {
+        m_start.startX = x;
+        m_start.startY = y;
+        m_frame = EmptyFrame(x, y);
+    }
+}
+
+void TfrmMain::placeSunPanel() {
+    // The target's world position and the grid convergence there.
+    const double rx = -((m_frame.m3_width / 2.0 - m_target.z()) * m_frame.m3_cellsize + m_frame.m3_OriginY);
+    const double ry = (m_frame.m3_height / 2.0 + m_target.x()) * m_frame.m3_cellsize + m_frame.m3_OriginX;
+    m_gridConvergence = GridConvergence(ry, rx);
+    log(QStringLiteral("GridConv %1").arg(m_gridConvergence, 0, 'f', 6));
+    log(QStringLiteral("rx %1").arg(rx, 0, 'f', 6));
+    log(QStringLiteral("ry %1").arg(ry, 0, 'f', 6));
 }
 
 void TfrmMain::loadTerrain() {
@@ -197,20 +258,61 @@ void TfrmMain::loadTerrain() {
     m_frame.maxh *= m_frame.heightFactor;
 }
 
+namespace {
+
+HeightFieldSpec terrainSpec(const TGrd* g, const TerrainModel* model) {
+    HeightFieldSpec spec;
+    spec.rows = g->height;
+    spec.columns = g->width;
+    spec.height = [g, model](int r, int c) { return model->shown(g->pts[std::size_t(r)][std::size_t(c)]); };
+    const float factor = model->heightFactor(), lo = g->minz, hi = g->maxz;
+    spec.colour = [factor, lo, hi](float h) { return terrainColour(hi > lo ? (h / factor - lo) / (hi - lo) : 0.f); };
+    return spec;
+}
+
+} // namespace
+
 void TfrmMain::rebuildHeightField() {
     if (!m_model) return;
     if (m_heightField) m_scene.root()->removeChild(m_heightField);
-    HeightFieldSpec spec;
-    spec.rows = m_terrain->height;
-    spec.columns = m_terrain->width;
+    HeightFieldSpec spec = terrainSpec(m_terrain.get(), m_model.get());
     spec.step = m_sampling;
-    const TGrd* g = m_terrain.get();
-    const TerrainModel* model = m_model.get();
-    spec.height = [g, model](int r, int c) { return model->shown(g->pts[std::size_t(r)][std::size_t(c)]); };
-    const float factor = m_model->heightFactor(), lo = g->minz, hi = g->maxz;
-    spec.colour = [factor, lo, hi](float h) { return terrainColour(hi > lo ? (h / factor - lo) / (hi - lo) : 0.f); };
+    if (m_focusShown) spec.hole = {m_focus.rowMin, m_focus.rowMax, m_focus.colMin, m_focus.colMax};
     m_heightField = m_scene.addHeightField(spec, {QStringLiteral("DHM| |"), 0, false});
+    if (m_focusField) m_scene.root()->removeChild(m_focusField);
+    m_focusField = nullptr;
+    if (m_focusShown) {
+        HeightFieldSpec fine = terrainSpec(m_terrain.get(), m_model.get());
+        fine.rowMin = m_focus.rowMin;
+        fine.rowMax = m_focus.rowMax;
+        fine.colMin = m_focus.colMin;
+        fine.colMax = m_focus.colMax;
+        m_focusField = m_scene.addHeightField(fine, {QStringLiteral("DHM| |"), 0, false});
+        m_focusField->setName("HeightField2");
+    }
     m_view->update();
+}
+
+void TfrmMain::setTerrainSampling(int step) {
+    m_sampling = std::clamp(step, 1, 10);
+    rebuildHeightField();
+}
+
+void TfrmMain::updateHeightField2() {
+    if (!m_model) return;
+    log(QStringLiteral("updateHeightField2"));
+    m_focus = m_model->focusWindow(m_target.x(), m_target.z(), m_settings.detailDTMSize);
+    m_focusShown = true;
+    rebuildHeightField();
+}
+
+void TfrmMain::showFocusArea(bool on) {
+    if (on) {
+        updateHeightField2();
+        return;
+    }
+    m_focusShown = false;
+    rebuildHeightField();
 }
 
 void TfrmMain::placeTargetAndCamera() {
@@ -246,6 +348,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     log(QStringLiteral("FormClose start"));
+    if (terrainChanged && askYes(QStringLiteral("Gem rettet DHM?"))) m_model->saveDhmFile(m_start.gridFile);
     if (m_codeTable.changed && askYes(QStringLiteral("Gem kodetabel?"))) m_codeTable.write();
     saveMAV3DKeys(m_settings);
     log(QStringLiteral("Close End"));

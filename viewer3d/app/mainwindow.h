@@ -17,6 +17,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QMenu;
 class QTabWidget;
 class QToolButton;
@@ -56,14 +57,31 @@ public:
     // Rebuilds the height field after the heights, the zero level or the range changed.
     void rebuildHeightField();
     int terrainSampling() const { return m_sampling; }
+    // The thinning: every step-th sample of the whole field drawn.
+    void setTerrainSampling(int step);
+    // The focus area: the grid at full resolution around the target (detailDTMSize cells each
+    // way), the coarse field left out under it; shown or hidden.
+    void showFocusArea(bool on);
+    void updateHeightField2();
+    bool focusAreaShown() const { return m_focusShown; }
+    SamplingWindow focusArea() const { return m_focus; }
+    osg::Node* heightField() const { return m_heightField; }
+    osg::Node* focusField() const { return m_focusField; }
     QMenu* mainMenu() const { return m_menu; }
     QTabWidget* pages() const { return m_pages; }
     osg::Vec3 targetPosition() const { return m_target; }
     // The scene's objects as data, built from inputList (view39: scene building).
     const SceneModel& sceneModel() const { return m_sceneModel; }
     const QStringList& inputList() const { return m_inputList; }
+    // The grid convergence at the target, for the eye points (degrees).
+    double gridConvergence() const { return m_gridConvergence; }
+    // The web-map service list was read; the active service's name.
+    bool wmsAvailable() const { return m_wmsAvailable; }
+    QString wmsHint() const { return m_wmsHint; }
 
     bool dataChanged = false;
+    // The code of the grid lines, among the 3D code table's line codes.
+    QString gridLineCode() const { return m_gridLineCode; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +95,9 @@ private:
     void loadTerrain();
     void placeTargetAndCamera();
     void enableTerrainControls();
+    void readServiceList();
+    void searchViewExtentCentre();
+    void placeSunPanel();
 
     StartValues m_start;
     Scene m_scene;
@@ -92,11 +113,19 @@ private:
     SceneModel m_sceneModel;
     osg::Vec3 m_target, m_camera;
     osg::Node* m_heightField = nullptr;
+    osg::Node* m_focusField = nullptr;
+    bool m_focusShown = false;
+    SamplingWindow m_focus;
     osg::Node* m_targetCube = nullptr;
     QMenu* m_menu = nullptr;
     QToolButton* m_menuButton = nullptr;
     QTabWidget* m_pages = nullptr;
     QCheckBox* m_showAxis = nullptr;
+    QComboBox* m_gridLineCodes = nullptr;
+    QString m_gridLineCode = QStringLiteral("GRD");
+    double m_gridConvergence = 0;
+    bool m_wmsAvailable = false;
+    QString m_wmsHint;
 };
 
 } // namespace kvp::viewer3d

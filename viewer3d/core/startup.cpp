@@ -70,6 +70,7 @@ QStringList StartUpLines(const StartValues& v) {
 StartDecision ReadStartArguments(const QStringList& args, StartValues& v) {
     StartDecision d;
     const int n = int(args.size());
+    v.argumentCount = n;
     platform::logWrite(args.join(u' '));
     platform::logWrite(QString::number(n));
     if (n == 1 && QFileInfo(args[0]).isFile()) {

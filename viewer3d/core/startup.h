@@ -16,6 +16,7 @@ struct StartValues {
     float startX = 0, startY = 0, startZ = 0;
     float boxWidth = 0, boxHeight = 0;
     bool boxLoad = false; // both box sides above 0
+    int argumentCount = 0; // the program's arguments (the centre search needs fewer than 7)
 };
 
 enum class StartPath {

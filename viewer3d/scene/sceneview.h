@@ -6,6 +6,7 @@
 #include <QOpenGLWidget>
 
 #include <osg/ref_ptr>
+#include <osg/Node>
 #include <osg/Vec3>
 
 namespace osgViewer {
@@ -31,8 +32,25 @@ public:
     void setBackground(const QColor& colour);
     void lookAt(const osg::Vec3& eye, const osg::Vec3& target, const osg::Vec3& up = {0, 1, 0});
     void setDepthOfView(double farDistance);
+    void setFieldOfView(double degrees);
     // One frame rendered and read back at the widget's size.
     QImage renderToImage();
+    // One frame at dpi (the screen's dots per inch give the widget's size, more a larger
+    // picture of the same view), the picture's resolution set to dpi.
+    QImage renderToImage(int dpi);
+
+    osg::Vec3 eye() const { return m_eye; }
+    osg::Vec3 target() const { return m_target; }
+    osg::Vec3 up() const { return m_up; }
+    // The camera moves: around the target (pitch up, turn to the right, degrees; the camera never
+    // passes over the top or under the bottom), its distance to the target times factor, both
+    // sideways and up in the view's plane, and eye and target together along the view.
+    void moveAroundTarget(double pitch, double turn);
+    void adjustDistanceToTarget(double factor);
+    void pan(double right, double upwards);
+    void moveForward(double distance);
+    // The visible, pickable object of the scene under a widget position, or null.
+    osg::Node* pick(const QPoint& position);
 
     osgViewer::Viewer* viewer() const { return m_viewer.get(); }
 
@@ -51,6 +69,8 @@ private:
     osg::ref_ptr<osgViewer::Viewer> m_viewer;
     osg::ref_ptr<osgViewer::GraphicsWindowEmbedded> m_window;
     double m_far = 60000;
+    double m_fov = 45;
+    osg::Vec3 m_eye{0, 0, 10}, m_target{0, 0, 0}, m_up{0, 1, 0};
 };
 
 } // namespace kvp::viewer3d

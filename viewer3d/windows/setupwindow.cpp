@@ -3,15 +3,22 @@
 #include "common/data/startupparameters.h"
 #include "common/data/suitestate.h"
 #include "common/data/tovrfiles.h"
+#include "common/data/filekinds.h"
+#include "common/data/projectfolder.h"
 #include "common/dialogs/errorwindow.h"
+#include "common/dialogs/projectdialog.h"
+#include "common/dialogs/regcombobox.h"
+#include "common/dialogs/texteditor/editform.h"
 #include "platform/debuglog.h"
 #include "platform/messages.h"
 #include "platform/textfile.h"
+#include "viewer3d/core/setupfile.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -19,24 +26,64 @@
 
 namespace kvp::viewer3d {
 
+namespace {
+
+struct FileField {
+    const char* label;
+    const char* history;
+    const char* caption;
+    int kind;
+};
+// Grid, picture, point catalogue, 3D code table.
+const FileField fileFields[4] = {
+    {"DHM fil", "3dgridfil", "Åbn 3D gridfil", kindGeoTiff},
+    {"Billede", "3dbmpfil", "Åbn Billede (drapering)", kindPicture},
+    {"Punktkatalog", "3dpktfil", "Åbn 3d punktkatalog", kindCatalogue},
+    {"3D Kodetabel", "3dkodfil", "Åbn 3D kodetabel", kindCodeTable},
+};
+
+} // namespace
+
+QString Tmav3dF::historyKey(int field) {
+    return QStringLiteral("\\Software\\Kvp\\hist\\") + QLatin1String(fileFields[field].history);
+}
+
+QString Tmav3dF::projectHistoryKey() {
+    return QStringLiteral("\\Software\\Kvp\\openprj");
+}
+
 Tmav3dF::Tmav3dF(StartValues& v, QWidget* parent) : QDialog(parent), m_values(v) {
     setWindowTitle(QStringLiteral("Mav 3D"));
     auto* grid = new QGridLayout(this);
-    auto field = [&](int row, const char* label) {
-        auto* combo = new QComboBox(this);
-        combo->setEditable(true);
+    auto field = [&](int row, const QString& label, const QString& key) {
+        auto* combo = new TRegComboBox(this);
+        combo->setRegKey(key);
+        combo->Loaded();
         combo->setMinimumWidth(360);
         if (row > 0) combo->setToolTip(QStringLiteral("Afslut indtastning med <ENTER>"));
-        grid->addWidget(new QLabel(QString::fromUtf8(label), this), row, 0);
+        grid->addWidget(new QLabel(label, this), row, 0);
         grid->addWidget(combo, row, 1);
         return combo;
     };
-    m_project = field(0, "Projekt Mappe");
-    m_grid = field(1, "DHM fil");
-    m_picture = field(2, "Billede");
-    m_points = field(3, "Punktkatalog");
-    m_code = field(4, "3D Kodetabel");
-    for (QComboBox* f : {m_grid, m_picture, m_points, m_code}) f->setEditText(QStringLiteral("-"));
+    m_project = field(0, QStringLiteral("Projekt Mappe"), projectHistoryKey());
+    TRegComboBox** files[4] = {&m_grid, &m_picture, &m_points, &m_code};
+    for (int i = 0; i < 4; ++i) {
+        *files[i] = field(i + 1, QString::fromUtf8(fileFields[i].label), historyKey(i));
+        (*files[i])->setEditText(QStringLiteral("-"));
+        m_choose[i] = new QPushButton(QStringLiteral("Vælg katalog"), this);
+        grid->addWidget(m_choose[i], i + 1, 2);
+        connect(m_choose[i], &QPushButton::clicked, this, [this, i] { chooseFile(i); });
+        connect((*files[i])->lineEdit(), &QLineEdit::editingFinished, this, [this, i] { fileChanged(i); });
+    }
+    m_chooseFolder = new QPushButton(QStringLiteral("Vælg mappe"), this);
+    grid->addWidget(m_chooseFolder, 0, 2);
+    connect(m_chooseFolder, &QPushButton::clicked, this, &Tmav3dF::chooseFolder);
+    m_editCatalogue = new QPushButton(QStringLiteral("Redigér katalog"), this);
+    grid->addWidget(m_editCatalogue, 3, 3);
+    connect(m_editCatalogue, &QPushButton::clicked, this, [this] { editFile(m_points); });
+    m_editCode = new QPushButton(QStringLiteral("Redigér"), this);
+    grid->addWidget(m_editCode, 4, 3);
+    connect(m_editCode, &QPushButton::clicked, this, [this] { editFile(m_code); });
 
     m_load = new QPushButton(QStringLiteral("Hent ..."), this);
     m_load->setToolTip(QStringLiteral("Hent opsætning"));
@@ -44,8 +91,8 @@ Tmav3dF::Tmav3dF(StartValues& v, QWidget* parent) : QDialog(parent), m_values(v)
     buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("&Afbryd"), QDialogButtonBox::RejectRole);
     buttons->addButton(m_load, QDialogButtonBox::ActionRole);
-    grid->addWidget(buttons, 5, 0, 1, 2);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    grid->addWidget(buttons, 5, 0, 1, 4);
+    connect(buttons, &QDialogButtonBox::accepted, this, &Tmav3dF::acceptFields);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_project->lineEdit(), &QLineEdit::editingFinished, this, &Tmav3dF::projectChanged);
     connect(m_load, &QPushButton::clicked, this, [this] {
@@ -55,6 +102,54 @@ Tmav3dF::Tmav3dF(StartValues& v, QWidget* parent) : QDialog(parent), m_values(v)
         const auto choice = platform::chooseFile(request);
         if (choice && !choice->files.isEmpty()) loadSetup(choice->files.front());
     });
+}
+
+void Tmav3dF::chooseFile(int field) {
+    QComboBox* fields[4] = {m_grid, m_picture, m_points, m_code};
+    SuiteFileDialog dialog;
+    dialog.title = QString::fromUtf8(fileFields[field].caption);
+    dialog.kind = fileFields[field].kind;
+    // The code table's chooser starts from its field and a cancel leaves it; the others
+    // become "-", no file.
+    QString name = field == 3 ? fields[field]->currentText() : QString();
+    dialog.offered = name;
+    if (SelectSuiteFile(name, dialog)) fields[field]->setEditText(name);
+    else if (field != 3) fields[field]->setEditText(QStringLiteral("-"));
+}
+
+void Tmav3dF::fileChanged(int field) {
+    const QComboBox* fields[4] = {m_grid, m_picture, m_points, m_code};
+    const QString text = fields[field]->currentText().trimmed();
+    if (text == u"-" || text.isEmpty()) return;
+    const QString full = ExpandSuiteFileName(text, fileFields[field].kind);
+    if (!QFileInfo::exists(full)) ShowError(QStringLiteral("Fil findes ikke: ") + full, false);
+}
+
+void Tmav3dF::editFile(QComboBox* field) {
+    auto* editor = new TEditForm({}, this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setWindowModality(Qt::ApplicationModal);
+    editor->Open(field->currentText());
+    QEventLoop wait;
+    connect(editor, &QObject::destroyed, &wait, &QEventLoop::quit);
+    editor->show();
+    wait.exec();
+}
+
+void Tmav3dF::chooseFolder() {
+    Topenproj dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Kvp 3D - Åbn Projektmappe"));
+    dialog.setFolder(m_values.projectFolder);
+    dialog.setInitialiseVisible(true);
+    if (dialog.exec() != QDialog::Accepted) return;
+    m_values.projectFolder = dialog.folder();
+    m_project->setEditText(m_values.projectFolder);
+}
+
+void Tmav3dF::acceptFields() {
+    WriteLastProject(suite());
+    for (TRegComboBox* f : {m_project, m_grid, m_picture, m_points, m_code}) f->Save();
+    accept();
 }
 
 void Tmav3dF::projectChanged() {
@@ -73,22 +168,14 @@ void Tmav3dF::projectChanged() {
 
 bool Tmav3dF::loadSetup(const QString& file) {
     if (!QFileInfo(file).isFile()) return false;
-    const QStringList lines = platform::readTextFile(file).lines;
-    if (!lines.isEmpty()) {
-        if (QFileInfo(lines[0]).isDir())
-            m_project->setEditText(lines[0]);
-        else
-            ShowError(QStringLiteral("Mappe findes ikke:#") + lines[0] + QStringLiteral("#Fejl i 3D opsætnings-fil:#") + file,
-                      false);
-    }
-    QComboBox* files[] = {m_grid, m_picture, m_points};
-    for (int i = 1; i <= 3 && i < lines.size(); ++i) files[i - 1]->setEditText(lines[i]);
-    float* numbers[] = {&m_values.startX, &m_values.startY, &m_values.startZ, &m_values.boxWidth, &m_values.boxHeight};
-    for (int i = 4; i <= 8 && i < lines.size(); ++i)
-        if (!ParseStartNumber(lines[i], *numbers[i - 4])) *numbers[i - 4] = i <= 6 ? 0 : -1;
-    if (lines.size() > 8) platform::logWrite(QStringLiteral("boxHeight %1").arg(double(m_values.boxHeight), 0, 'f', 3));
-    if (m_values.boxWidth > 0 && m_values.boxHeight > 0) m_values.boxLoad = true;
-    if (lines.size() > 9) m_code->setEditText(lines[9]);
+    const SetupFields f = ReadSetupLines(platform::readTextFile(file).lines, m_values);
+    if (f.projectFolder) m_project->setEditText(*f.projectFolder);
+    else if (f.folderMissing) ShowError(MissingSetupFolderMessage(f.missingFolder, file), false);
+    if (f.gridFile) m_grid->setEditText(*f.gridFile);
+    if (f.drapeFile) m_picture->setEditText(*f.drapeFile);
+    if (f.pointFile) m_points->setEditText(*f.pointFile);
+    if (f.boxHeightRead) platform::logWrite(QStringLiteral("boxHeight %1").arg(double(m_values.boxHeight), 0, 'f', 3));
+    if (f.codeFile3D) m_code->setEditText(*f.codeFile3D);
     return true;
 }
 

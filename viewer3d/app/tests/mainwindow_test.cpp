@@ -6,6 +6,8 @@
 #include "viewer3d/scene/sceneview.h"
 #include "viewer3d/windows/setupwindow.h"
 
+#include "common/dialogs/bmspinedit.h"
+
 #include "common/data/suitestate.h"
 #include "platform/debuglog.h"
 #include "platform/messages.h"
@@ -26,6 +28,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <osg/Geode>
+#include <osg/Geometry>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +127,137 @@ TEST(ViewerStart, SetupWindowFillsItsFieldsFromAStartUpFile) {
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) dark += qGray(shot.pixel(x, y)) < 100;
     EXPECT_GT(dark, 10);
+}
+
+TEST(ViewerStart, WithoutTerrainTheCatalogueViewExtentGivesTheCentre) {
+    resetSuite();
+    QTemporaryDir tmp;
+    copyProject(tmp.path());
+    const QString catalogue = tmp.filePath(QStringLiteral("pkt.kpt"));
+    QFile f(catalogue);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(" 8 Punktkatalog\r\n 8 V1==>   512000.000  6123000.000   513000.000  6124000.000\r\n");
+    for (int i = 0; i < 10; ++i) f.write(QStringLiteral(" 6 %1 K 512100.0 6123100.0 10.0\r\n").arg(i + 1).toUtf8());
+    f.close();
+    platform::ScriptedPresenter messages;
+    platform::ScopedPresenter scope{messages};
+    for (int arguments : {1, 7}) {
+        StartValues v;
+        v.projectFolder = tmp.path();
+        v.gridFile = QStringLiteral("-");
+        v.pointFile = catalogue;
+        v.startX = 100;
+        v.startY = 200;
+        v.argumentCount = arguments;
+        TfrmMain w(v);
+        ASSERT_TRUE(w.create());
+        EXPECT_FALSE(w.terrainLoaded());
+        // Seven arguments keep their own centre; the project's axis order "NE" negates.
+        const float sign = suite().axisOrder == u"NE" ? -1 : 1;
+        EXPECT_EQ(w.frame().m3_OriginX, arguments == 1 ? sign * 512500 : 100) << arguments;
+        EXPECT_EQ(w.frame().m3_OriginY, arguments == 1 ? sign * 6123500 : 200) << arguments;
+        EXPECT_FALSE(w.wmsAvailable()) << "no mavwms.par in the project";
+        // Without a 3D code table the grid lines keep "GRD"; the view flies with cursor 1.
+        EXPECT_EQ(w.gridLineCode(), u"GRD");
+        EXPECT_EQ(w.sceneView()->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_FALSE(w.sceneView()->cursor().pixmap().isNull());
+    }
+}
+
+TEST(ViewerClose, AChangedTerrainIsSavedWhenTheUserSaysSo) {
+    resetSuite();
+    QTemporaryDir tmp;
+    copyProject(tmp.path());
+    const QString asc = tmp.filePath(QStringLiteral("terr.asc"));
+    QFile f(asc);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ncols 3\nnrows 2\nxllcorner 600000\nyllcorner 6200000\ncellsize 2\nNODATA_value -9999\n1 2 3\n4 5 6\n");
+    f.close();
+    for (const bool save : {false, true}) {
+        platform::ScriptedPresenter messages;
+        platform::ScopedPresenter scope{messages};
+        messages.answer(platform::Button::Yes).answer(save ? platform::Button::Yes : platform::Button::No);
+        StartValues v;
+        v.projectFolder = tmp.path();
+        v.gridFile = asc;
+        {
+            TfrmMain w(v);
+            ASSERT_TRUE(w.create());
+            ASSERT_TRUE(w.terrainLoaded());
+            w.terrainModel()->toggleDepthData();
+            w.terrainModel()->terrainChanged = true;
+            w.close();
+        }
+        QStringList questions;
+        for (const auto& m : messages.shown()) questions << m.text;
+        EXPECT_EQ(questions.join(u'|'), u"Afslut Mav 3D?|Gem rettet DHM?");
+        TGrd back;
+        ASSERT_EQ(back.Loadfromfile(asc), GridStatus::Ok);
+        // Saved: the depth data went to the file; not saved: the file as it was.
+        EXPECT_FLOAT_EQ(back.pts[0][0], save ? -4 : 4) << save;
+    }
+}
+
+namespace {
+
+// Triangles drawn by the strips of a height field's geometries.
+int triangles(osg::Node* node) {
+    int n = 0;
+    auto* geode = node ? node->asGeode() : nullptr;
+    for (unsigned i = 0; geode && i < geode->getNumDrawables(); ++i)
+        if (auto* g = geode->getDrawable(i)->asGeometry())
+            for (unsigned p = 0; p < g->getNumPrimitiveSets(); ++p) n += int(g->getPrimitiveSet(p)->getNumIndices()) - 2;
+    return n;
+}
+
+} // namespace
+
+TEST(TerrainPage, ThinningAndTheFocusArea) {
+    resetSuite();
+    QTemporaryDir tmp;
+    copyProject(tmp.path());
+    const QString asc = tmp.filePath(QStringLiteral("terr.asc"));
+    QFile f(asc);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ncols 61\nnrows 41\nxllcorner 600000\nyllcorner 6200000\ncellsize 1\nNODATA_value -9999\n");
+    for (int r = 0; r < 41; ++r) f.write((QStringList(61, QStringLiteral("5")).join(u' ') + u'\n').toUtf8());
+    f.close();
+    platform::ScriptedPresenter messages;
+    platform::ScopedPresenter scope{messages};
+    StartValues v;
+    v.projectFolder = tmp.path();
+    v.gridFile = asc;
+    TfrmMain w(v);
+    ASSERT_TRUE(w.create());
+    ASSERT_TRUE(w.terrainLoaded());
+    const int full = 2 * 40 * 60;
+    EXPECT_EQ(triangles(w.heightField()), full);
+    auto* thinning = w.findChild<TBMSpinEdit*>(QStringLiteral("thinning"));
+    ASSERT_NE(thinning, nullptr);
+    EXPECT_EQ(thinning->value(), 1);
+    thinning->setValue(4);
+    EXPECT_EQ(w.terrainSampling(), 4);
+    // Samples 0, 4, ..., 40 and the last: 11 × 16 of them.
+    EXPECT_EQ(triangles(w.heightField()), 2 * 10 * 15);
+
+    // The focus area: 5 cells each way around the target at the centre, every cell.
+    ParValues pv;
+    pv.settings = w.settings();
+    pv.settings.detailDTMSize = 5;
+    w.applySettings(pv);
+    thinning->setValue(1);
+    w.findChild<QCheckBox*>(QStringLiteral("focusArea"))->setChecked(true);
+    ASSERT_TRUE(w.focusAreaShown());
+    ASSERT_NE(w.focusField(), nullptr);
+    EXPECT_EQ(w.focusField()->getName(), "HeightField2");
+    EXPECT_EQ(w.focusArea().rows(), 11);
+    EXPECT_EQ(w.focusArea().columns(), 11);
+    EXPECT_EQ(triangles(w.focusField()), 2 * 10 * 10);
+    // The coarse field leaves out the cells strictly inside the window: 8 × 8 of them.
+    EXPECT_EQ(triangles(w.heightField()), full - 2 * 8 * 8);
+    w.findChild<QCheckBox*>(QStringLiteral("focusArea"))->setChecked(false);
+    EXPECT_EQ(w.focusField(), nullptr);
+    EXPECT_EQ(triangles(w.heightField()), full);
 }
 
 TEST(XvfbKvp3DChild, TerrainFromAGeoTiffShowsWithTargetAndAxes) {
