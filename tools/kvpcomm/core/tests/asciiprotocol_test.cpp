@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSerialPort>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace kvp::comm {
 namespace {
@@ -192,6 +194,51 @@ TEST_F(AsciiProtocolTest, AReceiveThatCannotWriteEndsAsAWriteFailure) {
     instrument->send("data\r\n\x1a");
     RunUntilFinished(5000);
     EXPECT_EQ(outcome, Outcome::WriteFailed);
+}
+
+
+// A receive holds RTS low while it writes to disk, so the instrument pauses; with "RTS ved
+// disk-skrivning" set the line is left alone.
+class RtsLogPort : public CommPort {
+  public:
+    bool isOpen() const override { return true; }
+    qint64 send(QByteArrayView b) override { return b.size(); }
+    qint64 outputFree() const override { return 1 << 16; }
+    bool drain(int) override { return true; }
+    bool waitForInput(int) override { return !pending.isEmpty(); }
+    QByteArray take(qint64) override {
+        log << "take";
+        return std::exchange(pending, QByteArray());
+    }
+    void flushInput() override {}
+    // Each change of RTS with the size of the received file at that moment.
+    void setRts(bool on) override { log << QString("rts %1 at %2").arg(on ? "on" : "off").arg(QFileInfo(file).size()); }
+    void serviceEvents() override {}
+    QByteArray pending = "L1\r\n\x1a";
+    QStringList log;
+    QString file;
+};
+
+TEST(AsciiReceiveRts, IsLowDuringTheDiskWriteUnlessKeptByTheOption) {
+    EnsureApp();
+    QTemporaryDir dir;
+    for (const bool keepRts : {false, true}) {
+        RtsLogPort port;
+        port.file = dir.filePath("down.geo");
+        AsciiProtocol protocol;
+        std::optional<Outcome> outcome;
+        QObject::connect(&protocol, &AsciiProtocol::finished, [&](Outcome o) { outcome = o; });
+        AsciiOptions o;
+        o.stopAtCtrlZ = true;
+        ASSERT_TRUE(protocol.startReceive(port, dir.filePath("down.geo"), o, keepRts));
+        QElapsedTimer t;
+        t.start();
+        while (!outcome && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_EQ(outcome, Outcome::Done) << keepRts;
+        EXPECT_EQ(ReadAll(dir.filePath("down.geo")), "L1\r\n");
+        EXPECT_EQ(port.log, keepRts ? QStringList({"take"}) : QStringList({"take", "rts off at 0", "rts on at 4"}));
+    }
 }
 
 } // namespace
