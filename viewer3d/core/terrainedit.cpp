@@ -1,8 +1,11 @@
 #include "viewer3d/core/terrainedit.h"
 
 #include "common/data/numformat.h"
+#include "common/geometry/plane_geometry.h"
+#include "common/geometry/space_geometry.h"
 #include "platform/debuglog.h"
 #include "platform/messages.h"
+#include "viewer3d/core/sunutil.h"
 #include "viewer3d/core/terrainmodel.h"
 
 #include <algorithm>
@@ -155,6 +158,94 @@ bool TerrainEditor::editAtTarget(float ix, float iz, EditOperator op, float brus
     platform::logWrite(QStringLiteral("DTMRed Point- Height ") + FormatReal12(brushHeight));
     volumes = setTerrainZ(ix, iz, brushHeight, float(angleDegrees * M_PI / 180), brushSize, circle, true, actionOf(op));
     return true;
+}
+
+bool TerrainEditor::editUnderPolygon(const std::vector<SceneVertex>& vertices, EditOperator op, float brushHeight,
+                                     float heightFactor, EditVolumes& volumes) {
+    volumes = {};
+    // The point-in-polygon test takes 10000 vertices, the ring's repeated first one included.
+    if (vertices.empty() || vertices.size() > 9999 || m_grid.height <= 0) return false;
+    if (paintMode) {
+        brushHeight = 0;
+        op = EditOperator::Rel;
+    }
+    const bool needsPlane = op != EditOperator::Abs && op != EditOperator::Rel;
+    Vec3D p1, p2, p3;
+    if (vertices.size() >= 3) {
+        p1 = {vertices[0].x, vertices[0].z, vertices[0].y};
+        p2 = {vertices[1].x, vertices[1].z, vertices[1].y};
+        p3 = {vertices[2].x, vertices[2].z, vertices[2].y};
+    }
+    if (needsPlane) {
+        // A vertical line meets no plane through three points of one line.
+        if (vertices.size() < 3) return false;
+        const double nz = (p2.x - p1.x) * (p3.y - p1.y) - (p2.y - p1.y) * (p3.x - p1.x);
+        if (std::fabs(nz) < 1e-12) return false;
+    }
+    std::vector<double> xs, zs;
+    double minX = vertices[0].x, maxX = minX, minZ = vertices[0].z, maxZ = minZ;
+    for (const SceneVertex& v : vertices) {
+        xs.push_back(v.x);
+        zs.push_back(v.z);
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minZ = std::min(minZ, v.z);
+        maxZ = std::max(maxZ, v.z);
+        platform::logWrite(QStringLiteral("%1 %2 %3").arg(v.x).arg(v.z).arg(v.y));
+    }
+    xs.push_back(vertices[0].x);
+    zs.push_back(vertices[0].z);
+    const BrushAction action = op == EditOperator::Z ? BrushAction::Set : actionOf(op);
+    const float hf = heightFactor != 0 ? heightFactor : 1;
+    for (long x = long(std::trunc(minX)); x <= long(std::trunc(maxX)) + 1; ++x)
+        for (long z = long(std::trunc(minZ)); z <= long(std::trunc(maxZ)) + 1; ++z) {
+            if (!PointInPolygon(int(xs.size()), xs, zs, double(x), double(z))) continue;
+            float a = brushHeight;
+            if (needsPlane) {
+                Vec3D hit;
+                int parallel = 0;
+                LinePlaneIntersection(p1, p2, p3, {double(x), double(z), 0}, {double(x), double(z), 1}, hit, parallel);
+                if (parallel) continue;
+                a = float(hit.z / hf);
+            }
+            const EditVolumes v = setTerrainZ(float(x), float(z), a, 0, 1, false, true, action);
+            volumes.plus += v.plus;
+            volumes.minus += v.minus;
+        }
+    return true;
+}
+
+EditVolumes TerrainEditor::editAlongLine(const std::vector<SceneVertex>& nodes, EditOperator op, float brushHeight,
+                                         int brushSize, float heightFactor) {
+    EditVolumes volumes;
+    if (m_grid.height <= 0 || m_grid.cellsize <= 0) return volumes;
+    if (paintMode) {
+        brushHeight = 0;
+        op = EditOperator::Rel;
+    }
+    platform::logWrite(QStringLiteral("picklines %1").arg(nodes.size()));
+    const BrushAction action = op == EditOperator::Z ? BrushAction::Set : actionOf(op);
+    const float hf = heightFactor != 0 ? heightFactor : 1;
+    const double cell = m_grid.cellsize;
+    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+        const SceneVertex& a = nodes[i];
+        const SceneVertex& b = nodes[i + 1];
+        const double dx = b.x - a.x, dz = b.z - a.z;
+        const double length = std::hypot(dx, dz);
+        if (length < 2 * cell) continue;
+        int shortFlag = 0;
+        const double angle = Direction(shortFlag, dx, dz);
+        if (shortFlag) continue;
+        for (double t = 0; t <= length; t += 0.4 * cell) {
+            const double x = a.x + dx * t / length, z = a.z + dz * t / length;
+            const double lineHeight = (a.y + (b.y - a.y) * t / length) / hf;
+            const float h = op == EditOperator::Abs || op == EditOperator::Rel ? brushHeight : float(lineHeight);
+            const EditVolumes v = setTerrainZ(float(x), float(z), h, float(angle), brushSize, false, true, action);
+            volumes.plus += v.plus;
+            volumes.minus += v.minus;
+        }
+    }
+    return volumes;
 }
 
 void TerrainEditor::resetDHM() {

@@ -89,6 +89,23 @@ public:
     // The action of an operator for a given height (Z sets it, Dif subtracts it).
     static BrushAction actionOf(EditOperator op);
 
+    // A vertex of a picked object in scene coordinates: X, Z, and Y the scene height.
+    struct SceneVertex {
+        double x = 0, z = 0, y = 0;
+    };
+    // The edit under a picked area ("Valgt"): every cell position inside the polygon (even-odd)
+    // takes the operator, Abs and Rel with brushHeight, the others with the height of the plane
+    // through the first three vertices there (scene height / heightFactor). In paintMode the
+    // cells are only marked. More than 9999 vertices are refused (false), as is a plane that the
+    // operator needs and the first three vertices do not give (fewer than three, or on one line).
+    bool editUnderPolygon(const std::vector<SceneVertex>& vertices, EditOperator op, float brushHeight,
+                          float heightFactor, EditVolumes& volumes);
+    // The edit along a picked line: every 0.4 × cell size along each segment of at least
+    // 2 × cell size, a brush of brushSize turned along the segment, with the line's height there
+    // (or brushHeight for Abs and Rel).
+    EditVolumes editAlongLine(const std::vector<SceneVertex>& nodes, EditOperator op, float brushHeight,
+                              int brushSize, float heightFactor);
+
     // Accept: edit marks cleared, the backup takes the heights. Undo: every cell marked as edited
     // takes its height back from the backup and loses its mark. Painted marks survive both.
     void resetDHM();

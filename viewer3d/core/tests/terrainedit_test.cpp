@@ -286,3 +286,46 @@ TEST_F(Editing, SnapToLocalHighAndLow) {
     EXPECT_FLOAT_EQ(low.x, -1);
     EXPECT_FLOAT_EQ(low.z, -1);
 }
+
+TEST_F(Editing, UnderAPolygonAndAlongALine) {
+    using V = TerrainEditor::SceneVertex;
+    // A square around scene positions 0..3 each way whose first three vertices give the plane
+    // Y = 10 + X; the fourth lies far off it.
+    const std::vector<V> square = {{-0.5, -0.5, 9.5}, {3.5, -0.5, 13.5}, {3.5, 3.5, 13.5}, {-0.5, 3.5, 100}};
+    const TGrd before = grid;
+    const CellPos c0 = editor.centreCell(0, 0);
+    EditVolumes v;
+    ASSERT_TRUE(editor.editUnderPolygon(square, EditOperator::Z, 0, 1, v));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const int x = r - c0.row, z = c - c0.column;
+            const bool inside = x >= 0 && x <= 3 && z >= 0 && z <= 3;
+            EXPECT_FLOAT_EQ(at(r, c), inside ? 10.f + x : before.pts[std::size_t(r)][std::size_t(c)]) << r << " " << c;
+        }
+    EXPECT_GT(v.minus, 0);
+    editor.undoDHM();
+
+    // In paint mode the cells are only painted.
+    editor.paintMode = true;
+    ASSERT_TRUE(editor.editUnderPolygon(square, EditOperator::Abs, 7, 1, v));
+    EXPECT_EQ(grid.pts, before.pts);
+    EXPECT_EQ(marked(65280).size(), 16u);
+    editor.paintMode = false;
+    editor.resetDraw();
+
+    // A plane the operator needs and the vertices do not give: nothing changes.
+    const std::vector<V> straight = {{0, 0, 1}, {1, 1, 2}, {2, 2, 3}, {0, 3, 1}};
+    EXPECT_FALSE(editor.editUnderPolygon(straight, EditOperator::Min, 0, 1, v));
+    EXPECT_TRUE(editor.editUnderPolygon(straight, EditOperator::Abs, 12, 1, v));
+    editor.undoDHM();
+    EXPECT_FALSE(editor.editUnderPolygon(std::vector<V>(10000, V{}), EditOperator::Abs, 12, 1, v));
+    EXPECT_EQ(grid.pts, before.pts);
+
+    // Along a line of 8 scene units (4 cells of 2 m): Abs 11.5 with a brush of 1 sets the cells
+    // it passes; a segment shorter than two cell sizes is passed over.
+    const std::vector<V> line = {{0, 0, 10}, {0, 8, 18}, {0, 9, 18}};
+    editor.editAlongLine(line, EditOperator::Abs, 11.5f, 1, 1);
+    for (int z = 0; z <= 7; ++z) EXPECT_FLOAT_EQ(at(c0.row, c0.column + z), 11.5f) << z;
+    EXPECT_FLOAT_EQ(at(c0.row, c0.column + 9), before.pts[std::size_t(c0.row)][std::size_t(c0.column + 9)]);
+    EXPECT_FLOAT_EQ(at(c0.row + 1, c0.column + 3), before.pts[std::size_t(c0.row + 1)][std::size_t(c0.column + 3)]);
+}
