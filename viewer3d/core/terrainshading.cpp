@@ -3,8 +3,10 @@
 #include "platform/debuglog.h"
 #include "viewer3d/core/sunutil.h"
 #include "viewer3d/core/terrainedit.h"
+#include "viewer3d/core/terrainjobs.h"
 
 #include <cmath>
+#include <memory>
 
 namespace kvp::viewer3d {
 
@@ -65,6 +67,18 @@ void smoothTerrain(TerrainEditor& editor, TGrd& grid, int size) {
     editor.resetDHM();
     grid.pts = std::move(smoothed);
     editor.terrainChanged = true;
+}
+
+bool startSmoothing(TerrainJobs& jobs, TerrainEditor& editor, TGrd& grid, int size, std::function<void()> done) {
+    if (jobs.busy()) return false;
+    auto copy = std::make_shared<const TGrd>(grid);
+    return jobs.start<std::vector<std::vector<float>>>([copy, size] { return SmoothedHeights(*copy, size); },
+                                                       [&editor, &grid, done](std::vector<std::vector<float>> heights) {
+                                                           editor.resetDHM();
+                                                           grid.pts = std::move(heights);
+                                                           editor.terrainChanged = true;
+                                                           if (done) done();
+                                                       });
 }
 
 void restoreFromBackup(TGrd& grid, const TerrainLayers& layers) {

@@ -7,6 +7,7 @@
 // with a copy of the grid, the caller writing the results back on the main thread.
 #include "common/geometry/terrain_grid.h"
 
+#include <functional>
 #include <vector>
 
 namespace kvp::viewer3d {
@@ -24,6 +25,10 @@ std::vector<std::vector<float>> SmoothedHeights(const TGrd& grid, int size);
 // "Udglat": pending edits are accepted first, so the backup holds the heights before smoothing;
 // then the smoothed heights replace the grid's.
 void smoothTerrain(TerrainEditor& editor, TGrd& grid, int size);
+// "Udglat" as a background job: the heights are smoothed from a copy taken now, and written back
+// (after the accept, as above) when the job ends, then done runs. False while another job runs.
+class TerrainJobs;
+bool startSmoothing(TerrainJobs& jobs, TerrainEditor& editor, TGrd& grid, int size, std::function<void()> done);
 // "Nulstil udglatning": every data cell takes its height from the backup.
 void restoreFromBackup(TGrd& grid, const TerrainLayers& layers);
 
