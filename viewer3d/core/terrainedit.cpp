@@ -377,6 +377,12 @@ bool TerrainEditor::paintInterval(float minZ, float maxZ) {
     return true;
 }
 
+void TerrainEditor::paintCells(const std::vector<CellPos>& cells) {
+    for (const CellPos& p : cells)
+        if (p.row >= 0 && p.row < m_grid.height && p.column >= 0 && p.column < m_grid.width)
+            m_layers.mark(p.row, p.column) = paintColour;
+}
+
 void TerrainEditor::resetDraw() {
     for (int r = 0; r < m_grid.height; ++r)
         for (int c = 0; c < m_grid.width; ++c) {

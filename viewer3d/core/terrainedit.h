@@ -130,6 +130,8 @@ public:
     // Paints every data cell whose height lies strictly between the two values. A minimum above
     // the maximum is refused with "Min. værdi er større end Max. værdi" and paints nothing.
     bool paintInterval(float minZ, float maxZ);
+    // Paints the given cells (those inside the data).
+    void paintCells(const std::vector<CellPos>& cells);
     // Removes the paint: every mark that is not an edit mark.
     void resetDraw();
 

@@ -1,6 +1,7 @@
 #include "viewer3d/core/terrainshading.h"
 
 #include "platform/debuglog.h"
+#include "platform/messages.h"
 #include "viewer3d/core/sunutil.h"
 #include "viewer3d/core/terrainedit.h"
 #include "viewer3d/core/terrainjobs.h"
@@ -79,6 +80,30 @@ bool startSmoothing(TerrainJobs& jobs, TerrainEditor& editor, TGrd& grid, int si
                                                            editor.terrainChanged = true;
                                                            if (done) done();
                                                        });
+}
+
+bool startIntervalPaint(TerrainJobs& jobs, TerrainEditor& editor, const TGrd& grid, float minZ, float maxZ,
+                        std::function<void()> done) {
+    if (jobs.busy()) return false;
+    if (maxZ < minZ) {
+        platform::showError(QString(), QStringLiteral("Min. værdi er større end Max. værdi"));
+        return false;
+    }
+    auto copy = std::make_shared<const TGrd>(grid);
+    return jobs.start<std::vector<CellPos>>(
+        [copy, minZ, maxZ] {
+            std::vector<CellPos> cells;
+            for (int r = 0; r < copy->height; ++r)
+                for (int c = 0; c < copy->width; ++c) {
+                    const float v = copy->pts[std::size_t(r)][std::size_t(c)];
+                    if (!copy->IsNoData(v) && v > minZ && v < maxZ) cells.push_back({r, c});
+                }
+            return cells;
+        },
+        [&editor, done](std::vector<CellPos> cells) {
+            editor.paintCells(cells);
+            if (done) done();
+        });
 }
 
 void restoreFromBackup(TGrd& grid, const TerrainLayers& layers) {

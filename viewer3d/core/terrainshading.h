@@ -29,6 +29,12 @@ void smoothTerrain(TerrainEditor& editor, TGrd& grid, int size);
 // (after the accept, as above) when the job ends, then done runs. False while another job runs.
 class TerrainJobs;
 bool startSmoothing(TerrainJobs& jobs, TerrainEditor& editor, TGrd& grid, int size, std::function<void()> done);
+// "Int." as a background job: the cells whose height lies strictly between the two values (taken
+// now) are found from a copy of the heights and painted when the job ends, then done runs.
+// A minimum above the maximum is refused with "Min. værdi er større end Max. værdi"; false then,
+// and while another job runs.
+bool startIntervalPaint(TerrainJobs& jobs, TerrainEditor& editor, const TGrd& grid, float minZ, float maxZ,
+                        std::function<void()> done);
 // "Nulstil udglatning": every data cell takes its height from the backup.
 void restoreFromBackup(TGrd& grid, const TerrainLayers& layers);
 

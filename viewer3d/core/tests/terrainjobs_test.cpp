@@ -4,6 +4,7 @@
 
 #include "viewer3d/core/terrainedit.h"
 #include "viewer3d/core/terrainshading.h"
+#include "platform/messages.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -73,6 +74,39 @@ TEST(TerrainJobs, SmoothingJobLocksUntilItsResultIsBack) {
     EXPECT_EQ(g.pts, expected);
     restoreFromBackup(g, layers);
     EXPECT_EQ(g.pts, before);
+}
+
+TEST(TerrainJobs, IntervalPaintingPaintsWhatTheDirectRunPaints) {
+    app();
+    TGrd g;
+    g.CreateBase(40, 30, 0, 0, 1, -9999);
+    g.null = -9999;
+    for (int r = 0; r < 30; ++r)
+        for (int c = 0; c < 40; ++c) g.pts[std::size_t(r)][std::size_t(c)] = float(r + c);
+    g.pts[10][10] = -9999;
+    g.minz = 0;
+    g.maxz = 68;
+    TerrainLayers direct, background;
+    direct.init(g);
+    background.init(g);
+    TerrainEditor d(g, direct, QStringLiteral("NE")), b(g, background, QStringLiteral("NE"));
+    ASSERT_TRUE(d.paintInterval(10, 20));
+    TerrainJobs jobs;
+    std::atomic<bool> done = false;
+    ASSERT_TRUE(startIntervalPaint(jobs, b, g, 10, 20, [&] { done = true; }));
+    EXPECT_EQ(background.editMarks, std::vector<int>(background.editMarks.size(), noMark)); // not yet
+    waitFor(done);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(background.editMarks, direct.editMarks);
+    EXPECT_EQ(background.mark(5, 5), noMark); // exactly 10
+    EXPECT_EQ(background.mark(5, 6), 65280);
+    // A reversed interval is refused before any job starts.
+    platform::ScriptedPresenter messages;
+    platform::ScopedPresenter scope(messages);
+    EXPECT_FALSE(startIntervalPaint(jobs, b, g, 20, 10, [] {}));
+    EXPECT_FALSE(jobs.busy());
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Min. værdi er større end Max. værdi"));
 }
 
 TEST(TerrainJobs, ResultDroppedWhenTheOwnerIsGoneAndFailuresUnlock) {
