@@ -30,6 +30,7 @@ PointRunIndex::Key PointRunIndex::keyOf(const punkttype& p) {
 }
 
 void PointRunIndex::clear() {
+    seen = false;
     records.clear();
     keys.clear();
     runList.clear();
@@ -113,10 +114,14 @@ void PointRunIndex::build(punkttype* head) {
     }
 }
 
-bool PointRunIndex::refresh(punkttype* head) {
-    if (matches(head)) return false;
-    build(head);
-    return true;
+bool PointRunIndex::refresh(punkttype* head, uint64_t changes) {
+    if (seen && changes == seenChanges) return false;
+    ++comparisonCount;
+    const bool remade = !matches(head);
+    if (remade) build(head);
+    seen = true;
+    seenChanges = changes;
+    return remade;
 }
 
 } // namespace kvp

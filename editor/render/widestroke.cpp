@@ -63,9 +63,11 @@ void WideStroke::fillConvex(QImage& image, const Fixed* v, int n, QRgb colour) {
             rowMax[r] = std::max(rowMax[r], x);
         }
     }
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (std::size_t r = 0; r < rows; ++r) {
         if (rowMin[r] >= rowMax[r]) continue;
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(top + int(r)));
+        auto* line = reinterpret_cast<QRgb*>(bits + (top + qsizetype(r)) * stride);
         std::fill(line + rowMin[r], line + rowMax[r], colour);
     }
 }
