@@ -466,18 +466,18 @@ void Renderer::drawCloud(QPainter& painter, QImage* image) {
 }
 
 int Renderer::effectiveCode(const punkttype* p, int prevCode) {
-    // The line ends where the code changes.
-    bool baseChanges = true;
-    if (p->next) {
-        if (p->codeTableIdx != 0 || p->next->codeTableIdx != 0)
-            baseChanges = p->codeTableIdx != p->next->codeTableIdx;
-        else
-            baseChanges = PktnrBase(p->pkode) != PktnrBase(p->next->pkode);
-    }
     int code = p->gkod;
     if (code == 9 && !(prevCode >= 1 && prevCode <= 3)) code = 0;
-    if (code >= 1 && code <= 3 && baseChanges) code = 9;
-    return code;
+    if (code < 1 || code > 3) return code;
+    // The line ends where the code changes (the next record is read only for a vertex).
+    bool baseChanges = true;
+    if (const punkttype* next = p->next) {
+        if (p->codeTableIdx != 0 || next->codeTableIdx != 0)
+            baseChanges = p->codeTableIdx != next->codeTableIdx;
+        else
+            baseChanges = PktnrBase(p->pkode) != PktnrBase(next->pkode);
+    }
+    return baseChanges ? 9 : code;
 }
 
 void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result, bool printing) {
