@@ -15,6 +15,7 @@
 // links), and only an edit costs a new index.
 #include "common/data/records.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +49,19 @@ class PointRunIndex {
 
     std::vector<Run>& runs() { return runList; }
     punkttype* record(uint32_t i) const { return records[i]; }
+    // Asks for the memory of the record some places after record i, as far as the redraw and
+    // match() read it: the records lie apart, and a walk along them waits on each one's lines
+    // otherwise. (A prefetch reads nothing, so a record freed since does no harm.)
+    void prefetchAhead(uint32_t i) const {
+        constexpr std::size_t distance = 24;
+        if (i + distance >= records.size()) return;
+        const char* ahead = reinterpret_cast<const char*>(records[i + distance]);
+        __builtin_prefetch(ahead + offsetof(punkttype, gkod));
+        __builtin_prefetch(ahead + offsetof(punkttype, yp));
+        __builtin_prefetch(ahead + offsetof(punkttype, codeTableIdx));
+        __builtin_prefetch(ahead + offsetof(punkttype, slettet));
+        __builtin_prefetch(ahead + offsetof(punkttype, next));
+    }
     std::size_t size() const { return records.size(); }
 
   private:

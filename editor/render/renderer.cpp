@@ -628,8 +628,10 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
             bool stopped = false;
             for (PointRunIndex::Run& r : index.runs()) {
                 if (passOverRun(r, prevCode, objectNumber, result)) continue;
-                for (uint32_t i = r.begin; i < r.end && !stopped; ++i)
+                for (uint32_t i = r.begin; i < r.end && !stopped; ++i) {
+                    index.prefetchAhead(i);
                     stopped = !visit(index.record(i));
+                }
                 if (stopped) break;
             }
             if (stopped) break;
