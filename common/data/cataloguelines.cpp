@@ -979,7 +979,10 @@ void appendPart(PartRead& part, CatalogueLists& lists, CatalogueParseState& stat
     // The records themselves.
     if (w.pointHead) {
         w.pointHead->prev = lists.pointTail;
-        (lists.pointTail ? lists.pointTail->next : lists.pointHead) = w.pointHead;
+        if (lists.pointTail)
+            lists.pointTail->next = w.pointHead;
+        else
+            lists.pointHead = w.pointHead;
         lists.pointTail = w.pointTail;
         lists.pointCount += w.pointCount;
     }

@@ -22,8 +22,10 @@ CatalogueLists& CatalogueLists::operator=(CatalogueLists&& other) noexcept {
 }
 
 void CatalogueLists::swap(CatalogueLists& o) noexcept {
-    std::swap(pointHead, o.pointHead);
-    std::swap(pointTail, o.pointTail);
+    // Both lists change hands.
+    ++pointChanges, ++o.pointChanges;
+    pointHead.swap(o.pointHead);
+    pointTail.swap(o.pointTail);
     std::swap(pointCount, o.pointCount);
     std::swap(textHead, o.textHead);
     std::swap(textTail, o.textTail);

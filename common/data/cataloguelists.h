@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace kvp {
 
@@ -26,6 +27,44 @@ template <typename T> void freeChain(T*& head, T*& tail) {
     head = tail = nullptr;
 }
 
+// One end of the point list (pointHead, pointTail), that counts every reach for the records
+// through it: reading the end, following it, setting it. What is kept beside the list (the
+// redraw's point runs) then knows the list unchanged while the count stands still, without
+// reading a record. Whatever edits the points reaches them through an end or through the
+// list's own functions, so no caller has to remember to count. A reader that changes nothing
+// of the records' drawing (geometry digit, code row, block, shown and deleted flags, position,
+// links) and runs often, such as the redraw, reads the end by peek(), uncounted. A const list
+// counts as well: its records are not const, and a reader may hand them on to an edit.
+class PointListEnd {
+  public:
+    explicit PointListEnd(uint64_t& changes) : counter(&changes) {}
+    PointListEnd(const PointListEnd&) = delete;
+    // Takes the other end's record, not its count.
+    PointListEnd& operator=(const PointListEnd& other) {
+        ++*counter;
+        ptr = other.ptr;
+        return *this;
+    }
+    PointListEnd& operator=(punkttype* p) {
+        ++*counter;
+        ptr = p;
+        return *this;
+    }
+    operator punkttype*() const {
+        ++*counter;
+        return ptr;
+    }
+    punkttype* operator->() const {
+        ++*counter;
+        return ptr;
+    }
+    punkttype* peek() const { return ptr; }
+    void swap(PointListEnd& other) noexcept { std::swap(ptr, other.ptr); }
+
+  private:
+    punkttype* ptr = nullptr;
+    uint64_t* counter;
+};
 
 struct CatalogueLists {
     CatalogueLists() = default;
@@ -36,8 +75,10 @@ struct CatalogueLists {
     CatalogueLists& operator=(CatalogueLists&& other) noexcept;
 
     // Points, in drawing order. pointCount counts the points that are not deleted.
-    punkttype* pointHead = nullptr;
-    punkttype* pointTail = nullptr;
+    // pointChanges counts the reaches for the points that may have changed them (PointListEnd).
+    uint64_t pointChanges = 0;
+    PointListEnd pointHead{pointChanges};
+    PointListEnd pointTail{pointChanges};
     int32_t pointCount = 0;
     // Texts.
     txt_type* textHead = nullptr;

@@ -254,6 +254,8 @@ QString getDefaultOrigin(const DrawingState& d) {
 void setGeometryDigit(DrawingState& d, punkttype& p, QChar digit) {
     p.pkode = MakePktnr(PktnrBase(p.pkode), digit, d.curSecondDigit);
     p.gkod = digitValue(digit);
+    // The caller may hold p from before the last redraw: a change of the points all the same.
+    ++d.pointChanges;
 }
 
 void deletePoint(DrawingState& d, punkttype& p, bool noQuestion) {

@@ -73,6 +73,26 @@ struct FrameSize {
     double width = 0, height = 0;
 };
 
+// The mark of unsaved changes (drawingChanged). Setting it counts as a change of the points
+// (pointChanges, see PointListEnd) as well: a command may have edited records it has held since
+// before the last redraw, without reaching them through the list again.
+class UnsavedMark {
+  public:
+    explicit UnsavedMark(uint64_t& pointChanges) : counter(&pointChanges) {}
+    UnsavedMark(const UnsavedMark&) = delete;
+    UnsavedMark& operator=(const UnsavedMark&) = delete;
+    UnsavedMark& operator=(bool changed) {
+        if (changed) ++*counter;
+        value = changed;
+        return *this;
+    }
+    operator bool() const { return value; }
+
+  private:
+    bool value = false;
+    uint64_t* counter;
+};
+
 struct DrawingState : CatalogueLists {
     DrawingState();
     ~DrawingState();
@@ -87,7 +107,7 @@ struct DrawingState : CatalogueLists {
 
     // --- Counters and flags ------------------------------------------------------------------
     int32_t deleteGeneration = 0; // number of the most recent deletion
-    bool drawingChanged = false;  // unsaved changes (see DrawingChange)
+    UnsavedMark drawingChanged{pointChanges}; // unsaved changes (see DrawingChange)
 
     // --- Defaults of the next new point and text (set by the callers of creation.h) -----------
     QString curPktnr;
@@ -134,8 +154,9 @@ struct DrawingState : CatalogueLists {
     double cellX0 = 0, cellY0 = 0, cellW = 0, cellH = 0, cellMax = 0;
     bool cellsOutdated = false;  // the renderer recomputes bloknr before drawing
     bool blockNumbering = false; // new texts and points get a cell number
-    // The point list in runs for the redraw of a large drawing; checked against the list by
-    // the redraw itself, so edits need not mention it (pointruns.h).
+    // The point list in runs for the redraw of a large drawing; kept in step with the list by
+    // the redraw itself, from the list's count of changes, so edits need not mention it
+    // (pointruns.h).
     PointRunIndex pointRuns;
 
     // --- Buffers ------------------------------------------------------------------------------

@@ -16,8 +16,6 @@ bool plain(const punkttype& p) {
            std::isfinite(p.yp);
 }
 
-constexpr std::size_t prefetchDistance = 24;
-
 bool leavesNoObjectOpen(int code) {
     return code == 0 || code == 8 || code == 9;
 }
@@ -30,6 +28,7 @@ PointRunIndex::Key PointRunIndex::keyOf(const punkttype& p) {
 }
 
 void PointRunIndex::clear() {
+    seen = false;
     records.clear();
     keys.clear();
     runList.clear();
@@ -41,16 +40,7 @@ bool PointRunIndex::matches(const punkttype* head) const {
     const std::size_t n = records.size();
     for (const Run& r : runList) {
         for (uint32_t i = r.begin; i < r.end; ++i) {
-            // The records lie apart in memory: their lines are asked for well ahead (a prefetch
-            // reads nothing, so a record freed since does no harm).
-            if (i + prefetchDistance < n) {
-                const char* ahead = reinterpret_cast<const char*>(records[i + prefetchDistance]);
-                __builtin_prefetch(ahead + offsetof(punkttype, gkod));
-                __builtin_prefetch(ahead + offsetof(punkttype, yp));
-                __builtin_prefetch(ahead + offsetof(punkttype, codeTableIdx));
-                __builtin_prefetch(ahead + offsetof(punkttype, slettet));
-                __builtin_prefetch(ahead + offsetof(punkttype, next));
-            }
+            prefetchAhead(i);
             // Only a record reached through the live links is read: each next address is
             // compared before it is followed.
             const punkttype& p = *records[i];
@@ -113,10 +103,14 @@ void PointRunIndex::build(punkttype* head) {
     }
 }
 
-bool PointRunIndex::refresh(punkttype* head) {
-    if (matches(head)) return false;
-    build(head);
-    return true;
+bool PointRunIndex::refresh(punkttype* head, uint64_t changes) {
+    if (seen && changes == seenChanges) return false;
+    ++comparisonCount;
+    const bool remade = !matches(head);
+    if (remade) build(head);
+    seen = true;
+    seenChanges = changes;
+    return remade;
 }
 
 } // namespace kvp

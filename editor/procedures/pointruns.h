@@ -5,13 +5,17 @@
 // "skippable": its points are live, shown, not orthogonal, of one code row and one block, with
 // finite positions inside the run's box, and the redraw leaves it with no open object.
 //
-// Nothing has to tell the index about an edit. match() compares it with the live list at every
-// redraw: the same records in the same links, and for each record its geometry digit, code
-// row, block, shown/deleted/orthogonal flags and (skippable runs) a position inside its run's
-// box; any difference, and the index is made again. The comparison reads each record once along
-// an array of record addresses (no chasing of links), far cheaper than the redraw it saves.
+// Nothing has to tell the index about an edit. The list counts every reach for its records that
+// may change them (CatalogueLists::pointChanges, PointListEnd); while the count is the one the
+// index last saw, the list is the one it describes. When the count has moved, match() compares
+// the index with the live list: the same records in the same links, and for each record its
+// geometry digit, code row, block, shown/deleted/orthogonal flags and (skippable runs) a
+// position inside its run's box; any difference, and the index is made again. So a reach that
+// changed nothing costs one comparison (along an array of record addresses, no chasing of
+// links), and only an edit costs a new index.
 #include "common/data/records.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -36,12 +40,28 @@ class PointRunIndex {
     bool matches(const punkttype* head) const;
     // Made from the list that starts at head.
     void build(punkttype* head);
-    // match() or build(); gives true when it was made again.
-    bool refresh(punkttype* head);
+    // Nothing when changes is the count refresh() saw last; else match() or build(). Gives true
+    // when the index was made again.
+    bool refresh(punkttype* head, uint64_t changes);
     void clear();
+    // How many refreshes had to compare the index with the list (a moved count).
+    uint64_t comparisons() const { return comparisonCount; }
 
     std::vector<Run>& runs() { return runList; }
     punkttype* record(uint32_t i) const { return records[i]; }
+    // Asks for the memory of the record some places after record i, as far as the redraw and
+    // match() read it: the records lie apart, and a walk along them waits on each one's lines
+    // otherwise. (A prefetch reads nothing, so a record freed since does no harm.)
+    void prefetchAhead(uint32_t i) const {
+        constexpr std::size_t distance = 24;
+        if (i + distance >= records.size()) return;
+        const char* ahead = reinterpret_cast<const char*>(records[i + distance]);
+        __builtin_prefetch(ahead + offsetof(punkttype, gkod));
+        __builtin_prefetch(ahead + offsetof(punkttype, yp));
+        __builtin_prefetch(ahead + offsetof(punkttype, codeTableIdx));
+        __builtin_prefetch(ahead + offsetof(punkttype, slettet));
+        __builtin_prefetch(ahead + offsetof(punkttype, next));
+    }
     std::size_t size() const { return records.size(); }
 
   private:
@@ -54,6 +74,9 @@ class PointRunIndex {
     std::vector<punkttype*> records;
     std::vector<Key> keys;
     std::vector<Run> runList;
+    uint64_t seenChanges = 0;
+    bool seen = false;
+    uint64_t comparisonCount = 0;
 };
 
 } // namespace kvp

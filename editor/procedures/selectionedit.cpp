@@ -372,8 +372,14 @@ void deleteSelected(DrawingState& d, bool mark) {
             p->slettet = d.deleteGeneration;
             p->vis = false;
         } else {
-            (p->prev ? p->prev->next : d.pointHead) = next;
-            (next ? next->prev : d.pointTail) = p->prev;
+            if (p->prev)
+                p->prev->next = next;
+            else
+                d.pointHead = next;
+            if (next)
+                next->prev = p->prev;
+            else
+                d.pointTail = p->prev;
             if (d.pointCursor == p) d.pointCursor = nullptr;
             delete p;
         }

@@ -37,7 +37,7 @@ struct Box {
 void Renderer::collectOrthoPositions() {
     orthoPositions.clear();
     if (!d.ortoHead) return;
-    for (const punkttype* p = d.pointHead; p; p = p->next) {
+    for (const punkttype* p = d.pointHead.peek(); p; p = p->next) {
         if (!p->orto || p->slettet != 0) continue;
         double x = 0, y = 0;
         // An orthogonal point holds its offset from the base line in xp and its distance
@@ -70,7 +70,7 @@ void Renderer::computeViewBlock() {
 void Renderer::rebuildBlocks() {
     collectOrthoPositions();
     // The cell box from extents that hold every position, so that cells divide the drawing.
-    for (const punkttype* p = d.pointHead; p; p = p->next) {
+    for (const punkttype* p = d.pointHead.peek(); p; p = p->next) {
         double x, y;
         if (p->slettet == 0 && positionOf(p, x, y)) d.extendExtents(x, y, p->zp);
     }
@@ -126,10 +126,7 @@ bool Renderer::runsInUse(bool printing) const {
            !settings.codePriorityOn && cullOffArea;
 }
 
-bool Renderer::drawByRuns(const std::function<bool(punkttype*)>& visit, const int& prevCode,
-                          int& objectNumber, RenderResult& result) {
-    PointRunIndex& index = d.pointRuns;
-    const ScreenMapping mapping(d);
+void Renderer::beginRunWalk() {
     runsSkipped = 0;
     // How far outside the drawing area a point of each code row can still draw: its symbol
     // (plot_symb's reach), a selection mark, a direction arrow beside its segment; with room
@@ -138,15 +135,10 @@ bool Renderer::drawByRuns(const std::function<bool(punkttype*)>& visit, const in
     // reach passes the pixel limits of the screen mapping: then on the mapped corners.
     const view_type& view = currentView(d);
     const bool turned = view.rot > epsilon;
-    const bool worldTest =
-        !turned && d.scaleX > 0 && d.scaleY > 0 && std::isfinite(d.scaleX) && std::isfinite(d.scaleY);
-    struct Reach {
-        int pixels = 16;
-        double x0 = 0, x1 = 0, y0 = 0, y1 = 0; // beyond these, nothing of the row can show
-    };
-    std::vector<Reach> reach(std::size_t(std::clamp(s.codeCount, 0, codeTableRows - 1)) + 1);
-    for (std::size_t i = 0; i < reach.size(); ++i) {
-        Reach& e = reach[i];
+    runWorldTest = !turned && d.scaleX > 0 && d.scaleY > 0 && std::isfinite(d.scaleX) && std::isfinite(d.scaleY);
+    runReach.assign(std::size_t(std::clamp(s.codeCount, 0, codeTableRows - 1)) + 1, RunReach());
+    for (std::size_t i = 0; i < runReach.size(); ++i) {
+        RunReach& e = runReach[i];
         if (i > 0) {
             const table_type& row = s.codeTable[i];
             const int symbol =
@@ -160,11 +152,23 @@ bool Renderer::drawByRuns(const std::function<bool(punkttype*)>& visit, const in
         e.y0 = view.ymax - (areaBottom + m - oy) / d.scaleY;
         e.y1 = view.ymax - (areaTop - m - oy) / d.scaleY;
     }
-    const auto away = [&](const PointRunIndex::Run& r) {
-        const Reach& e = r.codeTableIdx >= 0 && std::size_t(r.codeTableIdx) < reach.size()
-                             ? reach[std::size_t(r.codeTableIdx)]
-                             : reach[0];
-        if (worldTest && e.pixels < 30000) return r.x0 > e.x1 || r.x1 < e.x0 || r.y0 > e.y1 || r.y1 < e.y0;
+}
+
+bool Renderer::passOverRun(PointRunIndex::Run& r, int prevCode, int& objectNumber, RenderResult& result) {
+    const bool noObjectOpen = prevCode == 0 || prevCode == 8 || prevCode == 9;
+    const table_type* row = rowOf(r.codeTableIdx);
+    if (!r.skippable || !noObjectOpen || (row && row->geomType == 5)) {
+        r.flagsSet = true;
+        return false;
+    }
+    const RunReach& e = r.codeTableIdx >= 0 && std::size_t(r.codeTableIdx) < runReach.size()
+                            ? runReach[std::size_t(r.codeTableIdx)]
+                            : runReach[0];
+    bool away;
+    if (runWorldTest && e.pixels < 30000) {
+        away = r.x0 > e.x1 || r.x1 < e.x0 || r.y0 > e.y1 || r.y1 < e.y0;
+    } else {
+        const ScreenMapping mapping(d);
         const QPoint corners[] = {mapping(r.x0, r.y0), mapping(r.x0, r.y1), mapping(r.x1, r.y0),
                                   mapping(r.x1, r.y1)};
         int x0 = corners[0].x(), x1 = x0, y0 = corners[0].y(), y1 = y0;
@@ -173,40 +177,31 @@ bool Renderer::drawByRuns(const std::function<bool(punkttype*)>& visit, const in
             y0 = std::min(y0, c.y()), y1 = std::max(y1, c.y());
         }
         const int m = e.pixels;
-        return x1 + m < areaLeft || x0 - m > areaRight || y1 + m < areaTop || y0 - m > areaBottom;
-    };
-    for (PointRunIndex::Run& r : index.runs()) {
-        const bool noObjectOpen = prevCode == 0 || prevCode == 8 || prevCode == 9;
-        const table_type* row = rowOf(r.codeTableIdx);
-        if (r.skippable && noObjectOpen && !(row && row->geomType == 5)) {
-            if (away(r)) {
-                // What the walk of the run would have done: nothing drawn, no object left open.
-                const int n = int(r.end - r.begin);
-                const bool shown =
-                    (!useBlocks || r.bloknr == 0 || blockInView(r.bloknr)) && rowVisibleAtScale(row);
-                if (shown) {
-                    objectNumber += r.objectSteps;
-                    result.visiblePoints += n;
-                    if (settings.ktolk) objectsCulled += r.objectsClosed;
-                } else {
-                    objectNumber += n;
-                }
-                if (r.flagsSet) {
-                    for (uint32_t i = r.begin; i < r.end; ++i) {
-                        punkttype* p = index.record(i);
-                        p->scaleOK = p->inside = false;
-                    }
-                    r.flagsSet = false;
-                }
-                ++runsSkipped;
-                continue;
-            }
-        }
-        r.flagsSet = true;
-        for (uint32_t i = r.begin; i < r.end; ++i) {
-            if (!visit(index.record(i))) return false;
-        }
+        away = x1 + m < areaLeft || x0 - m > areaRight || y1 + m < areaTop || y0 - m > areaBottom;
     }
+    if (!away) {
+        r.flagsSet = true;
+        return false;
+    }
+    // What the walk of the run would have done: nothing drawn, no object left open.
+    const int n = int(r.end - r.begin);
+    const bool shown = (!useBlocks || r.bloknr == 0 || blockInView(r.bloknr)) && rowVisibleAtScale(row);
+    if (shown) {
+        objectNumber += r.objectSteps;
+        result.visiblePoints += n;
+        if (settings.ktolk) objectsCulled += r.objectsClosed;
+    } else {
+        objectNumber += n;
+    }
+    if (r.flagsSet) {
+        PointRunIndex& index = d.pointRuns;
+        for (uint32_t i = r.begin; i < r.end; ++i) {
+            punkttype* p = index.record(i);
+            p->scaleOK = p->inside = false;
+        }
+        r.flagsSet = false;
+    }
+    ++runsSkipped;
     return true;
 }
 

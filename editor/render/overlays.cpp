@@ -40,7 +40,7 @@ void Renderer::drawDirectionMarks(QPainter& painter, QImage* image, bool printin
     };
     int prevCode = 0;
     QPoint prev, first;
-    for (const punkttype* p = d.pointHead; p; p = p->next) {
+    for (const punkttype* p = d.pointHead.peek(); p; p = p->next) {
         if (!p->inside) continue;
         const table_type* row = rowOf(p->codeTableIdx);
         if (row && row->geomType == 5 && p->gkod == 0) continue; // cloud points are no vertices

@@ -306,7 +306,7 @@ RenderResult Renderer::run(QPainter& painter, QImage* image, const QRect& area, 
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (settings.showPictures) show_pict(painter, printing, 1);
     LogWrite(QStringLiteral("show_pict"));
-    if (d.cellsOutdated && (d.pointHead || d.textHead)) {
+    if (d.cellsOutdated && (d.pointHead.peek() || d.textHead)) {
         LogWrite(QStringLiteral("cr_blokke start"));
         rebuildBlocks();
         LogWrite(QStringLiteral("cr_blokke slut"));
@@ -314,7 +314,7 @@ RenderResult Renderer::run(QPainter& painter, QImage* image, const QRect& area, 
         collectOrthoPositions();
     }
     computeViewBlock();
-    if (d.pointCount > 0 || d.pointHead) {
+    if (d.pointCount > 0 || d.pointHead.peek()) {
         LogWrite(QStringLiteral("Plotpunkter punkter start"));
         if (useBlocks) LogWrite(QStringLiteral("blokke=yes"));
         drawCloud(painter, image);
@@ -416,7 +416,7 @@ void Renderer::drawCloud(QPainter& painter, QImage* image) {
         cloudCodes = s.codeTable[std::size_t(i)].geomType == 5;
     if (!cloudCodes) return;
     bool any = false;
-    for (punkttype* p = d.pointHead; p; p = p->next) {
+    for (punkttype* p = d.pointHead.peek(); p; p = p->next) {
         const table_type* row = rowOf(p->codeTableIdx);
         if (!row || row->geomType != 5 || p->slettet != 0) continue;
         const bool inView = !useBlocks || p->bloknr == 0 || blockInView(p->bloknr);
@@ -466,18 +466,18 @@ void Renderer::drawCloud(QPainter& painter, QImage* image) {
 }
 
 int Renderer::effectiveCode(const punkttype* p, int prevCode) {
-    // The line ends where the code changes.
-    bool baseChanges = true;
-    if (p->next) {
-        if (p->codeTableIdx != 0 || p->next->codeTableIdx != 0)
-            baseChanges = p->codeTableIdx != p->next->codeTableIdx;
-        else
-            baseChanges = PktnrBase(p->pkode) != PktnrBase(p->next->pkode);
-    }
     int code = p->gkod;
     if (code == 9 && !(prevCode >= 1 && prevCode <= 3)) code = 0;
-    if (code >= 1 && code <= 3 && baseChanges) code = 9;
-    return code;
+    if (code < 1 || code > 3) return code;
+    // The line ends where the code changes (the next record is read only for a vertex).
+    bool baseChanges = true;
+    if (const punkttype* next = p->next) {
+        if (p->codeTableIdx != 0 || next->codeTableIdx != 0)
+            baseChanges = p->codeTableIdx != next->codeTableIdx;
+        else
+            baseChanges = PktnrBase(p->pkode) != PktnrBase(next->pkode);
+    }
+    return baseChanges ? 9 : code;
 }
 
 void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result, bool printing) {
@@ -620,11 +620,24 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
         ringEnds.clear();
         multiRing = false;
         if (byRuns) {
-            if (pass == 0) d.pointRuns.refresh(d.pointHead);
-            if (!drawByRuns(visit, prevCode, objectNumber, result)) break;
+            if (pass == 0) {
+                d.pointRuns.refresh(d.pointHead.peek(), d.pointChanges);
+                beginRunWalk();
+            }
+            PointRunIndex& index = d.pointRuns;
+            bool stopped = false;
+            for (PointRunIndex::Run& r : index.runs()) {
+                if (passOverRun(r, prevCode, objectNumber, result)) continue;
+                for (uint32_t i = r.begin; i < r.end && !stopped; ++i) {
+                    index.prefetchAhead(i);
+                    stopped = !visit(index.record(i));
+                }
+                if (stopped) break;
+            }
+            if (stopped) break;
             continue;
         }
-        for (punkttype* p = d.pointHead; p; p = p->next)
+        for (punkttype* p = d.pointHead.peek(); p; p = p->next)
             if (!visit(p)) break;
         // Every point may be flagged as shown now.
         for (PointRunIndex::Run& r : d.pointRuns.runs())
@@ -634,7 +647,7 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
     // Vertex markers.
     if (settings.ktolk && !settings.smallPunkt) {
         QPoint last(INT32_MIN, INT32_MIN);
-        for (const punkttype* p = d.pointHead; p; p = p->next) {
+        for (const punkttype* p = d.pointHead.peek(); p; p = p->next) {
             if (!p->inside || p->orto || p->gkod == 0) continue;
             const QPoint sp(p->xs, p->ys);
             if (sp == last) continue;
@@ -1303,7 +1316,7 @@ void Renderer::drawLabels(QPainter& painter) {
                                                                                 : QColor(Qt::white));
     const QString mode = settings.labelMode;
     int running = 0;
-    for (const punkttype* p = d.pointHead; p; p = p->next) {
+    for (const punkttype* p = d.pointHead.peek(); p; p = p->next) {
         if (p->slettet != 0) continue;
         ++running;
         if (!p->inside || p->plotramme || p->orto || !insideArea(p->xs, p->ys)) continue;
@@ -1430,7 +1443,7 @@ void Renderer::drawSelection(QPainter& painter) {
     painter.setBrush(settings.selectedFilled ? QBrush(c) : QBrush(Qt::NoBrush));
     const int h = settings.selectedMarkSize;
     QPoint last(INT32_MIN, INT32_MIN);
-    for (const punkttype* p = d.pointHead; p; p = p->next) {
+    for (const punkttype* p = d.pointHead.peek(); p; p = p->next) {
         if (!p->inside || !p->selected) continue;
         const QPoint sp(p->xs, p->ys);
         if (sp == last) continue;

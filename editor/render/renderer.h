@@ -334,11 +334,21 @@ class Renderer {
     }
     bool blockInView(int32_t block);
     bool runsInUse(bool printing) const;
-    // The points by runs, each point of a run that is not passed over through visit (false:
-    // stop). prevCode is the redraw's state between points, which visit moves on; a run passed over adds to
-    // objectNumber and result what its walk would have added.
-    bool drawByRuns(const std::function<bool(punkttype*)>& visit, const int& prevCode, int& objectNumber,
-                    RenderResult& result);
+    // The walk by runs (runsInUse): beginRunWalk() before the first run of a redraw, then for
+    // each run in list order passOverRun(); when it gives false, the caller visits the run's
+    // points itself (its redraw state between points in prevCode). A run passed over adds to
+    // objectNumber and result what its walk would have added. The caller's own loop lets its
+    // per-point step be inlined where a call through a function object could not.
+    void beginRunWalk();
+    bool passOverRun(PointRunIndex::Run& r, int prevCode, int& objectNumber, RenderResult& result);
+    // How far outside the drawing area a point of each code row can still draw, for
+    // passOverRun: beyond x0..x1, y0..y1 (world, unturned views) or pixels off the area.
+    struct RunReach {
+        int pixels = 16;
+        double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    };
+    std::vector<RunReach> runReach;
+    bool runWorldTest = false;
     void computeViewBlock();
     // The geometry code as the redraw reads it after the code prevCode: a 9 that follows no
     // vertex counts as 0, a vertex whose base code differs from the next point's as 9.

@@ -104,11 +104,15 @@ void ThinStroke::segment(QImage& image, QPoint a, QPoint b, QRgb colour, bool ca
     const int64_t minorSize = steep ? image.width() : image.height();
     if (first < 0) minor += -first * inc, first = 0;
     end = std::min(end, majorSize);
+    if (first >= end) return;
+    // The rows by address: a row asked of the image checks its sharing at every pixel.
+    uchar* const bits = image.bits();
+    const int64_t stride = image.bytesPerLine();
     for (int64_t m = first; m < end; ++m, minor += inc) {
         const int64_t n = minor >> 16;
         if (n < 0 || n >= minorSize) continue;
-        if (steep) reinterpret_cast<QRgb*>(image.scanLine(int(m)))[n] = colour;
-        else reinterpret_cast<QRgb*>(image.scanLine(int(n)))[m] = colour;
+        if (steep) reinterpret_cast<QRgb*>(bits + m * stride)[n] = colour;
+        else reinterpret_cast<QRgb*>(bits + n * stride)[m] = colour;
     }
 }
 
@@ -149,8 +153,10 @@ bool ThinStroke::square(QImage& image, int x, int y, int half, QRgb colour, QRgb
     const int x0 = x - half, x1 = x + half, y0 = y - half, y1 = y + half;
     if (half < 1 || x0 < 0 || y0 < 0 || x1 >= image.width() || y1 >= image.height()) return false;
     colour |= 0xff000000u;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (int row = y0; row <= y1; ++row) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        QRgb* line = reinterpret_cast<QRgb*>(bits + row * stride);
         if (row == y0 || row == y1) {
             std::fill(line + x0, line + x1 + 1, colour);
             continue;

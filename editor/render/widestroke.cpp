@@ -8,9 +8,18 @@ namespace kvp {
 
 namespace {
 
-// 26.6 fixed point as the painter's outline takes a coordinate: rounded to 1/64 pixel.
+// 26.6 fixed point as the painter's outline takes a coordinate: rounded to 1/64 pixel, halves
+// away from zero (llround). The truncation and its remainder are exact, so this gives
+// llround's value without its library call, which a redraw of many short lines makes
+// millions of times.
 int64_t toFixed(double v) {
-    return int64_t(std::llround(v * 64));
+    const double x = v * 64;
+    if (!(std::fabs(x) < 4e18)) return int64_t(std::llround(x));
+    int64_t t = int64_t(x);
+    const double rest = x - double(t);
+    if (rest >= 0.5) ++t;
+    else if (rest <= -0.5) --t;
+    return t;
 }
 
 } // namespace
@@ -40,10 +49,21 @@ void WideStroke::fillConvex(QImage& image, const Fixed* v, int n, QRgb colour) {
     bottom = std::min(bottom, height - 1);
     if (top > bottom) return;
     const std::size_t rows = std::size_t(bottom - top + 1);
-    rowMin.assign(rows, INT_MAX);
-    rowMax.assign(rows, INT_MIN);
+    // The span of each row: on the stack for the small pieces of most strokes.
+    constexpr std::size_t stackRows = 64;
+    int minOnStack[stackRows], maxOnStack[stackRows];
+    int* rowLeft = minOnStack;
+    int* rowRight = maxOnStack;
+    if (rows > stackRows) {
+        rowMin.resize(rows);
+        rowMax.resize(rows);
+        rowLeft = rowMin.data();
+        rowRight = rowMax.data();
+    }
+    std::fill(rowLeft, rowLeft + rows, INT_MAX);
+    std::fill(rowRight, rowRight + rows, INT_MIN);
     for (int i = 0; i < n; ++i) {
-        Fixed a = v[i], b = v[(i + 1) % n];
+        Fixed a = v[i], b = v[i + 1 < n ? i + 1 : 0];
         if (a.y > b.y) std::swap(a, b);
         const int iTop = std::max(top, int((a.y + 32) >> 6));
         const int iBottom = std::min(bottom, int((b.y - 32) >> 6));
@@ -59,14 +79,16 @@ void WideStroke::fillConvex(QImage& image, const Fixed* v, int n, QRgb colour) {
         for (int y = iTop; y <= iBottom; ++y, xFP += slopeFP) {
             const int x = int(std::clamp<int64_t>(xFP, 0, rightFP) >> 16);
             const std::size_t r = std::size_t(y - top);
-            rowMin[r] = std::min(rowMin[r], x);
-            rowMax[r] = std::max(rowMax[r], x);
+            rowLeft[r] = std::min(rowLeft[r], x);
+            rowRight[r] = std::max(rowRight[r], x);
         }
     }
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (std::size_t r = 0; r < rows; ++r) {
-        if (rowMin[r] >= rowMax[r]) continue;
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(top + int(r)));
-        std::fill(line + rowMin[r], line + rowMax[r], colour);
+        if (rowLeft[r] >= rowRight[r]) continue;
+        auto* line = reinterpret_cast<QRgb*>(bits + (top + qsizetype(r)) * stride);
+        std::fill(line + rowLeft[r], line + rowRight[r], colour);
     }
 }
 

@@ -55,7 +55,8 @@ void HoverScan::makeCandidates(const DrawingState& d, const HoverContext& c, con
     candidates.clear();
     const int t = key.tolerance;
     const QRect reach(-t, -t, int(d.canvasWidth) + 2 * t + 1, int(d.canvasHeight) + 2 * t + 1);
-    for (punkttype* p = d.pointHead; p; p = p->next) {
+    // The scan reads the points (peek: every tick would count as a change of the list).
+    for (punkttype* p = d.pointHead.peek(); p; p = p->next) {
         if (c.useBlocks && !cellsMatch(p->bloknr, c.viewBlock)) continue;
         if (!p->vis || !p->scaleOK) continue;
         if (reach.contains(worldToScreen(d, p->xp, p->yp))) candidates.push_back(p);
@@ -88,7 +89,7 @@ HoverTick HoverScan::tick(const DrawingState& d, const HoverContext& c) {
         c.mouseX >= 0 && c.mouseY >= 0 && c.mouseX < d.canvasWidth && c.mouseY < d.canvasHeight;
     if (onCanvas) {
         CandidateKey key{
-            d.pointHead,    d.pointTail,    d.pointCount, currentView(d), d.viewIdx, d.canvasWidth,
+            d.pointHead.peek(), d.pointTail.peek(), d.pointCount, currentView(d), d.viewIdx, d.canvasWidth,
             d.canvasHeight, d.canvasOrigin, c.useBlocks,  c.viewBlock,    tol};
         if (!candidatesValid || !(key == candidateKey)) makeCandidates(d, c, key);
     }
@@ -137,7 +138,7 @@ HoverTick HoverScan::tick(const DrawingState& d, const HoverContext& c) {
             }
     } else {
         std::size_t i = 0;
-        for (punkttype* p = d.pointHead; p; p = p->next, ++i)
+        for (punkttype* p = d.pointHead.peek(); p; p = p->next, ++i)
             if (i >= scanPosition && !visit(p)) {
                 scanPosition = i + 1;
                 return t;

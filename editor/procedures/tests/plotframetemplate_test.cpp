@@ -34,7 +34,8 @@ class PlotFrameTemplate : public DrawingTest {
         d.curPkode = QStringLiteral("K");
         d.curX = 5;
         d.curY = 5;
-        newPoint(d, d.pointTail);
+        punkttype* after = d.pointTail;
+        newPoint(d, after);
     }
     QTemporaryDir dir;
     QString file;

@@ -6,6 +6,8 @@
 
 #include "common/data/codetable.h"
 #include "common/data/suitestate.h"
+#include "editor/procedures/creation.h"
+#include "editor/procedures/objectmove.h"
 #include "editor/render/tests/codedpoints.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <utility>
 
 namespace kvp {
 namespace {
@@ -209,6 +212,103 @@ TEST_F(PointRuns, EditsOnTheListShowWithoutAWordToTheIndex) {
         const Drawn after = draw(true);
         EXPECT_FALSE(after.image == before) << e.what;
         EXPECT_TRUE(after.image == draw(false).image) << e.what;
+    }
+}
+
+// The redraw trusts the list's count of changes: every way of editing the points moves it, so
+// the next redraw compares its runs with the list (and shows the edit), while redraws alone
+// leave it standing and compare nothing. Each edit works on a lone far point held from before
+// the last redraw, as a command holds the point it picked.
+TEST_F(PointRuns, EveryEditOfThePointsMovesTheListsCount) {
+    const view_type window{450, 450, 510, 510, 0};
+    d.viewTable[1] = window;
+    draw(true);
+    const uint64_t standing = d.pointChanges, compared = d.pointRuns.comparisons();
+    draw(true);
+    draw(false);
+    draw(true);
+    EXPECT_EQ(d.pointChanges, standing) << "a redraw counted as an edit";
+    EXPECT_EQ(d.pointRuns.comparisons(), compared) << "an unchanged list compared again";
+
+    const auto farLonePoint = [&] {
+        for (punkttype* p = d.pointHead.peek(); p; p = p->next)
+            if (p->gkod == 0 && p->codeTableIdx == 4 && p->slettet == 0 && p->xp > 800 && p->yp > 800) return p;
+        return static_cast<punkttype*>(nullptr);
+    };
+    struct Edit {
+        const char* what;
+        std::function<void(punkttype& held)> apply;
+        bool shows; // the window's picture changes
+    };
+    const Edit edits[] = {
+        {"moved through a walk from the head",
+         [&](punkttype& held) {
+             for (punkttype* p = d.pointHead; p; p = p->next)
+                 if (p == &held) p->xp = p->yp = 470;
+         },
+         true},
+        {"moved through a walk of the drawing as const",
+         [&](punkttype& held) {
+             const DrawingState& reader = d;
+             for (const punkttype* p = reader.pointHead; p; p = p->next)
+                 if (p == &held) const_cast<punkttype*>(p)->xp = 480;
+             held.yp = 480;
+         },
+         true},
+        {"moved as held, then marked unsaved",
+         [&](punkttype& held) {
+             held.xp = held.yp = 490;
+             d.drawingChanged = true;
+         },
+         true},
+        {"its geometry digit set", [&](punkttype& held) { setGeometryDigit(d, held, QLatin1Char('9')); }, false},
+        {"marked deleted", [&](punkttype& held) { markPointDeleted(d, held); }, false},
+        {"deleted", [&](punkttype& held) { deletePoint(d, held, true); }, false},
+        {"a point appended into the window",
+         [&](punkttype& held) {
+             auto p = std::make_unique<punkttype>(held);
+             p->xp = p->yp = 475;
+             d.appendPoint(std::move(p));
+         },
+         true},
+        {"a point made after it",
+         [&](punkttype& held) {
+             d.curPktnr = QStringLiteral("90000"), d.curPkode = QStringLiteral("15000");
+             d.curX = d.curY = 485;
+             punkttype* after = &held;
+             newPoint(d, after);
+         },
+         true},
+        {"the tail unlinked by hand",
+         [&](punkttype&) {
+             punkttype* last = d.pointTail;
+             d.pointTail = last->prev;
+             last->prev->next = nullptr;
+             delete last;
+             --d.pointCount;
+         },
+         true}, // the point appended into the window
+        {"the lists exchanged, as an undo does",
+         [&](punkttype& held) {
+             CatalogueLists taken;
+             auto p = std::make_unique<punkttype>(held);
+             p->xp = p->yp = 495, p->prev = p->next = nullptr;
+             taken.appendPoint(std::move(p));
+             static_cast<CatalogueLists&>(d) = std::move(taken);
+         },
+         true},
+    };
+    for (const Edit& e : edits) {
+        d.viewTable[1] = window;
+        punkttype* held = farLonePoint();
+        ASSERT_NE(held, nullptr) << e.what;
+        const QImage before = draw(true).image;
+        const uint64_t was = d.pointChanges;
+        e.apply(*held);
+        EXPECT_NE(d.pointChanges, was) << e.what;
+        const Drawn after = draw(true);
+        EXPECT_TRUE(after.image == draw(false).image) << e.what;
+        EXPECT_EQ(!(after.image == before), e.shows) << e.what;
     }
 }
 

@@ -178,5 +178,16 @@ TEST_F(Hover, FollowsNewPointsViewsAndRedraws) {
     EXPECT_EQ(scan.labelText, QStringLiteral("3,100.0"));
 }
 
+// A tick reads the points without counting as a change of the list: the redraw's runs of a
+// large drawing would otherwise be compared with the list after every tick.
+TEST_F(Hover, TicksLeaveTheListsCountOfChangesStanding) {
+    point("1", "100.0", 50, 50);
+    point("2", "100.0", 20, 20);
+    const uint64_t before = d.pointChanges;
+    for (const QPoint& at50 : {worldToScreen(d, 50, 50), worldToScreen(d, 20, 20), QPoint(5, 5)})
+        scan.tick(d, at(at50));
+    EXPECT_EQ(d.pointChanges, before);
+}
+
 } // namespace
 } // namespace kvp
