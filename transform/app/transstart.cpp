@@ -1,5 +1,6 @@
 #include "transform/app/transstart.h"
 
+#include "common/data/numberlocale.h"
 #include "common/data/projectfolder.h"
 #include "common/data/tovrfiles.h"
 #include "common/dialogs/errorwindow.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace kvp {
 
@@ -50,9 +50,7 @@ TransStart PrepareTransStart(const QStringList& arguments, SuiteTables& s, const
     LogWrite(QStringLiteral("KVPCOORDTRANS START"));
     // 2. and 3.
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) ApplyWindowTheme(ReadWindowTheme());
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::OmitGroupSeparator);
-    QLocale::setDefault(c);
+    UseDotDecimalNumbers();
     // 4.
     s.programFolder = platform::programFolder() + QLatin1Char('/');
     s.currentJob.clear();
