@@ -44,14 +44,7 @@ QString ExcelUsageText() {
 }
 
 std::optional<QString> ChooseExcelProject(const QString& folder) {
-    Topenproj dialog(DialogOwner());
-    dialog.setWindowTitle(QStringLiteral("Kvp Excel - Åbn Projektdirectory"));
-    dialog.setMode(ProjectDialogMode::Open);
-    if (!folder.isEmpty()) dialog.setFolder(folder);
-    dialog.setInitialiseVisible(false);
-    dialog.setCatalogueRowVisible(false);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.folder();
+    return ChooseProjectFolderToOpen(QStringLiteral("Kvp Excel - Åbn Projektdirectory"), folder, false, false);
 }
 
 ExcelStart PrepareExcelStart(const QStringList& arguments, SuiteTables& s,

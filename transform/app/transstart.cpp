@@ -32,13 +32,7 @@ QString TransUsageText() {
 }
 
 std::optional<QString> ChooseTransProject(const QString& folder) {
-    Topenproj dialog(DialogOwner());
-    dialog.setWindowTitle(QStringLiteral("Kvp - Åbn Projektmappe"));
-    dialog.setMode(ProjectDialogMode::Open);
-    if (!folder.isEmpty()) dialog.setFolder(folder);
-    dialog.setInitialiseVisible(true);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.folder();
+    return ChooseProjectFolderToOpen(QStringLiteral("Kvp - Åbn Projektmappe"), folder, true, true);
 }
 
 TransStart PrepareTransStart(const QStringList& arguments, SuiteTables& s, const TransProjectChooser& chooser) {
