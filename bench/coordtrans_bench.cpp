@@ -136,25 +136,6 @@ void BM_CatalogueInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_CatalogueInMemory)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-// Runs argv with its standard output written to the file out (as the command writes its
-// catalogue); true when it exited with 0.
-bool RunToFile(const std::vector<std::string>& argv, const std::string& out) {
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const bool spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!spawned) return false;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 void BM_Cs2csText(benchmark::State& state) {
     const std::string cs2cs = kvp::bench::find_on_path("cs2cs");
     if (cs2cs.empty()) {
@@ -164,7 +145,7 @@ void BM_Cs2csText(benchmark::State& state) {
     Files& f = files();
     const std::string out = f.dir.filePath(QStringLiteral("cs2cs.txt")).toStdString();
     for (auto _ : state)
-        if (!RunToFile({cs2cs, "EPSG:25832", "EPSG:4094", f.text.toStdString()}, out))
+        if (!kvp::bench::run_to_file({cs2cs, "EPSG:25832", "EPSG:4094", f.text.toStdString()}, out))
             state.SkipWithError("cs2cs failed");
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(pointCount));
 }

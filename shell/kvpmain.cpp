@@ -1,6 +1,7 @@
 // TKVPmain: creation, the project fields and the window's own handlers.
 #include "shell/kvpmain.h"
 
+#include "common/data/numberlocale.h"
 #include "common/data/projectfolder.h"
 #include "common/data/textutil.h"
 #include "common/dialogs/errorwindow.h"
@@ -27,7 +28,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
@@ -108,9 +108,7 @@ void TKVPmain::FormCreate() {
     // 3. The keypad's decimal key, and 4. numbers with "." whatever the desktop's locale.
     m_keypad = new KeypadDecimalFilter(this);
     qApp->installEventFilter(m_keypad);
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::OmitGroupSeparator);
-    QLocale::setDefault(c);
+    UseDotDecimalNumbers();
 
     // 6. The install folder; no job, the window not filled.
     QString install =

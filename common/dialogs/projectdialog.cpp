@@ -459,6 +459,18 @@ std::optional<QString> ChooseProjectAtStartup(SuiteTables& s, QPoint* centre) {
     return catalogue == QStringLiteral("-") ? QString() : catalogue;
 }
 
+std::optional<QString> ChooseProjectFolderToOpen(const QString& title, const QString& folder, bool initialise,
+                                                 bool catalogueRow) {
+    Topenproj dialog(DialogOwner());
+    dialog.setWindowTitle(title);
+    dialog.setMode(ProjectDialogMode::Open);
+    if (!folder.isEmpty()) dialog.setFolder(folder);
+    dialog.setInitialiseVisible(initialise);
+    dialog.setCatalogueRowVisible(catalogueRow);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.folder();
+}
+
 bool OpenProjectCommand(SuiteTables& s) {
     Topenproj dialog(DialogOwner());
     dialog.setWindowTitle(QStringLiteral("Kvp - Åbn Projektmappe"));

@@ -163,6 +163,14 @@ class Topenproj : public QDialog {
 // window then shows).
 std::optional<QString> ChooseProjectAtStartup(SuiteTables& s = suite(), QPoint* centre = nullptr);
 
+// Asks for the project folder a program is to open, starting on folder; nullopt on Cancel.
+// The start-ups take one so that tests can answer in place of the dialog.
+using ProjectFolderChooser = std::function<std::optional<QString>(const QString& folder)>;
+// The dialog in open mode captioned title, on folder unless it is empty, with or without
+// "&Initialisér" and the catalogue row: the chosen folder, or nullopt on Cancel.
+std::optional<QString> ChooseProjectFolderToOpen(const QString& title, const QString& folder, bool initialise,
+                                                 bool catalogueRow);
+
 // The editor's Open Project command: open mode without the catalogue row; on OK the folder
 // becomes the project folder. False on Cancel.
 bool OpenProjectCommand(SuiteTables& s = suite());

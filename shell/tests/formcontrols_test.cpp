@@ -37,15 +37,11 @@ class TListForm : public TModuleForm {
 
 } // namespace
 
-class FormControlsTest : public ShellTest {
+class FormControlsTest : public ShellWindowTest {
   protected:
-    QString project;
-    std::unique_ptr<TKVPmain> window;
     QStringList edited;
     void SetUp() override {
-        ShellTest::SetUp();
-        project = DemoProject();
-        window = Window({project});
+        ShellWindowTest::SetUp();
         suite().useBuiltinEditor = true;
         setBuiltinTextEditor([this](const QString& file, bool) { edited << file; });
     }

@@ -54,15 +54,8 @@ class TDemoForm : public TModuleForm {
 
 } // namespace
 
-class ModuleFormTest : public ShellTest {
+class ModuleFormTest : public ShellWindowTest {
   protected:
-    QString project;
-    std::unique_ptr<TKVPmain> window;
-    void SetUp() override {
-        ShellTest::SetUp();
-        project = DemoProject();
-        window = Window({project});
-    }
     void SetAskBeforeOverwriting(bool on) { suite().tovrPar[75].value = on ? "JA" : "NEJ"; }
 };
 

@@ -100,6 +100,19 @@ class ShellTest : public testing::Test {
     QStringList Messages() const { return Shown(kvp::platform::ScriptedPresenter::Kind::Message); }
 };
 
+// The shell's window on a fresh copy of the demo project: the start of most form tests.
+class ShellWindowTest : public ShellTest {
+  protected:
+    QString project;
+    std::unique_ptr<kvp::shell::TKVPmain> window;
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        project = DemoProject();
+        window = Window({project});
+    }
+};
+
 inline void PrintTo(const QStringList& list, std::ostream* os) {
     *os << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';
 }

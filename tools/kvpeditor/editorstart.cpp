@@ -1,5 +1,6 @@
 #include "tools/kvpeditor/editorstart.h"
 
+#include "common/data/numberlocale.h"
 #include "common/data/projectfolder.h"
 #include "common/data/tovrfiles.h"
 #include "common/dialogs/errorwindow.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace kvp {
 
@@ -66,9 +66,7 @@ std::optional<ProjectChoice> ChooseEditorProject(const QString& folder, const QS
 
 EditorStart PrepareEditorStart(const QStringList& arguments, SuiteTables& s, const ProjectChooser& chooser) {
     // 1. Numbers with "." whatever the locale; the window theme.
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::OmitGroupSeparator);
-    QLocale::setDefault(c);
+    UseDotDecimalNumbers();
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) ApplyWindowTheme(ReadWindowTheme());
 
     // 2. The debug log, when the user made its file.

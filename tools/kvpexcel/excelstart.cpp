@@ -1,5 +1,6 @@
 #include "tools/kvpexcel/excelstart.h"
 
+#include "common/data/numberlocale.h"
 #include "common/data/projectfolder.h"
 #include "common/data/tovrfiles.h"
 #include "common/dialogs/errorwindow.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace kvp::excel {
 
@@ -44,21 +44,12 @@ QString ExcelUsageText() {
 }
 
 std::optional<QString> ChooseExcelProject(const QString& folder) {
-    Topenproj dialog(DialogOwner());
-    dialog.setWindowTitle(QStringLiteral("Kvp Excel - Åbn Projektdirectory"));
-    dialog.setMode(ProjectDialogMode::Open);
-    if (!folder.isEmpty()) dialog.setFolder(folder);
-    dialog.setInitialiseVisible(false);
-    dialog.setCatalogueRowVisible(false);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.folder();
+    return ChooseProjectFolderToOpen(QStringLiteral("Kvp Excel - Åbn Projektdirectory"), folder, false, false);
 }
 
 ExcelStart PrepareExcelStart(const QStringList& arguments, SuiteTables& s,
                              const ExcelProjectChooser& chooser) {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::OmitGroupSeparator);
-    QLocale::setDefault(c);
+    UseDotDecimalNumbers();
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) ApplyWindowTheme(ReadWindowTheme());
     if (OpenDebugLog(QStringLiteral("kvpexcel")) == platform::DebugLog::OpenResult::Refused) {
         ShowError(QStringLiteral("Kvp kører allerede i debug-mode..."), false);

@@ -3,6 +3,7 @@
 // the registry or the project-folder dialog, the check that it holds the parameter files,
 // and reading them.
 #include "common/data/suitestate.h"
+#include "common/dialogs/projectdialog.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,8 +13,7 @@
 
 namespace kvp::excel {
 
-// Shows the project-folder dialog on folder; the chosen folder, or nullopt on Cancel.
-using ExcelProjectChooser = std::function<std::optional<QString>(const QString& folder)>;
+using ExcelProjectChooser = ProjectFolderChooser;
 // The suite's project-folder dialog as "Kvp Excel - Åbn Projektdirectory".
 std::optional<QString> ChooseExcelProject(const QString& folder);
 

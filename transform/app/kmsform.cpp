@@ -585,24 +585,22 @@ void TKMSFrm::CopyClick() {
 }
 
 void TKMSFrm::InputChooseClick() {
-    QString name = InputList->currentText().trimmed();
-    SuiteFileDialog d;
-    d.offered = name;
-    d.title = QStringLiteral("Input punktkatalog");
-    d.kind = kindCatalogue;
-    d.options = 2;
-    if (SelectSuiteFile(name, d, nullptr, m_s)) InputList->setEditText(name);
+    ChooseCatalogue(InputList, QStringLiteral("Input punktkatalog"), false);
 }
 
 void TKMSFrm::OutputChooseClick() {
-    QString name = OutputList->currentText().trimmed();
+    ChooseCatalogue(OutputList, QStringLiteral("Output punktkatalog"), true);
+}
+
+void TKMSFrm::ChooseCatalogue(QComboBox* list, const QString& title, bool save) {
+    QString name = list->currentText().trimmed();
     SuiteFileDialog d;
     d.offered = name;
-    d.title = QStringLiteral("Output punktkatalog");
+    d.title = title;
     d.kind = kindCatalogue;
     d.options = 2;
-    d.save = true;
-    if (SelectSuiteFile(name, d, nullptr, m_s)) OutputList->setEditText(name);
+    d.save = save;
+    if (SelectSuiteFile(name, d, nullptr, m_s)) list->setEditText(name);
 }
 
 void TKMSFrm::ResultChooseClick() {

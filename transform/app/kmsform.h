@@ -65,6 +65,8 @@ class TKMSFrm : public QMainWindow {
     void ProjFolderClick();
     void OpenProjectClick();
     void EditFileClick(QComboBox* list, int kind);
+    // The catalogue dialog (open, or save with the overwrite prompt) into list's text.
+    void ChooseCatalogue(QComboBox* list, const QString& title, bool save);
 
     // The handling of a side when its system, the angle format or the mode changes.
     void FromSystemChanged();

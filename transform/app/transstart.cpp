@@ -1,5 +1,6 @@
 #include "transform/app/transstart.h"
 
+#include "common/data/numberlocale.h"
 #include "common/data/projectfolder.h"
 #include "common/data/tovrfiles.h"
 #include "common/dialogs/errorwindow.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace kvp {
 
@@ -32,13 +32,7 @@ QString TransUsageText() {
 }
 
 std::optional<QString> ChooseTransProject(const QString& folder) {
-    Topenproj dialog(DialogOwner());
-    dialog.setWindowTitle(QStringLiteral("Kvp - Åbn Projektmappe"));
-    dialog.setMode(ProjectDialogMode::Open);
-    if (!folder.isEmpty()) dialog.setFolder(folder);
-    dialog.setInitialiseVisible(true);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.folder();
+    return ChooseProjectFolderToOpen(QStringLiteral("Kvp - Åbn Projektmappe"), folder, true, true);
 }
 
 TransStart PrepareTransStart(const QStringList& arguments, SuiteTables& s, const TransProjectChooser& chooser) {
@@ -50,9 +44,7 @@ TransStart PrepareTransStart(const QStringList& arguments, SuiteTables& s, const
     LogWrite(QStringLiteral("KVPCOORDTRANS START"));
     // 2. and 3.
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) ApplyWindowTheme(ReadWindowTheme());
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::OmitGroupSeparator);
-    QLocale::setDefault(c);
+    UseDotDecimalNumbers();
     // 4.
     s.programFolder = platform::programFolder() + QLatin1Char('/');
     s.currentJob.clear();

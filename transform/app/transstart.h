@@ -4,6 +4,7 @@
 // the command line, the registry or the project-folder dialog, and the check of the project's
 // parameter files.
 #include "common/data/suitestate.h"
+#include "common/dialogs/projectdialog.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,8 +14,7 @@
 
 namespace kvp {
 
-// Shows the project-folder dialog on folder; the chosen folder, or nullopt on Cancel.
-using TransProjectChooser = std::function<std::optional<QString>(const QString& folder)>;
+using TransProjectChooser = ProjectFolderChooser;
 // The suite's dialog "Kvp - Åbn Projektmappe" with its initialise button.
 std::optional<QString> ChooseTransProject(const QString& folder);
 

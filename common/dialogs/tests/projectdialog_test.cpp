@@ -300,3 +300,34 @@ TEST_F(ProjectDialogTest, TheShippedStartUpListOffersTheProgramsOwnParameterFile
     EXPECT_TRUE(readAll(target + "/tovr.par").contains(" 2 DKTM1\r\n"));
     EXPECT_EQ(dialog.StateLabel->text(), "Kvp Projektmappe");
 }
+
+// The programs' start-ups ask through one chooser: its caption and rows as the program asks,
+// the folder chosen on OK and nothing on Cancel.
+TEST_F(ProjectDialogTest, TheStartUpChooserShowsTheRowsAskedForAndGivesTheChosenFolder) {
+    struct Case {
+        bool initialise, catalogueRow, ok;
+    };
+    for (const Case c : {Case{true, true, true}, Case{false, false, true}, Case{true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.initialise << c.catalogueRow << c.ok);
+        bool seen = false;
+        whenModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<Topenproj*>(w);
+            ASSERT_NE(dialog, nullptr);
+            seen = true;
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Kvp - Åbn Projektmappe"));
+            EXPECT_EQ(dialog->folder(), projectA);
+            EXPECT_EQ(dialog->InitialiseButton->isVisible(), c.initialise);
+            EXPECT_EQ(dialog->CatalogueBox->isVisible(), c.catalogueRow);
+            if (c.ok) {
+                dialog->setFolder(projectB);
+                dialog->OKButton->click();
+            } else {
+                dialog->reject();
+            }
+        });
+        const std::optional<QString> chosen =
+            ChooseProjectFolderToOpen(QStringLiteral("Kvp - Åbn Projektmappe"), projectA, c.initialise, c.catalogueRow);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(chosen, c.ok ? std::optional<QString>(projectB) : std::nullopt);
+    }
+}

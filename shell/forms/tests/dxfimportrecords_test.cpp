@@ -16,14 +16,10 @@ using namespace kvp::shell;
 
 namespace {
 
-class DxfImportRecordsTest : public ShellTest {
+class DxfImportRecordsTest : public ShellWindowTest {
   protected:
-    QString project;
-    std::unique_ptr<TKVPmain> window;
     void SetUp() override {
-        ShellTest::SetUp();
-        project = DemoProject();
-        window = Window({project});
+        ShellWindowTest::SetUp();
         InstallModuleMessageHandlers();
     }
     void TearDown() override {

@@ -24,14 +24,10 @@ using Kind = kvp::platform::ScriptedPresenter::Kind;
 
 namespace {
 
-class TextImportFormTest : public ShellTest {
+class TextImportFormTest : public ShellWindowTest {
   protected:
-    QString project;
-    std::unique_ptr<TKVPmain> window;
     void SetUp() override {
-        ShellTest::SetUp();
-        project = DemoProject();
-        window = Window({project});
+        ShellWindowTest::SetUp();
         ASSERT_TRUE(WriteText(file("pts.csv"), "navn,x,y\r\nP1,100.5,200.5\r\nP2,101.5,201.5\r\n"));
     }
     QString file(const char* name) const { return project + u'/' + QString::fromLatin1(name); }
