@@ -168,7 +168,8 @@ bool TfrmMain::create() {
     SceneBuildSettings build;
     build.axisOrder = s.axisOrder;
     build.startZ = m_start.startZ;
-    LoadSceneData(m_scene, m_sceneModel, m_codeTable, m_frame, m_model.get(), m_inputList,
+    build.textExtrusion = m_settings.txtExtrusion;
+    LoadSceneData(m_scene, m_sceneModel, m_codeTable, m_frame, m_materials, m_model.get(), m_inputList,
                   QFileInfo(m_start.pointFile).isFile(), build);
 
     placeTargetAndCamera();

@@ -9,6 +9,7 @@
 #include "viewer3d/core/settings.h"
 #include "viewer3d/core/startup.h"
 #include "viewer3d/core/terrainmodel.h"
+#include "viewer3d/scene/materiallibrary.h"
 #include "viewer3d/scene/scene.h"
 #include "viewer3d/windows/settingsdialog.h"
 
@@ -106,6 +107,7 @@ private:
     ViewerSettings m_settings;
     ParValues m_session; // the dialog's values that last until the program ends
     Code3DTable m_codeTable;
+    MaterialLibrary m_materials; // the code table's textures, emptied only at start-up
     std::unique_ptr<TGrd> m_terrain;
     std::unique_ptr<TerrainModel> m_model;
     int m_sampling = 1;
