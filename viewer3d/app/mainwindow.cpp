@@ -18,13 +18,17 @@
 #include "viewer3d/core/viewextent.h"
 #include "viewer3d/scene/sceneview.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -100,6 +104,14 @@ void TfrmMain::buildPages() {
     // The grid itself is drawn by the grid command; until it comes the list only shows the code.
     m_gridLineCodes->setEnabled(false);
     layout->addWidget(m_gridLineCodes);
+    // Full screen, also by Esc (view39: main menu and view toggles).
+    auto* fullScreen = new QToolButton(general);
+    fullScreen->setObjectName(QStringLiteral("fullScreen"));
+    fullScreen->setText(QStringLiteral("Fuld skærm"));
+    layout->addWidget(fullScreen);
+    connect(fullScreen, &QToolButton::clicked, this, &TfrmMain::toggleFullScreen);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &TfrmMain::toggleFullScreen);
     layout->addStretch(1);
     connect(m_showAxis, &QCheckBox::toggled, this, [this](bool on) {
         m_settings.showAxis = on;
@@ -336,6 +348,8 @@ void TfrmMain::placeTargetAndCamera() {
 }
 
 void TfrmMain::enableTerrainControls() {
+    for (QAction* a : m_menu->actions())
+        if (a->text() == u"Gem &DHM" || a->text() == u"Gem DHM (&fokus-omr.)") a->setEnabled(terrainLoaded());
     m_pages->setTabEnabled(m_pages->indexOf(m_pages->findChild<QWidget*>(QStringLiteral("DHMPage"))), terrainLoaded());
     statusBar()->showMessage(terrainLoaded() ? QStringLiteral("DHM: ") + QFileInfo(m_start.gridFile).fileName()
                                              : QString());

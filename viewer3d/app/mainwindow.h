@@ -80,6 +80,20 @@ public:
     bool wmsAvailable() const { return m_wmsAvailable; }
     QString wmsHint() const { return m_wmsHint; }
 
+    // The saves of the main menu. savePntData writes the scene as a catalogue (hidden objects
+    // too with saveInVisible); saveData asks for the name ("Gem data") and keeps it as the
+    // point file; saveSetup writes the ten lines of a start-up file that reopens the scene.
+    bool savePntData(const QString& name, bool saveInVisible);
+    bool saveData();
+    void saveTerrain();
+    void saveTerrainFocus();
+    void saveSetup();
+    // "Fuld skærm": a maximised window loses its border, tool panel and status bar, and gets
+    // them back the next time; a window that is not maximised stays as it is.
+    void toggleFullScreen();
+    bool fullScreenShown() const { return bool(windowFlags() & Qt::FramelessWindowHint); }
+    const StartValues& startValues() const { return m_start; }
+
     bool dataChanged = false;
     // The code of the grid lines, among the 3D code table's line codes.
     QString gridLineCode() const { return m_gridLineCode; }
