@@ -120,7 +120,8 @@ void TfrmMain::buildPages() {
     });
     m_pages->addTab(general, QStringLiteral("Generel"));
     // Pages whose commands the viewer does not have yet stay disabled.
-    for (const char* name : {"Kamera", "Lys", "Objekter"}) {
+    m_pages->addTab(buildCameraPage(), QStringLiteral("Kamera")); // view39: camera and navigation
+    for (const char* name : {"Lys", "Objekter"}) {
         const int i = m_pages->addTab(new QWidget(m_pages), QString::fromUtf8(name));
         m_pages->setTabEnabled(i, false);
     }
@@ -338,6 +339,9 @@ void TfrmMain::placeTargetAndCamera() {
     if (d < 0.01f || (m_inputList.isEmpty() && !terrainLoaded())) d = 10;
     m_camera = {m_target.x() - 3 * d, m_target.y() + 5 * (m_frame.maxh - m_frame.minh) + d, m_target.z() + 3 * d};
     m_view->lookAt(m_camera, m_target);
+    m_startCamera = m_camera;
+    m_startTarget = m_target;
+    navigateUpdate();
     m_view->setDepthOfView(60000);
     log(QStringLiteral("init camx %1").arg(double(m_camera.x()), 0, 'f', 1));
     log(QStringLiteral("init camy %1").arg(double(m_camera.y()), 0, 'f', 1));

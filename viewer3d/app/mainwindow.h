@@ -15,10 +15,12 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QMenu;
 class QTabWidget;
 class QToolButton;
@@ -93,6 +95,12 @@ public:
     void toggleFullScreen();
     bool fullScreenShown() const { return bool(windowFlags() & Qt::FramelessWindowHint); }
     const StartValues& startValues() const { return m_start; }
+    // The "Kamera" page: a standard view (0 "S", 1 "N", 2 "Ø", 3 "V"; level: at the target's
+    // height), the start view again, camera and target exchanged; the position fields follow.
+    void standardView(int view, bool level);
+    void resetView();
+    void exchangeEyeAndTarget();
+    void navigateUpdate();
 
     bool dataChanged = false;
     // The code of the grid lines, among the 3D code table's line codes.
@@ -113,6 +121,8 @@ private:
     void readServiceList();
     void searchViewExtentCentre();
     void placeSunPanel();
+    QWidget* buildCameraPage();
+    void placeCamera(const osg::Vec3& camera, const osg::Vec3& target);
 
     StartValues m_start;
     Scene m_scene;
@@ -128,6 +138,8 @@ private:
     QStringList m_inputList;
     SceneModel m_sceneModel;
     osg::Vec3 m_target, m_camera;
+    osg::Vec3 m_startCamera, m_startTarget; // the start view "&R" returns to
+    std::array<QLineEdit*, 6> m_cameraFields{}; // CamPosX .. TarPosZ
     osg::Node* m_heightField = nullptr;
     osg::Node* m_focusField = nullptr;
     bool m_focusShown = false;
