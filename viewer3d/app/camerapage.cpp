@@ -3,6 +3,7 @@
 // and target.
 #include "viewer3d/app/mainwindow.h"
 
+#include "viewer3d/app/zoomwindow.h"
 #include "viewer3d/core/cameraviews.h"
 #include "viewer3d/scene/sceneview.h"
 
@@ -80,6 +81,11 @@ QWidget* TfrmMain::buildCameraPage() {
     connect(exchange, &QPushButton::clicked, this, &TfrmMain::exchangeEyeAndTarget);
     views->addWidget(exchange, 1, 1);
     layout->addLayout(views);
+    auto* zoom = new QPushButton(QStringLiteral("Zoom Vindue"), page);
+    zoom->setObjectName(QStringLiteral("zoomWindow"));
+    zoom->setToolTip(QStringLiteral("Vis zoom-vindue"));
+    connect(zoom, &QPushButton::clicked, this, &TfrmMain::showZoomWindow);
+    layout->addWidget(zoom);
     layout->addStretch(1);
     return page;
 }
@@ -95,6 +101,14 @@ void TfrmMain::navigateUpdate() {
     const float values[] = {c.x(), c.y(), c.z(), t.x(), t.y(), t.z()};
     for (int i = 0; i < 6; ++i)
         if (m_cameraFields[std::size_t(i)]) m_cameraFields[std::size_t(i)]->setText(shown(values[i]));
+    if (m_zoom && m_zoom->isVisible()) m_zoom->followCamera(c, t);
+}
+
+void TfrmMain::showZoomWindow() {
+    if (!m_zoom) m_zoom = new TzoomWinF(m_scene, this);
+    m_zoom->setFocalLength(8 * m_focalLength);
+    m_zoom->followCamera(m_view->eye(), m_view->target());
+    m_zoom->show();
 }
 
 void TfrmMain::standardView(int view, bool level) {

@@ -101,6 +101,10 @@ public:
     void resetView();
     void exchangeEyeAndTarget();
     void navigateUpdate();
+    // "Zoom Vindue": the zoom window with eight times the main camera's focal length, then
+    // following every camera change.
+    void showZoomWindow();
+    class TzoomWinF* zoomWindow() const { return m_zoom; }
 
     bool dataChanged = false;
     // The code of the grid lines, among the 3D code table's line codes.
@@ -140,6 +144,8 @@ private:
     osg::Vec3 m_target, m_camera;
     osg::Vec3 m_startCamera, m_startTarget; // the start view "&R" returns to
     std::array<QLineEdit*, 6> m_cameraFields{}; // CamPosX .. TarPosZ
+    class TzoomWinF* m_zoom = nullptr;
+    double m_focalLength = 100; // the main camera's zoom level
     osg::Node* m_heightField = nullptr;
     osg::Node* m_focusField = nullptr;
     bool m_focusShown = false;
