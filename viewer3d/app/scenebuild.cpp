@@ -219,8 +219,8 @@ osg::Node* Shower::show(const SceneObject& o) {
                                    osg::Vec3(0, 0, 0) - (direction ^ osg::Vec3(0, 1, 0)), info);
     }
     case SceneKind::HUDText:
-        return m_scene.addHudText(QPointF(p.x(), p.y()), o.text, colour(o), float(o.size) * scaleOf(o, 1) * 0.01f,
-                                  info);
+        // Standing at its scene position, always facing the screen.
+        return m_scene.addText(p, o.text, colour(o), float(o.size) * scaleOf(o, 1) * 0.01f, info);
     case SceneKind::SpaceText: {
         const double a = (o.angle + 90) * M_PI / 180;
         const osg::Vec3 direction(float(std::sin(a)), 0, float(std::cos(a)));
