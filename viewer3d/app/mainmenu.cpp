@@ -20,13 +20,13 @@ void TfrmMain::buildMenu() {
     m_menu->addSeparator();
     entry("&Vis alle objekter");
     m_menu->addSeparator();
-    entry("&Gem");
-    // The terrain saves come with the scene-building commands.
-    entry("Gem &DHM");
-    entry("Gem DHM (&fokus-omr.)");
+    connect(entry("&Gem", true), &QAction::triggered, this, &TfrmMain::saveData);
+    // The terrain saves are enabled once a terrain is loaded.
+    connect(entry("Gem &DHM"), &QAction::triggered, this, &TfrmMain::saveTerrain);
+    connect(entry("Gem DHM (&fokus-omr.)"), &QAction::triggered, this, &TfrmMain::saveTerrainFocus);
     entry("Gem &Billede (Skærm)");
     entry("Gem Billede (&2D)");
-    entry("Gem &3D Scene");
+    connect(entry("Gem &3D Scene", true), &QAction::triggered, this, &TfrmMain::saveSetup);
     m_menu->addSeparator();
     entry("I&ndlæs data");
     m_menu->addSeparator();

@@ -18,13 +18,17 @@
 #include "viewer3d/core/viewextent.h"
 #include "viewer3d/scene/sceneview.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -100,6 +104,14 @@ void TfrmMain::buildPages() {
     // The grid itself is drawn by the grid command; until it comes the list only shows the code.
     m_gridLineCodes->setEnabled(false);
     layout->addWidget(m_gridLineCodes);
+    // Full screen, also by Esc (view39: main menu and view toggles).
+    auto* fullScreen = new QToolButton(general);
+    fullScreen->setObjectName(QStringLiteral("fullScreen"));
+    fullScreen->setText(QStringLiteral("Fuld skærm"));
+    layout->addWidget(fullScreen);
+    connect(fullScreen, &QToolButton::clicked, this, &TfrmMain::toggleFullScreen);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &TfrmMain::toggleFullScreen);
     layout->addStretch(1);
     connect(m_showAxis, &QCheckBox::toggled, this, [this](bool on) {
         m_settings.showAxis = on;
@@ -108,7 +120,8 @@ void TfrmMain::buildPages() {
     });
     m_pages->addTab(general, QStringLiteral("Generel"));
     // Pages whose commands the viewer does not have yet stay disabled.
-    for (const char* name : {"Kamera", "Lys", "Objekter"}) {
+    m_pages->addTab(buildCameraPage(), QStringLiteral("Kamera")); // view39: camera and navigation
+    for (const char* name : {"Lys", "Objekter"}) {
         const int i = m_pages->addTab(new QWidget(m_pages), QString::fromUtf8(name));
         m_pages->setTabEnabled(i, false);
     }
@@ -168,7 +181,8 @@ bool TfrmMain::create() {
     SceneBuildSettings build;
     build.axisOrder = s.axisOrder;
     build.startZ = m_start.startZ;
-    LoadSceneData(m_scene, m_sceneModel, m_codeTable, m_frame, m_model.get(), m_inputList,
+    build.textExtrusion = m_settings.txtExtrusion;
+    LoadSceneData(m_scene, m_sceneModel, m_codeTable, m_frame, m_materials, m_model.get(), m_inputList,
                   QFileInfo(m_start.pointFile).isFile(), build);
 
     placeTargetAndCamera();
@@ -325,6 +339,9 @@ void TfrmMain::placeTargetAndCamera() {
     if (d < 0.01f || (m_inputList.isEmpty() && !terrainLoaded())) d = 10;
     m_camera = {m_target.x() - 3 * d, m_target.y() + 5 * (m_frame.maxh - m_frame.minh) + d, m_target.z() + 3 * d};
     m_view->lookAt(m_camera, m_target);
+    m_startCamera = m_camera;
+    m_startTarget = m_target;
+    navigateUpdate();
     m_view->setDepthOfView(60000);
     log(QStringLiteral("init camx %1").arg(double(m_camera.x()), 0, 'f', 1));
     log(QStringLiteral("init camy %1").arg(double(m_camera.y()), 0, 'f', 1));
@@ -335,6 +352,8 @@ void TfrmMain::placeTargetAndCamera() {
 }
 
 void TfrmMain::enableTerrainControls() {
+    for (QAction* a : m_menu->actions())
+        if (a->text() == u"Gem &DHM" || a->text() == u"Gem DHM (&fokus-omr.)") a->setEnabled(terrainLoaded());
     m_pages->setTabEnabled(m_pages->indexOf(m_pages->findChild<QWidget*>(QStringLiteral("DHMPage"))), terrainLoaded());
     statusBar()->showMessage(terrainLoaded() ? QStringLiteral("DHM: ") + QFileInfo(m_start.gridFile).fileName()
                                              : QString());

@@ -9,15 +9,18 @@
 #include "viewer3d/core/settings.h"
 #include "viewer3d/core/startup.h"
 #include "viewer3d/core/terrainmodel.h"
+#include "viewer3d/scene/materiallibrary.h"
 #include "viewer3d/scene/scene.h"
 #include "viewer3d/windows/settingsdialog.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QMenu;
 class QTabWidget;
 class QToolButton;
@@ -79,6 +82,30 @@ public:
     bool wmsAvailable() const { return m_wmsAvailable; }
     QString wmsHint() const { return m_wmsHint; }
 
+    // The saves of the main menu. savePntData writes the scene as a catalogue (hidden objects
+    // too with saveInVisible); saveData asks for the name ("Gem data") and keeps it as the
+    // point file; saveSetup writes the ten lines of a start-up file that reopens the scene.
+    bool savePntData(const QString& name, bool saveInVisible);
+    bool saveData();
+    void saveTerrain();
+    void saveTerrainFocus();
+    void saveSetup();
+    // "Fuld skærm": a maximised window loses its border, tool panel and status bar, and gets
+    // them back the next time; a window that is not maximised stays as it is.
+    void toggleFullScreen();
+    bool fullScreenShown() const { return bool(windowFlags() & Qt::FramelessWindowHint); }
+    const StartValues& startValues() const { return m_start; }
+    // The "Kamera" page: a standard view (0 "S", 1 "N", 2 "Ø", 3 "V"; level: at the target's
+    // height), the start view again, camera and target exchanged; the position fields follow.
+    void standardView(int view, bool level);
+    void resetView();
+    void exchangeEyeAndTarget();
+    void navigateUpdate();
+    // "Zoom Vindue": the zoom window with eight times the main camera's focal length, then
+    // following every camera change.
+    void showZoomWindow();
+    class TzoomWinF* zoomWindow() const { return m_zoom; }
+
     bool dataChanged = false;
     // The code of the grid lines, among the 3D code table's line codes.
     QString gridLineCode() const { return m_gridLineCode; }
@@ -98,6 +125,8 @@ private:
     void readServiceList();
     void searchViewExtentCentre();
     void placeSunPanel();
+    QWidget* buildCameraPage();
+    void placeCamera(const osg::Vec3& camera, const osg::Vec3& target);
 
     StartValues m_start;
     Scene m_scene;
@@ -106,12 +135,17 @@ private:
     ViewerSettings m_settings;
     ParValues m_session; // the dialog's values that last until the program ends
     Code3DTable m_codeTable;
+    MaterialLibrary m_materials; // the code table's textures, emptied only at start-up
     std::unique_ptr<TGrd> m_terrain;
     std::unique_ptr<TerrainModel> m_model;
     int m_sampling = 1;
     QStringList m_inputList;
     SceneModel m_sceneModel;
     osg::Vec3 m_target, m_camera;
+    osg::Vec3 m_startCamera, m_startTarget; // the start view "&R" returns to
+    std::array<QLineEdit*, 6> m_cameraFields{}; // CamPosX .. TarPosZ
+    class TzoomWinF* m_zoom = nullptr;
+    double m_focalLength = 100; // the main camera's zoom level
     osg::Node* m_heightField = nullptr;
     osg::Node* m_focusField = nullptr;
     bool m_focusShown = false;

@@ -1,8 +1,16 @@
 #include "viewer3d/app/scenebuild.h"
 
+#include "common/data/textutil.h"
 #include "platform/debuglog.h"
 #include "platform/messages.h"
 #include "viewer3d/core/samplescene.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
 
 namespace kvp::viewer3d {
 
@@ -12,64 +20,231 @@ QColor windowsColour(int32_t c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-QColor codeColour(const SceneObject& o, const Code3DTable& table) {
-    if (o.tag >= 1 && o.tag <= table.count()) return windowsColour(table.entry(o.tag).mat_color);
-    return QColor(142, 107, 35); // the look of a code without an entry
-}
+constexpr QColor fallbackColour(142, 107, 35); // the look of a code without an entry
 
 osg::Vec3 at(const SceneNode& n) {
     return {n.x, IsUndef(n.y) ? 0.f : n.y, n.z};
 }
 
+osg::Vec3 unit(const osg::Vec3& v) {
+    osg::Vec3 u = v;
+    const float length = u.normalize();
+    return length > 0 ? u : osg::Vec3(0, 0, 0);
+}
+
+// One pass of handing objects to the scene: the entries' looks made once a code.
+class Shower {
+public:
+    Shower(Scene& scene, Code3DTable& table, MaterialLibrary& library, const SceneBuildSettings& settings)
+        : m_scene(scene), m_table(table), m_library(library), m_settings(settings) {}
+
+    const table_data_3d* entry(const SceneObject& o) const {
+        return o.tag >= 1 && o.tag <= m_table.count() ? &m_table.entry(o.tag) : nullptr;
+    }
+    QColor colour(const SceneObject& o) const {
+        const table_data_3d* t = entry(o);
+        return t ? windowsColour(t->mat_color) : fallbackColour;
+    }
+    float scaleOf(const SceneObject& o, float otherwise) const {
+        const table_data_3d* t = entry(o);
+        return t && t->mat_scale > 0.001f ? t->mat_scale : otherwise;
+    }
+
+    // The entry's colours, transparency and texture: a texture material made once an entry
+    // ("IMG<n>", n kept in the entry), or its cube map when the entry asks for one.
+    SurfaceLook look(const SceneObject& o, bool cubeMapAllowed = true) {
+        SurfaceLook l;
+        const table_data_3d* t = entry(o);
+        if (!t) return l;
+        l.colour = windowsColour(t->mat_color);
+        l.transparency = t->mat_direction[0];
+        const QString file = TrimBlanks(t->mat_filename);
+        if (file.isEmpty() || file == u"-" || !QFileInfo(file).isFile()) return l;
+        const TextureTransparency mode = transparencyOf(t->mat_direction[0]);
+        // Pictures with clear pixels are drawn by their alpha, not by the material's.
+        if (mode == TextureTransparency::TopLeftColour || mode == TextureTransparency::Black) l.transparency = 0.02;
+        if (t->mat_direction[2] > 0.01f && cubeMapAllowed) {
+            auto& cube = m_cubeMaps[o.tag];
+            if (!cube) cube = m_library.addCubeMap(file);
+            l.texture = cube;
+            return l;
+        }
+        l.texture = texture(o.tag, file, mode);
+        if (l.texture) l.colour = QColor(255, 255, 255); // the picture replaces the colour
+        return l;
+    }
+
+    QSize pictureSize(int tag) const {
+        if (tag < 1 || tag > m_table.count()) return {};
+        return m_library.pictureSize(QStringLiteral("IMG") + QString::number(m_table.entry(tag).mat_lib_used));
+    }
+
+    osg::Node* show(const SceneObject& o);
+
+private:
+    osg::StateSet* texture(int tag, const QString& file, TextureTransparency mode) {
+        table_data_3d& t = m_table.entry(tag);
+        if (t.mat_lib_used < 0 || !m_library.material(QStringLiteral("IMG") + QString::number(t.mat_lib_used))) {
+            const QString name = m_library.addTexture(file, mode);
+            if (name.isEmpty()) {
+                platform::logWrite(QStringLiteral("Fejl i fil: ") + file);
+                return nullptr;
+            }
+            t.mat_lib_used = QStringView(name).mid(3).toInt();
+        }
+        return m_library.material(QStringLiteral("IMG") + QString::number(t.mat_lib_used));
+    }
+
+    Scene& m_scene;
+    Code3DTable& m_table;
+    MaterialLibrary& m_library;
+    const SceneBuildSettings& m_settings;
+    std::map<int, osg::ref_ptr<osg::StateSet>> m_cubeMaps;
+
+public:
+    std::vector<osg::Node*> symbols; // the FreeForm list's nodes by position, for their copies
+};
+
+osg::Node* Shower::show(const SceneObject& o) {
+    const ObjectInfo info{o.hint, o.tag, o.pickable};
+    std::vector<osg::Vec3> points;
+    points.reserve(o.nodes.size());
+    for (const SceneNode& n : o.nodes) points.push_back(at(n));
+    const osg::Vec3 p = points.front();
+    switch (o.kind) {
+    case SceneKind::Line:
+        return m_scene.addLines(points, colour(o), scaleOf(o, m_settings.defaultLineWidth), false, info);
+    case SceneKind::Edge:
+        return m_scene.addLines(points, QColor(192, 192, 192), 1, false, info);
+    case SceneKind::Polygon: {
+        if (points.size() > 1 && points.back() == points.front()) points.pop_back();
+        if (points.size() < 3) return nullptr;
+        return m_scene.addPolygon(points, look(o), info);
+    }
+    case SceneKind::MultiPolygon: {
+        // Points of digit 6 end contours; the points after the last one make the first.
+        std::vector<std::vector<osg::Vec3>> rings(1);
+        const std::size_t n = o.nodes.size() - (o.nodes.size() > 1 ? 1 : 0); // the closing point left out
+        std::size_t lastEnd = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (o.nodes[i].record.digit == u'6') lastEnd = i + 1;
+        for (std::size_t i = lastEnd; i < n; ++i) rings[0].push_back(points[i]);
+        std::vector<osg::Vec3> ring;
+        for (std::size_t i = 0; i < lastEnd; ++i) {
+            ring.push_back(points[i]);
+            if (o.nodes[i].record.digit == u'6') rings.push_back(std::exchange(ring, {}));
+        }
+        std::erase_if(rings, [](const auto& r) { return r.size() < 3; });
+        if (rings.empty()) return nullptr;
+        return m_scene.addMultiPolygon(rings, look(o), info);
+    }
+    case SceneKind::Plane: {
+        if (points.size() < 4) return nullptr;
+        const osg::Vec3 across = points[1] - points[0], upward = points[3] - points[0];
+        const float width = across.length(), height = upward.length();
+        const osg::Vec3 centre = (points[0] + points[2]) / 2;
+        const osg::Vec3 normal = unit(across) ^ unit(upward);
+        const table_data_3d* t = entry(o);
+        const float tile = t && t->mat_scale > 0.001f ? t->mat_scale : 0;
+        const int tilesAcross = tile > 0 ? std::max(1, int(std::lround(width / tile))) : 1;
+        const int tilesUp = tile > 0 ? std::max(1, int(std::lround(height / tile))) : 1;
+        return m_scene.addPlane(centre, normal, unit(upward), width, height, look(o, false), tilesAcross, tilesUp,
+                                info);
+    }
+    case SceneKind::Mesh:
+    case SceneKind::MeshGroup: {
+        std::vector<unsigned> triangles;
+        if (o.kind == SceneKind::Mesh) {
+            if (points.size() < 3) return nullptr;
+            triangles = {0, 1, 2};
+            if (points.size() >= 4) triangles.insert(triangles.end(), {0, 2, 3});
+        } else {
+            for (unsigned i = 0; i + 2 < points.size(); i += 3) triangles.insert(triangles.end(), {i, i + 1, i + 2});
+        }
+        if (triangles.empty()) return nullptr;
+        return m_scene.addMesh(points, triangles, look(o), info);
+    }
+    case SceneKind::Cube: {
+        const float side = o.scale > 0 ? o.scale : 1;
+        return m_scene.addBox(p, {side, side, side}, look(o), info);
+    }
+    case SceneKind::Sphere:
+        return m_scene.addSphere(p, o.scale > 0 ? o.scale : 1, look(o), info);
+    case SceneKind::Fire:
+        return nullptr; // fire is drawn by the particle timers, not as an object
+    case SceneKind::Pipe:
+        if (points.size() < 2) return nullptr;
+        return m_scene.addPipe(points, scaleOf(o, 0.1f), look(o), info);
+    case SceneKind::Arrow:
+        if (points.size() < 2) return nullptr;
+        return m_scene.addArrow(points[0], points[1], scaleOf(o, 0.1f), look(o), info);
+    case SceneKind::FreeForm: {
+        const table_data_3d* t = entry(o);
+        osg::Node* node = nullptr;
+        if (t) node = m_scene.addModel(TrimBlanks(t->mat_filename), p, o.scale > 0 ? o.scale : 1, info);
+        if (!node) {
+            // A model that cannot be read shows where it stands as a box.
+            platform::logWrite(QStringLiteral("Fejl i fil: ") + (t ? TrimBlanks(t->mat_filename) : QString()));
+            node = m_scene.addBox(p, {1, 1, 1}, look(o), info);
+        }
+        symbols.push_back(node);
+        return node;
+    }
+    case SceneKind::Proxy: {
+        if (o.master < 1 || o.master > int(symbols.size()) || !symbols[std::size_t(o.master - 1)]) return nullptr;
+        return m_scene.addProxy(symbols[std::size_t(o.master - 1)], p, info);
+    }
+    case SceneKind::Sprite: {
+        const SurfaceLook l = look(o, false);
+        const QSize picture = l.texture ? pictureSize(o.tag) : QSize();
+        const float aspect = picture.height() > 0 ? float(picture.width()) / float(picture.height()) : 1.f;
+        const float side = o.scale > 0 ? o.scale : 1;
+        return m_scene.addSprite(p, side * aspect, side, l, info);
+    }
+    case SceneKind::PointCloud: {
+        std::vector<QColor> colours;
+        colours.reserve(o.colours.size());
+        const QColor c = colour(o);
+        for (uint32_t pc : o.colours) colours.push_back(pc == noPointColour ? c : windowsColour(int32_t(pc)));
+        return m_scene.addPoints(points, colours, std::max(1.f, scaleOf(o, 2)), info);
+    }
+    case SceneKind::Text: {
+        const table_data_3d* t = entry(o);
+        const bool textEntry = t && t->mat_type == u"TEXT";
+        const float size = float(o.size) * (textEntry ? scaleOf(o, 1) * 0.01f : 0.001f);
+        const double a = (o.angle + 90) * M_PI / 180;
+        // Lying flat, facing up, reading along the record's angle.
+        const osg::Vec3 direction(float(std::sin(a)), 0, float(std::cos(a)));
+        return m_scene.addFlatText(p, o.text, textEntry ? colour(o) : QColor(255, 255, 255), size, direction,
+                                   osg::Vec3(0, 0, 0) - (direction ^ osg::Vec3(0, 1, 0)), info);
+    }
+    case SceneKind::HUDText:
+        // Standing at its scene position, always facing the screen.
+        return m_scene.addText(p, o.text, colour(o), float(o.size) * scaleOf(o, 1) * 0.01f, info);
+    case SceneKind::SpaceText: {
+        const double a = (o.angle + 90) * M_PI / 180;
+        const osg::Vec3 direction(float(std::sin(a)), 0, float(std::cos(a)));
+        const float size = float(o.size) * 0.01f * scaleOf(o, 1);
+        return m_scene.addExtrudedText(p, o.text, look(o), size, float(m_settings.textExtrusion), direction,
+                                       {0, 1, 0}, info);
+    }
+    }
+    return nullptr;
+}
+
 } // namespace
 
-int ShowSceneModel(Scene& scene, const SceneModel& model, const Code3DTable& table) {
+int ShowSceneModel(Scene& scene, const SceneModel& model, Code3DTable& table, MaterialLibrary& library,
+                   const SceneBuildSettings& settings) {
+    Shower shower(scene, table, library, settings);
     int added = 0;
     for (int k = 0; k < sceneKindCount; ++k) {
-        const SceneKind kind = SceneKind(k);
-        for (const SceneObject& o : model.list(kind)) {
-            if (o.deleted() || o.nodes.empty()) continue;
-            const ObjectInfo info{o.hint, o.tag, o.pickable};
-            const QColor colour = codeColour(o, table);
-            osg::Node* node = nullptr;
-            std::vector<osg::Vec3> points;
-            points.reserve(o.nodes.size());
-            for (const SceneNode& n : o.nodes) points.push_back(at(n));
-            switch (kind) {
-            case SceneKind::Line:
-            case SceneKind::Edge:
-            case SceneKind::Pipe:
-            case SceneKind::Arrow:
-            case SceneKind::Polygon:
-                node = scene.addLines(points, kind == SceneKind::Edge ? QColor(192, 192, 192) : colour, 2, false, info);
-                break;
-            case SceneKind::Plane:
-                if (o.generated) break; // the back of a plane has the same outline
-                points.push_back(points.front());
-                node = scene.addLines(points, colour, 2, false, info);
-                break;
-            case SceneKind::Cube:
-            case SceneKind::Sphere:
-            case SceneKind::FreeForm:
-            case SceneKind::Proxy:
-            case SceneKind::Sprite:
-                node = scene.addPoints(points, {colour}, 8, info);
-                break;
-            case SceneKind::PointCloud: {
-                std::vector<QColor> colours;
-                colours.reserve(o.colours.size());
-                for (uint32_t c : o.colours) colours.push_back(c == noPointColour ? colour : windowsColour(int32_t(c)));
-                node = scene.addPoints(points, colours, 2, info);
-                break;
+        for (const SceneObject& o : model.list(SceneKind(k))) {
+            if (o.deleted() || o.nodes.empty()) {
+                if (SceneKind(k) == SceneKind::FreeForm) shower.symbols.push_back(nullptr);
+                continue;
             }
-            case SceneKind::Text:
-            case SceneKind::HUDText:
-            case SceneKind::SpaceText:
-                node = scene.addText(points.front(), o.text, colour, float(o.size) * 0.01f, info);
-                break;
-            default:
-                break;
-            }
+            osg::Node* node = shower.show(o);
             if (!node) continue;
             Scene::setVisible(node, o.visible);
             ++added;
@@ -79,8 +254,8 @@ int ShowSceneModel(Scene& scene, const SceneModel& model, const Code3DTable& tab
 }
 
 SceneBuildResult LoadSceneData(Scene& scene, SceneModel& model, Code3DTable& table, SceneFrame& frame,
-                               const TerrainModel* terrain, const QStringList& inputList, bool havePointFile,
-                               const SceneBuildSettings& settings) {
+                               MaterialLibrary& library, const TerrainModel* terrain, const QStringList& inputList,
+                               bool havePointFile, const SceneBuildSettings& settings) {
     platform::logWrite(QStringLiteral("Loaddata start"));
     model.freeObjects();
     platform::logWrite(QStringLiteral("inputList.Count ") + QString::number(inputList.size()));
@@ -94,7 +269,7 @@ SceneBuildResult LoadSceneData(Scene& scene, SceneModel& model, Code3DTable& tab
     if (havePointFile && result.circleWarning)
         platform::showMessage(QStringLiteral("Advarsel: Cirkel/bue vises ikke i 3D. Benyt Mav stroke-funktion."));
     for (const QString& w : result.warnings) platform::logWrite(w);
-    ShowSceneModel(scene, model, table);
+    ShowSceneModel(scene, model, table, library, settings);
     platform::logWrite(QStringLiteral("Loaddata end"));
     for (const auto& [name, value] : {std::pair{"minx ", frame.minx}, {"maxx ", frame.maxx}, {"minh ", frame.minh},
                                       {"maxh ", frame.maxh}, {"minz ", frame.minz}, {"maxz ", frame.maxz}})

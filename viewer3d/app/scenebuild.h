@@ -1,12 +1,13 @@
 #pragma once
-// The scene's objects built from the scene model: each object of a kind the scene layer draws
-// today becomes one scene node with its hint, tag and pickable flag. Lines, pipes and arrows
-// are lines; faces and planes are drawn by their outlines; boxes, spheres, symbols and sprites
-// are points; point clouds are points in their colours; texts are texts. Kinds without a
-// drawing yet (meshes, faces with holes, fire) are left out of the scene, not of the model.
+// The scene's objects built from the scene model: each live object becomes one scene node of its
+// kind with its hint, tag and pickable flag, in the look of its code's 3D code-table entry
+// (colour, transparency, a texture or cube map made once an entry in the material library).
+// Models are read by their file's kind; one that cannot be read stands as a box. Fire is drawn
+// by the particle timers and gets no node here.
 #include "viewer3d/core/codetable3d.h"
 #include "viewer3d/core/scenebuilder.h"
 #include "viewer3d/core/scenemodel.h"
+#include "viewer3d/scene/materiallibrary.h"
 #include "viewer3d/scene/scene.h"
 
 #include <QStringList>
@@ -16,14 +17,16 @@ namespace kvp::viewer3d {
 class TerrainModel;
 
 // Hands every live object of model to scene; the number of nodes added.
-int ShowSceneModel(Scene& scene, const SceneModel& model, const Code3DTable& table);
+// Textures made for entries are kept in library, their numbers in the entries' mat_lib_used.
+int ShowSceneModel(Scene& scene, const SceneModel& model, Code3DTable& table, MaterialLibrary& library,
+                   const SceneBuildSettings& settings = {});
 
 // The start-up's loading: the scene from inputList when there is a point file, else the sample
 // scene; the build's messages are shown ("For mange objekter forsøgt indlæst." once, the first
 // record that could not be read, the circle warning) and the objects handed to scene. Entries
 // the sample scene adds to the code table leave its changed flag as it was.
 SceneBuildResult LoadSceneData(Scene& scene, SceneModel& model, Code3DTable& table, SceneFrame& frame,
-                               const TerrainModel* terrain, const QStringList& inputList, bool havePointFile,
-                               const SceneBuildSettings& settings);
+                               MaterialLibrary& library, const TerrainModel* terrain, const QStringList& inputList,
+                               bool havePointFile, const SceneBuildSettings& settings);
 
 } // namespace kvp::viewer3d

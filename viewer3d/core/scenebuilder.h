@@ -27,6 +27,7 @@ struct SceneBuildSettings {
     float pointScale = 1;         // box size
     float defaultLineWidth = 1;
     double gridConvergence = 0;   // added to an eye point's turn
+    double textExtrusion = 0.2;   // depth of 3D texts
 };
 
 // What one build reports; the caller shows the messages.

@@ -2,6 +2,7 @@
 
 #include "common/data/cataloguelines.h"
 #include "common/data/codes.h"
+#include "common/data/numformat.h"
 #include "common/data/suitestate.h"
 #include "common/data/textutil.h"
 #include "platform/textfile.h"
@@ -155,6 +156,19 @@ bool WriteSceneCatalogue(const QString& name, const QStringList& lines, QString&
     const platform::FileError error = platform::writeTextFile(name, lines, options);
     message = platform::fileErrorMessage(error, name);
     return error == platform::FileError::None;
+}
+
+QStringList SceneSetupLines(const StartValues& start) {
+    return {start.projectFolder,
+            start.gridFile,
+            start.drapeFile,
+            start.pointFile,
+            FormatCoord(start.startX),
+            FormatCoord(start.startY),
+            FormatReal12(start.startZ),
+            FormatCoord(start.boxWidth),
+            FormatCoord(start.boxHeight),
+            start.codeFile3D};
 }
 
 } // namespace kvp::viewer3d

@@ -9,6 +9,7 @@
 #include "viewer3d/core/codetable3d.h"
 #include "viewer3d/core/sceneframe.h"
 #include "viewer3d/core/scenemodel.h"
+#include "viewer3d/core/startup.h"
 
 #include <QDate>
 #include <QString>
@@ -37,5 +38,9 @@ QStringList SceneCatalogueLines(const SceneModel& model, const Code3DTable& tabl
 // kept as its ".bak". False (the old file untouched) when it cannot be written; message then
 // says why.
 bool WriteSceneCatalogue(const QString& name, const QStringList& lines, QString& message);
+
+// The ten lines of a start-up file that reopens the scene: project folder, terrain, drape
+// picture, point file, start x and y, start height, the two box sides, the 3D code table.
+QStringList SceneSetupLines(const StartValues& start);
 
 } // namespace kvp::viewer3d

@@ -300,10 +300,10 @@ TEST(XvfbKvp3DChild, TerrainFromAGeoTiffShowsWithTargetAndAxes) {
         EXPECT_TRUE(log.contains(QStringLiteral("m3_height: 20")));
         EXPECT_TRUE(log.contains(QStringLiteral("TerrainSampling 1")));
         EXPECT_EQ(log.count(QStringLiteral("Fejl ved indlæsning af reg. parametre")), 1);
-        // The terrain saves stay in the menu, disabled until the scene commands come.
+        // With a terrain its saves are enabled.
         bool saveEntry = false;
         for (QAction* a : w.mainMenu()->actions())
-            if (a->text() == u"Gem &DHM") saveEntry = !a->isEnabled();
+            if (a->text() == u"Gem &DHM") saveEntry = a->isEnabled();
         EXPECT_TRUE(saveEntry);
 
         w.findChild<QCheckBox*>(QStringLiteral("showAxis"))->setChecked(true); // "Vis akser"

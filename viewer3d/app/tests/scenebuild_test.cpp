@@ -32,9 +32,10 @@ TEST(SceneBuildShown, SampleSceneWithoutPointFileGivesItsThirteenObjects) {
     Scene scene;
     SceneModel model;
     Code3DTable table;
+    MaterialLibrary library;
     SceneFrame frame = EmptyFrame(50, 50);
     const unsigned before = scene.root()->getNumChildren();
-    LoadSceneData(scene, model, table, frame, nullptr, {QStringLiteral("ignored")}, false, {});
+    LoadSceneData(scene, model, table, frame, library, nullptr, {QStringLiteral("ignored")}, false, {});
     EXPECT_EQ(scene.root()->getNumChildren() - before, 13u);
     const QStringList h = hints(scene);
     EXPECT_EQ(h.filter(QStringLiteral("|TGLPolygon|")).size(), 6);
@@ -50,7 +51,7 @@ TEST(SceneBuildShown, SampleSceneWithoutPointFileGivesItsThirteenObjects) {
     // A deleted object is not drawn.
     Scene again;
     model.list(SceneKind::Cube)[0].tag = -1;
-    EXPECT_EQ(ShowSceneModel(again, model, table), 12);
+    EXPECT_EQ(ShowSceneModel(again, model, table, library), 12);
     suite() = saved;
 }
 
@@ -60,6 +61,7 @@ TEST(SceneBuildShown, AFullListIsReportedOnce) {
     platform::ScriptedPresenter messages;
     platform::ScopedPresenter scope{messages};
     Code3DTable table;
+    MaterialLibrary library;
     table_data_3d text = Code3DTable::defaultEntry(1);
     text.mat_type = QStringLiteral("HUDTEXT");
     text.mat_code = QStringLiteral("900");
@@ -76,7 +78,7 @@ TEST(SceneBuildShown, AFullListIsReportedOnce) {
     Scene scene;
     SceneModel model;
     SceneFrame frame = EmptyFrame(0, 0);
-    LoadSceneData(scene, model, table, frame, nullptr, lines, true, {});
+    LoadSceneData(scene, model, table, frame, library, nullptr, lines, true, {});
     EXPECT_EQ(model.count(SceneKind::HUDText), 500);
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].text, QStringLiteral("For mange objekter forsøgt indlæst."));
@@ -93,12 +95,13 @@ TEST(SceneBuildShown, UnknownCodesOfACatalogueMarkTheCodeTableChangedThoseOfTheS
         Scene scene;
         SceneModel model;
         Code3DTable table;
+        MaterialLibrary library;
         SceneFrame frame = EmptyFrame(0, 0);
         PointFields f;
         f.number = QStringLiteral("1");
         f.code = QStringLiteral("777.0");
         f.y = 1, f.x = 2, f.z = 3;
-        LoadSceneData(scene, model, table, frame, nullptr, {FormatPointRecordFixed(f)}, pointFile, {});
+        LoadSceneData(scene, model, table, frame, library, nullptr, {FormatPointRecordFixed(f)}, pointFile, {});
         EXPECT_EQ(table.changed, pointFile);
         ASSERT_GE(table.count(), 1);
         EXPECT_EQ(table.entry(table.count()).mat_theme, QStringLiteral("NAN"));
