@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -192,53 +193,69 @@ bool TransformCatalogueToSink(std::string_view input, const TransformRequest& r,
         head.append("\r\n", 2);
     }
     if (!sink(head)) return false;
-    // The blocks, at whole lines.
-    std::vector<std::vector<std::string_view>> blocks;
+    // The blocks, at whole lines, are cut as the workers ask for them, so that the work
+    // starts with the first block rather than after the whole input was split.
     platform::LineSplitter split(input);
-    std::string_view line;
-    std::vector<std::string_view> current;
-    current.reserve(catalogueBlockSize);
-    while (split.next(line)) {
-        current.push_back(line);
-        if (current.size() == catalogueBlockSize) {
-            blocks.push_back(std::move(current));
-            current = {};
-            current.reserve(catalogueBlockSize);
-        }
-    }
-    if (!current.empty()) blocks.push_back(std::move(current));
-
+    std::mutex splitM;
+    std::size_t blocksCut = 0;
+    bool splitDone = false;
+    const bool ne = s.axisOrder == QLatin1String("NE");
     // Workers take the blocks in turn; this thread hands the finished ones to the sink in
     // order, so that writing overlaps the work.
-    const bool ne = s.axisOrder == QLatin1String("NE");
-    std::vector<BlockResult> done(blocks.size());
-    std::vector<char> ready(blocks.size(), 0);
+    std::map<std::size_t, BlockResult> done;
+    std::size_t blockTotal = 0;
+    bool totalKnown = false;
     std::mutex m;
     std::condition_variable readyChanged;
-    std::atomic<std::size_t> nextBlock{0};
     std::atomic<bool> stop{false};
+    auto takeBlock = [&](std::vector<std::string_view>& lines, std::size_t& index) {
+        lines.clear();
+        std::lock_guard<std::mutex> lock(splitM);
+        if (splitDone) return false;
+        std::string_view line;
+        while (lines.size() < catalogueBlockSize && split.next(line)) lines.push_back(line);
+        if (lines.size() < catalogueBlockSize) {
+            splitDone = true;
+            std::lock_guard<std::mutex> lockDone(m);
+            blockTotal = blocksCut + (lines.empty() ? 0 : 1);
+            totalKnown = true;
+            readyChanged.notify_one();
+        }
+        if (lines.empty()) return false;
+        index = blocksCut++;
+        return true;
+    };
     auto work = [&] {
-        for (std::size_t i = nextBlock++; i < blocks.size() && !stop; i = nextBlock++) {
-            BlockResult b = TransformBlock(blocks[i], r, ne);
+        std::vector<std::string_view> lines;
+        lines.reserve(catalogueBlockSize);
+        std::size_t i = 0;
+        while (!stop && takeBlock(lines, i)) {
+            BlockResult b = TransformBlock(lines, r, ne);
             std::lock_guard<std::mutex> lock(m);
-            done[i] = std::move(b);
-            ready[i] = 1;
+            done.emplace(i, std::move(b));
             readyChanged.notify_one();
         }
     };
-    const int workers = TransformerServesThreads() ? std::max(1, std::min<int>(threads, int(blocks.size()))) : 1;
+    const int workers = TransformerServesThreads() ? std::max(1, threads) : 1;
     std::vector<std::thread> pool;
     if (workers > 1)
         for (int t = 0; t < workers; ++t) pool.emplace_back(work);
     bool ok = true;
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
+    std::vector<std::string_view> lines;
+    for (std::size_t i = 0;; ++i) {
+        BlockResult b;
         if (workers <= 1) {
-            done[i] = TransformBlock(blocks[i], r, ne);
+            std::size_t index = 0;
+            if (!takeBlock(lines, index)) break;
+            b = TransformBlock(lines, r, ne);
         } else {
             std::unique_lock<std::mutex> lock(m);
-            readyChanged.wait(lock, [&] { return ready[i] != 0; });
+            readyChanged.wait(lock, [&] { return done.count(i) != 0 || (totalKnown && i >= blockTotal); });
+            const auto it = done.find(i);
+            if (it == done.end()) break;
+            b = std::move(it->second);
+            done.erase(it);
         }
-        BlockResult b = std::move(done[i]);
         counts.transformed += b.transformed;
         counts.copied += b.copied;
         if (counts.failure == TransformStatus::Ok) counts.failure = b.failure;

@@ -236,6 +236,28 @@ TEST_F(CatalogueTransform, ThreadsGiveTheSameBytes) {
     EXPECT_EQ(one.bytes.count("\r\n"), n + 1);
 }
 
+// Whole blocks only, and a sink that gives up: every line once, and no worker left waiting.
+TEST_F(CatalogueTransform, WholeBlocksAndAFailingSink) {
+    QByteArray bytes;
+    const int n = 2 * int(catalogueBlockSize);
+    for (int i = 0; i < n; ++i)
+        bytes += " 6 " + QByteArray::number(i) + " K " + QByteArray::number(6100000.0 + i * 7.5, 'f', 3) + ' ' +
+                 QByteArray::number(500000.0 + i * 3.25, 'f', 3) + " 1.5\r\n";
+    const std::string_view in(bytes.constData(), std::size_t(bytes.size()));
+    for (const int threads : {1, 4}) {
+        const CatalogueBytesResult out =
+            TransformCatalogueBytes(in, UtmToDktm2(), {QStringLiteral(" 8 h")}, suite(), threads);
+        EXPECT_EQ(out.transformed, n) << threads;
+        EXPECT_EQ(out.bytes.count("\r\n"), n + 1) << threads;
+        int calls = 0;
+        CatalogueCounts counts;
+        EXPECT_FALSE(TransformCatalogueToSink(in, UtmToDktm2(), {QStringLiteral(" 8 h")}, suite(), threads,
+                                              [&](const QByteArray&) { return ++calls < 2; }, counts))
+            << threads;
+        EXPECT_EQ(calls, 2) << threads;
+    }
+}
+
 TEST_F(CatalogueTransform, GeographicTargetLines) {
     const auto expected = Cs2cs(QStringLiteral("EPSG:4326"));
     if (!expected) GTEST_SKIP() << "cs2cs is not installed";
