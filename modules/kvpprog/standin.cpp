@@ -51,17 +51,31 @@ int32_t SUB9B(const int32_t* append_mode, const int32_t* fix_count, const char* 
                        TextArg(project_folder, project_folder_length));
 }
 
-int32_t SUB9C(const int32_t* append_mode, const int32_t* fix_count, const char* param_tmp,
-              const char* files_tmp, const char* point_catalogue, const char* code_table,
-              const char* result_file, const char* project_folder, int32_t param_tmp_length,
-              int32_t files_tmp_length, int32_t point_catalogue_length, int32_t code_table_length,
-              int32_t result_file_length, int32_t project_folder_length) {
-    return StandInCall(library, "SUB9C", {append_mode, fix_count},
+namespace {
+// SUB9C and SUB9D take the same arguments (no observation file); only the export differs.
+int32_t sub9WithoutObservations(const char* exportName, const int32_t* append_mode, const int32_t* fix_count,
+                                const char* param_tmp, const char* files_tmp, const char* point_catalogue,
+                                const char* code_table, const char* result_file, const char* project_folder,
+                                int32_t param_tmp_length, int32_t files_tmp_length, int32_t point_catalogue_length,
+                                int32_t code_table_length, int32_t result_file_length, int32_t project_folder_length) {
+    return StandInCall(library, exportName, {append_mode, fix_count},
                        {TextArg(param_tmp, param_tmp_length), TextArg(files_tmp, files_tmp_length),
                         TextArg(point_catalogue, point_catalogue_length),
                         TextArg(code_table, code_table_length), TextArg(result_file, result_file_length),
                         TextArg(project_folder, project_folder_length)},
                        TextArg(project_folder, project_folder_length));
+}
+} // namespace
+
+int32_t SUB9C(const int32_t* append_mode, const int32_t* fix_count, const char* param_tmp,
+              const char* files_tmp, const char* point_catalogue, const char* code_table,
+              const char* result_file, const char* project_folder, int32_t param_tmp_length,
+              int32_t files_tmp_length, int32_t point_catalogue_length, int32_t code_table_length,
+              int32_t result_file_length, int32_t project_folder_length) {
+    return sub9WithoutObservations("SUB9C", append_mode, fix_count, param_tmp, files_tmp, point_catalogue, code_table,
+                                   result_file, project_folder, param_tmp_length, files_tmp_length,
+                                   point_catalogue_length, code_table_length, result_file_length,
+                                   project_folder_length);
 }
 
 int32_t SUB9D(const int32_t* append_mode, const int32_t* fix_count, const char* param_tmp,
@@ -69,12 +83,10 @@ int32_t SUB9D(const int32_t* append_mode, const int32_t* fix_count, const char* 
               const char* result_file, const char* project_folder, int32_t param_tmp_length,
               int32_t files_tmp_length, int32_t point_catalogue_length, int32_t code_table_length,
               int32_t result_file_length, int32_t project_folder_length) {
-    return StandInCall(library, "SUB9D", {append_mode, fix_count},
-                       {TextArg(param_tmp, param_tmp_length), TextArg(files_tmp, files_tmp_length),
-                        TextArg(point_catalogue, point_catalogue_length),
-                        TextArg(code_table, code_table_length), TextArg(result_file, result_file_length),
-                        TextArg(project_folder, project_folder_length)},
-                       TextArg(project_folder, project_folder_length));
+    return sub9WithoutObservations("SUB9D", append_mode, fix_count, param_tmp, files_tmp, point_catalogue, code_table,
+                                   result_file, project_folder, param_tmp_length, files_tmp_length,
+                                   point_catalogue_length, code_table_length, result_file_length,
+                                   project_folder_length);
 }
 
 int32_t POLYTRANS(const int32_t* fix_count, const char* project_folder, const char* files_tmp,
