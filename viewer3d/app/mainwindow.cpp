@@ -45,12 +45,7 @@ void log(const QString& text) {
 }
 
 bool askYes(const QString& question) {
-    platform::MessageRequest r;
-    r.icon = platform::MessageIcon::Question;
-    r.caption = QStringLiteral("Kvp 3D");
-    r.text = question;
-    r.buttons = platform::Button::Yes | platform::Button::No;
-    return platform::askMessage(r) == platform::Button::Yes;
+    return platform::askYesNo(QStringLiteral("Kvp 3D"), question, platform::Button::None);
 }
 
 // Low ground green, rising through brown to light grey.
