@@ -102,6 +102,34 @@ void TfrmMain::navigateUpdate() {
     for (int i = 0; i < 6; ++i)
         if (m_cameraFields[std::size_t(i)]) m_cameraFields[std::size_t(i)]->setText(shown(values[i]));
     if (m_zoom && m_zoom->isVisible()) m_zoom->followCamera(c, t);
+    emit cameraChanged();
+}
+
+osg::Vec3 TfrmMain::targetPosition() const {
+    return m_view ? m_view->target() : m_target;
+}
+
+void TfrmMain::setTargetPosition(const osg::Vec3& target) {
+    const osg::Vec3 offset = m_view->eye() - m_view->target();
+    m_target = target;
+    placeCamera(target + offset, target);
+}
+
+void TfrmMain::setPickedObject(ObjectRef ref) {
+    if (ref == m_picked) return;
+    m_picked = ref;
+    emit pickedObjectChanged();
+}
+
+osg::Node* TfrmMain::nodeOf(ObjectRef ref) const {
+    const auto& list = m_nodes[std::size_t(ref.kind)];
+    return ref.valid() && std::size_t(ref.index) < list.size() ? list[std::size_t(ref.index)] : nullptr;
+}
+
+osg::Node* TfrmMain::reshowObject(ObjectRef ref) {
+    osg::Node* node = ReshowSceneObject(m_scene, m_sceneModel, m_codeTable, m_materials, m_build, ref, m_nodes);
+    m_view->update();
+    return node;
 }
 
 void TfrmMain::showZoomWindow() {

@@ -173,12 +173,11 @@ bool TfrmMain::create() {
     enableTerrainControls();
 
     // The scene from inputList, or the sample scene without a point file (view39: scene building).
-    SceneBuildSettings build;
-    build.axisOrder = s.axisOrder;
-    build.startZ = m_start.startZ;
-    build.textExtrusion = m_settings.txtExtrusion;
+    m_build.axisOrder = s.axisOrder;
+    m_build.startZ = m_start.startZ;
+    m_build.textExtrusion = m_settings.txtExtrusion;
     LoadSceneData(m_scene, m_sceneModel, m_codeTable, m_frame, m_materials, m_model.get(), m_inputList,
-                  QFileInfo(m_start.pointFile).isFile(), build);
+                  QFileInfo(m_start.pointFile).isFile(), m_build, &m_nodes);
 
     placeTargetAndCamera();
     placeSunPanel();

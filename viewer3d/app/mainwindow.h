@@ -3,6 +3,7 @@
 // (parameter files, settings, 3D code table, terrain grid, frame, target and camera), its
 // close asks about unsaved changes and writes the settings back.
 #include "common/geometry/terrain_grid.h"
+#include "viewer3d/app/scenebuild.h"
 #include "viewer3d/core/codetable3d.h"
 #include "viewer3d/core/sceneframe.h"
 #include "viewer3d/core/scenemodel.h"
@@ -72,9 +73,23 @@ public:
     osg::Node* focusField() const { return m_focusField; }
     QMenu* mainMenu() const { return m_menu; }
     QTabWidget* pages() const { return m_pages; }
-    osg::Vec3 targetPosition() const { return m_target; }
+    // The camera's target: where every view turns around.
+    osg::Vec3 targetPosition() const;
+    // Moves the target; the camera keeps its offset from it.
+    void setTargetPosition(const osg::Vec3& target);
     // The scene's objects as data, built from inputList (view39: scene building).
     const SceneModel& sceneModel() const { return m_sceneModel; }
+    SceneModel& sceneModel() { return m_sceneModel; }
+    const SceneBuildSettings& buildSettings() const { return m_build; }
+
+    // The picked object, shared by picking and the commands on the picked object (none: an
+    // invalid ref).
+    ObjectRef pickedObject() const { return m_picked; }
+    void setPickedObject(ObjectRef ref);
+    // The scene node that shows an object of the model; null when it has none.
+    osg::Node* nodeOf(ObjectRef ref) const;
+    // Shows an object again after its data in sceneModel() changed (deleted: its node goes).
+    osg::Node* reshowObject(ObjectRef ref);
     const QStringList& inputList() const { return m_inputList; }
     // The grid convergence at the target, for the eye points (degrees).
     double gridConvergence() const { return m_gridConvergence; }
@@ -110,6 +125,11 @@ public:
     // The code of the grid lines, among the 3D code table's line codes.
     QString gridLineCode() const { return m_gridLineCode; }
 
+signals:
+    void pickedObjectChanged();
+    // After every camera or target move.
+    void cameraChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -141,6 +161,9 @@ private:
     int m_sampling = 1;
     QStringList m_inputList;
     SceneModel m_sceneModel;
+    SceneBuildSettings m_build;
+    SceneNodes m_nodes;
+    ObjectRef m_picked;
     osg::Vec3 m_target, m_camera;
     osg::Vec3 m_startCamera, m_startTarget; // the start view "&R" returns to
     std::array<QLineEdit*, 6> m_cameraFields{}; // CamPosX .. TarPosZ

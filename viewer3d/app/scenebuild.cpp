@@ -235,16 +235,16 @@ osg::Node* Shower::show(const SceneObject& o) {
 } // namespace
 
 int ShowSceneModel(Scene& scene, const SceneModel& model, Code3DTable& table, MaterialLibrary& library,
-                   const SceneBuildSettings& settings) {
+                   const SceneBuildSettings& settings, SceneNodes* nodes) {
     Shower shower(scene, table, library, settings);
+    if (nodes)
+        for (auto& list : *nodes) list.clear();
     int added = 0;
     for (int k = 0; k < sceneKindCount; ++k) {
         for (const SceneObject& o : model.list(SceneKind(k))) {
-            if (o.deleted() || o.nodes.empty()) {
-                if (SceneKind(k) == SceneKind::FreeForm) shower.symbols.push_back(nullptr);
-                continue;
-            }
-            osg::Node* node = shower.show(o);
+            osg::Node* node = o.deleted() || o.nodes.empty() ? nullptr : shower.show(o);
+            if (SceneKind(k) == SceneKind::FreeForm && !node) shower.symbols.push_back(nullptr);
+            if (nodes) (*nodes)[std::size_t(k)].push_back(node);
             if (!node) continue;
             Scene::setVisible(node, o.visible);
             ++added;
@@ -253,9 +253,26 @@ int ShowSceneModel(Scene& scene, const SceneModel& model, Code3DTable& table, Ma
     return added;
 }
 
+osg::Node* ReshowSceneObject(Scene& scene, const SceneModel& model, Code3DTable& table, MaterialLibrary& library,
+                             const SceneBuildSettings& settings, ObjectRef ref, SceneNodes& nodes) {
+    const SceneObject* o = model.object(ref);
+    if (!o) return nullptr;
+    auto& list = nodes[std::size_t(ref.kind)];
+    if (list.size() < std::size_t(model.count(ref.kind))) list.resize(std::size_t(model.count(ref.kind)), nullptr);
+    osg::Node*& slot = list[std::size_t(ref.index)];
+    scene.remove(slot);
+    slot = nullptr;
+    if (o->deleted() || o->nodes.empty()) return nullptr;
+    Shower shower(scene, table, library, settings);
+    for (osg::Node* n : nodes[std::size_t(SceneKind::FreeForm)]) shower.symbols.push_back(n);
+    slot = shower.show(*o);
+    if (slot) Scene::setVisible(slot, o->visible);
+    return slot;
+}
+
 SceneBuildResult LoadSceneData(Scene& scene, SceneModel& model, Code3DTable& table, SceneFrame& frame,
                                MaterialLibrary& library, const TerrainModel* terrain, const QStringList& inputList,
-                               bool havePointFile, const SceneBuildSettings& settings) {
+                               bool havePointFile, const SceneBuildSettings& settings, SceneNodes* nodes) {
     platform::logWrite(QStringLiteral("Loaddata start"));
     model.freeObjects();
     platform::logWrite(QStringLiteral("inputList.Count ") + QString::number(inputList.size()));
@@ -269,7 +286,7 @@ SceneBuildResult LoadSceneData(Scene& scene, SceneModel& model, Code3DTable& tab
     if (havePointFile && result.circleWarning)
         platform::showMessage(QStringLiteral("Advarsel: Cirkel/bue vises ikke i 3D. Benyt Mav stroke-funktion."));
     for (const QString& w : result.warnings) platform::logWrite(w);
-    ShowSceneModel(scene, model, table, library, settings);
+    ShowSceneModel(scene, model, table, library, settings, nodes);
     platform::logWrite(QStringLiteral("Loaddata end"));
     for (const auto& [name, value] : {std::pair{"minx ", frame.minx}, {"maxx ", frame.maxx}, {"minh ", frame.minh},
                                       {"maxh ", frame.maxh}, {"minz ", frame.minz}, {"maxz ", frame.maxz}})

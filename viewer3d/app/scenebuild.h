@@ -12,14 +12,26 @@
 
 #include <QStringList>
 
+#include <array>
+#include <vector>
+
 namespace kvp::viewer3d {
 
 class TerrainModel;
 
-// Hands every live object of model to scene; the number of nodes added.
-// Textures made for entries are kept in library, their numbers in the entries' mat_lib_used.
+// The scene node of each model object, by kind and list position (null: not shown).
+using SceneNodes = std::array<std::vector<osg::Node*>, sceneKindCount>;
+
+// Hands every live object of model to scene; the number of nodes added. With nodes, each
+// object's node is kept there. Textures made for entries are kept in library, their numbers in
+// the entries' mat_lib_used.
 int ShowSceneModel(Scene& scene, const SceneModel& model, Code3DTable& table, MaterialLibrary& library,
-                   const SceneBuildSettings& settings = {});
+                   const SceneBuildSettings& settings = {}, SceneNodes* nodes = nullptr);
+
+// Shows one object again after its data changed: its old node leaves the scene, a new one (none
+// for a deleted or hidden-by-data object) takes its place in nodes. The new node or null.
+osg::Node* ReshowSceneObject(Scene& scene, const SceneModel& model, Code3DTable& table, MaterialLibrary& library,
+                             const SceneBuildSettings& settings, ObjectRef ref, SceneNodes& nodes);
 
 // The start-up's loading: the scene from inputList when there is a point file, else the sample
 // scene; the build's messages are shown ("For mange objekter forsøgt indlæst." once, the first
@@ -27,6 +39,6 @@ int ShowSceneModel(Scene& scene, const SceneModel& model, Code3DTable& table, Ma
 // the sample scene adds to the code table leave its changed flag as it was.
 SceneBuildResult LoadSceneData(Scene& scene, SceneModel& model, Code3DTable& table, SceneFrame& frame,
                                MaterialLibrary& library, const TerrainModel* terrain, const QStringList& inputList,
-                               bool havePointFile, const SceneBuildSettings& settings);
+                               bool havePointFile, const SceneBuildSettings& settings, SceneNodes* nodes = nullptr);
 
 } // namespace kvp::viewer3d

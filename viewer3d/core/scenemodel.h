@@ -97,6 +97,14 @@ struct SceneObject {
     bool deleted() const { return tag < 0; }
 };
 
+// One object of the model: its kind and its position in that kind's list (-1: none).
+struct ObjectRef {
+    SceneKind kind = SceneKind::Cube;
+    int index = -1;
+    bool valid() const { return index >= 0; }
+    friend bool operator==(const ObjectRef&, const ObjectRef&) = default;
+};
+
 // A code in use by the scene.
 struct UsedCode {
     QString code;
@@ -124,6 +132,11 @@ public:
     const std::vector<SceneObject>& list(SceneKind kind) const { return m_lists[std::size_t(kind)]; }
     std::vector<SceneObject>& list(SceneKind kind) { return m_lists[std::size_t(kind)]; }
     int count(SceneKind kind) const { return int(list(kind).size()); }
+    // The object ref names; nullptr when ref is none or out of its list.
+    SceneObject* object(ObjectRef ref) {
+        return ref.valid() && ref.index < count(ref.kind) ? &list(ref.kind)[std::size_t(ref.index)] : nullptr;
+    }
+    const SceneObject* object(ObjectRef ref) const { return const_cast<SceneModel*>(this)->object(ref); }
     bool full(SceneKind kind) const { return count(kind) >= KindCapacity(kind); }
     // Appends an object of kind (its position is count(kind) afterwards); nullptr when the list
     // is full. The lists grow as objects come, up to their capacities.

@@ -67,6 +67,10 @@ osg::Node* Scene::objectOf(osg::Node* node) const {
     return nullptr;
 }
 
+void Scene::remove(osg::Node* object) {
+    if (object) m_root->removeChild(object);
+}
+
 void Scene::clear() {
     m_root->removeChildren(0, m_root->getNumChildren());
     m_huds.clear();

@@ -135,6 +135,8 @@ public:
     // The object of the scene a node belongs to (the child of the root above it), or null.
     osg::Node* objectOf(osg::Node* node) const;
 
+    // Takes one object (a child of the root) out of the scene.
+    void remove(osg::Node* object);
     void clear();
 
 private:

@@ -52,6 +52,24 @@ TEST(SceneBuildShown, SampleSceneWithoutPointFileGivesItsThirteenObjects) {
     Scene again;
     model.list(SceneKind::Cube)[0].tag = -1;
     EXPECT_EQ(ShowSceneModel(again, model, table, library), 12);
+
+    // Kept nodes: an object changed in the model is shown again in its place; deleted, it goes.
+    Scene kept;
+    SceneNodes nodes;
+    model.list(SceneKind::Cube)[0].tag = 1;
+    ShowSceneModel(kept, model, table, library, {}, &nodes);
+    const ObjectRef box{SceneKind::Cube, 0};
+    ASSERT_EQ(nodes[std::size_t(SceneKind::Cube)].size(), 6u);
+    osg::Node* old = nodes[std::size_t(SceneKind::Cube)][0];
+    ASSERT_NE(old, nullptr);
+    const unsigned shown = kept.root()->getNumChildren();
+    osg::Node* moved = ReshowSceneObject(kept, model, table, library, {}, box, nodes);
+    EXPECT_NE(moved, nullptr);
+    EXPECT_EQ(kept.root()->getNumChildren(), shown);
+    model.object(box)->tag = -1;
+    EXPECT_EQ(ReshowSceneObject(kept, model, table, library, {}, box, nodes), nullptr);
+    EXPECT_EQ(kept.root()->getNumChildren(), shown - 1);
+    EXPECT_EQ(nodes[std::size_t(SceneKind::Cube)][0], nullptr);
     suite() = saved;
 }
 
