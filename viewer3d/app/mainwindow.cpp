@@ -80,8 +80,22 @@ TfrmMain::TfrmMain(const StartValues& start, QWidget* parent) : QMainWindow(pare
     row->addWidget(m_view, 1);
     row->addWidget(panel);
     setCentralWidget(central);
-    statusBar()->showMessage(QString());
+    for (int i = 0; i < 5; ++i) {
+        auto* label = new QLabel(statusBar());
+        label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        label->setMinimumWidth(i < 3 ? 120 : 160);
+        statusBar()->addWidget(label, i == 4 ? 1 : 0);
+        m_statusPanels[std::size_t(i)] = label;
+    }
     resize(1000, 700);
+}
+
+void TfrmMain::setStatusPanel(int panel, const QString& text) {
+    if (panel >= 0 && panel < 5) m_statusPanels[std::size_t(panel)]->setText(text);
+}
+
+QString TfrmMain::statusPanel(int panel) const {
+    return panel >= 0 && panel < 5 ? m_statusPanels[std::size_t(panel)]->text() : QString();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -349,8 +363,7 @@ void TfrmMain::enableTerrainControls() {
     for (QAction* a : m_menu->actions())
         if (a->text() == u"Gem &DHM" || a->text() == u"Gem DHM (&fokus-omr.)") a->setEnabled(terrainLoaded());
     m_pages->setTabEnabled(m_pages->indexOf(m_pages->findChild<QWidget*>(QStringLiteral("DHMPage"))), terrainLoaded());
-    statusBar()->showMessage(terrainLoaded() ? QStringLiteral("DHM: ") + QFileInfo(m_start.gridFile).fileName()
-                                             : QString());
+    wr_Info(terrainLoaded() ? QStringLiteral("DHM: ") + QFileInfo(m_start.gridFile).fileName() : QString());
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

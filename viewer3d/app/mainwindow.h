@@ -17,10 +17,14 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QTabWidget;
@@ -90,6 +94,35 @@ public:
     osg::Node* nodeOf(ObjectRef ref) const;
     // Shows an object again after its data in sceneModel() changed (deleted: its node goes).
     osg::Node* reshowObject(ObjectRef ref);
+
+    // The status bar's five panels (0..2 camera position, 3 hints, 4 information).
+    void setStatusPanel(int panel, const QString& text);
+    QString statusPanel(int panel) const;
+    // Writes text into the information panel 4.
+    void wr_Info(const QString& text) { setStatusPanel(4, text); }
+
+    // A click or drag in the scene view while a tool takes them (drawing, terrain painting, the
+    // move and coordinate windows): the scene point under the cursor, the object hit there.
+    struct SceneClick {
+        osg::Vec3 point;
+        bool hit = false; // point lies on an object or the terrain, not on a fallback plane
+        ObjectRef object;
+        Qt::MouseButton button = Qt::LeftButton;
+        Qt::KeyboardModifiers modifiers;
+        bool drag = false;
+    };
+    // Takers are asked in the order added, before picking; one that returns true used the click.
+    void addSceneClickTaker(std::function<bool(const SceneClick&)> taker) { m_clickTakers.push_back(std::move(taker)); }
+    bool offerSceneClick(const SceneClick& click) {
+        for (auto& taker : m_clickTakers)
+            if (taker(click)) return true;
+        return false;
+    }
+    // Command keys (Qt::Key values) of other tools, run once a press by the key poll.
+    void setKeyCommand(int key, std::function<void(Qt::KeyboardModifiers)> command) { m_keyCommands[key] = std::move(command); }
+    const std::map<int, std::function<void(Qt::KeyboardModifiers)>>& keyCommands() const { return m_keyCommands; }
+    // A left click picks; the move window switches it off while it is open.
+    bool pickingEnabled = true;
     const QStringList& inputList() const { return m_inputList; }
     // The grid convergence at the target, for the eye points (degrees).
     double gridConvergence() const { return m_gridConvergence; }
@@ -164,6 +197,9 @@ private:
     SceneBuildSettings m_build;
     SceneNodes m_nodes;
     ObjectRef m_picked;
+    std::array<QLabel*, 5> m_statusPanels{};
+    std::vector<std::function<bool(const SceneClick&)>> m_clickTakers;
+    std::map<int, std::function<void(Qt::KeyboardModifiers)>> m_keyCommands;
     osg::Vec3 m_target, m_camera;
     osg::Vec3 m_startCamera, m_startTarget; // the start view "&R" returns to
     std::array<QLineEdit*, 6> m_cameraFields{}; // CamPosX .. TarPosZ
