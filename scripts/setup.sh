@@ -32,6 +32,8 @@ KVP_PACKAGES=(
   libxml2-dev
   # view38: the 3D viewer's scene library and OpenGL widget; Mesa renders it under Xvfb.
   libopenscenegraph-dev libqt6opengl6-dev libgl1-mesa-dri
+  # coordinator: binary glTF models in the 3D viewer.
+  libassimp-dev
   # excel46: kvpexcel writes workbooks with libxlsxwriter; its tests read them with openpyxl
   # (and GDAL) and show its windows under Xvfb.
   libxlsxwriter-dev python3-openpyxl xvfb xauth

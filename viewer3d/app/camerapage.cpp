@@ -86,6 +86,7 @@ QWidget* TfrmMain::buildCameraPage() {
     zoom->setToolTip(QStringLiteral("Vis zoom-vindue"));
     connect(zoom, &QPushButton::clicked, this, &TfrmMain::showZoomWindow);
     layout->addWidget(zoom);
+    buildCameraControls(page, layout);
     layout->addStretch(1);
     return page;
 }
@@ -97,6 +98,8 @@ void TfrmMain::placeCamera(const osg::Vec3& camera, const osg::Vec3& target) {
 }
 
 void TfrmMain::navigateUpdate() {
+    keepCameraAboveTerrain();
+    refreshCameraControls();
     const osg::Vec3 c = m_view->eye(), t = m_view->target();
     const float values[] = {c.x(), c.y(), c.z(), t.x(), t.y(), t.z()};
     for (int i = 0; i < 6; ++i)

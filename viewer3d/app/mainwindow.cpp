@@ -77,6 +77,13 @@ TfrmMain::TfrmMain(const StartValues& start, QWidget* parent) : QMainWindow(pare
     panelLayout->addWidget(m_menuButton);
     panelLayout->addWidget(m_pages, 1);
     panel->setFixedWidth(260);
+    // The loading panel covers the view until its first frame is drawn.
+    m_loadingPanel = new QLabel(QStringLiteral("Mav 3D - Indlæser ...."), m_view);
+    m_loadingPanel->setObjectName(QStringLiteral("Panel2"));
+    m_loadingPanel->setAlignment(Qt::AlignCenter);
+    m_loadingPanel->setAutoFillBackground(true);
+    m_view->installEventFilter(this);
+    connect(m_view, &SceneView::frameDrawn, m_loadingPanel, &QWidget::hide, Qt::SingleShotConnection);
     row->addWidget(m_view, 1);
     row->addWidget(panel);
     setCentralWidget(central);
@@ -88,6 +95,11 @@ TfrmMain::TfrmMain(const StartValues& start, QWidget* parent) : QMainWindow(pare
         m_statusPanels[std::size_t(i)] = label;
     }
     resize(1000, 700);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view && event->type() == QEvent::Resize) m_loadingPanel->setGeometry(m_view->rect());
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMain::setStatusPanel(int panel, const QString& text) {
@@ -121,6 +133,7 @@ void TfrmMain::buildPages() {
     connect(fullScreen, &QToolButton::clicked, this, &TfrmMain::toggleFullScreen);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &TfrmMain::toggleFullScreen);
+    buildClippingAndScaling(general, layout);
     layout->addStretch(1);
     connect(m_showAxis, &QCheckBox::toggled, this, [this](bool on) {
         m_settings.showAxis = on;
@@ -374,6 +387,11 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     log(QStringLiteral("FormClose start"));
+    // A save that fails or is cancelled keeps the window open, so the changes are not lost.
+    if (dataChanged && askYes(QStringLiteral("Gem ændringer i data?")) && !saveData()) {
+        event->ignore();
+        return;
+    }
     if (terrainChanged && askYes(QStringLiteral("Gem rettet DHM?"))) m_model->saveDhmFile(m_start.gridFile);
     if (m_codeTable.changed && askYes(QStringLiteral("Gem kodetabel?"))) m_codeTable.write();
     saveMAV3DKeys(m_settings);

@@ -24,7 +24,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
+class QVBoxLayout;
 class QLineEdit;
 class QMenu;
 class QTabWidget;
@@ -76,6 +78,7 @@ public:
     osg::Node* heightField() const { return m_heightField; }
     osg::Node* focusField() const { return m_focusField; }
     QMenu* mainMenu() const { return m_menu; }
+    QLabel* loadingPanel() const { return m_loadingPanel; }
     QTabWidget* pages() const { return m_pages; }
     // The camera's target: where every view turns around.
     osg::Vec3 targetPosition() const;
@@ -154,6 +157,25 @@ public:
     void showZoomWindow();
     class TzoomWinF* zoomWindow() const { return m_zoom; }
 
+    // Camera and target heights (world units; the camera kept at least at the lock's height),
+    // the zoom level (focal length 20 to 2000), "Z-lås" keeping the camera's height above the
+    // terrain, the camera a twentieth closer to the target or away from it.
+    void setCameraHeight(double worldHeight);
+    void setTargetHeight(double worldHeight);
+    void setZoomLevel(double focalLength);
+    double zoomLevel() const { return m_focalLength; }
+    void setZLock(bool on);
+    float zLockHeight() const { return m_zLockHeight; }
+    void moveEyeTowardTarget(bool closer);
+    // "Z-snap": objects moved by keys land on the terrain.
+    bool zSnap() const;
+    // "Højde-skalering": the terrain's vertical exaggeration (a value of 0 or less changes
+    // nothing), the data's height scale; with "Lås forhold" a change from the control scales the
+    // other in proportion.
+    void setTerrainScaling(double exaggeration, bool fromControl = false);
+    void setDataScaling(double scale, bool fromControl = false);
+    double dataHeightScale() const { return m_build.dataHeightScale; }
+
     bool dataChanged = false;
     // The code of the grid lines, among the 3D code table's line codes.
     QString gridLineCode() const { return m_gridLineCode; }
@@ -165,6 +187,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenu();
@@ -179,6 +202,10 @@ private:
     void searchViewExtentCentre();
     void placeSunPanel();
     QWidget* buildCameraPage();
+    void buildCameraControls(QWidget* page, QVBoxLayout* layout);
+    void buildClippingAndScaling(QWidget* page, QVBoxLayout* layout);
+    void refreshCameraControls();
+    void keepCameraAboveTerrain();
     void placeCamera(const osg::Vec3& camera, const osg::Vec3& target);
 
     StartValues m_start;
@@ -198,6 +225,7 @@ private:
     SceneNodes m_nodes;
     ObjectRef m_picked;
     std::array<QLabel*, 5> m_statusPanels{};
+    QLabel* m_loadingPanel = nullptr; // "Mav 3D - Indlæser ...." until the first frame
     std::vector<std::function<bool(const SceneClick&)>> m_clickTakers;
     std::map<int, std::function<void(Qt::KeyboardModifiers)>> m_keyCommands;
     osg::Vec3 m_target, m_camera;
@@ -205,6 +233,10 @@ private:
     std::array<QLineEdit*, 6> m_cameraFields{}; // CamPosX .. TarPosZ
     class TzoomWinF* m_zoom = nullptr;
     double m_focalLength = 100; // the main camera's zoom level
+    float m_zLockHeight = -999999; // the camera's height above the terrain "Z-lås" keeps; off
+    QDoubleSpinBox *m_cameraHeight = nullptr, *m_targetHeight = nullptr, *m_zoomLevel = nullptr;
+    QDoubleSpinBox *m_nearClip = nullptr, *m_farClip = nullptr, *m_terrainScale = nullptr, *m_dataScale = nullptr;
+    QCheckBox *m_zLock = nullptr, *m_zSnap = nullptr, *m_lockRatio = nullptr;
     osg::Node* m_heightField = nullptr;
     osg::Node* m_focusField = nullptr;
     bool m_focusShown = false;

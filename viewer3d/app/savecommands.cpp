@@ -11,6 +11,7 @@
 #include "platform/textfile.h"
 #include "viewer3d/core/scenesave.h"
 
+#include <QLabel>
 #include <QStatusBar>
 
 namespace kvp::viewer3d {
@@ -104,7 +105,7 @@ void TfrmMain::toggleFullScreen() {
     setWindowFlag(Qt::FramelessWindowHint, entering);
     if (QWidget* panel = findChild<QWidget*>(QStringLiteral("Panel1"))) panel->setVisible(!entering);
     statusBar()->setVisible(!entering);
-    if (entering) statusBar()->clearMessage();
+    m_loadingPanel->hide();
     showMaximized();
 }
 

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <osg/MatrixTransform>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -80,6 +82,8 @@ public:
     }
 
     osg::Node* show(const SceneObject& o);
+    // show, with the data's height scaling of the kinds stretched where they stand.
+    osg::Node* showScaled(const SceneObject& o);
 
 private:
     osg::StateSet* texture(int tag, const QString& file, TextureTransparency mode) {
@@ -105,11 +109,40 @@ public:
     std::vector<osg::Node*> symbols; // the FreeForm list's nodes by position, for their copies
 };
 
+namespace {
+
+bool scalesNodes(SceneKind kind) {
+    switch (kind) {
+    case SceneKind::Polygon: case SceneKind::MultiPolygon: case SceneKind::Plane: case SceneKind::Mesh:
+    case SceneKind::MeshGroup: case SceneKind::Line: case SceneKind::Edge: case SceneKind::Cube:
+    case SceneKind::Pipe: case SceneKind::Arrow: case SceneKind::PointCloud:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+osg::Node* Shower::showScaled(const SceneObject& o) {
+    osg::Node* node = show(o);
+    const float f = m_settings.dataHeightScale;
+    const bool stretched = o.kind == SceneKind::Sphere || o.kind == SceneKind::FreeForm || o.kind == SceneKind::Proxy;
+    if (node && f != 1 && stretched)
+        if (auto* t = dynamic_cast<osg::MatrixTransform*>(node)) t->setMatrix(osg::Matrix::scale(1, f, 1) * t->getMatrix());
+    return node;
+}
+
 osg::Node* Shower::show(const SceneObject& o) {
     const ObjectInfo info{o.hint, o.tag, o.pickable};
     std::vector<osg::Vec3> points;
     points.reserve(o.nodes.size());
     for (const SceneNode& n : o.nodes) points.push_back(at(n));
+    // The data's height scaling moves the nodes of shapes and boxes; spheres, symbols and their
+    // copies are stretched where they stand (below), texts and sprites keep their heights.
+    const float f = m_settings.dataHeightScale;
+    if (f != 1 && scalesNodes(o.kind))
+        for (osg::Vec3& q : points) q.y() *= f;
     const osg::Vec3 p = points.front();
     switch (o.kind) {
     case SceneKind::Line:
@@ -242,7 +275,7 @@ int ShowSceneModel(Scene& scene, const SceneModel& model, Code3DTable& table, Ma
     int added = 0;
     for (int k = 0; k < sceneKindCount; ++k) {
         for (const SceneObject& o : model.list(SceneKind(k))) {
-            osg::Node* node = o.deleted() || o.nodes.empty() ? nullptr : shower.show(o);
+            osg::Node* node = o.deleted() || o.nodes.empty() ? nullptr : shower.showScaled(o);
             if (SceneKind(k) == SceneKind::FreeForm && !node) shower.symbols.push_back(nullptr);
             if (nodes) (*nodes)[std::size_t(k)].push_back(node);
             if (!node) continue;
@@ -265,7 +298,7 @@ osg::Node* ReshowSceneObject(Scene& scene, const SceneModel& model, Code3DTable&
     if (o->deleted() || o->nodes.empty()) return nullptr;
     Shower shower(scene, table, library, settings);
     for (osg::Node* n : nodes[std::size_t(SceneKind::FreeForm)]) shower.symbols.push_back(n);
-    slot = shower.show(*o);
+    slot = shower.showScaled(*o);
     if (slot) Scene::setVisible(slot, o->visible);
     return slot;
 }

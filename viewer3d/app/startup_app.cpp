@@ -6,6 +6,7 @@
 #include "common/data/textutil.h"
 #include "common/data/tovrfiles.h"
 #include "common/dialogs/errorwindow.h"
+#include "common/dialogs/projectdialog.h"
 #include "platform/debuglog.h"
 #include "platform/messages.h"
 #include "viewer3d/app/mainwindow.h"
@@ -14,6 +15,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 
 namespace kvp::viewer3d {
 
@@ -32,6 +36,9 @@ TfrmMain* StartViewer(const QStringList& arguments, int& exitCode) {
     readRegistryProject(s);
     StartValues v;
     v.projectFolder = s.settingsFolder;
+    QPoint splashCorner;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        splashCorner = QPoint(screen->geometry().width() / 2, screen->geometry().height() / 2);
     const StartDecision d = ReadStartArguments(arguments, v);
     if (!d.error.isEmpty()) {
         platform::showMessage(d.error);
@@ -51,6 +58,7 @@ TfrmMain* StartViewer(const QStringList& arguments, int& exitCode) {
         const QString table = TrimBlanks(s.tovrPar[237].value);
         setup.codeField()->setEditText(table.isEmpty() ? QStringLiteral("-") : table);
         const int answer = setup.exec();
+        splashCorner = setup.pos();
         if (answer != QDialog::Accepted) {
             ShowError(QStringLiteral("Kvp 3D afsluttes ..."), false);
             return nullptr;
@@ -63,6 +71,7 @@ TfrmMain* StartViewer(const QStringList& arguments, int& exitCode) {
             return nullptr;
         }
     }
+    const std::unique_ptr<QWidget> splash = ShowViewerSplash(splashCorner);
     auto* main = new TfrmMain(v);
     if (!main->create()) {
         delete main;
@@ -70,6 +79,18 @@ TfrmMain* StartViewer(const QStringList& arguments, int& exitCode) {
         return nullptr;
     }
     return main;
+}
+
+std::unique_ptr<QWidget> ShowViewerSplash(QPoint topLeft) {
+    auto splash = std::make_unique<TSplashScreen>();
+    splash->setWindowTitle(QStringLiteral("Kvp 3D"));
+    splash->TitleLabel->setText(QStringLiteral("Kvp 3D"));
+    splash->adjustSize();
+    splash->move(topLeft);
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents();
+    return splash;
 }
 
 } // namespace kvp::viewer3d

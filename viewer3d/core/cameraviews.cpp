@@ -23,4 +23,24 @@ CameraPlacement Exchanged(const CameraPlacement& now) {
     return {now.target, now.camera};
 }
 
+CameraPlacement MovedTowardTarget(const CameraPlacement& now, bool closer) {
+    CameraPlacement moved = now;
+    const float sign = closer ? 1.f : -1.f;
+    for (int i : {0, 2, 1}) moved.camera[i] += sign * 0.05f * (now.target[i] - now.camera[i]);
+    return moved;
+}
+
+double CameraTurnAngle(const CameraPlacement& now) {
+    const double dx = now.target[0] - now.camera[0], dz = now.target[2] - now.camera[2];
+    double a = std::atan2(dz, dx) * 180 / M_PI;
+    if (dx < 0 && dz > 0) a += 360;
+    return a;
+}
+
+double CameraPitchAngle(const CameraPlacement& now) {
+    const double dx = now.target[0] - now.camera[0], dz = now.target[2] - now.camera[2];
+    const double dy = now.target[1] - now.camera[1];
+    return std::atan2(dy, std::hypot(dx, dz)) * 180 / M_PI;
+}
+
 } // namespace kvp::viewer3d

@@ -18,4 +18,12 @@ CameraPlacement StandardViewOf(const CameraPlacement& now, StandardView view, bo
 // Camera and target exchanged; twice gives back the first placement.
 CameraPlacement Exchanged(const CameraPlacement& now);
 
+// The camera a twentieth of its offset from the target closer to it, or as far away.
+CameraPlacement MovedTowardTarget(const CameraPlacement& now, bool closer);
+
+// The camera's heading toward the target (degrees from the scene x axis toward z, the quadrant
+// of dx < 0, dz > 0 reading 450 to 540) and its elevation angle.
+double CameraTurnAngle(const CameraPlacement& now);
+double CameraPitchAngle(const CameraPlacement& now);
+
 } // namespace kvp::viewer3d

@@ -28,6 +28,7 @@ struct SceneBuildSettings {
     float defaultLineWidth = 1;
     double gridConvergence = 0;   // added to an eye point's turn
     double textExtrusion = 0.2;   // depth of 3D texts
+    float dataHeightScale = 1;    // the "Data" height scaling: drawn heights of the data times this
 };
 
 // What one build reports; the caller shows the messages.

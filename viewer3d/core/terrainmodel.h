@@ -26,6 +26,8 @@ public:
     float zeroLevel = 0;        // shown where there is no usable height
     bool terrainChanged = false; // heights changed since the last save
     float heightFactor() const { return m_heightFactor; }
+    // The terrain's height scaling changed: every shown height follows.
+    void setHeightFactor(float factor) { m_heightFactor = factor; }
 
     // A stored value that is no no-data and lies within the grid's height range.
     bool usable(float v) const;

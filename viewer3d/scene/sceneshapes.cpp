@@ -1,5 +1,6 @@
 // The scene's surface objects, texts on and in the scene, models and proxies.
 #include "viewer3d/scene/scene.h"
+#include "viewer3d/scene/assimpmodel.h"
 
 #include <osg/BlendFunc>
 #include <osg/Billboard>
@@ -410,7 +411,9 @@ osg::Node* Scene::addExtrudedText(const osg::Vec3& position, const QString& text
 
 osg::Node* Scene::addModel(const QString& file, const osg::Vec3& position, float scale, const ObjectInfo& info) {
     if (!QFileInfo(file).isFile()) return nullptr;
-    osg::ref_ptr<osg::Node> model = osgDB::readRefNodeFile(QFile::encodeName(file).toStdString());
+    osg::ref_ptr<osg::Node> model = IsAssimpModelFile(file)
+                                        ? ReadAssimpModel(file)
+                                        : osgDB::readRefNodeFile(QFile::encodeName(file).toStdString());
     if (!model) return nullptr;
     osg::MatrixTransform* object = placed(model.get(), position, scale);
     // Scaled models keep their lighting right.

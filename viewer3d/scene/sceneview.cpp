@@ -112,6 +112,11 @@ void SceneView::setDepthOfView(double farDistance) {
     updateProjection();
 }
 
+void SceneView::setNearPlane(double nearDistance) {
+    m_near = nearDistance;
+    updateProjection();
+}
+
 void SceneView::setFieldOfView(double degrees) {
     m_fov = std::clamp(degrees, 1.0, 170.0);
     updateProjection();
@@ -119,7 +124,8 @@ void SceneView::setFieldOfView(double degrees) {
 
 void SceneView::updateProjection() {
     const double aspect = height() > 0 ? double(width()) / height() : 1.0;
-    m_viewer->getCamera()->setProjectionMatrixAsPerspective(m_fov, aspect, std::max(0.1, m_far / 1e6), m_far);
+    m_viewer->getCamera()->setProjectionMatrixAsPerspective(
+        m_fov, aspect, m_near > 0 ? std::min(m_near, m_far / 2) : std::max(0.1, m_far / 1e6), m_far);
     update();
 }
 

@@ -32,6 +32,10 @@ public:
     void setBackground(const QColor& colour);
     void lookAt(const osg::Vec3& eye, const osg::Vec3& target, const osg::Vec3& up = {0, 1, 0});
     void setDepthOfView(double farDistance);
+    // The near clipping distance; 0 or less: a millionth of the far one.
+    void setNearPlane(double nearDistance);
+    double nearPlane() const { return m_near; }
+    double depthOfView() const { return m_far; }
     void setFieldOfView(double degrees);
     // One frame rendered and read back at the widget's size.
     QImage renderToImage();
@@ -69,6 +73,7 @@ private:
     osg::ref_ptr<osgViewer::Viewer> m_viewer;
     osg::ref_ptr<osgViewer::GraphicsWindowEmbedded> m_window;
     double m_far = 60000;
+    double m_near = 0;
     double m_fov = 45;
     osg::Vec3 m_eye{0, 0, 10}, m_target{0, 0, 0}, m_up{0, 1, 0};
 };

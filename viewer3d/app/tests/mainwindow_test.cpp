@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
@@ -94,6 +95,29 @@ TEST(ViewerStart, AFolderWithoutParameterFilesEndsTheProgram) {
     bool told = false;
     for (const auto& m : messages.shown()) told |= m.text == QStringLiteral("Fejl ved Projekt mappe: ") + empty.path();
     EXPECT_TRUE(told);
+}
+
+TEST(ViewerStart, SplashAtItsCornerAndTheLoadingPanelUntilTheFirstFrame) {
+    resetSuite();
+    const std::unique_ptr<QWidget> splash = ShowViewerSplash({40, 30});
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->pos(), QPoint(40, 30));
+    QStringList texts;
+    for (const QLabel* l : splash->findChildren<QLabel*>()) texts << l->text();
+    EXPECT_TRUE(texts.contains(u"Kvp 3D")) << texts.join(u'|').toStdString();
+
+    QTemporaryDir tmp;
+    copyProject(tmp.path());
+    StartValues v;
+    v.projectFolder = tmp.path();
+    TfrmMain w(v);
+    ASSERT_TRUE(w.create());
+    w.show();
+    ASSERT_NE(w.loadingPanel(), nullptr);
+    EXPECT_EQ(w.loadingPanel()->text(), u"Mav 3D - Indlæser ....");
+    EXPECT_TRUE(w.loadingPanel()->isVisible());
+    emit w.sceneView()->frameDrawn();
+    EXPECT_FALSE(w.loadingPanel()->isVisible());
 }
 
 TEST(ViewerStart, SetupWindowFillsItsFieldsFromAStartUpFile) {
@@ -195,6 +219,36 @@ TEST(ViewerClose, AChangedTerrainIsSavedWhenTheUserSaysSo) {
         ASSERT_EQ(back.Loadfromfile(asc), GridStatus::Ok);
         // Saved: the depth data went to the file; not saved: the file as it was.
         EXPECT_FLOAT_EQ(back.pts[0][0], save ? -4 : 4) << save;
+    }
+}
+
+TEST(ViewerClose, ChangedDataIsSavedOnYesAndAFailedSaveKeepsTheWindowOpen) {
+    resetSuite();
+    QTemporaryDir tmp;
+    copyProject(tmp.path());
+    const QString saved = tmp.filePath(QStringLiteral("gemt.pkt"));
+    const QString blocked = tmp.filePath(QStringLiteral("mappe/findes/ikke.pkt"));
+    struct Case {
+        QString file;
+        bool closed;
+    };
+    for (const Case& c : {Case{saved, true}, Case{blocked, false}}) {
+        platform::ScriptedPresenter messages;
+        platform::ScopedPresenter scope{messages};
+        messages.answer(platform::Button::Yes).answer(platform::Button::Yes);
+        messages.answerFiles(platform::FileChoice{{c.file}, 1});
+        StartValues v;
+        v.projectFolder = tmp.path();
+        TfrmMain w(v);
+        ASSERT_TRUE(w.create());
+        w.show();
+        w.dataChanged = true;
+        EXPECT_EQ(w.close(), c.closed) << c.file.toStdString();
+        QStringList questions;
+        for (const auto& m : messages.shown()) questions << m.text;
+        EXPECT_TRUE(questions.join(u'|').startsWith(u"Afslut Mav 3D?|Gem ændringer i data?")) << questions.join(u'|').toStdString();
+        EXPECT_EQ(QFileInfo::exists(c.file), c.closed);
+        EXPECT_EQ(w.dataChanged, !c.closed);
     }
 }
 
