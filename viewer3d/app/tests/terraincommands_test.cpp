@@ -288,4 +288,36 @@ TEST(TerrainCommands, PlanPictureLiesOnItsWorldFileAndJpegIsRefused) {
     w.savePlanPicture();
     EXPECT_EQ(messages.shown().back().text, u"Vælg et gyldigt bitmap format..");
     EXPECT_FALSE(QFile::exists(jpeg));
+
+    // A picture that cannot be written is said, and "gemt !" is not.
+    const QString nowhere = tmp.filePath(QStringLiteral("mangler/plan.png"));
+    messages.answerFiles(file(nowhere));
+    w.savePlanPicture();
+    EXPECT_EQ(messages.shown().back().text, QStringLiteral("Filen ") + nowhere + QStringLiteral(" kan ikke gemmes !"));
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+TEST(TerrainCommands, MapDrapeTooLargeForTheServiceIsSaidAndCountsAsFailed) {
+    resetSuite();
+    QTemporaryDir tmp;
+    StartValues v;
+    v.projectFolder = tmp.path();
+    v.gridFile = makeProject(tmp.path());
+    platform::ScriptedPresenter messages;
+    platform::ScopedPresenter scope{messages};
+    TfrmMain w(v);
+    ASSERT_TRUE(w.create());
+    WMS_Type& service = suite().wmsList[0];
+    service = WMS_Type{};
+    service.Navn = QStringLiteral("kvp3d_test_stor");
+    service.URL = QStringLiteral("http://127.0.0.1:9/wms");
+    service.maxWidth = QStringLiteral("10");
+    suite().wmsCount = 1;
+    suite().wmsIndex = 0;
+    // 9 m at half a cell a pixel: 18 pixels across, more than the service's 10.
+    EXPECT_FALSE(w.startWmsDrape());
+    EXPECT_TRUE(w.wmsFailed()) << "no older picture is taken as this one";
+    EXPECT_FALSE(w.wmsRunning());
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.shown().back().text, u"Området er for stort til WMS-tjenesten (18 x 18 pixels)");
 }
