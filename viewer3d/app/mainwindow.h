@@ -196,6 +196,9 @@ public:
     void removeSpikes();
     void showAspect();
     bool fillHoleAtTarget();
+    // "Snap max" / "Snap min": the target to the highest or lowest terrain point within the snap
+    // distance; with "Auto" again and again, painting the path, until it stays.
+    void snapTarget(bool highest);
     // The map drape of the active service; the picture is draped when the download ends.
     bool startWmsDrape();
     bool wmsFailed() const { return m_wmsFailed; }

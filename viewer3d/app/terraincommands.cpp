@@ -8,6 +8,8 @@
 #include "common/data/numformat.h"
 #include "common/data/suitestate.h"
 #include "common/data/textutil.h"
+#include "common/dialogs/bmspinedit.h"
+#include "common/dialogs/smalldialogs.h"
 #include "platform/debuglog.h"
 #include "platform/messages.h"
 #include "viewer3d/core/terrainhelpers.h"
@@ -22,10 +24,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -80,11 +86,14 @@ void TfrmMain::createTerrainTools() {
     auto askCode = [this](bool paint) {
         if (!m_editor) return;
         m_editor->paintMode = paint;
-        const QString first = m_sceneModel.usedCodes.empty() ? QString() : m_sceneModel.usedCodes.front().code;
-        const std::optional<QString> answer = platform::askText(QStringLiteral("Kode"), QStringLiteral("Kode"), first);
-        if (!answer) return;
-        const qsizetype bar = answer->indexOf(u'|');
-        editByCode((bar >= 0 ? answer->left(bar) : *answer).trimmed());
+        // The code picker with the scene's used codes, the first chosen.
+        QStringList codes;
+        for (const UsedCode& u : m_sceneModel.usedCodes) codes << u.code;
+        TgetCodeF picker(this);
+        picker.setEntries(codes, codes.isEmpty() ? QString() : codes.front());
+        if (picker.exec() != QDialog::Accepted) return;
+        const QString code = ObjCodeOfEntry(picker.text());
+        if (!code.isEmpty()) editByCode(code);
     };
     connect(m_dhmRed, &TDHMRedF::codeRequested, this, [askCode] { askCode(false); });
     connect(m_dhmRed, &TDHMRedF::secondaryRequested, this, &TfrmMain::mergeSecondaryTerrain);
@@ -174,6 +183,57 @@ void TfrmMain::createTerrainTools() {
                     QStringLiteral("DHM Terrænfunktioner\rÅbn dialog med terræn funktioner ")),
                 &QPushButton::clicked, this, &TfrmMain::showTerrainFuncWindow);
         if (layout) layout->insertWidget(std::max(0, layout->count() - 1), group);
+
+        auto* snap = new QGroupBox(QStringLiteral("Snap"), page);
+        auto* sg = new QGridLayout(snap);
+        sg->addWidget(new QLabel(QStringLiteral("Snap afstand (2D)"), snap), 0, 0, 1, 2);
+        auto* distance = new TBMSpinEdit(snap);
+        distance->setObjectName(QStringLiteral("terrainSnapDistance"));
+        distance->setToolTip(QStringLiteral("Snap afstand (2D)"));
+        distance->setMinValue(1);
+        distance->setMaxValue(1000);
+        distance->setPrecision(0);
+        distance->setTrackBarEnabled(false);
+        distance->setValue(5);
+        sg->addWidget(distance, 1, 0, 1, 2);
+        auto* snapMax = new QPushButton(QStringLiteral("Snap max"), snap);
+        snapMax->setObjectName(QStringLiteral("snapMax"));
+        auto* snapMin = new QPushButton(QStringLiteral("Snap min"), snap);
+        snapMin->setObjectName(QStringLiteral("snapMin"));
+        auto* autoSnap = new QCheckBox(QStringLiteral("Auto"), snap);
+        autoSnap->setObjectName(QStringLiteral("snapAuto"));
+        autoSnap->setToolTip(QStringLiteral("Gentag Snap min/max"));
+        sg->addWidget(snapMax, 2, 0);
+        sg->addWidget(snapMin, 2, 1);
+        sg->addWidget(autoSnap, 3, 0, 1, 2);
+        connect(snapMax, &QPushButton::clicked, this, [this] { snapTarget(true); });
+        connect(snapMin, &QPushButton::clicked, this, [this] { snapTarget(false); });
+        if (layout) layout->insertWidget(std::max(0, layout->count() - 1), snap);
+
+        // "DHM Drapering": a picture file or the map of the active web-map service.
+        auto* drape = new QGroupBox(QStringLiteral("DHM Drapering"), page);
+        auto* dg = new QHBoxLayout(drape);
+        auto* picture = new QPushButton(QStringLiteral("Billede"), drape);
+        picture->setObjectName(QStringLiteral("drapePicture"));
+        picture->setToolTip(QStringLiteral("Vælg nyt DHM billede\rIndlæs nyt billede til drapering af terræn"));
+        auto* wms = new QPushButton(QStringLiteral("WMS"), drape);
+        wms->setObjectName(QStringLiteral("btnWMS"));
+        wms->setToolTip(m_wmsHint.isEmpty() ? QStringLiteral("Vælg ny WMS-kilde til drapering af terræn") : m_wmsHint);
+        wms->setEnabled(m_wmsAvailable);
+        dg->addWidget(picture);
+        dg->addWidget(wms);
+        connect(picture, &QPushButton::clicked, this, [this] {
+            platform::FileRequest request;
+            request.mode = platform::FileRequest::Mode::Open;
+            request.caption = QStringLiteral("Fil med DHM billede");
+            request.filter = QStringLiteral("Billeder (*.bmp *.gif *.jpg *.jpeg *.png *.tif *.tiff)|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.tif;*.tiff");
+            const auto choice = platform::chooseFile(request);
+            if (!choice || choice->files.isEmpty() || !QFileInfo(choice->files.front()).isFile()) return;
+            // A picture that cannot be read leaves the drape as it was.
+            applyDrapeFile(choice->files.front());
+        });
+        connect(wms, &QPushButton::clicked, this, [this] { startWmsDrape(); });
+        if (layout) layout->insertWidget(std::max(0, layout->count() - 1), drape);
     }
     if (QAction* a = menuAction(m_menu, QStringLiteral("Redigér D&HM"))) {
         a->setEnabled(terrainLoaded());
@@ -486,6 +546,32 @@ void TfrmMain::showAspect() {
     log(QStringLiteral("Test 2"));
     m_aspect = AspectColours(*m_terrain);
     log(QStringLiteral("Test 5"));
+    rebuildTerrainFields();
+}
+
+void TfrmMain::snapTarget(bool highest) {
+    if (!terrainCommandReady()) return;
+    m_tools.brushCircle = true;
+    m_editor->paintMode = true;
+    auto* spin = findChild<TBMSpinEdit*>(QStringLiteral("terrainSnapDistance"));
+    const float distance = spin ? float(spin->value()) : 5;
+    const auto* autoSnap = findChild<QCheckBox*>(QStringLiteral("snapAuto"));
+    auto step = [&] {
+        const LocalExtreme best = localMinMax(*m_model, m_target.x(), m_target.z(), distance, highest);
+        setTargetPosition({best.x, best.height, best.z});
+        return best.height;
+    };
+    float height = step();
+    if (autoSnap && autoSnap->isChecked()) {
+        // Each step moves strictly up (or down) or stops: the climb ends within the grid's cells.
+        const long long limit = (long long)m_terrain->width * m_terrain->height;
+        for (long long i = 0; i < limit; ++i) {
+            const float before = height;
+            height = step();
+            m_editor->setTerrainZ(m_target.x(), m_target.z(), 0, northArrowAngle, 5, true, true, BrushAction::Add);
+            if (std::fabs(height - before) < 0.01f) break;
+        }
+    }
     rebuildTerrainFields();
 }
 

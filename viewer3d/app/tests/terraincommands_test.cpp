@@ -321,3 +321,55 @@ TEST(TerrainCommands, MapDrapeTooLargeForTheServiceIsSaidAndCountsAsFailed) {
     ASSERT_FALSE(messages.shown().isEmpty());
     EXPECT_EQ(messages.shown().back().text, u"Området er for stort til WMS-tjenesten (18 x 18 pixels)");
 }
+
+TEST(TerrainCommands, EditByCodeSnapAndAPictureDrape) {
+    resetSuite();
+    QTemporaryDir tmp;
+    StartValues v;
+    v.projectFolder = tmp.path();
+    v.gridFile = makeProject(tmp.path());
+    platform::ScriptedPresenter messages;
+    platform::ScopedPresenter scope{messages};
+    TfrmMain w(v);
+    ASSERT_TRUE(w.create());
+    // Two boxes of code "K1" (one deleted) and one of "K2": "Abs" 20 under the live "K1" only.
+    const float hf = w.frame().heightFactor;
+    auto box = [&](const char* code, float x, float z, bool deleted) {
+        SceneObject* o = w.sceneModel().append(SceneKind::Cube);
+        o->code = QString::fromLatin1(code);
+        o->tag = deleted ? -1 : 1;
+        o->nodes.push_back({x, 12 * hf, z, {}});
+    };
+    box("K1", 0, 0, false);   // cell (5, 5)
+    box("K1", -2, 0, true);   // cell (3, 5), deleted
+    box("K2", 0, -2, false);  // cell (5, 3)
+    w.terrainTools().editOperator = EditOperator::Abs;
+    w.terrainTools().brushHeight = 20;
+    w.terrainTools().brushSize = 1;
+    w.editByCode(QStringLiteral("K1"));
+    EXPECT_FLOAT_EQ(cell(w, 5, 5), 20);
+    EXPECT_FLOAT_EQ(cell(w, 3, 5), 12) << "a deleted object is left";
+    EXPECT_FLOAT_EQ(cell(w, 5, 3), 12) << "another code";
+    // Boxes edit without adding to the volumes shown (only areas and lines do).
+    EXPECT_EQ(w.terrainEditWindow()->findChild<QLineEdit*>(QStringLiteral("volMinus"))->text(),
+              TrimBlanks(FormatReal12(0)));
+
+    // "Snap max" in the square of five around the target: to the 20 (the terrain lookup's
+    // sample of cell (5, 5) is scene (1, 1)).
+    w.setTargetPosition({-1, 12 * hf, -1});
+    w.findChild<QPushButton*>(QStringLiteral("snapMax"))->click();
+    EXPECT_FLOAT_EQ(w.targetPosition().x(), 1);
+    EXPECT_FLOAT_EQ(w.targetPosition().z(), 1);
+    EXPECT_FLOAT_EQ(w.targetPosition().y(), 20 * hf);
+
+    // "Billede": a picture file stretched over the grid becomes the surface's colour.
+    const QString png = tmp.filePath(QStringLiteral("drape.png"));
+    QImage blue(9, 9, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(blue.save(png));
+    messages.answerFiles(file(png));
+    w.findChild<QPushButton*>(QStringLiteral("drapePicture"))->click();
+    EXPECT_TRUE(w.drapeShown());
+    EXPECT_EQ(w.terrainCellColour(0, 0), QColor(0, 0, 255));
+    EXPECT_EQ(w.terrainCellColour(5, 5), QColor(255, 0, 0)) << "the edit mark over the drape";
+}
