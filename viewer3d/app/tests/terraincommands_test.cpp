@@ -10,6 +10,8 @@
 #include "common/data/suitestate.h"
 #include "common/data/textutil.h"
 #include "common/dialogs/bmspinedit.h"
+#include "common/dialogs/records/windowplacement.h"
+#include "platform/registry.h"
 #include "platform/messages.h"
 #include "platform/testmain/appenvironment.h"
 #include "platform/tests/xwindowcheck.h"
@@ -372,4 +374,25 @@ TEST(TerrainCommands, EditByCodeSnapAndAPictureDrape) {
     EXPECT_TRUE(w.drapeShown());
     EXPECT_EQ(w.terrainCellColour(0, 0), QColor(0, 0, 255));
     EXPECT_EQ(w.terrainCellColour(5, 5), QColor(255, 0, 0)) << "the edit mark over the drape";
+
+    // "Farve" with "Abs" 30: the painted cell takes 30 and the edit mark.
+    w.acceptTerrainEdits();
+    w.setTargetPosition({-2, 12 * hf, -2}); // cell (3, 3)
+    w.showTerrainDrawWindow();
+    w.terrainDrawWindow()->findChild<TBMSpinEdit*>(QStringLiteral("brushSize"))->setValue(1);
+    buttonOf(w.terrainDrawWindow(), "point")->click();
+    ASSERT_EQ(w.terrainLayers().mark(3, 3), 65280);
+    w.showTerrainEditWindow();
+    TDHMRedF* red = w.terrainEditWindow();
+    red->findChild<QRadioButton*>(QStringLiteral("opAbs"))->click();
+    red->findChild<TBMSpinEdit*>(QStringLiteral("zValue"))->setValue(30);
+    buttonOf(red, "colourClone")->click();
+    EXPECT_FLOAT_EQ(cell(w, 3, 3), 30);
+    EXPECT_EQ(w.terrainLayers().mark(3, 3), 255);
+    EXPECT_FLOAT_EQ(cell(w, 3, 4), 12);
+
+    // Closing a window keeps its position under the viewer's window states.
+    red->move(120, 80);
+    red->hide();
+    EXPECT_FALSE(platform::Registry::user().valueNames(WindowStateKey(QStringLiteral("mav3d\\dhmred"))).isEmpty());
 }
