@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -232,7 +233,21 @@ void TfrmMain::createTerrainTools() {
             // A picture that cannot be read leaves the drape as it was.
             applyDrapeFile(choice->files.front());
         });
-        connect(wms, &QPushButton::clicked, this, [this] { startWmsDrape(); });
+        connect(wms, &QPushButton::clicked, this, [this, wms] {
+            // The service to drape: chosen among the service list's names, the active one first.
+            SuiteTables& st = suite();
+            if (st.wmsCount <= 0) return;
+            QStringList names;
+            for (int i = 0; i < st.wmsCount && i < int(st.wmsList.size()); ++i) names << st.wmsList[std::size_t(i)].Navn;
+            bool ok = false;
+            const QString chosen = QInputDialog::getItem(
+                this, QStringLiteral("Vælg WMS-kilde %1 %2").arg(st.wmsIndex).arg(st.wmsCount - 1), QString(), names,
+                std::clamp(st.wmsIndex, 0, int(names.size()) - 1), false, &ok);
+            if (!ok) return;
+            st.wmsIndex = int(names.indexOf(chosen));
+            startWmsDrape();
+            wms->setToolTip(chosen);
+        });
         if (layout) layout->insertWidget(std::max(0, layout->count() - 1), drape);
     }
     if (QAction* a = menuAction(m_menu, QStringLiteral("Redigér D&HM"))) {
