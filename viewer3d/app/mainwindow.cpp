@@ -198,6 +198,7 @@ bool TfrmMain::create() {
     log(QStringLiteral("m3_width: ") + QString::number(m_frame.m3_width));
     log(QStringLiteral("m3_height: ") + QString::number(m_frame.m3_height));
     enableTerrainControls();
+    createTerrainTools(); // terr41: terrain editor, tool windows, drape and picture commands
 
     // The scene from inputList, or the sample scene without a point file (view39: scene building).
     m_build.axisOrder = s.axisOrder;
@@ -312,6 +313,7 @@ void TfrmMain::rebuildHeightField() {
     if (m_heightField) m_scene.root()->removeChild(m_heightField);
     HeightFieldSpec spec = terrainSpec(m_terrain.get(), m_model.get());
     spec.step = m_sampling;
+    spec.cellColour = [this](int r, int c) { return terrainCellColour(r, c); }; // terr41: marks, shading, drape
     if (m_focusShown) spec.hole = {m_focus.rowMin, m_focus.rowMax, m_focus.colMin, m_focus.colMax};
     m_heightField = m_scene.addHeightField(spec, {QStringLiteral("DHM| |"), 0, false});
     if (m_focusField) m_scene.root()->removeChild(m_focusField);
@@ -322,6 +324,7 @@ void TfrmMain::rebuildHeightField() {
         fine.rowMax = m_focus.rowMax;
         fine.colMin = m_focus.colMin;
         fine.colMax = m_focus.colMax;
+        fine.cellColour = spec.cellColour; // terr41
         m_focusField = m_scene.addHeightField(fine, {QStringLiteral("DHM| |"), 0, false});
         m_focusField->setName("HeightField2");
     }

@@ -10,6 +10,9 @@
 #include "viewer3d/core/settings.h"
 #include "viewer3d/core/startup.h"
 #include "viewer3d/core/terrainmodel.h"
+#include "viewer3d/core/terrainedit.h"      // terr41
+#include "viewer3d/core/terrainjobs.h"      // terr41
+#include "viewer3d/core/terraintoolstate.h" // terr41
 #include "viewer3d/scene/materiallibrary.h"
 #include "viewer3d/scene/scene.h"
 #include "viewer3d/windows/settingsdialog.h"
@@ -175,6 +178,58 @@ public:
     void setTerrainScaling(double exaggeration, bool fromControl = false);
     void setDataScaling(double scale, bool fromControl = false);
     double dataHeightScale() const { return m_build.dataHeightScale; }
+    // terr41: terrain editing, shading and painting through the terrain tool windows, the map
+    // drape and pictures of the view (terraincommands.cpp, wmscommands.cpp, picturecommands.cpp).
+    void createTerrainTools();
+    TerrainEditor* terrainEditor() const { return m_editor.get(); }
+    const TerrainLayers& terrainLayers() const { return m_layers; }
+    TerrainToolState& terrainTools() { return m_tools; }
+    TerrainJobs& terrainJobs() { return *m_jobs; }
+    // A terrain is loaded and no background job works on it: edits, saves and rebuilds may run.
+    bool terrainIdle() const;
+    class TDHMRedF* terrainEditWindow() const { return m_dhmRed; }
+    class TDHMDrawF* terrainDrawWindow() const { return m_dhmDraw; }
+    class TDHMFuncF* terrainFuncWindow() const { return m_dhmFunc; }
+    void showTerrainEditWindow(); // "Redigér DHM", "Redigér D&HM"
+    void showTerrainDrawWindow(); // "Farvelæg DHM"
+    void showTerrainFuncWindow(); // "DHM funktioner"
+    // Both height fields rebuilt after the heights or the layers changed.
+    void rebuildTerrainFields();
+    // The colour a height-field sample shows over its height's colour (invalid: none).
+    QColor terrainCellColour(int row, int column) const;
+    void editAtTarget();
+    void editUnderPicked();
+    void editByCode(const QString& code);
+    void mergeSecondaryTerrain();
+    void acceptTerrainEdits();
+    void undoTerrainEdits();
+    void cloneTerrain();
+    void paintAtTarget();
+    void paintInterval(float minZ, float maxZ);
+    void removePaint();
+    void savePaintPicture();
+    void showVisibility();
+    // The sun's shadow from the sun light at a scene position; off clears it.
+    void sunShadowTerrain(const osg::Vec3& sun, bool on);
+    void clearShading();
+    void smoothTerrainHeights();
+    void restoreSmoothing();
+    void removeSpikes();
+    void showAspect();
+    bool fillHoleAtTarget();
+    // "Snap max" / "Snap min": the target to the highest or lowest terrain point within the snap
+    // distance; with "Auto" again and again, painting the path, until it stays.
+    void snapTarget(bool highest);
+    // The map drape of the active service; the picture is draped when the download ends.
+    bool startWmsDrape();
+    bool wmsFailed() const { return m_wmsFailed; }
+    bool wmsRunning() const { return m_wmsRun != nullptr; }
+    bool drapeShown() const { return !m_drape.empty(); }
+    // Drapes a picture file (by its world file when one lies beside it); false when unreadable.
+    bool applyDrapeFile(const QString& file);
+    // "Gem &Billede (Skærm)" and "Gem Billede (&2D)".
+    void saveViewPicture();
+    void savePlanPicture();
 
     bool dataChanged = false;
     // The code of the grid lines, among the 3D code table's line codes.
@@ -251,6 +306,24 @@ private:
     double m_gridConvergence = 0;
     bool m_wmsAvailable = false;
     QString m_wmsHint;
+    // terr41: the terrain's layers, its editor, the tool windows' settings and the background jobs.
+    bool terrainCommandReady();
+    void terrainToolsForTerrain();
+    void updateAreaSphere();
+    bool takeTerrainClick(const SceneClick& click);
+    void wmsDone(const QString& file, bool ok);
+    TerrainLayers m_layers;
+    std::unique_ptr<TerrainEditor> m_editor;
+    TerrainToolState m_tools;
+    std::unique_ptr<TerrainJobs> m_jobs;
+    class TDHMRedF* m_dhmRed = nullptr;
+    class TDHMDrawF* m_dhmDraw = nullptr;
+    class TDHMFuncF* m_dhmFunc = nullptr;
+    osg::Node* m_areaSphere = nullptr;
+    std::vector<std::vector<int>> m_aspect;      // the aspect picture's colours while shown
+    std::vector<std::vector<quint32>> m_drape;   // the draped picture's pixel of each cell
+    class QObject* m_wmsRun = nullptr;
+    bool m_wmsFailed = false;
 };
 
 } // namespace kvp::viewer3d

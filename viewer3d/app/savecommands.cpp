@@ -70,6 +70,7 @@ bool TfrmMain::saveData() {
 
 void TfrmMain::saveTerrain() {
     if (!m_model) return;
+    if (m_jobs && m_jobs->busy()) return; // terr41: not while a background job works on the terrain
     const QString name = chooseTerrainFile();
     if (name.isEmpty()) return;
     platform::logWrite(m_start.gridFile);
@@ -79,6 +80,7 @@ void TfrmMain::saveTerrain() {
 
 void TfrmMain::saveTerrainFocus() {
     if (!m_model) return;
+    if (m_jobs && m_jobs->busy()) return; // terr41: not while a background job works on the terrain
     const QString name = chooseTerrainFile();
     if (name.isEmpty()) return;
     platform::logWrite(QStringLiteral("saveDhmFileExtract"));

@@ -39,7 +39,12 @@ void TerrainLayers::clearShade() {
 }
 
 TerrainEditor::TerrainEditor(TGrd& grid, TerrainLayers& layers, const QString& axisOrder, float objectHeightScale)
-    : m_grid(grid), m_layers(layers), m_axisOrder(axisOrder),
+    : terrainChanged(m_ownChanged), m_grid(grid), m_layers(layers), m_axisOrder(axisOrder),
+      m_objectHeightScale(objectHeightScale != 0 ? objectHeightScale : 1) {}
+
+TerrainEditor::TerrainEditor(TerrainModel& model, TerrainLayers& layers, const QString& axisOrder,
+                             float objectHeightScale)
+    : terrainChanged(model.terrainChanged), m_grid(model.grid()), m_layers(layers), m_axisOrder(axisOrder),
       m_objectHeightScale(objectHeightScale != 0 ? objectHeightScale : 1) {}
 
 CellPos TerrainEditor::centreCell(float ix, float iz) const {

@@ -61,14 +61,22 @@ struct CellPos {
 };
 
 class TerrainEditor {
+    bool m_ownChanged = false;
+
 public:
     TerrainEditor(TGrd& grid, TerrainLayers& layers, const QString& axisOrder, float objectHeightScale = 1);
+    // An editor of a terrain model: its edits set the model's own change flag, the one the
+    // close question and the saves read.
+    TerrainEditor(TerrainModel& model, TerrainLayers& layers, const QString& axisOrder, float objectHeightScale = 1);
+    TerrainEditor(const TerrainEditor&) = delete;
+    TerrainEditor& operator=(const TerrainEditor&) = delete;
 
     int editMarkColour = 255;   // cells changed since the last accept
     int paintColour = 65280;    // painted cells
     bool paintMode = false;     // the brush paints with paintColour instead of marking edits
     bool eraseMode = false;     // in paintMode the brush clears marks
-    bool terrainChanged = false;
+    // Heights changed since the last save: the model's flag, or the editor's own without a model.
+    bool& terrainChanged;
 
     // The centre cell of the brush under scene (x, z).
     CellPos centreCell(float ix, float iz) const;

@@ -110,12 +110,15 @@ void RemoveTerrainSpikes(TGrd& grid, int minimumCount, float threshold) {
         const int columns = std::min({grid.width, int(copy[r - 1].size()), int(copy[r].size()), int(copy[r + 1].size())});
         for (int c = 1; c < columns - 1; ++c) {
             const float here = copy[r][c];
+            // A hole keeps its no-data value, and gives none to its neighbours' means.
+            if (grid.IsNoData(here)) continue;
             int count = 0;
             double sum = 0;
             for (int i = -1; i <= 1; ++i)
                 for (int j = -1; j <= 1; ++j) {
                     if (i == 0 && j == 0) continue;
                     const float n = copy[r + i][c + j];
+                    if (grid.IsNoData(n)) continue;
                     if (std::fabs(n - here) > threshold) {
                         ++count;
                         sum += n;

@@ -46,7 +46,8 @@ void TraceFlowStep(const IntGrid& heights, IntGrid& marks, int mark, int previou
                    int column);
 
 // An inner cell with at least minimumCount neighbours differing from it by more than threshold
-// gets their mean height; the neighbours are read as they were before the pass.
+// gets their mean height; the neighbours are read as they were before the pass. No-data cells
+// are neither changed nor counted.
 void RemoveTerrainSpikes(TGrd& grid, int minimumCount, float threshold);
 
 } // namespace kvp::viewer3d

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,19 @@ bool limited(const QString& limit, int value) {
     bool ok = false;
     const int max = t.toInt(&ok);
     return ok && max < value;
+}
+
+// A value from the service list as it goes into the address: every character that could end
+// the value or the address ("&", "=", "#", "+", "%", blanks, letters beyond ASCII) encoded,
+// only the separators of the values themselves kept.
+QString encoded(const QString& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value, ",:/"));
+}
+
+// A "name=value" parameter of the service list with its value encoded.
+QString encodedParameter(const QString& parameter) {
+    const qsizetype eq = parameter.indexOf(u'=');
+    return eq < 0 ? encoded(parameter) : parameter.left(eq + 1) + encoded(parameter.mid(eq + 1));
 }
 
 QString boxNumber(double v, bool geographic) {
@@ -69,8 +83,8 @@ WmsDrapeRequest BuildWmsDrapeRequest(const WMS_Type& s, double c1x, double c1y, 
     QString loginPart, passwordPart;
     const bool loginParameter = !s.loginString.isEmpty() && s.loginString.contains(u'=');
     if (loginParameter && !baseUpper.contains(TextToUpper(s.loginString))) {
-        loginPart = u'&' + s.loginString;
-        if (!s.passwordString.isEmpty()) passwordPart = u'&' + s.passwordString;
+        loginPart = u'&' + encodedParameter(s.loginString);
+        if (!s.passwordString.isEmpty()) passwordPart = u'&' + encodedParameter(s.passwordString);
     }
     r.basicAuth = !s.loginString.isEmpty() && !loginParameter;
     const QString serviceNamePart = s.ServiceName.isEmpty() ? QString() : QStringLiteral("&Servicename=");
@@ -86,13 +100,16 @@ WmsDrapeRequest BuildWmsDrapeRequest(const WMS_Type& s, double c1x, double c1y, 
     const QString box = boxNumber(std::min(c1x, c2x), geographic) + u',' + boxNumber(std::min(c1y, c2y), geographic) +
                         u',' + boxNumber(std::max(c1x, c2x), geographic) + u',' +
                         boxNumber(std::max(c1y, c2y), geographic);
-    r.url = base + separator + version + loginPart + passwordPart + srsKey + srs + servicePart +
-            QStringLiteral("&REQUEST=") + requestName + QStringLiteral("&BBOX=") + box + layersPart + s.Layers +
-            stylesPart + QStringLiteral("&WIDTH=") + QString::number(r.width) + QStringLiteral("&HEIGHT=") +
-            QString::number(r.height) + QStringLiteral("&FORMAT=") + r.contentType + QStringLiteral("&TRANSPARENT=") +
+    // The service list's values are encoded; the base address is the service's own.
+    r.url = base + separator + encodedParameter(version) + loginPart + passwordPart + srsKey + encoded(srs) +
+            servicePart + QStringLiteral("&REQUEST=") + requestName + QStringLiteral("&BBOX=") + box + layersPart +
+            encoded(s.Layers) + stylesPart + QStringLiteral("&WIDTH=") + QString::number(r.width) +
+            QStringLiteral("&HEIGHT=") + QString::number(r.height) + QStringLiteral("&FORMAT=") +
+            encoded(r.contentType) + QStringLiteral("&TRANSPARENT=") +
             (s.Transparent ? QStringLiteral("TRUE") : QStringLiteral("FALSE")) + exceptionsPart + serviceNamePart +
-            s.ServiceName;
-    r.loggedUrl = RedactCredentials(r.url, s.loginString, s.passwordString);
+            encoded(s.ServiceName);
+    r.loggedUrl = RedactCredentials(RedactCredentials(r.url, s.loginString, s.passwordString),
+                                    encodedParameter(s.loginString), encodedParameter(s.passwordString));
     return r;
 }
 

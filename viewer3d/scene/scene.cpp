@@ -108,7 +108,8 @@ osg::Node* Scene::addHeightField(const HeightFieldSpec& spec, const ObjectInfo& 
         for (unsigned j = 0; j < nc; ++j) {
             const float h = spec.height ? spec.height(rows[i], cols[j]) : 0.f;
             position[i * nc + j] = {float(rows[i]) - halfRows, h, float(cols[j]) - halfCols};
-            const QColor c = spec.colour ? spec.colour(h) : QColor(Qt::darkGreen);
+            QColor c = spec.cellColour ? spec.cellColour(rows[i], cols[j]) : QColor();
+            if (!c.isValid()) c = spec.colour ? spec.colour(h) : QColor(Qt::darkGreen);
             colour[i * nc + j] = {(unsigned char)c.red(), (unsigned char)c.green(), (unsigned char)c.blue(), 255};
         }
     // Normals from the neighbouring samples, so the camera light shades the relief.

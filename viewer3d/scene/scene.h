@@ -57,6 +57,9 @@ struct HeightFieldSpec {
     } hole;
     std::function<float(int row, int column)> height;
     std::function<QColor(float height)> colour;
+    // terr41: a colour of the sample itself (marks, shading, a drape) over the height's colour;
+    // an invalid QColor leaves the height's colour.
+    std::function<QColor(int row, int column)> cellColour;
 };
 
 class Scene {

@@ -130,4 +130,15 @@ TEST(RemoveTerrainSpikes, OnlyWhereEnoughNeighboursDiffer) {
     EXPECT_FLOAT_EQ(h.pts[2][2], 50);
     RemoveTerrainSpikes(h, 7, 5);
     EXPECT_FLOAT_EQ(h.pts[2][2], 10);
+
+    // Beside a hole: the no-data cell is no neighbour that differs, and it is never written.
+    TGrd holes = flat(5, 5, 10);
+    holes.null = -9999;
+    holes.pts[2][2] = -9999;
+    holes.pts[1][1] = 30;
+    RemoveTerrainSpikes(holes, 7, 5);
+    EXPECT_FLOAT_EQ(holes.pts[2][2], -9999) << "the hole stays a hole";
+    EXPECT_FLOAT_EQ(holes.pts[1][1], 10) << "the mean of its seven neighbours with a height, not of the hole's value";
+    EXPECT_FLOAT_EQ(holes.pts[1][2], 10) << "no height pulled toward the no-data value";
+    EXPECT_FLOAT_EQ(holes.pts[2][1], 10);
 }

@@ -122,3 +122,21 @@ TEST(WmsDrape, LimitsCredentialsSizesAndNames) {
     s.imageType = QStringLiteral("image/gif");
     EXPECT_EQ(WmsDrapeFileName(s, QStringLiteral("/tmp")), QStringLiteral("/tmp/ortofoto"));
 }
+
+TEST(WmsDrape, ServiceListValuesAreEncodedNotPastedIntoTheAddress) {
+    resetSuite();
+    WMS_Type s = service();
+    s.Layers = QStringLiteral("veje&REQUEST=GetCapabilities,hus #2");
+    s.ServiceName = QStringLiteral("kort&x=1");
+    s.loginString = QStringLiteral("login=b&o");
+    s.passwordString = QStringLiteral("password=h&mmelig%");
+    const WmsDrapeRequest r = BuildWmsDrapeRequest(s, 600000, 6200000, 608000, 6202000, 2, QStringLiteral("EPSG:25832"));
+    EXPECT_TRUE(r.url.contains(u"&Layers=veje%26REQUEST%3DGetCapabilities,hus%20%232&Styles=,&")) << r.url.toStdString();
+    EXPECT_EQ(r.url.count(u"REQUEST="), 1) << "a layer name cannot add a parameter";
+    EXPECT_TRUE(r.url.endsWith(u"&Servicename=kort%26x%3D1"));
+    EXPECT_TRUE(r.url.contains(u"&login=b%26o&password=h%26mmelig%25&"));
+    EXPECT_FALSE(r.url.contains(u'#'));
+    // The encoded credentials are blanked out of the logged address as well.
+    EXPECT_FALSE(r.loggedUrl.contains(u"mmelig")) << r.loggedUrl.toStdString();
+    EXPECT_FALSE(r.loggedUrl.contains(u"b%26o"));
+}
