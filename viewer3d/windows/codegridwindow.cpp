@@ -10,6 +10,7 @@
 #include "viewer3d/core/codegrid.h"
 #include "viewer3d/core/objecttypes3d.h"
 
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
@@ -87,10 +88,7 @@ TshMCodeFrm::TshMCodeFrm(CodeGridHost host, QWidget* parent)
     connect(open, &QPushButton::clicked, this, &TshMCodeFrm::openTable);
     connect(apply, &QPushButton::clicked, this, &TshMCodeFrm::apply);
     connect(save, &QPushButton::clicked, this, &TshMCodeFrm::save);
-    connect(close, &QPushButton::clicked, this, [this] {
-        SaveWindowPlacement(this, placementName);
-        QWidget::close();
-    });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     m_menu = new QMenu(this);
     connect(m_menu->addAction(QStringLiteral("&Indsæt")), &QAction::triggered, this, &TshMCodeFrm::insertRow);
@@ -101,7 +99,23 @@ TshMCodeFrm::TshMCodeFrm(CodeGridHost host, QWidget* parent)
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TshMCodeFrm::sortBy);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, &TshMCodeFrm::editCell);
     resize(1000, 500);
+    m_placed = RestoreWindowPlacement(this, placementName);
     fillGrid();
+}
+
+void TshMCodeFrm::closeEvent(QCloseEvent* event) {
+    SaveWindowPlacement(this, placementName);
+    m_placed = true;
+    QWidget::closeEvent(event);
+}
+
+void TshMCodeFrm::showEvent(QShowEvent* event) {
+    // Centred on the main window until it has a placement of its own.
+    if (!m_placed && parentWidget()) {
+        const QRect owner = parentWidget()->window()->frameGeometry();
+        move(owner.center() - QPoint(width() / 2, height() / 2));
+    }
+    QWidget::showEvent(event);
 }
 
 QPushButton* TshMCodeFrm::button(const QString& text) const {

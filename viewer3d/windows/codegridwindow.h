@@ -57,12 +57,17 @@ public:
     std::vector<QStringList> rows() const;
     void setCell(int row, int column, const QString& text);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void setRow(int row, const QStringList& cells);
 
     CodeGridHost m_host;
     QTableWidget* m_grid = nullptr;
     QMenu* m_menu = nullptr;
+    bool m_placed = false; // a stored placement was restored
 };
 
 } // namespace kvp::viewer3d

@@ -1,9 +1,11 @@
 #include "viewer3d/windows/objecteditwindow.h"
 
 #include "common/dialogs/errorwindow.h"
+#include "common/dialogs/records/windowplacement.h"
 #include "viewer3d/core/codegrid.h"
 #include "viewer3d/core/objecttypes3d.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -45,6 +47,12 @@ TVisObjF::TVisObjF(ObjectEditHost host, QWidget* parent)
     connect(m_apply, &QPushButton::clicked, this, &TVisObjF::apply);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     resize(360, 420);
+    RestoreWindowPlacement(this, QStringLiteral("mav3d\\visobj"));
+}
+
+void TVisObjF::closeEvent(QCloseEvent* event) {
+    SaveWindowPlacement(this, QStringLiteral("mav3d\\visobj"));
+    QWidget::closeEvent(event);
 }
 
 void TVisObjF::showObject(ObjectRef ref) {

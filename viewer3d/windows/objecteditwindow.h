@@ -37,6 +37,9 @@ public:
     // The value leaves in order.
     QList<QTreeWidgetItem*> leaves() const { return m_leaves; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     ObjectEditHost m_host;
     ObjectRef m_ref;

@@ -2,11 +2,13 @@
 
 #include "common/data/filekinds.h"
 #include "common/dialogs/inputform.h"
+#include "common/dialogs/records/windowplacement.h"
 #include "platform/debuglog.h"
 #include "platform/messages.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
@@ -99,6 +101,12 @@ TVisAlleObjF::TVisAlleObjF(ObjectTreeHost host, QWidget* parent)
         m_menu->popup(m_tree->viewport()->mapToGlobal(at));
     });
     resize(420, 480);
+    RestoreWindowPlacement(this, QStringLiteral("mav3d\\visalleobj"));
+}
+
+void TVisAlleObjF::closeEvent(QCloseEvent* event) {
+    SaveWindowPlacement(this, QStringLiteral("mav3d\\visalleobj"));
+    QWidget::closeEvent(event);
 }
 
 QAction* TVisAlleObjF::menuAction(const QString& text) const {

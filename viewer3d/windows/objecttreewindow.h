@@ -53,6 +53,9 @@ public:
     QCheckBox* zoomBox() const { return m_zoom; }
     QCheckBox* selectBox() const { return m_select; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void entryClicked(QTreeWidgetItem* item);
 

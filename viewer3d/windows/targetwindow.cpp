@@ -67,9 +67,15 @@ void TgetCoordF::fillFromTarget() {
 void TgetCoordF::moveToPosition() {
     double a[3];
     for (int i = 0; i < 3; ++i) {
+        QLineEdit* field = m_fields[std::size_t(i)];
         bool ok = false;
-        a[i] = TrimBlanks(m_fields[std::size_t(i)]->text()).toDouble(&ok);
-        if (!ok) a[i] = 0;
+        a[i] = TrimBlanks(field->text()).toDouble(&ok);
+        // A field that is no number would send the target to the grid's origin: it stays.
+        if (!ok) {
+            ShowError(QStringLiteral("Indtast gyldigt tal"));
+            field->setFocus();
+            return;
+        }
         a[i] += m_offsets[std::size_t(i)]->value();
     }
     // Any axis order the scene does not know is taken as "NW": first to first, second to second.

@@ -30,7 +30,8 @@ public:
 
     // The three fields from the target's world position ("%f").
     void fillFromTarget();
-    // "Flyt til position": the fields plus the offsets (a field that cannot be read counts 0).
+    // "Flyt til position": the fields plus the offsets; a field that is no number is reported
+    // and the target stays.
     void moveToPosition();
     // "0-stil flytning".
     void clearOffsets();

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -132,6 +133,14 @@ TEST(TreeCommands, TreeDeletesRestoresAndFollowsThePick) {
     EXPECT_TRUE(w.dataChanged) << "a restore is a change to save";
 
     // "&Vælg" makes the chosen entry the picked object; "Redigér" shows its values.
+    // "Gem" asks whether hidden objects go too and writes the chosen catalogue.
+    const QString saved = p.tmp.filePath(QStringLiteral("Kvp3d.pkt"));
+    p.messages.answer(platform::Button::Yes).answerFiles(platform::FileChoice{{saved}, 1});
+    for (QPushButton* b : tree->findChildren<QPushButton*>())
+        if (b->text() == u"Gem") b->click();
+    EXPECT_EQ(p.messages.pending(), 0);
+    EXPECT_TRUE(QFileInfo(saved).size() > 0);
+    EXPECT_FALSE(w.dataChanged);
     tree->menuAction(QStringLiteral("&Vælg"))->trigger();
     EXPECT_EQ(w.pickedObject(), line);
     tree->menuAction(QStringLiteral("Redigér"))->trigger();
@@ -212,6 +221,43 @@ TEST(TreeCommands, GridSortAndApplyKeepObjectsOnTheirCodesAndAllOffHidesTheScene
     EXPECT_EQ(shownNodes(), m.liveObjects());
 }
 
+TEST(TreeCommands, AnotherCodeTableRebuildsTheSceneInItsLook) {
+    Project p;
+    TfrmMain w(p.start);
+    ASSERT_TRUE(w.create());
+    // The sample scene's codes in another table: 201 a pipe now, 140 and 102 as before but blue.
+    const QString file = p.tmp.filePath(QStringLiteral("andre.kod"));
+    Code3DTable other;
+    other.codeFile = file;
+    for (const char* code : {"102", "140", "201"}) {
+        table_data_3d e = Code3DTable::defaultEntry(0);
+        e.mat_code = QString::fromLatin1(code);
+        e.mat_type = QString::fromLatin1(code == std::string("201") ? "PIPE" : code == std::string("140") ? "POLYGON" : "CUBE");
+        e.mat_color = 0xFF0000;
+        other.append(e);
+    }
+    ASSERT_TRUE(other.write());
+    const unsigned children = w.scene().root()->getNumChildren();
+    p.messages.clear();
+    p.messages.answerFiles(platform::FileChoice{{file}, 1});
+    w.codeGridWindow()->button(QStringLiteral("Åbn"))->click();
+    EXPECT_EQ(w.codeTable().codeFile, file);
+    EXPECT_EQ(w.codeTable().count(), 3);
+    EXPECT_FALSE(w.codeTable().changed);
+    EXPECT_EQ(w.codeGridWindow()->grid()->rowCount(), 3);
+    const SceneModel& m = w.sceneModel();
+    EXPECT_EQ(m.count(SceneKind::Line), 0);
+    ASSERT_EQ(m.count(SceneKind::Pipe), 1);
+    for (int k = 0; k < sceneKindCount; ++k)
+        for (int i = 0; i < m.count(SceneKind(k)); ++i) {
+            const SceneObject& o = m.list(SceneKind(k))[std::size_t(i)];
+            EXPECT_EQ(w.codeTable().entry(o.tag).mat_code, o.code);
+            EXPECT_NE(w.nodeOf({SceneKind(k), i}), nullptr);
+        }
+    // The old scene's nodes are gone: as many objects as before, each shown once.
+    EXPECT_EQ(w.scene().root()->getNumChildren(), children);
+}
+
 TEST(TreeCommands, TargetWindowMovesToTheGeoTiffCornersGdalinfoGives) {
     if (!haveGdal()) GTEST_SKIP() << "gdal tools missing";
     Project p;
@@ -274,11 +320,18 @@ TEST(TreeCommands, TargetWindowMovesToTheGeoTiffCornersGdalinfoGives) {
     EXPECT_NEAR(minX, w.frame().minx, 0.5 + 1e-3);
     EXPECT_NEAR(maxZ, w.frame().maxz, 0.5 + 1e-3);
 
-    // A comma typed is a point; a field of letters counts as 0 on a move but is refused on leaving.
+    // A comma typed is a point.
     t->field(2)->clear();
-    t->field(2)->setFocus();
     QTest::keyClicks(t->field(2), QStringLiteral("12,5"));
     EXPECT_EQ(t->field(2)->text(), u"12.5");
+    // Letters in a field: the move is refused and the target stays.
+    const osg::Vec3 before = w.targetPosition();
+    p.messages.clear();
+    t->field(1)->setText(QStringLiteral("abc"));
+    t->moveButton()->click();
+    EXPECT_EQ(w.targetPosition(), before);
+    ASSERT_FALSE(p.messages.shown().isEmpty());
+    EXPECT_EQ(p.messages.shown().back().text, u"Indtast gyldigt tal");
     // While shown it follows the camera.
     w.setTargetPosition(start);
     WorldPosition atStart;

@@ -83,6 +83,10 @@ TEST(ObjectTree, DeleteAndRestoreMarkTheDataChangedAndFollowTheCode) {
     bool changed = false;
     EXPECT_FALSE(ChangeTreeObjectText(m, {SceneKind::Cube, 0}, QStringLiteral("x"), changed));
     EXPECT_FALSE(changed);
+    add(m, SceneKind::SpaceText, QStringLiteral("500"), 4)->text = QStringLiteral("Hus");
+    EXPECT_TRUE(ChangeTreeObjectText(m, {SceneKind::SpaceText, 0}, QStringLiteral("Skur"), changed));
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(m.list(SceneKind::SpaceText)[0].text, u"Skur");
 }
 
 TEST(ObjectTree, EditedValuesRoundTripAndABadValueChangesNothing) {
