@@ -58,7 +58,10 @@ void TfrmMain::createTreeTools() {
     ObjectTreeHost treeHost;
     treeHost.model = model;
     treeHost.reshow = reshow;
-    treeHost.pick = [this](ObjectRef ref) { setPickedObject(ref); };
+    treeHost.pick = [this](ObjectRef ref) {
+        setPickedObject(ref);
+        if (const SceneObject* o = m_sceneModel.object(ref)) wr_Info(QStringLiteral("Kode: ") + o->code);
+    };
     treeHost.zoomTo = [this](ObjectRef ref) {
         std::array<float, 3> p{};
         if (const SceneObject* o = m_sceneModel.object(ref); o && ObjectReferencePoint(*o, p))

@@ -144,18 +144,27 @@ bool TVisAlleObjF::chooseEntry(ObjectRef ref) {
 }
 
 void TVisAlleObjF::selectFromPick(ObjectRef ref) {
-    m_tree->collapseAll();
     platform::logWrite(KindClassName(ref.kind) + QString::number(ref.index + 1));
-    for (int r = 0; r < m_tree->topLevelItemCount(); ++r) {
-        QTreeWidgetItem* root = m_tree->topLevelItem(r);
-        if (root->data(0, kindRole).toInt() != int(ref.kind)) continue;
-        root->setExpanded(true);
-        if (ref.index < 0 || ref.index >= root->childCount()) return;
-        m_tree->setCurrentItem(root->child(ref.index));
-        m_chosen = ref;
-        platform::logWrite(QStringLiteral("Nodefound %1").arg(ref.index));
-        return;
+    auto find = [this, ref]() -> QTreeWidgetItem* {
+        for (int r = 0; r < m_tree->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* root = m_tree->topLevelItem(r);
+            if (root->data(0, kindRole).toInt() == int(ref.kind))
+                return ref.index >= 0 && ref.index < root->childCount() ? root->child(ref.index) : nullptr;
+        }
+        return nullptr;
+    };
+    QTreeWidgetItem* item = find();
+    // Objects drawn since the tree was filled: fill it again.
+    if (!item && m_host.model().object(ref)) {
+        fillObjectTree();
+        item = find();
     }
+    m_tree->collapseAll();
+    if (!item) return;
+    item->parent()->setExpanded(true);
+    m_tree->setCurrentItem(item);
+    m_chosen = ref;
+    platform::logWrite(QStringLiteral("Nodefound %1").arg(ref.index));
 }
 
 void TVisAlleObjF::entryClicked(QTreeWidgetItem* item) {

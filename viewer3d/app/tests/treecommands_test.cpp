@@ -6,6 +6,7 @@
 #include "viewer3d/app/mainwindow.h"
 
 #include "common/data/suitestate.h"
+#include "common/dialogs/records/code3deditor.h"
 #include "platform/messages.h"
 #include "platform/testmain/appenvironment.h"
 #include "platform/tests/xwindowcheck.h"
@@ -20,6 +21,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -36,6 +39,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -113,6 +117,14 @@ TEST(TreeCommands, TreeDeletesRestoresAndFollowsThePick) {
     EXPECT_EQ(tree->tree()->currentItem(), tree->tree()->topLevelItem(2)->child(2));
     EXPECT_TRUE(tree->tree()->topLevelItem(2)->isExpanded());
     EXPECT_FALSE(tree->tree()->topLevelItem(0)->isExpanded());
+    // An object added after the tree was filled is found once picked.
+    SceneObject* added = w.sceneModel().append(SceneKind::Cube);
+    added->code = QStringLiteral("102");
+    added->hint = QStringLiteral("102|99|0|1|TGLCube|7");
+    added->nodes.resize(1);
+    w.setPickedObject({SceneKind::Cube, 6});
+    ASSERT_NE(tree->tree()->currentItem(), nullptr);
+    EXPECT_EQ(tree->tree()->currentItem()->text(0), u"7: 102|99|0|1|TGLCube|7");
 
     ASSERT_TRUE(tree->chooseEntry(line));
     EXPECT_TRUE(tree->menuAction(QStringLiteral("Slet"))->isVisible());
@@ -132,7 +144,14 @@ TEST(TreeCommands, TreeDeletesRestoresAndFollowsThePick) {
     EXPECT_TRUE(Scene::isVisible(w.nodeOf(line)));
     EXPECT_TRUE(w.dataChanged) << "a restore is a change to save";
 
-    // "&Vælg" makes the chosen entry the picked object; "Redigér" shows its values.
+    // With "&Zoom til" a chosen entry brings the target to the object's first node.
+    tree->zoomBox()->setChecked(true);
+    ASSERT_TRUE(tree->chooseEntry(box));
+    const SceneNode& at = w.sceneModel().object(box)->nodes.front();
+    EXPECT_EQ(w.targetPosition(), osg::Vec3(at.x, at.y, at.z));
+    tree->zoomBox()->setChecked(false);
+    ASSERT_TRUE(tree->chooseEntry(line));
+
     // "Gem" asks whether hidden objects go too and writes the chosen catalogue.
     const QString saved = p.tmp.filePath(QStringLiteral("Kvp3d.pkt"));
     p.messages.answer(platform::Button::Yes).answerFiles(platform::FileChoice{{saved}, 1});
@@ -141,8 +160,10 @@ TEST(TreeCommands, TreeDeletesRestoresAndFollowsThePick) {
     EXPECT_EQ(p.messages.pending(), 0);
     EXPECT_TRUE(QFileInfo(saved).size() > 0);
     EXPECT_FALSE(w.dataChanged);
+    // "&Vælg" makes the chosen entry the picked object; "Redigér" shows its values.
     tree->menuAction(QStringLiteral("&Vælg"))->trigger();
     EXPECT_EQ(w.pickedObject(), line);
+    EXPECT_EQ(w.statusPanel(4), QStringLiteral("Kode: ") + w.sceneModel().object(line)->code);
     tree->menuAction(QStringLiteral("Redigér"))->trigger();
     ASSERT_TRUE(w.objectEditWindow()->isVisible());
     EXPECT_EQ(w.objectEditWindow()->leaves().size(), 3 * int(w.sceneModel().object(line)->nodes.size()));
@@ -200,6 +221,20 @@ TEST(TreeCommands, GridSortAndApplyKeepObjectsOnTheirCodesAndAllOffHidesTheScene
     ASSERT_EQ(back.count(), count);
     for (int r = 1; r <= count; ++r) EXPECT_EQ(CodeGridRow(back.entry(r)), CodeGridRow(w.codeTable().entry(r)));
     EXPECT_FLOAT_EQ(back.entry(2).mat_direction[0], 0.5f);
+
+    // "S&ymbologi" edits the current row in the symbology dialog; OK writes it back marked changed.
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<Tred3DKodfrm*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->ComboBox5->isEnabled());
+        dialog->EditColour->setText(QStringLiteral("$00123456"));
+        dialog->accept();
+    });
+    g->grid()->setCurrentCell(2, 0);
+    for (QAction* a : g->rowMenu()->actions())
+        if (a->text() == u"S&ymbologi") a->trigger();
+    EXPECT_EQ(g->rows()[2][3], u"$00123456");
+    EXPECT_EQ(g->rows()[2][codeGridChangedColumn], u"1");
 
     QAction* overview = entry(w, QStringLiteral("&Sluk/Tænd"));
     ASSERT_TRUE(overview && overview->isEnabled());
