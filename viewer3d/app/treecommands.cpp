@@ -168,6 +168,8 @@ void TfrmMain::openTargetWindow() {
 
 void TfrmMain::applyCodeTableToScene(const std::vector<int>& changedSlots) {
     for (const ObjectRef& ref : ObjectsOfChangedEntries(m_sceneModel, m_codeTable, changedSlots)) reshowObject(ref);
+    // The overview names each code's type.
+    if (m_codeOverview->isVisible()) m_codeOverview->fillList();
     m_view->update();
 }
 

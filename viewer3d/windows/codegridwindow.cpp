@@ -252,7 +252,8 @@ void TshMCodeFrm::editCell(int row, int column) {
     case 1: value = InputText(cell, header, ok); break;
     case 2: {
         const auto keyword = pickKeyword(this, QStringLiteral("Type"), cell);
-        ok = keyword.has_value();
+        // A text that is no keyword would make a row the table's reader refuses.
+        ok = keyword.has_value() && KeywordToTypeName(*keyword) != u"-";
         value = keyword.value_or(QString());
         break;
     }
