@@ -211,6 +211,7 @@ bool TfrmMain::create() {
     placeSunPanel();
     m_showAxis->setChecked(m_settings.showAxis);
     Scene::setVisible(m_targetCube, m_settings.showAxis);
+    createTreeTools(); // tree40: object trees, code windows, target window
     log(QStringLiteral("Create end"));
     return true;
 }

@@ -230,6 +230,21 @@ public:
     // "Gem &Billede (Skærm)" and "Gem Billede (&2D)".
     void saveViewPicture();
     void savePlanPicture();
+    // tree40: the object trees, the code windows and the target coordinate window, made at
+    // start-up (treecommands.cpp).
+    void createTreeTools();
+    class TVisAlleObjF* objectTreeWindow() const { return m_objectTree; }
+    class TVisObjF* objectEditWindow() const { return m_objectEdit; }
+    class TshUCodeFrm* codeOverviewWindow() const { return m_codeOverview; }
+    class TshMCodeFrm* codeGridWindow() const { return m_codeGrid; }
+    class TgetCoordF* targetWindow() const { return m_targetWindow; }
+    // "Sigtepunkt koordinater": the target window beside the target.
+    void openTargetWindow();
+    // After the code table's rows were rewritten and the objects retagged: the objects of the
+    // changed entries in their new look.
+    void applyCodeTableToScene(const std::vector<int>& changedSlots);
+    // After another code table was read: the scene built again from inputList.
+    void rebuildSceneForCodeTable();
 
     bool dataChanged = false;
     // The code of the grid lines, among the 3D code table's line codes.
@@ -303,6 +318,12 @@ private:
     QCheckBox* m_showAxis = nullptr;
     QComboBox* m_gridLineCodes = nullptr;
     QString m_gridLineCode = QStringLiteral("GRD");
+    // tree40: the object trees, the code windows and the target window.
+    class TVisAlleObjF* m_objectTree = nullptr;
+    class TVisObjF* m_objectEdit = nullptr;
+    class TshUCodeFrm* m_codeOverview = nullptr;
+    class TshMCodeFrm* m_codeGrid = nullptr;
+    class TgetCoordF* m_targetWindow = nullptr;
     double m_gridConvergence = 0;
     bool m_wmsAvailable = false;
     QString m_wmsHint;
