@@ -197,6 +197,7 @@ bool TfrmMain::create() {
     placeSunPanel();
     m_showAxis->setChecked(m_settings.showAxis);
     Scene::setVisible(m_targetCube, m_settings.showAxis);
+    createDrawing(); // draw40: the drawing window and its keys and clicks
     log(QStringLiteral("Create end"));
     return true;
 }
