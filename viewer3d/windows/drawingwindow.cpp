@@ -3,6 +3,7 @@
 #include "common/data/textutil.h"
 #include "common/dialogs/bmspinedit.h"
 #include "common/dialogs/errorwindow.h"
+#include "common/dialogs/records/windowplacement.h"
 #include "platform/debuglog.h"
 #include "viewer3d/core/codetable3d.h"
 #include "viewer3d/core/objecttypes3d.h"
@@ -25,6 +26,7 @@ namespace kvp::viewer3d {
 namespace {
 
 const QString invalidNumber = QStringLiteral("Indtast gyldigt tal");
+const QString placement = QStringLiteral("mav3d\\objred");
 constexpr int plainHeight = 330, textHeight = 410;
 
 } // namespace
@@ -162,8 +164,14 @@ TobjRedF::TobjRedF(DrawingState& state, DrawingHost host, QWidget* parent)
     // The terrain snap of the target point belongs to the keyboard's "Z-snap".
     m_snapTerrain->setEnabled(false);
     resize(320, plainHeight);
+    RestoreWindowPlacement(this, placement);
     showChosen(false);
     showTextControls();
+}
+
+void TobjRedF::hideEvent(QHideEvent* event) {
+    SaveWindowPlacement(this, placement);
+    QWidget::hideEvent(event);
 }
 
 void TobjRedF::guardNumber(TBMSpinEdit* field, std::function<double()> current, std::function<void(double)> apply) {

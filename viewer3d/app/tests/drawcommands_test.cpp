@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -150,6 +151,35 @@ TEST_F(Draw, AClickOnABoxAddsItsPositionRaisedByDeltaZ) {
     EXPECT_EQ(w->drawingWindow()->finishButton()->text(), u"Tegn");
     click.object = {SceneKind::Cube, 0};
     EXPECT_FALSE(w->offerSceneClick(click));
+}
+
+TEST_F(Draw, AnArrowClickedOnTwoBoxesFinishesAndEndsDrawing) {
+    catalogue = tmp.filePath(QStringLiteral("to.kpt"));
+    writeBytes(catalogue, " 8 Punktkatalog\r\n 6 1 K 512110.0 6123110.0 10.0\r\n 6 2 K 512120.0 6123110.0 12.0\r\n");
+    auto w = open();
+    table_data_3d e = Code3DTable::defaultEntry(2);
+    e.mat_code = QStringLiteral("400");
+    e.mat_type = QStringLiteral("ARROW");
+    e.mat_filename = QStringLiteral("-");
+    w->codeTable().append(e);
+    w->drawingWindow()->fillCodes(w->codeTable());
+    w->showDrawingWindow();
+    QTableWidget* grid = w->drawingWindow()->grid();
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 0)->text() == u"400") w->drawingWindow()->gridClicked(r);
+    ASSERT_EQ(w->drawing().drawType, u"ARROW");
+    ASSERT_TRUE(w->drawing().drawMode);
+    const int lines = int(w->inputList().size());
+    for (int box : {0, 1}) {
+        TfrmMain::SceneClick click;
+        click.hit = true;
+        click.object = {SceneKind::Cube, box};
+        EXPECT_TRUE(w->offerSceneClick(click));
+    }
+    EXPECT_FALSE(w->drawing().drawMode);
+    EXPECT_EQ(w->inputList().size(), lines + 2);
+    ASSERT_EQ(w->sceneModel().count(SceneKind::Arrow), 1);
+    EXPECT_EQ(w->sceneModel().list(SceneKind::Arrow)[0].nodes.size(), 2u);
 }
 
 TEST_F(Draw, AFullListIsReportedAndWritesNoLines) {

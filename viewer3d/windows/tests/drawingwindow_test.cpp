@@ -169,6 +169,22 @@ TEST(DrawingWindow, SnapSwitchesExcludeEachOtherAndBadNumbersChangeNothing) {
     EXPECT_DOUBLE_EQ(state.textRotation, 0);
 }
 
+TEST(DrawingWindow, KeepsItsPlacementFromOneRunToTheNext) {
+    DrawingState state;
+    Host host;
+    QRect placed;
+    {
+        TobjRedF w(state, host.functions());
+        w.show();
+        w.setGeometry(140, 120, 330, 360);
+        placed = w.geometry();
+        w.close();
+    }
+    TobjRedF again(state, host.functions());
+    EXPECT_EQ(again.geometry().topLeft(), placed.topLeft());
+    EXPECT_EQ(again.geometry().width(), placed.width());
+}
+
 TEST(XvfbDrawingWindowChild, CaptionListAndMessageOnScreen) {
     if (qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
     DrawingState state;
