@@ -61,6 +61,7 @@ void TfrmMain::createDrawing() {
     for (int key : {int(Qt::Key_X), int(Qt::Key_Q)})
         setKeyCommand(key, [this](Qt::KeyboardModifiers) {
             const osg::Vec3 t = targetPosition();
+            if (m_drawWindow->typingText()) return;
             if (m_drawing.drawMode && m_drawing.targetMoved(t.x(), t.z())) placeDrawPoint();
         });
     addSceneClickTaker([this](const SceneClick& click) { return takeDrawClick(click); });

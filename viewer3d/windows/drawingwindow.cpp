@@ -198,6 +198,10 @@ bool TobjRedF::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+bool TobjRedF::typingText() const {
+    return m_text->hasFocus();
+}
+
 void TobjRedF::fillCodes(const Code3DTable& table) {
     m_rows = DrawableCodeRows(table);
     fillGrid();

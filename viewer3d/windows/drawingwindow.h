@@ -61,6 +61,9 @@ public:
     // Sorts the code rows by a column (0 code, 1 theme, 2 type).
     void sortByColumn(int column);
 
+    // While the text field has the focus, typed letters are text, not command keys.
+    bool typingText() const;
+
     QTableWidget* grid() const { return m_grid; }
     QLineEdit* findField() const { return m_find; }
     QPushButton* finishButton() const { return m_finish; }
