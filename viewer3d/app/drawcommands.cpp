@@ -12,6 +12,7 @@
 #include "viewer3d/windows/drawingwindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLayout>
@@ -90,16 +91,29 @@ void TfrmMain::createDrawing() {
         down->setText(QStringLiteral("Ned"));
         down->setEnabled(terrainLoaded());
         connect(down, &QToolButton::clicked, this, &TfrmMain::walkDownhill);
+        auto* snaps = new QCheckBox(QStringLiteral("Vis snap-punkter"), row);
+        snaps->setObjectName(QStringLiteral("showSnapPoints"));
+        snaps->setToolTip(QStringLiteral("Vis snap punkter på linjer/flader"));
+        connect(snaps, &QCheckBox::toggled, this, [this](bool on) {
+            m_drawing.showSnapPoints = on;
+            resetSnapPoints();
+        });
         buttons->addWidget(draw);
         buttons->addWidget(down);
+        buttons->addWidget(snaps);
         buttons->addStretch(1);
         panel->layout()->addWidget(row);
     }
 }
 
 void TfrmMain::showDrawingWindow() {
-    m_drawing.showSnapPoints = true;
-    resetSnapPoints();
+    auto* snaps = findChild<QCheckBox*>(QStringLiteral("showSnapPoints"));
+    if (snaps && !snaps->isChecked()) {
+        snaps->setChecked(true); // rebuilds the snap points
+    } else {
+        m_drawing.showSnapPoints = true;
+        resetSnapPoints();
+    }
     m_drawWindow->show();
     m_drawWindow->raise();
 }

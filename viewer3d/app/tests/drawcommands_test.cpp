@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -79,6 +80,8 @@ protected:
         ASSERT_TRUE(draw && draw->isEnabled());
         draw->trigger();
         ASSERT_TRUE(w.drawingWindow()->isVisible());
+        auto* snaps = w.findChild<QCheckBox*>(QStringLiteral("showSnapPoints"));
+        ASSERT_TRUE(snaps && snaps->isChecked());
         w.drawingWindow()->findField()->setText(QStringLiteral("100"));
         w.drawingWindow()->finishClicked();
         ASSERT_TRUE(w.drawing().drawMode);
@@ -114,7 +117,13 @@ TEST_F(Draw, KeyXAtThreeTargetsDrawsALineThatIsShownAndSaved) {
     ASSERT_EQ(w->inputList().size(), lines + 3);
     ASSERT_EQ(w->sceneModel().count(SceneKind::Line), before + 1);
     EXPECT_NE(w->nodeOf({SceneKind::Line, before}), nullptr);
-    EXPECT_EQ(w->snapPointNodes().size(), 3u);
+    ASSERT_EQ(w->snapPointNodes().size(), 3u);
+    EXPECT_TRUE(Scene::isVisible(w->snapPointNodes()[0]));
+    EXPECT_EQ(Scene::info(w->snapPointNodes()[0]).hint.section(u'|', 0, 0), u"SNP");
+    // Unticked, the snap points stay but are hidden.
+    w->findChild<QCheckBox*>(QStringLiteral("showSnapPoints"))->setChecked(false);
+    ASSERT_EQ(w->snapPointNodes().size(), 3u);
+    EXPECT_FALSE(Scene::isVisible(w->snapPointNodes()[0]));
     PointFields last;
     ASSERT_TRUE(ParsePointRecord(w->inputList().back(), last));
     EXPECT_EQ(SplitPktnrSuffix(last.code).geometry, u'9');
