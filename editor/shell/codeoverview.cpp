@@ -1,5 +1,6 @@
 #include "editor/shell/codeoverview.h"
 
+#include "common/data/cellorder.h"
 #include "common/data/codetable.h"
 #include "common/data/filekinds.h"
 #include "common/data/suitestate.h"
@@ -12,20 +13,8 @@
 
 namespace kvp {
 
-namespace {
-
-bool readsAsNumber(const QString& text, double& value) {
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    return ok;
-}
-
-} // namespace
-
 int compareGridCells(const QString& a, const QString& b) {
-    double x = 0, y = 0;
-    if (readsAsNumber(a, x) && readsAsNumber(b, y)) return x < y ? -1 : (x > y ? 1 : 0);
-    return QString::localeAwareCompare(a, b);
+    return CompareGridCells(a, b);
 }
 
 void CodeOverview::fillRow(CodeGridRow& row, const table_type& t) const {

@@ -34,7 +34,7 @@ void TfrmMain::buildMenu() {
     entry("&Sluk/Tænd");
     entry("S&ymbologi");
     m_menu->addSeparator();
-    entry("&Tegn");
+    connect(entry("&Tegn", true), &QAction::triggered, this, &TfrmMain::showDrawingWindow); // draw40: drawing
     entry("Redigér D&HM");
     m_menu->addSeparator();
     QAction* quit = entry("&Afslut", true);

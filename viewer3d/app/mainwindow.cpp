@@ -212,6 +212,7 @@ bool TfrmMain::create() {
     m_showAxis->setChecked(m_settings.showAxis);
     Scene::setVisible(m_targetCube, m_settings.showAxis);
     createTreeTools(); // tree40: object trees, code windows, target window
+    createDrawing(); // draw40: the drawing window and its keys and clicks
     log(QStringLiteral("Create end"));
     return true;
 }

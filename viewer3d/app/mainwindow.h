@@ -5,6 +5,7 @@
 #include "common/geometry/terrain_grid.h"
 #include "viewer3d/app/scenebuild.h"
 #include "viewer3d/core/codetable3d.h"
+#include "viewer3d/core/drawing.h" // draw40
 #include "viewer3d/core/sceneframe.h"
 #include "viewer3d/core/scenemodel.h"
 #include "viewer3d/core/settings.h"
@@ -245,6 +246,21 @@ public:
     void applyCodeTableToScene(const std::vector<int>& changedSlots);
     // After another code table was read: the scene built again from inputList.
     void rebuildSceneForCodeTable();
+    // Drawing new objects (draw40): the drawing state and window "Tegn objekter", a point at the
+    // target ("Placér punkt", keys X and Q) or on a clicked box, snap point or sphere, finishing
+    // the object ("Afslut objekt"), leaving drawing ("Afbryd Tegn") and the downhill walk "Ned".
+    DrawingState& drawing() { return m_drawing; }
+    class TobjRedF* drawingWindow() const { return m_drawWindow; }
+    void showDrawingWindow();
+    void placeDrawPoint();
+    bool addDrawPoint(const osg::Vec3& at, DrawPath path);
+    void finishDrawnObject();
+    void stopDrawing();
+    void walkDownhill();
+    void resetSnapPoints();
+    QAction* stopDrawingAction() const { return m_stopDrawing; }
+    const std::vector<osg::Node*>& snapPointNodes() const { return m_snapNodes; }
+    osg::Node* rubberLine() const { return m_rubberLine; }
 
     bool dataChanged = false;
     // The code of the grid lines, among the 3D code table's line codes.
@@ -277,6 +293,20 @@ private:
     void refreshCameraControls();
     void keepCameraAboveTerrain();
     void placeCamera(const osg::Vec3& camera, const osg::Vec3& target);
+
+    // draw40: drawing new objects.
+    void createDrawing();
+    void showRubber();
+    void clearRubber();
+    void followRubberBand();
+    void showSnapPoints();
+    bool takeDrawClick(const SceneClick& click);
+    DrawingState m_drawing;
+    class TobjRedF* m_drawWindow = nullptr;
+    QAction* m_stopDrawing = nullptr;
+    std::vector<osg::Node*> m_snapNodes, m_rubberBoxes;
+    osg::Node* m_rubberLine = nullptr;
+    osg::Node* m_rubberBand = nullptr;
 
     StartValues m_start;
     Scene m_scene;

@@ -13,6 +13,7 @@ void TfrmMain::openSettings() {
     v.settings = m_settings;
     v.terrain = terrainLoaded();
     v.noData = m_terrain ? m_terrain->null : 0;
+    v.drawCode = m_drawing.drawCode; // draw40: the drawing's code is the standard code
     TparF dialog(v, m_codeTable, this);
     if (dialog.exec() == QDialog::Accepted) applySettings(dialog.values());
 }
@@ -20,6 +21,7 @@ void TfrmMain::openSettings() {
 void TfrmMain::applySettings(const ParValues& v) {
     m_settings = v.settings;
     m_session = v;
+    m_drawing.drawCode = v.drawCode; // draw40
     placePanel();
     if (m_terrain && v.noDataChanged) {
         m_terrain->null = v.noData;

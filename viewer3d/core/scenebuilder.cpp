@@ -385,6 +385,10 @@ bool SceneBuilder::finishSingle(const Entry& e, const Prefix& prefix, const Reco
 }
 
 SceneBuildResult SceneBuilder::build(const QStringList& lines) {
+    return build(lines, 0);
+}
+
+SceneBuildResult SceneBuilder::build(const QStringList& lines, int from) {
     SceneBuildResult result;
     m_buffer.clear();
     m_full = false;
@@ -399,7 +403,7 @@ SceneBuildResult SceneBuilder::build(const QStringList& lines) {
     QString lastFullCode, lastBase;
     QChar lastDigit;
     bool haveLast = false;
-    for (int index = 0; index < lines.size() && !m_full; ++index) {
+    for (int index = std::max(from, 0); index < lines.size() && !m_full; ++index) {
         const QString& line = lines[index];
         const int32_t type = FieldToInt(line);
         if (type != 6 && type != 10 && type != 12) continue;

@@ -57,6 +57,9 @@ public:
 
     // Builds objects from lines and appends them to the model's lists (never removing any).
     SceneBuildResult build(const QStringList& lines);
+    // Builds from lines[from..] only; the objects' source lines are their indices in lines (the
+    // lines appended to the scene's input for an object drawn in the viewer).
+    SceneBuildResult build(const QStringList& lines, int from);
 
     // The smallest and largest catalogue height met (world units).
     double dataMinHeight = 9999999, dataMaxHeight = -9999999;
