@@ -155,6 +155,14 @@ public:
     class TzoomWinF* zoomWindow() const { return m_zoom; }
 
     bool dataChanged = false;
+
+    // Picked-object commands and 3D symbols (ops40: picked-object operations).
+    // The context menu of the picked object; null while there is none to show.
+    QMenu* objectContextMenu() const;
+    class ObjectCommands* objectCommands() const { return m_objectCommands; }
+    // Appends a line made in the viewer to inputList; its index there.
+    int appendInputLine(const QString& line);
+
     // The code of the grid lines, among the 3D code table's line codes.
     QString gridLineCode() const { return m_gridLineCode; }
 
@@ -219,6 +227,9 @@ private:
     double m_gridConvergence = 0;
     bool m_wmsAvailable = false;
     QString m_wmsHint;
+    // ops40: picked-object operations
+    void createObjectCommands();
+    class ObjectCommands* m_objectCommands = nullptr;
 };
 
 } // namespace kvp::viewer3d
