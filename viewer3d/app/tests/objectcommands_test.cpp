@@ -179,6 +179,12 @@ TEST_F(ObjectCommandsTest, CopyLiftAndRestoreAreChangesToSave) {
     EXPECT_TRUE(w->dataChanged);
     EXPECT_NE(w->nodeOf({SceneKind::Cube, 0}), nullptr);
     EXPECT_TRUE(errors(messages).isEmpty());
+
+    // Closing asks before the changes are lost.
+    messages.answer(platform::Button::No);
+    EXPECT_FALSE(w->close());
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.shown().back().text, u"Afslut Mav 3D?");
 }
 
 TEST_F(ObjectCommandsTest, BoxMovedTwoMetresEastIsDrawnThere) {
@@ -326,6 +332,39 @@ TEST_F(ObjectCommandsTest, SymbolsFromModelFilesGoIntoTheSaveAndTheCodeTable) {
               QStringLiteral("Kode %1 findes i kodetabel - Overskriv kode-linje?").arg(code));
     EXPECT_EQ(w->sceneModel().count(SceneKind::FreeForm), 2);
     EXPECT_EQ(w->codeTable().count(), rows + 1);
+
+    // The placed symbol edited: its code-table row takes the new scale.
+    w->setPickedObject({SceneKind::FreeForm, 0});
+    ops->editSymbol();
+    ASSERT_TRUE(sw->isVisible());
+    EXPECT_EQ(sw->windowTitle(), u"Redigér 3D-symbol");
+    EXPECT_TRUE(sw->codeField()->isReadOnly());
+    EXPECT_EQ(sw->infoLabel()->text(), u"");
+    EXPECT_NEAR(*sw->positionField(1)->number(), 6123140, 1e-3);
+    EXPECT_FALSE(ops->editSymbolButton()->isEnabled());
+    w->codeTable().changed = false;
+    sw->scaleField()->setText(QStringLiteral("0.7"));
+    sw->okButton()->click();
+    EXPECT_TRUE(ops->editSymbolButton()->isEnabled());
+    EXPECT_FLOAT_EQ(w->codeTable().entry(rows + 1).mat_scale, 0.7f);
+    EXPECT_TRUE(w->codeTable().changed);
+
+    // A placed copy edited and given up: it shows again as it was; the row stays.
+    ops->copyPicked();
+    ASSERT_EQ(w->sceneModel().count(SceneKind::Proxy), 1);
+    const SceneNode copyAt = w->sceneModel().list(SceneKind::Proxy)[0].nodes[0];
+    w->setPickedObject({SceneKind::Proxy, 0});
+    ops->editSymbol();
+    EXPECT_EQ(sw->infoLabel()->text(), u"Proxy");
+    ASSERT_NE(w->nodeOf({SceneKind::Proxy, 0}), nullptr);
+    EXPECT_FALSE(Scene::isVisible(w->nodeOf({SceneKind::Proxy, 0})));
+    sw->positionField(0)->setText(QStringLiteral("512150"));
+    sw->scaleField()->setText(QStringLiteral("4"));
+    sw->cancelButton()->click();
+    ASSERT_NE(w->nodeOf({SceneKind::Proxy, 0}), nullptr);
+    EXPECT_TRUE(Scene::isVisible(w->nodeOf({SceneKind::Proxy, 0})));
+    EXPECT_FLOAT_EQ(w->sceneModel().list(SceneKind::Proxy)[0].nodes[0].x, copyAt.x);
+    EXPECT_FLOAT_EQ(w->codeTable().entry(rows + 1).mat_scale, 0.7f);
 }
 
 TEST_F(ObjectCommandsTest, TextEditedLiveAndUndone) {
