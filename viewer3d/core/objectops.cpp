@@ -113,7 +113,11 @@ std::vector<ObjectRef> RaiseVisibleObjects(SceneModel& model, float v) {
 bool ObjectMove::start(const SceneModel& model, ObjectRef ref) {
     m_before.reset();
     const SceneObject* o = model.object(ref);
-    if (!o || o->deleted() || o->nodes.empty() || ref.kind == SceneKind::Line) return false;
+    // Faces with holes and meshes are saved as the lines they were read from: a move of theirs
+    // would be lost on saving.
+    const bool savedAsRead =
+        ref.kind == SceneKind::MultiPolygon || ref.kind == SceneKind::Mesh || ref.kind == SceneKind::MeshGroup;
+    if (!o || o->deleted() || o->nodes.empty() || ref.kind == SceneKind::Line || savedAsRead) return false;
     m_ref = ref;
     m_before = *o;
     const SceneNode& a = o->nodes.front();

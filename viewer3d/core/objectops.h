@@ -43,7 +43,8 @@ std::vector<ObjectRef> RaiseVisibleObjects(SceneModel& model, float v);
 // puts the object back as it was.
 class ObjectMove {
 public:
-    // Begins moving ref; false (nothing kept) for an object without nodes or a line.
+    // Begins moving ref; false (nothing kept) for an object without nodes, a line, and faces
+    // with holes and meshes (saved as the lines they were read from).
     bool start(const SceneModel& model, ObjectRef ref);
     bool active() const { return m_before.has_value(); }
     ObjectRef object() const { return m_ref; }

@@ -221,6 +221,9 @@ TEST_F(ObjectOps, MovedFaceTakesAllVerticesAndSnapPointMovesItsVertexOnly) {
     EXPECT_FLOAT_EQ(moved.nodes[1].x, line.nodes[1].x);
 
     EXPECT_FALSE(move.start(model, {SceneKind::Line, 0})) << "lines are not moved";
+    SceneObject* mesh = model.append(SceneKind::Mesh);
+    mesh->nodes.resize(3);
+    EXPECT_FALSE(move.start(model, {SceneKind::Mesh, 0})) << "a move the save would lose";
 }
 
 TEST(FieldNumber, CommaReadsAsPointAndTextIsRefused) {
