@@ -63,6 +63,28 @@ QStringList errors(const platform::ScriptedPresenter& p) {
     return out;
 }
 
+// A 3DS file of one triangle: the chunks main, version, editor, object, mesh, vertices, faces.
+QByteArray triangle3ds() {
+    auto chunk = [](quint16 id, const QByteArray& body) {
+        QByteArray c;
+        auto put16 = [&c](quint16 v) { c.append(char(v & 0xff)).append(char(v >> 8)); };
+        put16(id);
+        const quint32 n = quint32(body.size() + 6);
+        for (int i = 0; i < 4; ++i) c.append(char((n >> (8 * i)) & 0xff));
+        return c + body;
+    };
+    auto bytes = [](const auto& values) {
+        return QByteArray(reinterpret_cast<const char*>(values.data()), qsizetype(sizeof(values)));
+    };
+    const std::array<quint16, 1> three{3};
+    const std::array<float, 9> corners{0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::array<quint16, 5> face{1, 0, 1, 2, 0};
+    const std::array<quint32, 1> version{3};
+    const QByteArray mesh = chunk(0x4100, chunk(0x4110, bytes(three) + bytes(corners)) + chunk(0x4120, bytes(face)));
+    const QByteArray object = chunk(0x4000, QByteArray("tri", 4) + mesh);
+    return chunk(0x4D4D, chunk(0x0002, bytes(version)) + chunk(0x3D3D, chunk(0x3D3E, bytes(version)) + object));
+}
+
 // A project with a catalogue of two boxes and a face around (512100, 6123100).
 class ObjectCommandsTest : public ::testing::Test {
 protected:
@@ -274,7 +296,8 @@ TEST_F(ObjectCommandsTest, SymbolsFromModelFilesGoIntoTheSaveAndTheCodeTable) {
     auto w = open(catalogue);
     ObjectCommands* ops = w->objectCommands();
     const QString obj = tmp.filePath(QStringLiteral("hus.obj")), ply = tmp.filePath(QStringLiteral("hus.ply")),
-                  stl = tmp.filePath(QStringLiteral("hus.stl"));
+                  stl = tmp.filePath(QStringLiteral("hus.stl")), tds = tmp.filePath(QStringLiteral("hus.3ds"));
+    writeBytes(tds, triangle3ds());
     writeBytes(obj, "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
     writeBytes(ply, "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\n"
                     "element face 1\nproperty list uchar int vertex_indices\nend_header\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n");
@@ -285,10 +308,16 @@ TEST_F(ObjectCommandsTest, SymbolsFromModelFilesGoIntoTheSaveAndTheCodeTable) {
     EXPECT_EQ(errors(messages), QStringList{"Ukendt 3D filtype. Benyt (.3DS,.OBJ,.STL,.GLB,.PLY)"});
     EXPECT_FALSE(ops->symbolWindow()->isVisible());
 
-    for (const QString& model : {ply, stl}) {
+    for (const QString& model : {ply, stl, tds}) {
         ASSERT_TRUE(ops->placeSymbolFile(model)) << model.toStdString();
         ops->symbolWindow()->cancelButton()->click();
     }
+    // A model the loader cannot read opens no window.
+    const QString bad = tmp.filePath(QStringLiteral("bad.3ds"));
+    writeBytes(bad, "no model at all");
+    EXPECT_FALSE(ops->placeSymbolFile(bad));
+    EXPECT_EQ(errors(messages).back(), QStringLiteral("Fejl i fil: ") + bad);
+    EXPECT_FALSE(ops->symbolWindow()->isVisible());
     EXPECT_EQ(w->sceneModel().count(SceneKind::FreeForm), 0);
     EXPECT_FALSE(w->dataChanged);
 
