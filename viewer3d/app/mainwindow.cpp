@@ -209,6 +209,7 @@ bool TfrmMain::create() {
 
     placeTargetAndCamera();
     placeSunPanel();
+    createObjectCommands(); // ops40: picked-object operations
     m_showAxis->setChecked(m_settings.showAxis);
     Scene::setVisible(m_targetCube, m_settings.showAxis);
     createTreeTools(); // tree40: object trees, code windows, target window

@@ -263,6 +263,14 @@ public:
     osg::Node* rubberLine() const { return m_rubberLine; }
 
     bool dataChanged = false;
+
+    // Picked-object commands and 3D symbols (ops40: picked-object operations).
+    // The context menu of the picked object; null while there is none to show.
+    QMenu* objectContextMenu() const;
+    class ObjectCommands* objectCommands() const { return m_objectCommands; }
+    // Appends a line made in the viewer to inputList; its index there.
+    int appendInputLine(const QString& line);
+
     // The code of the grid lines, among the 3D code table's line codes.
     QString gridLineCode() const { return m_gridLineCode; }
 
@@ -375,6 +383,9 @@ private:
     std::vector<std::vector<quint32>> m_drape;   // the draped picture's pixel of each cell
     class QObject* m_wmsRun = nullptr;
     bool m_wmsFailed = false;
+    // ops40: picked-object operations
+    void createObjectCommands();
+    class ObjectCommands* m_objectCommands = nullptr;
 };
 
 } // namespace kvp::viewer3d

@@ -94,7 +94,11 @@ struct SceneObject {
     // Multi-polygons and meshes: the input lines they were built from, saved unchanged.
     std::vector<int> sourceLines;
 
-    bool deleted() const { return tag < 0; }
+    // An object of slot 0 has no negative tag: its deletion is kept by a flag of its own
+    // (ops40: picked-object operations).
+    bool removed = false;
+
+    bool deleted() const { return tag < 0 || removed; }
 };
 
 // One object of the model: its kind and its position in that kind's list (-1: none).
