@@ -195,6 +195,7 @@ bool TfrmMain::create() {
 
     placeTargetAndCamera();
     placeSunPanel();
+    createFlightTools(); // flight42: eye and target lists, flight, video, measuring, profile
     m_showAxis->setChecked(m_settings.showAxis);
     Scene::setVisible(m_targetCube, m_settings.showAxis);
     log(QStringLiteral("Create end"));
