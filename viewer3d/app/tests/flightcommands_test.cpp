@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -209,6 +210,17 @@ TEST_F(FlightWindow, MeasuringFollowsTheTargetAndTheProfileNeedsALine) {
     page->CheckBox351->setChecked(false);
     w.setTargetPosition(t + osg::Vec3(0, 7, 0));
     EXPECT_EQ(page->Edit5->text(), u"90.000");
+
+    // The step button of "Stroke-afstand" offers the increments and names the chosen one.
+    QList<QAction*> steps = page->PngBitBtn2->menu()->actions();
+    ASSERT_EQ(steps.size(), 5);
+    EXPECT_EQ(steps[3]->text(), u"10");
+    steps[3]->trigger();
+    EXPECT_EQ(page->RzSpinEdit2->singleStep(), 10);
+    EXPECT_EQ(page->PngBitBtn2->toolTip(), u"Step: 10");
+    EXPECT_EQ(page->RzSpinEdit2->minimum(), 0.01);
+    EXPECT_EQ(page->RzSpinEdit2->value(), 1.0);
+    EXPECT_EQ(page->RzSpinEdit1->value(), 0.1);
 
     // "Profil" without a picked line.
     QTest::mouseClick(page->Button35, Qt::LeftButton);
