@@ -176,6 +176,18 @@ TEST_F(FlightWindow, EmptyListsSameEyeAndTargetAndKeys) {
     EXPECT_LT((w.sceneView()->target() - osg::Vec3(1, 2, 3)).length(), 1e-3);
     EXPECT_EQ(w.sceneView()->eye(), osg::Vec3(1, 2, 3.02f));
 
+    // "&Omdøb" asks for the new number; "Vis punkter" hides and shows the list's boxes.
+    TFlightPanel::choose(panel->ListBox2, 0);
+    messages.answerText(QStringLiteral("KIRKE"));
+    panel->findChild<QAction*>(QStringLiteral("Omdb1"))->trigger();
+    EXPECT_EQ(panel->ListBox2->item(0)->text(), u"KIRKE");
+    osg::Node* box = w.nodeOf({SceneKind::Cube, w.sceneModel().targetPoints[0] - 1});
+    ASSERT_NE(box, nullptr);
+    panel->CheckBox12->setChecked(false);
+    EXPECT_FALSE(Scene::isVisible(box));
+    panel->CheckBox12->setChecked(true);
+    EXPECT_TRUE(Scene::isVisible(box));
+
     // "Sigte&Punkt (T)" on the picked line: its middle.
     w.setPickedObject({SceneKind::Line, 0});
     place(w, {0, 50, 0}, {0, 0, 0});
@@ -210,6 +222,24 @@ TEST_F(FlightWindow, MeasuringFollowsTheTargetAndTheProfileNeedsALine) {
     page->CheckBox351->setChecked(false);
     w.setTargetPosition(t + osg::Vec3(0, 7, 0));
     EXPECT_EQ(page->Edit5->text(), u"90.000");
+
+    // The measurement stands in the scene while "Aktiv" is ticked.
+    auto measureNodes = [&w](bool visibleOnly) {
+        int n = 0;
+        for (unsigned i = 0; i < w.scene().root()->getNumChildren(); ++i) {
+            const osg::Node* c = w.scene().root()->getChild(i);
+            if (Scene::info(c).hint == u"Maal| |" && (!visibleOnly || Scene::isVisible(c))) ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(measureNodes(true), 7) << "straight above: no triangle";
+    w.setTargetPosition(t + osg::Vec3(3, 2, 4));
+    EXPECT_EQ(measureNodes(true), 8); // three legs, the triangle, three labels, the start
+    page->CheckBox37->setChecked(false);
+    EXPECT_EQ(measureNodes(true), 0);
+    EXPECT_EQ(measureNodes(false), 8);
+    EXPECT_FALSE(page->CheckBox351->isEnabled()) << "\"Lås\" only while \"Aktiv\"";
+    page->CheckBox37->setChecked(true);
 
     // The step button of "Stroke-afstand" offers the increments and names the chosen one.
     QList<QAction*> steps = page->PngBitBtn2->menu()->actions();
