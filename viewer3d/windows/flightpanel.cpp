@@ -49,31 +49,32 @@ TFlightPanel::TFlightPanel(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* lists = new QGridLayout;
-    auto listColumn = [&](int column, const char* caption, QListWidget*& list, const char* listName, QCheckBox*& show,
-                          const char* showName, QToolButton*& add, const char* addName, const char* addHint) {
-        lists->addWidget(new QLabel(QString::fromUtf8(caption), this), 0, column);
-        list = named(new QListWidget(this), listName);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setContextMenuPolicy(Qt::CustomContextMenu);
-        lists->addWidget(list, 1, column);
-        auto* row = new QHBoxLayout;
-        show = named(new QCheckBox(QStringLiteral("Vis punkter"), this), showName);
-        show->setChecked(true);
+    // The two lists one above the other: each its caption with the add button, the list and
+    // "Vis punkter".
+    auto listBlock = [&](const char* caption, QListWidget*& list, const char* listName, QCheckBox*& show,
+                         const char* showName, QToolButton*& add, const char* addName, const char* addHint) {
+        auto* head = new QHBoxLayout;
+        head->addWidget(new QLabel(QString::fromUtf8(caption), this), 1);
         add = named(new QToolButton(this), addName);
         add->setText(QStringLiteral("+"));
         add->setToolTip(QString::fromUtf8(addHint));
-        row->addWidget(show);
-        row->addWidget(add);
-        lists->addLayout(row, 2, column);
+        head->addWidget(add);
+        layout->addLayout(head);
+        list = named(new QListWidget(this), listName);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        list->setMinimumHeight(40);
+        layout->addWidget(list, 1);
+        show = named(new QCheckBox(QStringLiteral("Vis punkter"), this), showName);
+        show->setChecked(true);
+        layout->addWidget(show);
     };
-    listColumn(0, "Øjepunkter (VPO)", ListBox1, "ListBox1", CheckBox11, "CheckBox11", SpeedButton11, "SpeedButton11",
-               "Tilføj øjepunkt (Num +)");
-    listColumn(1, "Sigtepunkter (TPO)", ListBox2, "ListBox2", CheckBox12, "CheckBox12", SpeedButton12, "SpeedButton12",
-               "Tilføj sigtepunkt (D)");
+    listBlock("Øjepunkter (VPO)", ListBox1, "ListBox1", CheckBox11, "CheckBox11", SpeedButton11, "SpeedButton11",
+              "Tilføj øjepunkt (Num +)");
+    listBlock("Sigtepunkter (TPO)", ListBox2, "ListBox2", CheckBox12, "CheckBox12", SpeedButton12, "SpeedButton12",
+              "Tilføj sigtepunkt (D)");
     ListBox1->setToolTip(QStringLiteral("Øjepunkt"));
     ListBox2->setToolTip(QStringLiteral("Sigtepunkt"));
-    layout->addLayout(lists);
 
     eyeMenu = new QMenu(this);
     menuEntry(eyeMenu, "&Top", "op1");
@@ -102,30 +103,31 @@ TFlightPanel::TFlightPanel(QWidget* parent) : QWidget(parent) {
     CheckBox25 = named(new QCheckBox(QStringLiteral("Gentag"), group), "CheckBox25");
     CheckBox25->setToolTip(QStringLiteral("Gentag gennemløb af liste(r)"));
     grid->addWidget(CheckBox16, 0, 0);
-    grid->addWidget(CheckBox8, 0, 1);
-    grid->addWidget(CheckBox25, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Tid mellem billeder"), group), 1, 0, 1, 2);
+    grid->addWidget(CheckBox25, 0, 1);
+    grid->addWidget(CheckBox8, 1, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Tid mellem billeder"), group), 2, 0, 1, 2);
     JvSpinEdit10 = named(new QSpinBox(group), "JvSpinEdit10");
     JvSpinEdit10->setRange(20, 1000);
     JvSpinEdit10->setSingleStep(10);
     JvSpinEdit10->setValue(200);
     JvSpinEdit10->setSuffix(QStringLiteral(" ms"));
-    grid->addWidget(JvSpinEdit10, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Antal mellempunkter"), group), 2, 0, 1, 2);
+    grid->addWidget(JvSpinEdit10, 3, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Antal mellempunkter"), group), 4, 0, 1, 2);
     JvSpinEdit1 = named(new QSpinBox(group), "JvSpinEdit1");
     JvSpinEdit1->setRange(0, 100);
     JvSpinEdit1->setToolTip(QStringLiteral("Antal mellempunkter\n(interpoleret)"));
-    grid->addWidget(JvSpinEdit1, 2, 2);
+    grid->addWidget(JvSpinEdit1, 5, 0);
     auto* buttons = new QHBoxLayout;
     BitBtn1 = named(new QPushButton(QStringLiteral("start"), group), "BitBtn1");
     BitBtn2 = named(new QPushButton(QStringLiteral("stop"), group), "BitBtn2");
     BitBtn3 = named(new QPushButton(QStringLiteral("rec"), group), "BitBtn3");
     BitBtn3->setToolTip(QStringLiteral("Start Video-optagelse"));
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) b->setMinimumWidth(10);
     CheckBox9 = named(new QCheckBox(group), "CheckBox9");
     for (QWidget* w : {static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(BitBtn2), static_cast<QWidget*>(BitBtn3),
                        static_cast<QWidget*>(CheckBox9)})
         buttons->addWidget(w);
-    grid->addLayout(buttons, 3, 0, 1, 3);
+    grid->addLayout(buttons, 6, 0, 1, 2);
     layout->addWidget(group);
 }
 

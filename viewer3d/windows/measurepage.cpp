@@ -51,7 +51,9 @@ TMeasurePage::TMeasurePage(QWidget* parent) : QWidget(parent) {
     field(2, "dXYZ", Edit4, "Edit4", "Skrå afstand");
     field(3, "Fald", Edit5, "Edit5", "Fald i grader");
     CheckBox22 = named(new QCheckBox(QStringLiteral("Synlig"), measure), "CheckBox22", "Ingen obstruktioner i sigtelinje");
-    CheckBox22->setEnabled(false);
+    // Set by the program only: shown as it is, not taken by the mouse or the keys.
+    CheckBox22->setAttribute(Qt::WA_TransparentForMouseEvents);
+    CheckBox22->setFocusPolicy(Qt::NoFocus);
     CheckBox351 = named(new QCheckBox(QStringLiteral("Lås"), measure), "CheckBox351");
     CheckBox37 = named(new QCheckBox(QStringLiteral("Aktiv"), measure), "CheckBox37", "Vis måling");
     CheckBox37->setChecked(true);
@@ -73,9 +75,11 @@ TMeasurePage::TMeasurePage(QWidget* parent) : QWidget(parent) {
         edit->setRange(0.01, 1000);
         edit->setDecimals(2);
         edit->setValue(value);
+        edit->setMaximumWidth(72);
         pgrid->addWidget(edit, row, 1);
         step = named(new QToolButton(profile), stepName);
         step->setText(QStringLiteral("..."));
+        step->setFixedWidth(26);
         step->setPopupMode(QToolButton::InstantPopup);
         auto* menu = new QMenu(step);
         for (double v : stepValues()) {
@@ -95,6 +99,7 @@ TMeasurePage::TMeasurePage(QWidget* parent) : QWidget(parent) {
     Button35 = named(new QPushButton(QStringLiteral("Profil"), profile), "Button35",
                      "Beregn terræn Z for valgt linje\nUdpeg først linje");
     pgrid->addWidget(Button35, 2, 0, 1, 3);
+    pgrid->setColumnStretch(0, 1);
     layout->addWidget(profile);
     layout->addStretch(1);
 }

@@ -286,7 +286,7 @@ TEST(XvfbFlightChild, ARecordedFlightGivesAFrameATick) {
     v.gridFile = QStringLiteral("-");
     TfrmMain w(v);
     ASSERT_TRUE(w.create());
-    w.resize(900, 600);
+    w.resize(1000, 700);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     TFlightPanel* panel = w.flightPanel();
@@ -329,6 +329,19 @@ TEST(XvfbFlightChild, ARecordedFlightGivesAFrameATick) {
     ASSERT_TRUE(probe.waitForFinished());
     EXPECT_EQ(QString::fromLatin1(probe.readAllStandardOutput().trimmed()),
               QStringLiteral("%1,%2,2").arg(last.width()).arg(last.height()));
+
+    // The "Kamera" page shows the lists and the group "Flyv / Video", the "Mål" page its two
+    // groups, every caption readable.
+    auto within = [](QWidget* area) { return [area](const QWidget* c) { return area->isAncestorOf(c); }; };
+    for (int i = 0; i < w.pages()->count(); ++i)
+        if (w.pages()->tabText(i) == u"Kamera") w.pages()->setCurrentIndex(i);
+    EXPECT_EQ(panel->ListBox1->count(), 3);
+    test::expectCaptionAndTexts(&w, QStringLiteral("Kvp 3D"), QDir(shots).filePath(QStringLiteral("kvp3d_kamera_flight.png")),
+                                within(panel));
+    for (int i = 0; i < w.pages()->count(); ++i)
+        if (w.pages()->tabText(i) == u"Mål") w.pages()->setCurrentIndex(i);
+    test::expectCaptionAndTexts(&w, QStringLiteral("Kvp 3D"), QDir(shots).filePath(QStringLiteral("kvp3d_maal.png")),
+                                within(w.measurePage()));
     w.close();
 }
 
