@@ -77,7 +77,10 @@ void seenFromOutside(osg::Node* box) {
 } // namespace
 
 void TfrmMain::createFlightTools() {
-    // Eye points read from now on get the grid convergence at the target added to their turn.
+    // The scene was built before the grid convergence at the target was known: the eye points
+    // read then get it added to their turn now, those read later by the build itself.
+    for (EyePoint& e : m_sceneModel.eyePoints)
+        if (!IsUndef(e.turn)) e.turn += m_gridConvergence - m_build.gridConvergence;
     m_build.gridConvergence = m_gridConvergence;
     createFlightPanel();
     createMeasurePage();
@@ -98,9 +101,7 @@ void TfrmMain::createFlightPanel() {
         auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
         if (layout) layout->insertWidget(layout->count() - 1, panel);
     }
-    fill(panel->ListBox1, m_sceneModel.eyeList);
-    fill(panel->ListBox2, m_sceneModel.targetList);
-    for (const EyePoint& e : m_sceneModel.eyePoints) seenFromOutside(nodeOf({SceneKind::Cube, e.boxIndex - 1}));
+    showPointLists();
     connect(m_flightTimer, &AsyncTimer::timeout, this, &TfrmMain::flightTick);
     connect(panel->SpeedButton11, &QToolButton::clicked, this, &TfrmMain::addEyePoint);
     connect(panel->SpeedButton12, &QToolButton::clicked, this, &TfrmMain::addTargetPoint);
@@ -144,6 +145,19 @@ void TfrmMain::createFlightPanel() {
     connect(panel->BitBtn2, &QPushButton::clicked, this, &TfrmMain::stopFlight);
     connect(panel->CheckBox9, &QCheckBox::clicked, this, [this](bool on) { setRecording(on); });
     connect(panel->BitBtn3, &QPushButton::clicked, this, [this] { setRecording(!recording()); });
+}
+
+void TfrmMain::showPointLists() {
+    fill(m_flightPanel->ListBox1, m_sceneModel.eyeList);
+    fill(m_flightPanel->ListBox2, m_sceneModel.targetList);
+    const bool eyes = m_flightPanel->CheckBox11->isChecked(), targets = m_flightPanel->CheckBox12->isChecked();
+    for (const EyePoint& e : m_sceneModel.eyePoints)
+        if (osg::Node* n = nodeOf({SceneKind::Cube, e.boxIndex - 1})) {
+            seenFromOutside(n);
+            Scene::setVisible(n, eyes);
+        }
+    for (int b : m_sceneModel.targetPoints)
+        if (osg::Node* n = nodeOf({SceneKind::Cube, b - 1})) Scene::setVisible(n, targets);
 }
 
 void TfrmMain::moveCamera(const osg::Vec3& camera, const osg::Vec3& target) {

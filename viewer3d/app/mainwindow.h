@@ -173,6 +173,7 @@ public:
     void removeTargetPoint();
     void renameTargetPoint(); // "&Omdøb"
     void findEyePoint();      // "Find"
+    void showPointLists();    // the two lists again from the scene model (after a rebuild)
     void startFlight();       // "start"
     void stopFlight();        // "stop"
     void flightTick();        // one step of the flight timer

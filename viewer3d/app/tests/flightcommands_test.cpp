@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace kvp;
 using namespace kvp::viewer3d;
 
@@ -148,6 +150,36 @@ TEST_F(FlightWindow, FlightStepsRemovalSavedAndReopened) {
     EXPECT_LT((reopened.sceneView()->eye() - eyes[2]).length(), 2e-3);
     EXPECT_LT((unit(reopened.sceneView()->eye(), reopened.sceneView()->target()) - unit(eyes[2], target)).length(), 1e-4);
     EXPECT_EQ(messages.unanswered(), 0);
+}
+
+TEST_F(FlightWindow, EyePointsReadAtStartUpTurnByTheGridConvergence) {
+    // An eye point far east of the zone's central meridian, where the convergence is large.
+    QFile f(catalogue);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(" 8 Punktkatalog\r\n 6 VPO1 VPO 6200010.0 700005.0 10.0 100 12 30\r\n");
+    f.close();
+    start.startX = 6200000;
+    start.startY = -700000;
+    TfrmMain w(start);
+    ASSERT_TRUE(w.create());
+    ASSERT_GT(std::fabs(w.gridConvergence()), 1);
+    ASSERT_EQ(w.sceneModel().eyePoints.size(), 1u);
+    EXPECT_NEAR(w.sceneModel().eyePoints[0].turn, 30 + w.gridConvergence(), 1e-9);
+    EXPECT_NEAR(w.sceneModel().eyePoints[0].pitch, 12, 1e-9);
+    // One added now is stored without it and read back with it.
+    w.sceneView()->lookAt({0, 5, 0}, {10, 5, 10});
+    w.addEyePoint();
+    const QString saved = tmp.filePath(QStringLiteral("gemt.kpt"));
+    ASSERT_TRUE(w.savePntData(saved, true));
+    StartValues again = start;
+    again.pointFile = saved;
+    TfrmMain reopened(again);
+    ASSERT_TRUE(reopened.create());
+    ASSERT_EQ(reopened.sceneModel().eyePoints.size(), 2u);
+    // (The reopened target, and with it the convergence, moves a little with the added point.)
+    EXPECT_NEAR(reopened.gridConvergence(), w.gridConvergence(), 1e-3);
+    EXPECT_NEAR(reopened.sceneModel().eyePoints[1].turn, 45, 1e-3);
+    EXPECT_NEAR(reopened.sceneModel().eyePoints[0].turn, 30 + reopened.gridConvergence(), 1e-9);
 }
 
 TEST_F(FlightWindow, EmptyListsSameEyeAndTargetAndKeys) {
