@@ -128,6 +128,15 @@ TEST_F(FlightWindow, FlightStepsRemovalSavedAndReopened) {
     EXPECT_FALSE(w.flightRunning());
     EXPECT_EQ(TFlightPanel::chosen(panel->ListBox1), -1);
 
+    // "Find" takes the point number whatever its letter case, "&Bund" the last entry.
+    messages.answerText(QStringLiteral("vpo1"));
+    panel->findChild<QAction*>(QStringLiteral("Find1"))->trigger();
+    EXPECT_EQ(TFlightPanel::chosen(panel->ListBox1), 0);
+    EXPECT_LT((w.sceneView()->eye() - eyes[0]).length(), 1e-3);
+    panel->findChild<QAction*>(QStringLiteral("Bund1"))->trigger();
+    EXPECT_EQ(TFlightPanel::chosen(panel->ListBox1), 2);
+    EXPECT_LT((w.sceneView()->eye() - eyes[2]).length(), 1e-3);
+
     // "&Fjern" of the middle eye point; saved and reopened it stays away.
     TFlightPanel::choose(panel->ListBox1, 1);
     panel->findChild<QAction*>(QStringLiteral("Fjern1"))->trigger();
