@@ -39,6 +39,8 @@ KVP_PACKAGES=(
   libxlsxwriter-dev python3-openpyxl xvfb xauth
   # comm45: the serial-line tests run the instrument on a socat pseudo-terminal pair.
   socat
+  # flight42: the 3D viewer's video recording pipes frames into ffmpeg; its tests check them with ffprobe.
+  ffmpeg
 )
 
 kvp_install_packages() {

@@ -210,6 +210,7 @@ bool TfrmMain::create() {
     placeTargetAndCamera();
     placeSunPanel();
     createObjectCommands(); // ops40: picked-object operations
+    createFlightTools(); // flight42: eye and target lists, flight, video, measuring, profile
     m_showAxis->setChecked(m_settings.showAxis);
     Scene::setVisible(m_targetCube, m_settings.showAxis);
     createTreeTools(); // tree40: object trees, code windows, target window

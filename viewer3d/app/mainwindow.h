@@ -40,9 +40,18 @@ namespace osg {
 class Node;
 }
 
+namespace kvp {
+class TortogonalF; // flight42: the profile view
+}
+
 namespace kvp::viewer3d {
 
 class SceneView;
+// flight42: the flight and measuring tools.
+class AsyncTimer;
+class TFlightPanel;
+class TMeasurePage;
+class VideoRecorder;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -261,6 +270,35 @@ public:
     QAction* stopDrawingAction() const { return m_stopDrawing; }
     const std::vector<osg::Node*>& snapPointNodes() const { return m_snapNodes; }
     osg::Node* rubberLine() const { return m_rubberLine; }
+    // flight42: the eye and target point lists, the flight and its video; measuring and the
+    // terrain profile (flightcommands.cpp, measurecommands.cpp).
+    void addEyePoint();       // "Tilføj øjepunkt (Num +)": at the camera
+    void addTargetPoint();    // "Tilføj sigtepunkt (D)": at the target
+    void goToEyePoint();      // the chosen eye point, in steps while flying
+    void goToTargetPoint();   // the chosen target point
+    void removeEyePoint();    // "&Fjern" of each list
+    void removeTargetPoint();
+    void renameTargetPoint(); // "&Omdøb"
+    void findEyePoint();      // "Find"
+    void showPointLists();    // the two lists again from the scene model (after a rebuild)
+    void startFlight();       // "start"
+    void stopFlight();        // "stop"
+    void flightTick();        // one step of the flight timer
+    bool flightRunning() const;
+    // Recording on (the video file asked for) or off; false when it could not start.
+    bool setRecording(bool on);
+    bool recording() const;
+    void addVideoFrame();     // the scene view's current frame into the video
+    void targetOntoPicked();  // "Sigte&Punkt (T)"
+    void eyeOntoPicked();     // "Øjep&unkt (V)"
+    void startMeasure();      // "&Init"
+    void updateMeas();        // the measurement after a camera or target move
+    void terrainProfile();    // "Profil"
+    TFlightPanel* flightPanel() const { return m_flightPanel; }
+    TMeasurePage* measurePage() const { return m_measurePage; }
+    TortogonalF* profileView() const { return m_profileView; }
+    AsyncTimer* flightTimer() const { return m_flightTimer; }
+    VideoRecorder* videoRecorder() const { return m_video.get(); }
 
     bool dataChanged = false;
 
@@ -363,6 +401,21 @@ private:
     class TshMCodeFrm* m_codeGrid = nullptr;
     class TgetCoordF* m_targetWindow = nullptr;
     double m_gridConvergence = 0;
+    // flight42: eye and target lists, flight, video, measuring, profile.
+    void createFlightTools();
+    void createFlightPanel();
+    void createMeasurePage();
+    void showMeasurement();
+    void moveCamera(const osg::Vec3& camera, const osg::Vec3& target);
+    TFlightPanel* m_flightPanel = nullptr;
+    TMeasurePage* m_measurePage = nullptr;
+    TortogonalF* m_profileView = nullptr;
+    AsyncTimer* m_flightTimer = nullptr; // AsyncTimer2, a child of the window
+    std::shared_ptr<VideoRecorder> m_video;
+    bool m_measuring = false;
+    osg::Vec3 m_measureStart;
+    std::vector<osg::Node*> m_measureNodes; // the legs, triangle, labels and start sphere shown
+    QString m_profileCode = QStringLiteral("100"); // the drawing code the profile line takes
     bool m_wmsAvailable = false;
     QString m_wmsHint;
     // terr41: the terrain's layers, its editor, the tool windows' settings and the background jobs.
