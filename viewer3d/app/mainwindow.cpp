@@ -194,6 +194,7 @@ bool TfrmMain::create() {
                   QFileInfo(m_start.pointFile).isFile(), m_build, &m_nodes);
 
     placeTargetAndCamera();
+    createMouseAndKeys(); // pick40: mouse, picking, keys and status bar
     placeSunPanel();
     m_showAxis->setChecked(m_settings.showAxis);
     Scene::setVisible(m_targetCube, m_settings.showAxis);

@@ -1,0 +1,306 @@
+// The scene view's mouse and the keys under a real X server, driven by synthetic events: a click
+// on a box names it in the status bar, a drag of 5 pixels or more picks nothing, overlapping
+// boxes are offered in hit order, a failing question leaves "Ingen oplysninger" and a usable
+// viewer, a double click moves the target, the navigator's "Roter" turns the view (the other
+// way with Shift, a fifth as fast with Ctrl), and the keys move camera or picked box only while
+// the viewer is in front.
+#include "viewer3d/app/mainwindow.h"
+
+#include "common/data/suitestate.h"
+#include "platform/messages.h"
+#include "platform/testmain/appenvironment.h"
+#include "platform/tests/xwindowcheck.h"
+#include "viewer3d/scene/picking.h"
+#include "viewer3d/scene/sceneview.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+using namespace kvp;
+using namespace kvp::viewer3d;
+
+namespace {
+
+const bool surfaceFormat = (setSceneSurfaceFormat(), true);
+testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
+const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
+const char* childVariable = "KVP_XVFB_PICKING";
+
+void writeBytes(const QString& name, const QByteArray& bytes) {
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A project with three boxes: 5 alone, 6 and 7 one above the other 20 m further east.
+struct Viewer {
+    QTemporaryDir tmp;
+    platform::ScriptedPresenter messages;
+    std::unique_ptr<platform::ScopedPresenter> scope;
+    std::unique_ptr<TfrmMain> w;
+
+    explicit Viewer(platform::MessagePresenter* presenter = nullptr) {
+        resetSuite();
+        for (const char* f : {"tovr.par", "tovr.adm"})
+            QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f)));
+        const QString catalogue = tmp.filePath(QStringLiteral("pkt.kpt"));
+        writeBytes(catalogue, " 8 Punktkatalog\r\n"
+                              " 6 5 K 512100.0 6123100.0 10.0\r\n"
+                              " 6 6 K 512120.0 6123100.0 10.0\r\n"
+                              " 6 7 K 512120.0 6123100.0 14.0\r\n");
+        scope = std::make_unique<platform::ScopedPresenter>(presenter ? *presenter : messages);
+        StartValues v;
+        v.projectFolder = tmp.path();
+        v.gridFile = QStringLiteral("-");
+        v.pointFile = catalogue;
+        v.startX = 512110;
+        // The demo project is "NE", whose frame takes the second coordinate negated: this
+        // origin keeps the scene near 0, where single floats resolve millimetres.
+        v.startY = -6123100;
+        v.startZ = 10;
+        v.argumentCount = 7;
+        w = std::make_unique<TfrmMain>(v);
+        EXPECT_TRUE(w->create());
+        w->resize(900, 650);
+        test::showAndWait(w.get());
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        // Seen from above and a little south, the boxes apart on the screen.
+        const osg::Vec3 centre = (box(0) + box(1)) / 2;
+        view().lookAt(centre + osg::Vec3(-1, 80, 0), centre);
+        w->navigateUpdate();
+        QTest::qWait(50);
+    }
+    SceneView& view() { return *w->sceneView(); }
+    osg::Vec3 box(int i) { return w->nodeOf({SceneKind::Cube, i})->getBound().center(); }
+    // The widget position a scene point shows at.
+    QPoint at(const osg::Vec3& p) {
+        const osg::Vec3 pixel = SceneToWindow(view().camera(), p);
+        const double ratio = view().devicePixelRatioF();
+        return {int(std::lround(pixel.x() / ratio)), int(std::lround(view().height() - pixel.y() / ratio))};
+    }
+    void click(const QPoint& p) { QTest::mouseClick(&view(), Qt::LeftButton, {}, p); }
+};
+
+// A question that cannot be asked: the dialog fails.
+struct FailingQuestions : platform::ScriptedPresenter {
+    platform::Button messageBox(const platform::MessageRequest&) override { throw std::runtime_error("no dialog"); }
+};
+
+bool highlighted(osg::Node* node) {
+    const osg::StateSet* s = node->getStateSet();
+    return s && s->getAttribute(osg::StateAttribute::MATERIAL) &&
+           (s->getAttributePair(osg::StateAttribute::MATERIAL)->second & osg::StateAttribute::OVERRIDE);
+}
+
+double directionOf(const SceneView& v) {
+    return std::atan2(v.eye().z() - v.target().z(), v.eye().x() - v.target().x());
+}
+
+} // namespace
+
+TEST(XvfbPickingChild, ClickDragOverlapAndFailure) {
+    if (qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
+    Viewer v;
+    TfrmMain& w = *v.w;
+    v.click(v.at(v.box(0)));
+    EXPECT_EQ(w.statusPanel(4), u"Valgt: 5 | K | Punkt");
+    EXPECT_EQ(w.pickedObject(), (ObjectRef{SceneKind::Cube, 0}));
+    EXPECT_TRUE(highlighted(w.nodeOf({SceneKind::Cube, 0})));
+
+    // A release 5 pixels from the press is a drag: nothing picked, the pick stays.
+    const QPoint elsewhere = v.at(v.box(1));
+    QTest::mousePress(&v.view(), Qt::LeftButton, {}, elsewhere);
+    QTest::mouseRelease(&v.view(), Qt::LeftButton, {}, elsewhere + QPoint(5, 0));
+    EXPECT_EQ(w.pickedObject(), (ObjectRef{SceneKind::Cube, 0}));
+    EXPECT_EQ(w.statusPanel(4), u"Valgt: 5 | K | Punkt");
+
+    // Two boxes under the cursor: the upper one (7) is offered first; no, then yes to 6.
+    v.messages.answer(platform::Button::No).answer(platform::Button::Yes);
+    v.click(elsewhere);
+    ASSERT_EQ(v.messages.shown().size(), 2);
+    EXPECT_EQ(v.messages.shown()[0].text, u"Vælg K | TGLCube | Punkt");
+    EXPECT_EQ(w.pickedObject(), (ObjectRef{SceneKind::Cube, 1}));
+    EXPECT_EQ(w.statusPanel(4), u"Valgt: 6 | K | Punkt");
+    EXPECT_FALSE(highlighted(w.nodeOf({SceneKind::Cube, 0}))) << "the old highlight ended";
+    EXPECT_FALSE(highlighted(w.nodeOf({SceneKind::Cube, 2}))) << "the refused candidate shows as before";
+
+    // Empty space: no pick.
+    v.click(QPoint(v.view().width() - 10, 10));
+    EXPECT_FALSE(w.pickedObject().valid());
+    EXPECT_TRUE(w.statusPanel(4).isEmpty());
+}
+
+TEST(XvfbPickingChild, AFailingQuestionLeavesNoPickAndAUsableViewer) {
+    if (qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
+    FailingQuestions failing;
+    Viewer v(&failing);
+    TfrmMain& w = *v.w;
+    v.click(v.at(v.box(0)));
+    ASSERT_TRUE(w.pickedObject().valid());
+    v.click(v.at(v.box(1)));
+    EXPECT_EQ(w.statusPanel(4), u"Ingen oplysninger");
+    EXPECT_FALSE(w.pickedObject().valid());
+    EXPECT_EQ(w.pickedNode(), nullptr);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(highlighted(w.nodeOf({SceneKind::Cube, i}))) << i;
+    // The viewer goes on: the next click picks.
+    v.click(v.at(v.box(0)));
+    EXPECT_EQ(w.statusPanel(4), u"Valgt: 5 | K | Punkt");
+}
+
+TEST(XvfbPickingChild, DoubleClickMovesTheTargetAndTheViewFollows) {
+    if (qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
+    Viewer v;
+    TfrmMain& w = *v.w;
+    const osg::Vec3 offset = v.view().eye() - v.view().target();
+    const QPoint p(v.view().width() / 2 + 120, v.view().height() / 2 - 40);
+    const QPointF pixel = v.view().windowPixel(p);
+    const auto expected = RayOnPlane(v.view().camera(), pixel.x(), pixel.y(), 1, v.view().target().y());
+    ASSERT_TRUE(expected);
+    QTest::mouseDClick(&v.view(), Qt::LeftButton, {}, p);
+    EXPECT_NEAR((w.targetPosition() - *expected).length(), 0, 1e-2);
+    EXPECT_NEAR((v.view().eye() - v.view().target() - offset).length(), 0, 1e-3);
+    // The press and release after it do nothing more.
+    const osg::Vec3 target = w.targetPosition();
+    v.click(p);
+    EXPECT_NEAR((w.targetPosition() - target).length(), 0, 1e-6);
+}
+
+TEST(XvfbPickingChild, RotateButtonTurnsBothWaysAndSlowlyWithCtrl) {
+    if (qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
+    Viewer v;
+    TfrmMain& w = *v.w;
+    suite().angleUnit = QStringLiteral("400 GON");
+    // An oblique view, the camera far enough from the target for small steps to show.
+    v.view().lookAt(v.box(0) + osg::Vec3(-30, 40, 10), v.box(0));
+    w.navigateUpdate();
+    const NavigatorLayout l = NavigatorLayoutOf(v.view().height());
+    const QPoint circle(int(l.x[std::size_t(NavButton::Circle)]), int(l.y[std::size_t(NavButton::Circle)]));
+    // The turn per tick (gon), each tick one camera change.
+    auto turnPerTick = [&](Qt::KeyboardModifiers modifiers) {
+        int ticks = 0;
+        const auto c = QObject::connect(&w, &TfrmMain::cameraChanged, [&] { ++ticks; });
+        const double before = directionOf(v.view());
+        QTest::mousePress(&v.view(), Qt::LeftButton, modifiers, circle);
+        EXPECT_EQ(w.statusPanel(3), u"Roter");
+        QTest::qWait(250);
+        QTest::mouseRelease(&v.view(), Qt::LeftButton, modifiers, circle);
+        QTest::qWait(60);
+        QObject::disconnect(c);
+        double turned = directionOf(v.view()) - before;
+        if (turned > std::numbers::pi) turned -= 2 * std::numbers::pi;
+        if (turned < -std::numbers::pi) turned += 2 * std::numbers::pi;
+        EXPECT_GT(ticks, 2);
+        return ticks > 0 ? turned * 200 / std::numbers::pi / ticks : 0.0;
+    };
+    EXPECT_NEAR(turnPerTick({}), 5, 1e-3);
+    EXPECT_NEAR(turnPerTick(Qt::ShiftModifier), -5, 1e-3);
+    EXPECT_NEAR(turnPerTick(Qt::ControlModifier), 1, 1e-3);
+}
+
+TEST(XvfbPickingChild, KeysMoveCameraOrPickedBoxOnlyInFront) {
+    if (qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
+    Viewer v;
+    TfrmMain& w = *v.w;
+    ASSERT_TRUE(w.keysActive());
+    suite().angleUnit = QStringLiteral("400 GON");
+    // A level view: each Up moves along the ground.
+    v.view().lookAt({0, 20, 0}, {30, 20, 10});
+    w.navigateUpdate();
+    auto movedBy = [&](Qt::KeyboardModifiers modifiers) {
+        const osg::Vec3 before = v.view().eye();
+        QTest::keyPress(&v.view(), Qt::Key_Up, modifiers);
+        w.HandleKeys();
+        QTest::keyRelease(&v.view(), Qt::Key_Up, modifiers);
+        return double((v.view().eye() - before).length());
+    };
+    const double plain = movedBy({});
+    EXPECT_GT(plain, 0);
+    EXPECT_NEAR(movedBy(Qt::ControlModifier), plain / 5, 1e-4);
+    EXPECT_NEAR(movedBy(Qt::ShiftModifier), plain * 5, 1e-3);
+
+    // H held for ten ticks at rotAngle 2: 20 gon around the target, distance and height kept.
+    const osg::Vec3 eye = v.view().eye(), target = v.view().target();
+    QTest::keyPress(&v.view(), Qt::Key_H);
+    for (int i = 0; i < 10; ++i) w.HandleKeys();
+    QTest::keyRelease(&v.view(), Qt::Key_H);
+    const double before = std::atan2(eye.z() - target.z(), eye.x() - target.x());
+    EXPECT_NEAR((directionOf(v.view()) - before) * 200 / std::numbers::pi, 20, 1e-3);
+    EXPECT_NEAR(std::hypot(v.view().eye().x() - target.x(), v.view().eye().z() - target.z()),
+                std::hypot(eye.x() - target.x(), eye.z() - target.z()), 1e-3);
+    EXPECT_FLOAT_EQ(v.view().eye().y(), eye.y());
+    EXPECT_EQ(w.statusPanel(0).left(4), u"X = ");
+
+    // A command key of another tool runs once a press, however long it is held.
+    int runs = 0;
+    w.setKeyCommand(Qt::Key_X, [&](Qt::KeyboardModifiers) { ++runs; });
+    QTest::keyPress(&v.view(), Qt::Key_X);
+    w.HandleKeys();
+    w.HandleKeys();
+    QTest::keyRelease(&v.view(), Qt::Key_X);
+    EXPECT_EQ(runs, 1);
+
+    // "Flyt" on with a box picked: the arrows move the box, not the camera.
+    const osg::Vec3 above = v.box(0) + osg::Vec3(-1, 60, 0);
+    v.view().lookAt(above, v.box(0));
+    w.navigateUpdate();
+    QTest::qWait(30);
+    v.click(v.at(v.box(0)));
+    ASSERT_EQ(w.pickedObject(), (ObjectRef{SceneKind::Cube, 0}));
+    w.moveFlag = true;
+    const osg::Vec3 boxBefore = v.box(0), cameraBefore = v.view().eye();
+    const float dataBefore = w.sceneModel().list(SceneKind::Cube)[0].nodes[0].x;
+    QTest::keyPress(&v.view(), Qt::Key_Up);
+    w.HandleKeys();
+    QTest::keyRelease(&v.view(), Qt::Key_Up);
+    EXPECT_NEAR(v.box(0).x() - boxBefore.x(), w.settings().stepSize * 0.1, 1e-4);
+    EXPECT_NEAR(w.sceneModel().list(SceneKind::Cube)[0].nodes[0].x - dataBefore, w.settings().stepSize * 0.1, 1e-4);
+    EXPECT_EQ(v.view().eye(), cameraBefore);
+    w.moveFlag = false;
+
+    // Another program's window in front: the keys do nothing.
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Andet program"));
+    test::showAndWait(&other);
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(w.keysActive());
+    const osg::Vec3 still = v.view().eye();
+    QTest::keyPress(&other, Qt::Key_Up);
+    w.HandleKeys();
+    QTest::keyRelease(&other, Qt::Key_Up);
+    EXPECT_EQ(v.view().eye(), still);
+}
+
+TEST(XvfbPickingChild, WheelFrom22Gives17ThenNothing) {
+    if (qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
+    Viewer v;
+    TfrmMain& w = *v.w;
+    w.setZoomLevel(22);
+    const osg::Vec3 eye = v.view().eye();
+    auto wheel = [&](int delta) {
+        const QPointF p(100, 100);
+        QWheelEvent e(p, v.view().mapToGlobal(p), {}, {0, delta}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&v.view(), &e);
+    };
+    wheel(-120);
+    EXPECT_DOUBLE_EQ(w.zoomLevel(), 17);
+    wheel(-120);
+    EXPECT_DOUBLE_EQ(w.zoomLevel(), 17);
+    wheel(120);
+    EXPECT_DOUBLE_EQ(w.zoomLevel(), 22);
+    EXPECT_EQ(v.view().eye(), eye);
+}
+
+TEST(XvfbPicking, UnderARealXServer) {
+    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbPickingChild.*"), 6);
+}
