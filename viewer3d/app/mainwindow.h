@@ -168,6 +168,8 @@ public:
     bool moveFlag = false;
     // "Z-snap": the target, and a box moved by the keys, stay on the terrain.
     bool zSnap = false;
+    // While an object is drawn (the drawing sets it): a marker shows on the box under the cursor.
+    bool hoverMarkerOn = false;
     // The main camera's focal length ("Zoom-niveau").
     double zoomLevel() const { return m_focalLength; }
     void setZoomLevel(double focalLength);
@@ -290,6 +292,7 @@ private:
     class KeyPoll* m_keyPoll = nullptr; // AsyncTimer1: the key poll
     class KeyFilter* m_keyFilter = nullptr;
     Orbit m_orbit; // the H and N keys' orbit
+    std::array<QToolButton*, 3> m_navButtons{}; // "Flyv rundt om", "Panorér", "Kig rundt i"
     QLabel* m_turnLabel = nullptr;
     QLabel* m_pitchLabel = nullptr;
 };

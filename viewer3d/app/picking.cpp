@@ -17,7 +17,10 @@
 #include "viewer3d/scene/sceneview.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <osg/Material>
 #include <osg/MatrixTransform>
@@ -89,6 +92,26 @@ void TfrmMain::createPicking() {
     connect(m_view, &SceneView::frameDrawn, this, [this] {
         if (m_navigator->hud.node() && m_view->height() > 0) showNavigator();
     }, Qt::SingleShotConnection);
+    // The three navigation modes as tool buttons above the tool panel's pages.
+    if (auto* panel = findChild<QWidget*>(QStringLiteral("Panel1")); panel && qobject_cast<QVBoxLayout*>(panel->layout())) {
+        auto* row = new QHBoxLayout;
+        const char* hints[] = {"Flyv rundt om 3D-model <F>", "Panorér over 3D-model <P>", "Kig rundt i 3D-model <K>"};
+        const char* names[] = {"SpeedButton7", "SpeedButton8", "SpeedButton9"};
+        for (int mode = 0; mode < 3; ++mode) {
+            auto* b = new QToolButton(panel);
+            b->setObjectName(QLatin1String(names[mode]));
+            b->setToolTip(QString::fromUtf8(hints[mode]));
+            b->setIcon(QIcon(viewerCursors()[std::size_t(mode)].pixmap()));
+            b->setCheckable(true);
+            b->setAutoExclusive(true);
+            connect(b, &QToolButton::clicked, this, [this, mode] { setNavMode(mode); });
+            m_navButtons[std::size_t(mode)] = b;
+            row->addWidget(b);
+        }
+        row->addStretch(1);
+        static_cast<QVBoxLayout*>(panel->layout())->insertLayout(1, row);
+    }
+    setNavMode(0);
     SurfaceLook marker;
     marker.colour = QColor(255, 255, 0);
     m_hoverMarker = m_scene.addSphere({}, 0.5f, marker, {QString(), 0, false});
@@ -99,6 +122,7 @@ void TfrmMain::createPicking() {
 void TfrmMain::setNavMode(int mode) {
     m_navMode = std::clamp(mode, 0, 2);
     m_view->setCursor(viewerCursors()[std::size_t(m_navMode)]);
+    if (QToolButton* b = m_navButtons[std::size_t(m_navMode)]) b->setChecked(true);
 }
 
 void TfrmMain::showNavigator() {
@@ -210,9 +234,11 @@ void TfrmMain::sceneMouseMove(QMouseEvent* event) {
 }
 
 void TfrmMain::updateHover(const QPoint& position) {
-    // Only while a tool draws (it says so by taking clicks) and with few data records, as the
-    // pick runs on every move.
-    if (m_clickTakers.empty() || m_inputList.size() >= 1000) return;
+    // Only while an object is drawn and with few data records, as the pick runs on every move.
+    if (!hoverMarkerOn || m_inputList.size() >= 1000) {
+        if (m_hoverMarker) Scene::setVisible(m_hoverMarker, false);
+        return;
+    }
     try {
         const QPointF pixel = m_view->windowPixel(position);
         const auto hits = PickObjects(m_scene, m_view->camera(), pixel.x() - 2, pixel.y() - 2, pixel.x() + 2, pixel.y() + 2);

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -281,6 +282,56 @@ TEST(XvfbPickingChild, KeysMoveCameraOrPickedBoxOnlyInFront) {
     EXPECT_EQ(v.view().eye(), still);
 }
 
+TEST(XvfbPickingChild, DragsPanWithTheRightButtonAndModesSwitchByKeys) {
+    if (qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
+    Viewer v;
+    TfrmMain& w = *v.w;
+    v.view().lookAt(v.box(0) + osg::Vec3(-30, 40, 10), v.box(0));
+    w.navigateUpdate();
+    const QPoint from(300, 300), to(340, 320);
+    auto drag = [&](Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+        QTest::mousePress(&v.view(), button, modifiers, from);
+        QTest::mouseEvent(QTest::MouseMove, &v.view(), Qt::NoButton, modifiers, to);
+        QTest::mouseRelease(&v.view(), button, modifiers, to);
+    };
+    // The right button pans in fly mode: camera and target move alike.
+    ASSERT_EQ(w.navMode(), 0);
+    const osg::Vec3 eye = v.view().eye(), target = v.view().target();
+    drag(Qt::RightButton, {});
+    EXPECT_GT((v.view().eye() - eye).length(), 1);
+    EXPECT_NEAR(((v.view().eye() - eye) - (v.view().target() - target)).length(), 0, 1e-3);
+    // The left button with Shift moves nothing.
+    const osg::Vec3 still = v.view().eye();
+    drag(Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(v.view().eye(), still);
+    // The left button alone flies around the target: the target stays.
+    const osg::Vec3 aim = v.view().target();
+    drag(Qt::LeftButton, {});
+    EXPECT_EQ(v.view().target(), aim);
+    EXPECT_GT((v.view().eye() - still).length(), 0.1);
+
+    // P pans, K looks around, F flies again; the tool buttons follow.
+    QTest::keyPress(&v.view(), Qt::Key_P);
+    w.HandleKeys();
+    QTest::keyRelease(&v.view(), Qt::Key_P);
+    EXPECT_EQ(w.navMode(), 1);
+    auto* pan = w.findChild<QToolButton*>(QStringLiteral("SpeedButton8"));
+    ASSERT_NE(pan, nullptr);
+    EXPECT_TRUE(pan->isChecked());
+    EXPECT_EQ(pan->toolTip(), u"Panorér over 3D-model <P>");
+    QTest::keyPress(&v.view(), Qt::Key_K);
+    w.HandleKeys();
+    QTest::keyRelease(&v.view(), Qt::Key_K);
+    EXPECT_EQ(w.navMode(), 2);
+    // Looking around moves the target alone.
+    const osg::Vec3 camera = v.view().eye(), looked = v.view().target();
+    drag(Qt::LeftButton, {});
+    EXPECT_EQ(v.view().eye(), camera);
+    EXPECT_GT((v.view().target() - looked).length(), 1);
+    QTest::mouseClick(w.findChild<QToolButton*>(QStringLiteral("SpeedButton7")), Qt::LeftButton);
+    EXPECT_EQ(w.navMode(), 0);
+}
+
 TEST(XvfbPickingChild, WheelFrom22Gives17ThenNothing) {
     if (qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
     Viewer v;
@@ -302,5 +353,5 @@ TEST(XvfbPickingChild, WheelFrom22Gives17ThenNothing) {
 }
 
 TEST(XvfbPicking, UnderARealXServer) {
-    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbPickingChild.*"), 6);
+    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbPickingChild.*"), 7);
 }
