@@ -89,6 +89,13 @@ void TfrmMain::createPicking() {
     m_navigator->north = m_navigator->hud.addArrow(QColor(200, 30, 30));
     for (int& b : m_navigator->buttons) b = m_navigator->hud.addSquare(plainButton);
     connect(this, &TfrmMain::cameraChanged, this, &TfrmMain::showNavigator);
+    // A pick made elsewhere (the object tree, a command) replaces the mouse's.
+    connect(this, &TfrmMain::pickedObjectChanged, this, [this] {
+        osg::Node* node = nodeOf(m_picked);
+        if (node == m_pick) return;
+        endHighlight();
+        m_pick = node;
+    });
     connect(m_view, &SceneView::frameDrawn, this, [this] {
         if (m_navigator->hud.node() && m_view->height() > 0) showNavigator();
     }, Qt::SingleShotConnection);

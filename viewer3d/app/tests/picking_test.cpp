@@ -352,6 +352,49 @@ TEST(XvfbPickingChild, WheelFrom22Gives17ThenNothing) {
     EXPECT_EQ(v.view().eye(), eye);
 }
 
+TEST(XvfbPickingChild, FlytMovesAPickedBoxOntoTheTerrain) {
+    if (qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
+    resetSuite();
+    QTemporaryDir tmp;
+    for (const char* f : {"tovr.par", "tovr.adm"})
+        QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f)));
+    // A terrain sloping 0.5 m a cell eastwards; under "NE" the box's line holds the northing first.
+    QByteArray asc = "ncols 40\nnrows 30\nxllcorner 512080\nyllcorner 6123080\ncellsize 1\nNODATA_value -9999\n";
+    for (int r = 0; r < 30; ++r) {
+        for (int c = 0; c < 40; ++c) asc += QByteArray::number(2 + c * 0.5) + ' ';
+        asc += '\n';
+    }
+    writeBytes(tmp.filePath(QStringLiteral("hill.asc")), asc);
+    writeBytes(tmp.filePath(QStringLiteral("pkt.kpt")), " 8 Punktkatalog\r\n 6 5 K 6123095.0 512095.0 30.0\r\n");
+    platform::ScriptedPresenter messages;
+    platform::ScopedPresenter scope{messages};
+    StartValues start;
+    start.projectFolder = tmp.path();
+    start.gridFile = tmp.filePath(QStringLiteral("hill.asc"));
+    start.pointFile = tmp.filePath(QStringLiteral("pkt.kpt"));
+    TfrmMain w(start);
+    ASSERT_TRUE(w.create());
+    ASSERT_TRUE(w.zSnap) << "on with a terrain";
+    test::showAndWait(&w);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.setPickedObject({SceneKind::Cube, 0});
+    w.moveFlag = true;
+    osg::Node* box = w.nodeOf({SceneKind::Cube, 0});
+    ASSERT_NE(box, nullptr);
+    const osg::Vec3 before = box->getBound().center(), camera = w.sceneView()->eye();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right}) {
+        QTest::keyPress(w.sceneView(), key);
+        w.HandleKeys();
+        QTest::keyRelease(w.sceneView(), key);
+    }
+    const osg::Vec3 after = box->getBound().center();
+    EXPECT_NEAR(after.z() - before.z(), 2 * w.settings().stepSize * 0.1, 1e-4);
+    EXPECT_NEAR(after.y(), w.terrainModel()->getTerrainZ(after.x(), after.z()), 1e-4);
+    EXPECT_GT(std::fabs(after.y() - before.y()), 1) << "it came down onto the terrain";
+    EXPECT_EQ(w.sceneView()->eye(), camera) << "the camera stays";
+}
+
 TEST(XvfbPicking, UnderARealXServer) {
-    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbPickingChild.*"), 7);
+    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbPickingChild.*"), 8);
 }
