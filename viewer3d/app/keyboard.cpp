@@ -158,6 +158,7 @@ void TfrmMain::HandleKeys() {
         if (arrow) keepOnTerrain();
         m_target = m_view->target();
         navigateUpdate();
+        if (arrow) followFocusArea();
     }
     m_keysBusy = false;
 }

@@ -184,6 +184,8 @@ public:
     osg::Node* pickedNode() const { return m_pick; }
     // The model object a scene node shows (by its hint's class and list position).
     ObjectRef objectOfNode(osg::Node* node) const;
+    // The code shown beside a picked box or sphere after the click (empty: none shown).
+    QString pickLabelText() const;
     // The navigator's buttons under the cursor.
     const std::array<bool, 9>& navigatorActive() const { return m_navActive; }
 
@@ -273,6 +275,8 @@ private:
     void moveObjectTo(osg::Node* node, const osg::Vec3& position);
     osg::Vec3 objectPosition(osg::Node* node) const;
     void keepOnTerrain();
+    void followFocusArea();
+    void showPickLabel();
     void updateHover(const QPoint& position);
     bool handleObjectKeys(double step);
     int m_navMode = 0;
@@ -288,6 +292,7 @@ private:
     osg::ref_ptr<osg::StateSet> m_savedMaterial;
     osg::Vec3 m_grabOffset;
     osg::Node* m_hoverMarker = nullptr;
+    osg::Node* m_pickLabel = nullptr; // the picked box's code on the screen
     HeldKeys m_keys;
     class KeyPoll* m_keyPoll = nullptr; // AsyncTimer1: the key poll
     class KeyFilter* m_keyFilter = nullptr;

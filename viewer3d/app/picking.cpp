@@ -16,14 +16,17 @@
 #include "viewer3d/scene/scenetimers.h"
 #include "viewer3d/scene/sceneview.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <osg/Geode>
 #include <osg/Material>
 #include <osg/MatrixTransform>
+#include <osgText/Text>
 
 #include <cmath>
 #include <stdexcept>
@@ -267,12 +270,56 @@ void TfrmMain::keepOnTerrain() {
     m_view->lookAt(m_view->eye(), t);
 }
 
+void TfrmMain::followFocusArea() {
+    if (!m_focusShown || !m_terrain) return;
+    // The cell under the target, as the focus area is centred on it.
+    const osg::Vec3 t = m_view->target();
+    const int row = int(std::lround(t.x())) + m_terrain->height / 2;
+    const int column = int(std::lround(t.z())) + m_terrain->width / 2;
+    if (row >= m_focus.rowMin && row <= m_focus.rowMax && column >= m_focus.colMin && column <= m_focus.colMax) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    updateHeightField2();
+    QApplication::restoreOverrideCursor();
+}
+
+void TfrmMain::showPickLabel() {
+    if (m_pickLabel) Scene::setVisible(m_pickLabel, false);
+    if (!m_pick || !isBoxOrSphere(getFromHint(Scene::info(m_pick).hint, 4))) return;
+    const QString code = getFromHint(Scene::info(m_pick).hint, 0);
+    const osg::Vec3 pixel = SceneToWindow(m_view->camera(), objectPosition(m_pick));
+    const double ratio = m_view->devicePixelRatioF();
+    const QPointF at(pixel.x() / ratio + 8, pixel.y() / ratio + 8);
+    if (!m_pickLabel) {
+        m_pickLabel = m_scene.addHudText(at, code, Qt::white, 14, {QString(), 0, false});
+        m_pickLabel->setName("GLAbsoluteHUDText3");
+        return;
+    }
+    // The label is made once and then given its new text and place.
+    if (auto* camera = dynamic_cast<osg::Group*>(m_pickLabel); camera && camera->getNumChildren() > 0)
+        if (auto* geode = dynamic_cast<osg::Geode*>(camera->getChild(0)); geode && geode->getNumDrawables() > 0)
+            if (auto* text = dynamic_cast<osgText::Text*>(geode->getDrawable(0))) {
+                text->setText(code.toStdString(), osgText::String::ENCODING_UTF8);
+                text->setPosition({float(at.x()), float(at.y()), 0});
+            }
+    Scene::setVisible(m_pickLabel, true);
+}
+
+QString TfrmMain::pickLabelText() const {
+    if (!m_pickLabel || !Scene::isVisible(m_pickLabel)) return {};
+    if (auto* camera = dynamic_cast<osg::Group*>(m_pickLabel); camera && camera->getNumChildren() > 0)
+        if (auto* geode = dynamic_cast<osg::Geode*>(camera->getChild(0)); geode && geode->getNumDrawables() > 0)
+            if (auto* text = dynamic_cast<const osgText::Text*>(geode->getDrawable(0)))
+                return QString::fromStdString(text->getText().createUTF8EncodedString());
+    return {};
+}
+
 void TfrmMain::sceneMouseUp(QMouseEvent* event) {
     if (m_dblClickPending) {
         m_dblClickPending = false;
         return;
     }
     log(QStringLiteral("GLSceneViewer1MouseUp"));
+    if (m_pickLabel) Scene::setVisible(m_pickLabel, false);
     const QPoint at = event->position().toPoint();
     const bool click = event->button() == Qt::LeftButton && !m_navPressed && pickingEnabled &&
                        std::abs(at.x() - m_mouseDownX) < 5 && std::abs(at.y() - m_mouseDownY) < 5;
@@ -293,6 +340,8 @@ void TfrmMain::sceneMouseUp(QMouseEvent* event) {
     }
     setNavMode(m_navMode);
     if (m_navPressed && !QGuiApplication::mouseButtons()) m_navTimer->setEnabled(false);
+    showPickLabel();
+    followFocusArea();
 }
 
 void TfrmMain::sceneDoubleClick(QMouseEvent* event) {
@@ -336,6 +385,7 @@ void TfrmMain::navigatorTick() {
         keepOnTerrain();
         navigateUpdate();
     }
+    followFocusArea();
     m_navTickRunning = false;
 }
 

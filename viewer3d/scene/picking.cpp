@@ -62,9 +62,11 @@ std::optional<RayHit> FirstHitOnRay(const Scene& scene, osg::Camera* camera, dou
         new osgUtil::LineSegmentIntersector(osgUtil::Intersector::WINDOW, x, y);
     osgUtil::IntersectionVisitor visitor(picker.get());
     camera->accept(visitor);
-    for (const auto& hit : picker->getIntersections())
-        if (osg::Node* object = shownObject(scene, hit.nodePath))
-            return RayHit{osg::Vec3(hit.getWorldIntersectPoint()), object};
+    for (const auto& hit : picker->getIntersections()) {
+        osg::Node* object = shownObject(scene, hit.nodePath);
+        // Layers drawn on the screen have no place in the scene.
+        if (object && !dynamic_cast<osg::Camera*>(object)) return RayHit{osg::Vec3(hit.getWorldIntersectPoint()), object};
+    }
     return std::nullopt;
 }
 

@@ -30,7 +30,7 @@ struct PixelRay {
 PixelRay RayThroughPixel(const osg::Camera* camera, double x, double y);
 
 // The nearest point of a visible object on the pixel's ray (pickable or not: the terrain
-// counts), with the object it lies on.
+// counts; screen layers do not), with the object it lies on.
 struct RayHit {
     osg::Vec3 point;
     osg::Node* object = nullptr;

@@ -117,6 +117,7 @@ TEST(XvfbPickingChild, ClickDragOverlapAndFailure) {
     EXPECT_EQ(w.statusPanel(4), u"Valgt: 5 | K | Punkt");
     EXPECT_EQ(w.pickedObject(), (ObjectRef{SceneKind::Cube, 0}));
     EXPECT_TRUE(highlighted(w.nodeOf({SceneKind::Cube, 0})));
+    EXPECT_EQ(w.pickLabelText(), u"K") << "the box's code beside it";
 
     // A release 5 pixels from the press is a drag: nothing picked, the pick stays.
     const QPoint elsewhere = v.at(v.box(1));
@@ -139,6 +140,7 @@ TEST(XvfbPickingChild, ClickDragOverlapAndFailure) {
     v.click(QPoint(v.view().width() - 10, 10));
     EXPECT_FALSE(w.pickedObject().valid());
     EXPECT_TRUE(w.statusPanel(4).isEmpty());
+    EXPECT_TRUE(w.pickLabelText().isEmpty());
 }
 
 TEST(XvfbPickingChild, AFailingQuestionLeavesNoPickAndAUsableViewer) {
