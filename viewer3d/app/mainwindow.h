@@ -271,7 +271,6 @@ private:
     void endHighlight();
     void clearPicks();
     void highlight(osg::Node* node);
-    void moveCameraTo(const osg::Vec3& camera, const osg::Vec3& target);
     void moveObjectTo(osg::Node* node, const osg::Vec3& position);
     osg::Vec3 objectPosition(osg::Node* node) const;
     void keepOnTerrain();

@@ -118,6 +118,19 @@ TEST(XvfbPickingChild, ClickDragOverlapAndFailure) {
     EXPECT_EQ(w.pickedObject(), (ObjectRef{SceneKind::Cube, 0}));
     EXPECT_TRUE(highlighted(w.nodeOf({SceneKind::Cube, 0})));
     EXPECT_EQ(w.pickLabelText(), u"K") << "the box's code beside it";
+    {
+        // The box shows in the highlight colour (yellow by default), the navigator's rotate
+        // button in its light grey over the sky.
+        const QImage shot = v.view().renderToImage();
+        const double ratio = v.view().devicePixelRatioF();
+        const QColor boxColour = shot.pixelColor(QPoint(v.at(v.box(0)).x(), v.at(v.box(0)).y()) * ratio);
+        EXPECT_GT(boxColour.red(), 150) << boxColour.name().toStdString();
+        EXPECT_GT(boxColour.green(), 150) << boxColour.name().toStdString();
+        EXPECT_LT(boxColour.blue(), 100) << boxColour.name().toStdString();
+        const NavigatorLayout l = NavigatorLayoutOf(v.view().height());
+        const QPoint circle(int(l.x[std::size_t(NavButton::Circle)]), int(l.y[std::size_t(NavButton::Circle)]));
+        EXPECT_GT(shot.pixelColor(circle * ratio).lightness(), 200);
+    }
 
     // A release 5 pixels from the press is a drag: nothing picked, the pick stays.
     const QPoint elsewhere = v.at(v.box(1));
