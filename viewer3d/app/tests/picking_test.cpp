@@ -347,6 +347,62 @@ TEST(XvfbPickingChild, DragsPanWithTheRightButtonAndModesSwitchByKeys) {
     EXPECT_EQ(w.navMode(), 0);
 }
 
+TEST(XvfbPickingChild, ToolsTakeClicksFirstAndDragsOfThePickedBox) {
+    if (qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
+    Viewer v;
+    TfrmMain& w = *v.w;
+    std::vector<TfrmMain::SceneClick> clicks;
+    bool take = true;
+    w.addSceneClickTaker([&](const TfrmMain::SceneClick& c) {
+        clicks.push_back(c);
+        return take && !c.drag;
+    });
+    // A tool that takes the click: nothing is picked, and it hears which object was under it.
+    v.click(v.at(v.box(0)));
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_TRUE(clicks[0].hit);
+    EXPECT_EQ(clicks[0].object, (ObjectRef{SceneKind::Cube, 0}));
+    EXPECT_NEAR(clicks[0].point.x(), v.box(0).x(), 2);
+    EXPECT_FALSE(w.pickedObject().valid());
+    // Not taken: the click picks. With "Flyt" on, a drag of the picked box reaches the tools,
+    // the box kept at its height and under the cursor by the offset of the grab.
+    take = false;
+    v.click(v.at(v.box(0)));
+    ASSERT_EQ(w.pickedObject(), (ObjectRef{SceneKind::Cube, 0}));
+    w.moveFlag = true;
+    clicks.clear();
+    const QPoint from = v.at(v.box(0)), to = from + QPoint(30, 0);
+    QTest::mousePress(&v.view(), Qt::LeftButton, {}, from);
+    QTest::mouseEvent(QTest::MouseMove, &v.view(), Qt::NoButton, {}, to);
+    QTest::mouseRelease(&v.view(), Qt::LeftButton, {}, to);
+    ASSERT_FALSE(clicks.empty());
+    const TfrmMain::SceneClick& drag = clicks.front();
+    EXPECT_TRUE(drag.drag);
+    EXPECT_EQ(drag.object, (ObjectRef{SceneKind::Cube, 0}));
+    EXPECT_NEAR(drag.point.y(), v.box(0).y(), 1e-3);
+    const osg::Vec3 shown = SceneToWindow(v.view().camera(), drag.point);
+    const osg::Vec3 grabbed = SceneToWindow(v.view().camera(), v.box(0));
+    EXPECT_NEAR((shown.x() - grabbed.x()) / v.view().devicePixelRatioF(), 30, 2);
+    w.moveFlag = false;
+}
+
+TEST(XvfbPickingChild, AHeldKeyMovesAtEveryTickOfThePoll) {
+    if (qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
+    Viewer v;
+    v.view().lookAt({0, 20, 0}, {30, 20, 10});
+    v.w->navigateUpdate();
+    const osg::Vec3 before = v.view().eye();
+    QTest::keyPress(&v.view(), Qt::Key_Up);
+    QTest::qWait(320);
+    QTest::keyRelease(&v.view(), Qt::Key_Up);
+    const double step = v.w->settings().stepSize * 0.1;
+    const double ticks = (v.view().eye() - before).length() / step;
+    // At least one tick, and never more than one a 50 ms (a busy machine may give fewer).
+    EXPECT_GE(ticks, 1);
+    EXPECT_LE(ticks, 7);
+    EXPECT_NEAR(ticks, std::round(ticks), 1e-3) << "whole steps";
+}
+
 TEST(XvfbPickingChild, WheelFrom22Gives17ThenNothing) {
     if (qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
     Viewer v;
@@ -411,5 +467,5 @@ TEST(XvfbPickingChild, FlytMovesAPickedBoxOntoTheTerrain) {
 }
 
 TEST(XvfbPicking, UnderARealXServer) {
-    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbPickingChild.*"), 8);
+    test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbPickingChild.*"), 10);
 }
