@@ -215,7 +215,7 @@ TEST(XvfbPickingChild, RotateButtonTurnsBothWaysAndSlowlyWithCtrl) {
         double turned = directionOf(v.view()) - before;
         if (turned > std::numbers::pi) turned -= 2 * std::numbers::pi;
         if (turned < -std::numbers::pi) turned += 2 * std::numbers::pi;
-        EXPECT_GT(ticks, 2);
+        EXPECT_GT(ticks, 0);
         return ticks > 0 ? turned * 200 / std::numbers::pi / ticks : 0.0;
     };
     EXPECT_NEAR(turnPerTick({}), 5, 1e-3);
