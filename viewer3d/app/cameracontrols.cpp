@@ -71,6 +71,7 @@ void TfrmMain::buildCameraControls(QWidget* page, QVBoxLayout* layout) {
     connect(m_targetHeight, &QDoubleSpinBox::valueChanged, this, &TfrmMain::setTargetHeight);
     connect(m_zoomLevel, &QDoubleSpinBox::valueChanged, this, &TfrmMain::setZoomLevel);
     connect(m_zLock, &QCheckBox::toggled, this, &TfrmMain::setZLock);
+    connect(m_zSnap, &QCheckBox::toggled, this, [this](bool on) { zSnap = on; });
     connect(closer, &QPushButton::clicked, this, [this] { moveEyeTowardTarget(true); });
     connect(away, &QPushButton::clicked, this, [this] { moveEyeTowardTarget(false); });
 }
@@ -141,13 +142,15 @@ void TfrmMain::setTargetHeight(double worldHeight) {
 }
 
 void TfrmMain::setZoomLevel(double focalLength) {
-    m_focalLength = std::clamp(focalLength, 20.0, 2000.0);
+    // The field takes 20 to 2000; the wheel and the navigator may go below.
+    if (!(focalLength > 0)) return;
+    m_focalLength = focalLength;
     m_view->setFieldOfView(FieldOfViewOf(m_focalLength));
     if (m_zoomLevel && m_zoomLevel->value() != m_focalLength) {
         const QSignalBlocker block(m_zoomLevel);
         m_zoomLevel->setValue(m_focalLength);
     }
-    m_view->update();
+    navigateUpdate();
 }
 
 void TfrmMain::setZLock(bool on) {
@@ -167,10 +170,6 @@ void TfrmMain::moveEyeTowardTarget(bool closer) {
     placeCamera({p.camera[0], p.camera[1], p.camera[2]}, m_view->target());
     const osg::Vec3 d = m_view->target() - m_view->eye();
     setStatusPanel(3, QStringLiteral("Afs (sigtepunkt): ") + FormatReal9(double(d.length())));
-}
-
-bool TfrmMain::zSnap() const {
-    return m_zSnap && m_zSnap->isChecked();
 }
 
 void TfrmMain::setTerrainScaling(double exaggeration, bool fromControl) {

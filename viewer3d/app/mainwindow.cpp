@@ -208,6 +208,7 @@ bool TfrmMain::create() {
                   QFileInfo(m_start.pointFile).isFile(), m_build, &m_nodes);
 
     placeTargetAndCamera();
+    createMouseAndKeys(); // pick40: mouse, picking, keys and status bar
     placeSunPanel();
     createObjectCommands(); // ops40: picked-object operations
     createFlightTools(); // flight42: eye and target lists, flight, video, measuring, profile

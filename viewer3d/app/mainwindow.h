@@ -6,6 +6,8 @@
 #include "viewer3d/app/scenebuild.h"
 #include "viewer3d/core/codetable3d.h"
 #include "viewer3d/core/drawing.h" // draw40
+#include "viewer3d/core/keypoll.h"    // pick40: keys
+#include "viewer3d/core/navigation.h" // pick40: keys and mouse
 #include "viewer3d/core/sceneframe.h"
 #include "viewer3d/core/scenemodel.h"
 #include "viewer3d/core/settings.h"
@@ -180,8 +182,6 @@ public:
     void setZLock(bool on);
     float zLockHeight() const { return m_zLockHeight; }
     void moveEyeTowardTarget(bool closer);
-    // "Z-snap": objects moved by keys land on the terrain.
-    bool zSnap() const;
     // "Højde-skalering": the terrain's vertical exaggeration (a value of 0 or less changes
     // nothing), the data's height scale; with "Lås forhold" a change from the control scales the
     // other in proportion.
@@ -308,6 +308,34 @@ public:
     class ObjectCommands* objectCommands() const { return m_objectCommands; }
     // Appends a line made in the viewer to inputList; its index there.
     int appendInputLine(const QString& line);
+    // Mouse, keys, picking and the status bar (pick40: picking and keys).
+    // The left-button drag: 0 flies around the target, 1 pans, 2 looks around.
+    int navMode() const { return m_navMode; }
+    void setNavMode(int mode);
+    // The navigator (north arrow and buttons) in the view's lower left corner, shown and active.
+    bool navAids = true;
+    // "Flyt" (the object commands set it): the arrows and drags move the picked box or sphere.
+    bool moveFlag = false;
+    // "Z-snap" (its check box on the "Kamera" page): the target, and a box moved by the keys,
+    // stay on the terrain.
+    bool zSnap = false;
+    // While an object is drawn (the drawing sets it): a marker shows on the box under the cursor.
+    bool hoverMarkerOn = false;
+    // One tick of the key poll; the held keys it reads.
+    void HandleKeys();
+    HeldKeys& heldKeys() { return m_keys; }
+    // The view's window is in front (the keys act only then).
+    bool keysActive() const;
+    void UpdateStatusBarPos();
+    void UpdateStatusBarangle();
+    // The picked scene node (none: null).
+    osg::Node* pickedNode() const { return m_pick; }
+    // The model object a scene node shows (by its hint's class and list position).
+    ObjectRef objectOfNode(osg::Node* node) const;
+    // The code shown beside a picked box or sphere after the click (empty: none shown).
+    QString pickLabelText() const;
+    // The navigator's buttons under the cursor.
+    const std::array<bool, 9>& navigatorActive() const { return m_navActive; }
 
     // The code of the grid lines, among the 3D code table's line codes.
     QString gridLineCode() const { return m_gridLineCode; }
@@ -439,6 +467,52 @@ private:
     // ops40: picked-object operations
     void createObjectCommands();
     class ObjectCommands* m_objectCommands = nullptr;
+
+    // Mouse, keys, picking and the status bar (pick40: picking and keys).
+    void createMouseAndKeys();
+    void createPicking();
+    void createKeyboard();
+    void createStatusBarLabels();
+    void sceneMouseDown(class QMouseEvent* event);
+    void sceneMouseMove(class QMouseEvent* event);
+    void sceneMouseUp(class QMouseEvent* event);
+    void sceneDoubleClick(class QMouseEvent* event);
+    void sceneWheel(class QWheelEvent* event);
+    void navigatorMove(int x, int y);
+    void navigatorTick();
+    void showNavigator();
+    void pickAt(const QPoint& position);
+    void endHighlight();
+    void clearPicks();
+    void highlight(osg::Node* node);
+    void moveObjectTo(osg::Node* node, const osg::Vec3& position);
+    osg::Vec3 objectPosition(osg::Node* node) const;
+    void keepOnTerrain();
+    void followFocusArea();
+    void showPickLabel();
+    void updateHover(const QPoint& position);
+    bool handleObjectKeys(double step);
+    int m_navMode = 0;
+    double m_panFactor = 0.2, m_turnFactor = 0.2;
+    int m_mx = 0, m_my = 0, m_mouseDownX = 0, m_mouseDownY = 0;
+    bool m_navPressed = false, m_dblClickPending = false, m_navTickRunning = false, m_keysBusy = false;
+    std::array<bool, 9> m_navActive{};
+    struct NavigatorSprites* m_navigator = nullptr;
+    class AsyncTimer* m_navTimer = nullptr; // AsyncTimer4: the navigator's repeat
+    Orbit m_circle; // the navigator's "Roter"
+    osg::Node* m_pick = nullptr;        // Pick: the picked object
+    osg::Node* m_highlighted = nullptr; // SelPtr: the object showing the highlight
+    osg::ref_ptr<osg::StateSet> m_savedMaterial;
+    osg::Vec3 m_grabOffset;
+    osg::Node* m_hoverMarker = nullptr;
+    osg::Node* m_pickLabel = nullptr; // the picked box's code on the screen
+    HeldKeys m_keys;
+    class KeyPoll* m_keyPoll = nullptr; // AsyncTimer1: the key poll
+    class KeyFilter* m_keyFilter = nullptr;
+    Orbit m_orbit; // the H and N keys' orbit
+    std::array<QToolButton*, 3> m_navButtons{}; // "Flyv rundt om", "Panorér", "Kig rundt i"
+    QLabel* m_turnLabel = nullptr;
+    QLabel* m_pitchLabel = nullptr;
 };
 
 } // namespace kvp::viewer3d

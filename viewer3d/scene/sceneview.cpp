@@ -2,8 +2,10 @@
 
 #include "viewer3d/scene/scene.h"
 
+#include <QMouseEvent>
 #include <QOpenGLFramebufferObject>
 #include <QSurfaceFormat>
+#include <QWheelEvent>
 
 #include <osg/Camera>
 #include <osg/Light>
@@ -105,6 +107,35 @@ osg::Node* SceneView::pick(const QPoint& position) {
             break;
         }
     return nullptr;
+}
+
+osg::Camera* SceneView::camera() const {
+    return m_viewer->getCamera();
+}
+
+QPointF SceneView::windowPixel(const QPointF& position) const {
+    const qreal ratio = devicePixelRatioF();
+    return {position.x() * ratio, (height() - position.y()) * ratio};
+}
+
+void SceneView::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed(event);
+}
+
+void SceneView::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved(event);
+}
+
+void SceneView::mouseReleaseEvent(QMouseEvent* event) {
+    emit mouseReleased(event);
+}
+
+void SceneView::mouseDoubleClickEvent(QMouseEvent* event) {
+    emit mouseDoubleClicked(event);
+}
+
+void SceneView::wheelEvent(QWheelEvent* event) {
+    emit wheelTurned(event);
 }
 
 void SceneView::setDepthOfView(double farDistance) {

@@ -9,6 +9,10 @@
 #include <osg/Node>
 #include <osg/Vec3>
 
+namespace osg {
+class Camera;
+}
+
 namespace osgViewer {
 class GraphicsWindowEmbedded;
 class Viewer;
@@ -58,10 +62,26 @@ public:
 
     osgViewer::Viewer* viewer() const { return m_viewer.get(); }
 
+    // The camera that renders the scene (it holds the scene, with its viewport): for picking.
+    osg::Camera* camera() const;
+    // A widget position as a window pixel of the camera (from the lower left, device pixels).
+    QPointF windowPixel(const QPointF& position) const;
+
 signals:
     void frameDrawn();
+    // The mouse in the view, for the viewer's navigation and picking.
+    void mousePressed(QMouseEvent* event);
+    void mouseMoved(QMouseEvent* event);
+    void mouseReleased(QMouseEvent* event);
+    void mouseDoubleClicked(QMouseEvent* event);
+    void wheelTurned(QWheelEvent* event);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void initializeGL() override;
     void paintGL() override;
     void resizeGL(int w, int h) override;

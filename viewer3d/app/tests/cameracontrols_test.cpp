@@ -100,8 +100,12 @@ TEST(CameraControls, HeightsZoomAndTheMoveTowardTheTarget) {
     w.setZoomLevel(50);
     EXPECT_EQ(w.zoomLevel(), 50);
     EXPECT_EQ(w.findChild<QDoubleSpinBox*>(QStringLiteral("JvSpinEdit7"))->value(), 50);
-    w.setZoomLevel(5);
-    EXPECT_EQ(w.zoomLevel(), 20);
+    // The field stops at 20; the camera may go below (the wheel does).
+    w.setZoomLevel(17);
+    EXPECT_EQ(w.zoomLevel(), 17);
+    EXPECT_EQ(w.findChild<QDoubleSpinBox*>(QStringLiteral("JvSpinEdit7"))->value(), 20);
+    w.findChild<QCheckBox*>(QStringLiteral("CheckBox36"))->setChecked(!w.zSnap);
+    EXPECT_EQ(w.zSnap, w.findChild<QCheckBox*>(QStringLiteral("CheckBox36"))->isChecked());
 }
 
 TEST(CameraControls, DataScalingLiftsBoxesWithoutGrowingAndStretchesLines) {

@@ -2,6 +2,7 @@
 // paint colour field showing the paint colour), the picture of the view at 192 DPI twice the
 // view's size, and the map picture of a local map server draped on the terrain.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/core/navigation.h"
 
 #include "common/data/suitestate.h"
 #include "editor/web/core/tests/mapservertest.h"
@@ -40,10 +41,13 @@ platform::FileChoice file(const QString& name) {
 }
 
 // Pixels of the map's red houses.
+// Red pixels of the view, the navigator's corner (its north arrow) left out.
 int houseRed(const QImage& shot) {
+    const NavigatorLayout nav = NavigatorLayoutOf(shot.height());
     int n = 0;
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x) {
+            if (InNavigatorMask(nav, x, y)) continue;
             const QColor c = shot.pixelColor(x, y);
             n += c.red() > 120 && c.green() < 80 && c.blue() < 80;
         }
