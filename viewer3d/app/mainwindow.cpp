@@ -195,6 +195,7 @@ bool TfrmMain::create() {
 
     placeTargetAndCamera();
     placeSunPanel();
+    createCloudCommands(); // cloud42: point clouds, path movement, data import
     m_showAxis->setChecked(m_settings.showAxis);
     Scene::setVisible(m_targetCube, m_settings.showAxis);
     log(QStringLiteral("Create end"));

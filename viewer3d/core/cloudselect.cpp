@@ -6,6 +6,7 @@
 #include "common/data/textutil.h"
 #include "common/geometry/plane_geometry.h"
 #include "viewer3d/core/objecttypes3d.h"
+#include "viewer3d/core/pathmove.h"
 #include "viewer3d/core/sceneaxes.h"
 #include "viewer3d/core/sunutil.h"
 
@@ -67,6 +68,28 @@ std::vector<Corridor> corridors(const CloudRegion& r) {
 }
 
 } // namespace
+
+QStringList CloudGroupItems(const Code3DTable& table) {
+    QStringList items{QStringLiteral("Alle | Alle Punktgrupper")};
+    items << PathCodeItems(table);
+    return items;
+}
+
+QStringList CloudNewCodeItems(const Code3DTable& table) {
+    QStringList items;
+    for (int i = 1; i <= table.count(); ++i) {
+        const table_data_3d& e = table.entry(i);
+        const QString type = TrimBlanks(e.mat_type);
+        if (type == u"SPHERE" || type == u"CUBE" || type == u"POINT" || type == u"SPRITE")
+            items << TrimBlanks(e.mat_code) + QStringLiteral(" | ") + TrimBlanks(e.mat_theme) + QStringLiteral(" | ") + type;
+    }
+    items.sort();
+    return items;
+}
+
+QString CloudItemField(const QString& item, int index) {
+    return TrimBlanks(item.section(u'|', index, index));
+}
 
 bool CloudInGroup(const SceneObject& cloud, const QString& group) {
     if (!cloud.visible || cloud.deleted()) return false;

@@ -5,6 +5,7 @@
 // colour scale, and snapping the target to a cloud point. All work on the scene model's clouds
 // in scene coordinates (y up); a cloud takes part when it is visible, not deleted and of the
 // chosen group.
+#include "viewer3d/core/codetable3d.h"
 #include "viewer3d/core/sceneframe.h"
 #include "viewer3d/core/scenemodel.h"
 
@@ -19,6 +20,26 @@ namespace kvp::viewer3d {
 
 // The group entry that takes every cloud.
 inline const QString allCloudGroups = QStringLiteral("Alle");
+
+// The inputs of the point-cloud functions: held by the main window, set by the point-function
+// window.
+struct CloudFunctionInputs {
+    QString group = allCloudGroups; // the point-group filter
+    double size = 10;               // box side, sphere radius, distance or corridor width
+    QString newCode, newType;       // what "Kopiér" makes
+    bool area = false, heightInterval = false;
+    double minHeight = 0, maxHeight = 0;
+    int region = 0;                 // "Valg område": 0 box, 1 sphere, 2 the picked object
+    bool threeD = false;            // "Dimension"
+};
+
+// The group list: "Alle | Alle Punktgrupper", then "<code> | <theme> | POINT" a POINT entry.
+QStringList CloudGroupItems(const Code3DTable& table);
+// The new-code list: "<code> | <theme> | <type>" for every SPHERE, CUBE, POINT or SPRITE
+// entry, sorted.
+QStringList CloudNewCodeItems(const Code3DTable& table);
+// The trimmed index-th "|"-field of a list item.
+QString CloudItemField(const QString& item, int index);
 
 // The cloud is visible, live and of group (its code, field 0 of its hint; or every code with
 // "Alle").

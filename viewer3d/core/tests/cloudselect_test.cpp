@@ -229,3 +229,24 @@ TEST(CloudSelect, SnapTakesTheHighestTheLowestOrTheNearestWithinTheDistance) {
     // The start heights bound the search.
     EXPECT_FALSE(SnapToCloud(m, target, 3, 2, CloudSnap::Highest2D, 1, 8, 1000));
 }
+
+TEST(CloudSelect, GroupAndNewCodeListsComeFromTheCodeTable) {
+    Code3DTable empty;
+    EXPECT_EQ(CloudGroupItems(empty), QStringList{"Alle | Alle Punktgrupper"});
+    EXPECT_TRUE(CloudNewCodeItems(empty).isEmpty());
+    Code3DTable table;
+    const char* rows[][2] = {{"SPRITE", "900"}, {"POLYGON", "100"}, {"POINT", "500"}, {"CUBE", "200"}};
+    for (const auto& r : rows) {
+        table_data_3d e = Code3DTable::defaultEntry(1);
+        e.mat_type = QString::fromLatin1(r[0]);
+        e.mat_code = QString::fromLatin1(r[1]);
+        e.mat_theme = QStringLiteral("Træer");
+        table.append(e);
+    }
+    EXPECT_EQ(CloudGroupItems(table), (QStringList{"Alle | Alle Punktgrupper", "500 | Træer | POINT"}));
+    const QStringList codes = CloudNewCodeItems(table);
+    EXPECT_EQ(codes, (QStringList{"200 | Træer | CUBE", "500 | Træer | POINT", "900 | Træer | SPRITE"}));
+    EXPECT_EQ(CloudItemField(codes[2], 0), u"900");
+    EXPECT_EQ(CloudItemField(codes[2], 2), u"SPRITE");
+    EXPECT_EQ(CloudItemField(CloudGroupItems(table)[0], 0), u"Alle");
+}
