@@ -1,0 +1,185 @@
+// The main window's point-cloud and path commands: a copy over the object limit is refused
+// with its message before any catalogue line is written, one within it adds objects and lines;
+// a run along a path of n points takes n - 1 steps and puts the picked box back exactly, also
+// when the window closes during the run; a code without a cloud is said.
+#include "viewer3d/app/mainwindow.h"
+#include "viewer3d/windows/pathwindow.h"
+
+#include "common/data/cataloguelines.h"
+#include "common/data/suitestate.h"
+#include "platform/messages.h"
+#include "platform/testmain/appenvironment.h"
+#include "viewer3d/scene/sceneview.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <osg/MatrixTransform>
+
+#include <gtest/gtest.h>
+
+using namespace kvp;
+using namespace kvp::viewer3d;
+
+namespace {
+
+const bool surfaceFormat = (setSceneSurfaceFormat(), true);
+testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
+const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
+
+QString point(int number, const QString& code, double y, double x, double z) {
+    PointFields f;
+    f.number = QString::number(number);
+    f.code = code;
+    f.origin = QStringLiteral("-");
+    if (suite().axisOrder == u"NE") std::swap(y, x);
+    f.y = y, f.x = x, f.z = z;
+    return FormatPointRecordFixed(f);
+}
+
+void addEntry(Code3DTable& table, const char* type, const char* code) {
+    table_data_3d e = Code3DTable::defaultEntry(table.count() + 1);
+    e.mat_type = QString::fromLatin1(type);
+    e.mat_code = QString::fromLatin1(code);
+    e.mat_theme = QStringLiteral("Test");
+    e.mat_filename = QStringLiteral("-");
+    table.append(e);
+}
+
+class CloudCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetSuite();
+        for (const char* f : {"tovr.par", "tovr.adm"})
+            ASSERT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), QDir(tmp.path()).filePath(QLatin1String(f))));
+        StartValues v;
+        v.projectFolder = tmp.path();
+        w = std::make_unique<TfrmMain>(v);
+        ASSERT_TRUE(w->create());
+        addEntry(w->codeTable(), "POINT", "500");
+        addEntry(w->codeTable(), "SPHERE", "700");
+        addEntry(w->codeTable(), "POINT", "501");
+        QStringList lines;
+        for (int i = 0; i < 5; ++i) lines << point(9000 + i, QStringLiteral("500.0"), 10.0 * i, 3, 1);
+        lines << point(9100, QStringLiteral("999.0"), -20, -20, 2); // a box (no entry)
+        w->addSceneLines(lines);
+    }
+    ObjectRef lastBox() const { return {SceneKind::Cube, w->sceneModel().count(SceneKind::Cube) - 1}; }
+
+    QTemporaryDir tmp;
+    platform::ScriptedPresenter messages;
+    platform::ScopedPresenter scope{messages};
+    std::unique_ptr<TfrmMain> w;
+};
+
+} // namespace
+
+TEST_F(CloudCommands, ACopyOverTheLimitIsRefusedBeforeAnyLineIsWritten) {
+    CloudFunctionInputs& in = w->cloudInputs();
+    in.heightInterval = true;
+    in.minHeight = -1e6;
+    in.maxHeight = 1e6;
+    in.group = QStringLiteral("500");
+    in.newCode = QStringLiteral("700");
+    in.newType = QStringLiteral("SPHERE");
+    const int spheres = w->sceneModel().count(SceneKind::Sphere);
+    for (int i = spheres; i < 9996; ++i) w->sceneModel().append(SceneKind::Sphere)->tag = 1;
+    const qsizetype lines = w->inputList().size();
+    EXPECT_FALSE(w->copyCloudPoints());
+    EXPECT_EQ(w->inputList().size(), lines);
+    EXPECT_EQ(w->sceneModel().count(SceneKind::Sphere), 9996);
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.shown().back().text, u"Der kan ikke oprettes 5 kugler.");
+
+    // Room for them: five new spheres and five lines of the new code.
+    w->sceneModel().list(SceneKind::Sphere).resize(std::size_t(spheres));
+    EXPECT_TRUE(w->copyCloudPoints());
+    ASSERT_EQ(w->inputList().size(), lines + 5);
+    EXPECT_EQ(w->sceneModel().count(SceneKind::Sphere), spheres + 5);
+    EXPECT_TRUE(w->inputList().back().contains(u"700.0")) << w->inputList().back().toStdString();
+    EXPECT_NE(w->nodeOf({SceneKind::Sphere, spheres + 4}), nullptr);
+    EXPECT_TRUE(w->dataChanged);
+
+    // The selection box at the target takes only what lies inside it.
+    in.heightInterval = false;
+    in.area = true;
+    in.region = 0;
+    in.size = 4;
+    const SceneNode first = w->sceneModel().list(SceneKind::PointCloud).back().nodes.front();
+    w->setTargetPosition({first.x, first.y, first.z});
+    w->placeSelectionRegion();
+    ASSERT_TRUE(Scene::isVisible(w->selectionBox()));
+    EXPECT_TRUE(w->copyCloudPoints());
+    EXPECT_EQ(w->inputList().size(), lines + 6);
+    EXPECT_FALSE(Scene::isVisible(w->selectionBox()));
+}
+
+TEST_F(CloudCommands, APathRunPutsThePickedBoxBackExactly) {
+    w->setPickedObject(lastBox());
+    auto* box = dynamic_cast<osg::MatrixTransform*>(w->nodeOf(lastBox()));
+    ASSERT_NE(box, nullptr);
+    // Turned, pitched and rolled before the run.
+    box->setMatrix(osg::Matrixd::rotate(0.3, osg::Vec3d(0, 1, 0)) * osg::Matrixd::rotate(0.2, osg::Vec3d(1, 0, 0)) *
+                   osg::Matrixd::rotate(0.1, osg::Vec3d(0, 0, 1)) * box->getMatrix());
+    const osg::Matrixd before = box->getMatrix();
+    const osg::Vec3 eye = w->sceneView()->eye(), target = w->targetPosition();
+    TpathF* path = w->pathWindow();
+    path->show();
+    path->codeList()->setCurrentIndex(path->codeList()->findText(QStringLiteral("500"), Qt::MatchStartsWith));
+    ASSERT_EQ(path->pathCode(), u"500");
+
+    path->startButton()->click();
+    ASSERT_TRUE(w->pathRunning());
+    EXPECT_TRUE(path->stopButton()->isEnabled());
+    std::vector<double> xs;
+    for (int step = 0; step < 4; ++step) {
+        w->pathStep();
+        ASSERT_TRUE(w->pathRunning()) << step;
+        xs.push_back(box->getMatrix().getTrans().x());
+    }
+    for (int i = 1; i < 4; ++i) EXPECT_GT(xs[std::size_t(i)], xs[std::size_t(i - 1)]);
+    w->pathStep(); // past the last of the five points: the stop
+    EXPECT_FALSE(w->pathRunning());
+    EXPECT_EQ(box->getMatrix(), before);
+    EXPECT_EQ(w->sceneView()->eye(), eye);
+    EXPECT_EQ(w->targetPosition(), target);
+    EXPECT_TRUE(path->startButton()->isEnabled());
+    EXPECT_FALSE(path->stopButton()->isEnabled());
+
+    // The window closed during a run stops it the same way.
+    path->cameraBox()->setChecked(true);
+    path->startButton()->click();
+    w->pathStep();
+    w->pathStep();
+    EXPECT_NE(box->getMatrix(), before);
+    EXPECT_NE(w->sceneView()->eye(), eye);
+    path->close();
+    EXPECT_FALSE(w->pathRunning());
+    EXPECT_EQ(box->getMatrix(), before);
+    EXPECT_EQ(w->sceneView()->eye(), eye);
+
+    // Nothing picked: the sphere runs and is hidden at the stop.
+    w->setPickedObject({});
+    path->show();
+    path->startButton()->click();
+    w->pathStep();
+    EXPECT_TRUE(Scene::isVisible(w->pathSphere()));
+    path->stopButton()->click();
+    EXPECT_FALSE(Scene::isVisible(w->pathSphere()));
+}
+
+TEST_F(CloudCommands, ACodeWithoutACloudIsSaidAndNothingStarts) {
+    TpathF* path = w->pathWindow();
+    path->show();
+    path->codeList()->setCurrentIndex(path->codeList()->findText(QStringLiteral("501"), Qt::MatchStartsWith));
+    path->startButton()->click();
+    EXPECT_FALSE(w->pathRunning());
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.shown().back().text, u"Sti er ikke defineret, kode=501");
+    EXPECT_TRUE(path->startButton()->isEnabled());
+}
