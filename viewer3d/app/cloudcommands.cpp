@@ -19,6 +19,12 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -48,6 +54,10 @@ public:
     osg::Matrixd moverMatrix;
     bool moverWasVisible = true;
     osg::Vec3 savedEye, savedTarget, savedTargetMember, savedCamera;
+    // "Z-lås", "Z-snap" and "Vis" of the camera page, unticked while a run goes on.
+    std::vector<std::pair<QCheckBox*, bool>> savedChecks;
+    QGroupBox* snapGroup = nullptr;
+    QDoubleSpinBox* snapDistance = nullptr;
 };
 
 namespace {
@@ -132,6 +142,42 @@ void TfrmMain::createCloudCommands() {
         connect(button("buti", "I&ndlæs data", "Indlæs data (vektor)"), &QToolButton::clicked, this,
                 &TfrmMain::openImportData);
     }
+    // "Punktsky max/min " on the measuring page, enabled while the scene holds point clouds.
+    for (int i = 0; i < m_pages->count(); ++i) {
+        if (m_pages->tabText(i) != u"Mål") continue;
+        QWidget* page = m_pages->widget(i);
+        auto* layout = qobject_cast<QBoxLayout*>(page->layout());
+        if (!layout) layout = new QVBoxLayout(page);
+        m_cloud->snapGroup = new QGroupBox(QStringLiteral("Punktsky max/min "), page);
+        m_cloud->snapGroup->setObjectName(QStringLiteral("PntCloudGroup"));
+        auto* row = new QGridLayout(m_cloud->snapGroup);
+        row->addWidget(new QLabel(QStringLiteral("Snap afstand (2D)"), m_cloud->snapGroup), 0, 0, 1, 2);
+        m_cloud->snapDistance = new QDoubleSpinBox(m_cloud->snapGroup);
+        m_cloud->snapDistance->setObjectName(QStringLiteral("snapDistance2D"));
+        m_cloud->snapDistance->setRange(0.01, 10000);
+        m_cloud->snapDistance->setValue(1);
+        row->addWidget(m_cloud->snapDistance, 1, 0, 1, 2);
+        auto* snapMax = new QPushButton(QStringLiteral("Snap max"), m_cloud->snapGroup);
+        snapMax->setObjectName(QStringLiteral("Button224"));
+        snapMax->setToolTip(QStringLiteral("Snap til højeste punkt indenfor snap afs."));
+        auto* snapMin = new QPushButton(QStringLiteral("Snap min"), m_cloud->snapGroup);
+        snapMin->setObjectName(QStringLiteral("Button225"));
+        snapMin->setToolTip(QStringLiteral("Snap til laveste punkt indenfor snap afs"));
+        row->addWidget(snapMax, 2, 0);
+        row->addWidget(snapMin, 2, 1);
+        layout->insertWidget(0, m_cloud->snapGroup);
+        if (layout->count() == 1) layout->addStretch(1);
+        // The page holds a command now.
+        m_pages->setTabEnabled(i, true);
+        auto snap = [this](CloudSnap mode) {
+            // The target stays where the cloud point is, not on the terrain.
+            if (auto* zSnap = findChild<QCheckBox*>(QStringLiteral("CheckBox36"))) zSnap->setChecked(false);
+            snapPntCloud(m_cloud->snapDistance->value(), mode);
+        };
+        connect(snapMax, &QPushButton::clicked, this, [snap] { snap(CloudSnap::Highest2D); });
+        connect(snapMin, &QPushButton::clicked, this, [snap] { snap(CloudSnap::Lowest2D); });
+    }
+    enableCloudGroup();
     for (QAction* a : m_menu->actions())
         if (a->text() == u"I&ndlæs data") {
             a->setEnabled(true);
@@ -256,7 +302,15 @@ void TfrmMain::addSceneLines(const QStringList& lines) {
     for (int k = 0; k < sceneKindCount; ++k)
         for (int i = before[std::size_t(k)]; i < m_sceneModel.count(SceneKind(k)); ++i) reshowObject({SceneKind(k), i});
     dataChanged = true;
+    enableCloudGroup();
     m_view->update();
+}
+
+void TfrmMain::enableCloudGroup() {
+    if (!m_cloud || !m_cloud->snapGroup) return;
+    bool clouds = false;
+    for (const SceneObject& o : m_sceneModel.list(SceneKind::PointCloud)) clouds = clouds || !o.deleted();
+    m_cloud->snapGroup->setEnabled(clouds);
 }
 
 void TfrmMain::colourCloudPoints() {
@@ -335,6 +389,12 @@ void TfrmMain::startPath() {
     m_cloud->savedTarget = m_view->target();
     m_cloud->savedTargetMember = m_target;
     m_cloud->savedCamera = m_camera;
+    m_cloud->savedChecks.clear();
+    for (const char* name : {"CheckBox19", "CheckBox36", "CheckBox39"})
+        if (auto* box = findChild<QCheckBox*>(QLatin1String(name))) {
+            m_cloud->savedChecks.emplace_back(box, box->isChecked());
+            box->setChecked(false);
+        }
     m_cloud->cadencer->setEnabled(true);
     w->setRunning(true);
 }
@@ -346,6 +406,8 @@ void TfrmMain::pausePath() {
 
 void TfrmMain::stopPath() {
     log(QStringLiteral("==> TpathF.BitBtn4Click"));
+    for (const auto& [box, checked] : m_cloud->savedChecks) box->setChecked(checked);
+    m_cloud->savedChecks.clear();
     m_cloud->cadencer->setEnabled(false);
     log(QStringLiteral("1. TpathF.BitBtn4Click"));
     if (m_cloud->mover) {

@@ -187,6 +187,8 @@ public:
     bool pathRunning() const;
     // The sphere that moves when nothing is picked.
     osg::Node* pathSphere() const;
+    // "Punktsky max/min " enabled while the scene holds point clouds.
+    void enableCloudGroup();
 
     bool dataChanged = false;
     // The code of the grid lines, among the 3D code table's line codes.

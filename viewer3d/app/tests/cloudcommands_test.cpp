@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -182,4 +183,26 @@ TEST_F(CloudCommands, ACodeWithoutACloudIsSaidAndNothingStarts) {
     ASSERT_FALSE(messages.shown().isEmpty());
     EXPECT_EQ(messages.shown().back().text, u"Sti er ikke defineret, kode=501");
     EXPECT_TRUE(path->startButton()->isEnabled());
+}
+
+TEST_F(CloudCommands, SnapMaxAndMinMoveTheTargetToTheHighestAndLowestPointWithinTheDistance) {
+    auto* group = w->findChild<QWidget*>(QStringLiteral("PntCloudGroup"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->isEnabled());
+    // Around (100, 100): a low point near, a high one farther, a higher one out of reach.
+    w->addSceneLines({point(9200, QStringLiteral("501.0"), 100.5, 100, 4), point(9201, QStringLiteral("501.0"), 102, 100, 9),
+                      point(9202, QStringLiteral("501.0"), 100, 101, 2), point(9203, QStringLiteral("501.0"), 110, 100, 50)});
+    const SceneObject& cloud = w->sceneModel().list(SceneKind::PointCloud).back();
+    ASSERT_EQ(cloud.nodes.size(), 4u);
+    w->setTargetPosition({cloud.nodes[0].x - 0.5f, 0, cloud.nodes[0].z});
+    w->findChild<QDoubleSpinBox*>(QStringLiteral("snapDistance2D"))->setValue(3);
+    w->findChild<QPushButton*>(QStringLiteral("Button224"))->click();
+    EXPECT_EQ(w->targetPosition(), osg::Vec3(cloud.nodes[1].x, cloud.nodes[1].y, cloud.nodes[1].z));
+    w->findChild<QPushButton*>(QStringLiteral("Button225"))->click();
+    EXPECT_EQ(w->targetPosition(), osg::Vec3(cloud.nodes[2].x, cloud.nodes[2].y, cloud.nodes[2].z));
+    // Nothing within reach: the target stays.
+    w->setTargetPosition({cloud.nodes[0].x + 500, 0, cloud.nodes[0].z});
+    const osg::Vec3 away = w->targetPosition();
+    w->findChild<QPushButton*>(QStringLiteral("Button225"))->click();
+    EXPECT_EQ(w->targetPosition(), away);
 }
