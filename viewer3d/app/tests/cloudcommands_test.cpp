@@ -1,8 +1,10 @@
 // The main window's point-cloud and path commands: a copy over the object limit is refused
 // with its message before any catalogue line is written, one within it adds objects and lines;
 // a run along a path of n points takes n - 1 steps and puts the picked box back exactly, also
-// when the window closes during the run; a code without a cloud is said.
+// when the window closes during the run; a code without a cloud is said; the snaps; a catalogue
+// imported at the target stands there.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/windows/importwindow.h"
 #include "viewer3d/windows/pathwindow.h"
 
 #include "common/data/cataloguelines.h"
@@ -11,14 +13,18 @@
 #include "platform/testmain/appenvironment.h"
 #include "viewer3d/scene/sceneview.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <osg/MatrixTransform>
 
@@ -205,4 +211,40 @@ TEST_F(CloudCommands, SnapMaxAndMinMoveTheTargetToTheHighestAndLowestPointWithin
     const osg::Vec3 away = w->targetPosition();
     w->findChild<QPushButton*>(QStringLiteral("Button225"))->click();
     EXPECT_EQ(w->targetPosition(), away);
+}
+
+TEST_F(CloudCommands, ImportedDataPlacedAtTheTargetStandsThere) {
+    const QString file = tmp.filePath(QStringLiteral("model.pkt"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((point(1, QStringLiteral("12.0"), 0, 0, 10) + "\r\n" + point(2, QStringLiteral("12.0"), 2, 2, 20) + "\r\n").toLatin1());
+    f.close();
+    QAction* entry = nullptr;
+    for (QAction* a : w->mainMenu()->actions())
+        if (a->text() == u"I&ndlæs data") entry = a;
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+    const SceneNode anchor = w->sceneModel().list(SceneKind::PointCloud).front().nodes[2];
+    w->setTargetPosition({anchor.x, anchor.y, anchor.z});
+    const int boxes = w->sceneModel().count(SceneKind::Cube);
+    const qsizetype lines = w->inputList().size();
+    QTimer::singleShot(50, [file] {
+        auto* d = qobject_cast<TimportDataF*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->fileField()->setEditText(file);
+        d->updateButton()->click();
+        d->placeBox()->setChecked(true);
+        d->centreButton(1)->setChecked(true); // "( 0, 0, Zmin)"
+        d->loadButton()->click();
+    });
+    entry->trigger();
+    ASSERT_EQ(w->sceneModel().count(SceneKind::Cube), boxes + 2);
+    EXPECT_EQ(w->inputList().size(), lines + 2);
+    const SceneNode& low = w->sceneModel().list(SceneKind::Cube)[std::size_t(boxes)].nodes.front();
+    const SceneNode& high = w->sceneModel().list(SceneKind::Cube)[std::size_t(boxes + 1)].nodes.front();
+    // The plan centre on the target, the lowest height at the target's.
+    EXPECT_NEAR((low.x + high.x) / 2, anchor.x, 1e-3);
+    EXPECT_NEAR((low.z + high.z) / 2, anchor.z, 1e-3);
+    EXPECT_NEAR(low.y, anchor.y, 1e-3);
+    EXPECT_NEAR(high.y - low.y, 10 * w->frame().heightFactor, 1e-3);
 }
