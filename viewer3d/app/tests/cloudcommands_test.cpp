@@ -2,13 +2,16 @@
 // with its message before any catalogue line is written, one within it adds objects and lines;
 // a run along a path of n points takes n - 1 steps and puts the picked box back exactly, also
 // when the window closes during the run; a code without a cloud is said; the snaps; a catalogue
-// imported at the target stands there.
+// imported at the target stands there; colouring takes the range confirmed in "3D Farver".
 #include "viewer3d/app/mainwindow.h"
 #include "viewer3d/windows/importwindow.h"
 #include "viewer3d/windows/pathwindow.h"
 
 #include "common/data/cataloguelines.h"
 #include "common/data/suitestate.h"
+#include "common/dialogs/records/colourscale.h"
+#include "common/dialogs/records/colourscaledialog.h"
+#include "common/dialogs/records/swatch.h"
 #include "platform/messages.h"
 #include "platform/testmain/appenvironment.h"
 #include "viewer3d/scene/sceneview.h"
@@ -20,6 +23,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -247,4 +251,41 @@ TEST_F(CloudCommands, ImportedDataPlacedAtTheTargetStandsThere) {
     EXPECT_NEAR((low.z + high.z) / 2, anchor.z, 1e-3);
     EXPECT_NEAR(low.y, anchor.y, 1e-3);
     EXPECT_NEAR(high.y - low.y, 10 * w->frame().heightFactor, 1e-3);
+}
+
+TEST_F(CloudCommands, ColouringTakesTheConfirmedScaleAndCancelChangesNothing) {
+    w->addSceneLines({point(9300, QStringLiteral("501.0"), 50, 50, 0), point(9301, QStringLiteral("501.0"), 51, 50, 10),
+                      point(9302, QStringLiteral("501.0"), 52, 50, 11)});
+    const int last = w->sceneModel().count(SceneKind::PointCloud) - 1;
+    const SceneObject& cloud = w->sceneModel().list(SceneKind::PointCloud)[std::size_t(last)];
+    const std::vector<uint32_t> before = cloud.colours;
+    // The user narrows the range to the heights 0 .. 10.
+    auto answer = [](bool ok) {
+        QTimer::singleShot(50, [ok] {
+            auto* d = qobject_cast<Tdan3DBitmapPntF*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->windowTitle(), u"3D Farver");
+            EXPECT_FALSE(d->Shape3->isEnabled());
+            d->EditMin->setText(QStringLiteral("0"));
+            d->EditMax->setText(QStringLiteral("10"));
+            (ok ? d->OKButton : d->CancelButton)->click();
+        });
+    };
+    w->cloudInputs().group = QStringLiteral("501");
+    answer(false);
+    w->colourCloudPoints();
+    EXPECT_EQ(cloud.colours, before);
+    answer(true);
+    w->colourCloudPoints();
+    const ColourScaleSettings& s = colourScale();
+    ASSERT_NEAR(s.dataMax, 10, 1e-9);
+    const QImage scale = s.scale.isNull() ? DrawColourScale(s) : s.scale;
+    auto pixel = [&](int x) {
+        const QRgb p = scale.pixel(x, 1);
+        return uint32_t(qRed(p)) | uint32_t(qGreen(p)) << 8 | uint32_t(qBlue(p)) << 16;
+    };
+    // The lowest height takes the first column, the highest the last; one above keeps its colour.
+    EXPECT_EQ(cloud.colours[0], pixel(0));
+    EXPECT_EQ(cloud.colours[1], pixel(scale.width() - 1));
+    EXPECT_EQ(cloud.colours[2], before[2]);
 }
