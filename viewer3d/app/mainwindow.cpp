@@ -27,6 +27,8 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QScrollArea>
+#include <QStyle>
 #include <QMenu>
 #include <QShortcut>
 #include <QStatusBar>
@@ -76,7 +78,8 @@ TfrmMain::TfrmMain(const StartValues& start, QWidget* parent) : QMainWindow(pare
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(m_menuButton);
     panelLayout->addWidget(m_pages, 1);
-    panel->setFixedWidth(260);
+    panel->setMinimumWidth(260);
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     // The loading panel covers the view until its first frame is drawn.
     m_loadingPanel = new QLabel(QStringLiteral("Mav 3D - Indlæser ...."), m_view);
     m_loadingPanel->setObjectName(QStringLiteral("Panel2"));
@@ -142,7 +145,14 @@ void TfrmMain::buildPages() {
     });
     m_pages->addTab(general, QStringLiteral("Generel"));
     // Pages whose commands the viewer does not have yet stay disabled.
-    m_pages->addTab(buildCameraPage(), QStringLiteral("Kamera")); // view39: camera and navigation
+    // The camera page holds more than a small window shows: it scrolls.
+    auto* cameraScroll = new QScrollArea(m_pages);
+    cameraScroll->setWidgetResizable(true);
+    cameraScroll->setFrameShape(QFrame::NoFrame);
+    cameraScroll->setObjectName(QStringLiteral("KameraScroll"));
+    cameraScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cameraScroll->setWidget(buildCameraPage());
+    m_pages->addTab(cameraScroll, QStringLiteral("Kamera")); // view39: camera and navigation
     for (const char* name : {"Lys", "Objekter"}) {
         const int i = m_pages->addTab(new QWidget(m_pages), QString::fromUtf8(name));
         m_pages->setTabEnabled(i, false);
@@ -212,10 +222,15 @@ bool TfrmMain::create() {
     placeSunPanel();
     createObjectCommands(); // ops40: picked-object operations
     createFlightTools(); // flight42: eye and target lists, flight, video, measuring, profile
+    createCloudCommands(); // cloud42: point clouds, path movement, data import
     m_showAxis->setChecked(m_settings.showAxis);
     Scene::setVisible(m_targetCube, m_settings.showAxis);
     createTreeTools(); // tree40: object trees, code windows, target window
     createDrawing(); // draw40: the drawing window and its keys and clicks
+    // The camera page scrolls up and down only: the panel is as wide as the page's controls.
+    if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("KameraScroll")); scroll && scroll->widget())
+        scroll->setMinimumWidth(scroll->widget()->minimumSizeHint().width() +
+                                scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     log(QStringLiteral("Create end"));
     return true;
 }

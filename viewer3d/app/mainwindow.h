@@ -4,6 +4,7 @@
 // close asks about unsaved changes and writes the settings back.
 #include "common/geometry/terrain_grid.h"
 #include "viewer3d/app/scenebuild.h"
+#include "viewer3d/core/cloudselect.h"
 #include "viewer3d/core/codetable3d.h"
 #include "viewer3d/core/drawing.h" // draw40
 #include "viewer3d/core/keypoll.h"    // pick40: keys
@@ -299,6 +300,40 @@ public:
     TortogonalF* profileView() const { return m_profileView; }
     AsyncTimer* flightTimer() const { return m_flightTimer; }
     VideoRecorder* videoRecorder() const { return m_video.get(); }
+    // cloud42: point-cloud functions, movement along a path, the data import.
+    void createCloudCommands();
+    CloudFunctionInputs& cloudInputs() { return m_cloudInputs; }
+    // "Udpeg valg-område": the selection box or sphere at the target, of the selection size.
+    void placeSelectionRegion();
+    // "Kopiér": the selected points as new objects and catalogue lines of the new code; false
+    // when nothing was made (nothing selected, or refused by the object limit).
+    bool copyCloudPoints();
+    // "Farvelæg" through the colour-scale dialog; and with the range and scale colours given.
+    void colourCloudPoints();
+    void colourCloudPoints(double low, double high, const std::vector<uint32_t>& scale);
+    // Hides the selection box and sphere.
+    void clearHlpBox();
+    osg::Node* selectionBox() const;
+    osg::Node* selectionSphere() const;
+    // Moves the target to a cloud point within distance metres; false when none qualifies.
+    bool snapPntCloud(double distance, CloudSnap mode);
+    // Builds scene objects from catalogue lines, shows them and adds the lines to inputList.
+    void addSceneLines(const QStringList& lines);
+    // "I&ndlæs data": the data import dialog, modal.
+    void openImportData();
+    class TpntFuncF* pointFunctionWindow() const;
+    class TpathF* pathWindow() const;
+    class Cadencer* pathCadencer() const;
+    void startPath();
+    void pausePath();
+    void stopPath();
+    // One step of the movement (the path cadencer's progress).
+    void pathStep();
+    bool pathRunning() const;
+    // The sphere that moves when nothing is picked.
+    osg::Node* pathSphere() const;
+    // "Punktsky max/min " enabled while the scene holds point clouds.
+    void enableCloudGroup();
 
     bool dataChanged = false;
 
@@ -513,6 +548,9 @@ private:
     std::array<QToolButton*, 3> m_navButtons{}; // "Flyv rundt om", "Panorér", "Kig rundt i"
     QLabel* m_turnLabel = nullptr;
     QLabel* m_pitchLabel = nullptr;
+    // cloud42: point-cloud functions and movement along a path.
+    CloudFunctionInputs m_cloudInputs;
+    class CloudCommandState* m_cloud = nullptr;
 };
 
 } // namespace kvp::viewer3d

@@ -42,6 +42,9 @@ public:
     // One step now, whether enabled or not (for a frame drawn by hand).
     void progress();
     double currentTime() const { return m_time; }
+    // The smallest time between two steps.
+    void setStepInterval(int ms) { m_timer.setInterval(ms); }
+    int stepInterval() const { return m_timer.interval(); }
 
 signals:
     // Seconds since the last step, seconds since the start.

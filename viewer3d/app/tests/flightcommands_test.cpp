@@ -373,7 +373,11 @@ TEST(XvfbFlightChild, ARecordedFlightGivesAFrameATick) {
 
     // The "Kamera" page shows the lists and the group "Flyv / Video", the "Mål" page its two
     // groups, every caption readable.
-    auto within = [](QWidget* area) { return [area](const QWidget* c) { return area->isAncestorOf(c); }; };
+    // Enabled controls only: greyed ones (other groups on these pages) are not dark text.
+    auto within = [](QWidget* area) {
+        return [area](const QWidget* c) { return area->isAncestorOf(c) && c->isEnabled(); };
+    };
+    w.resize(1000, 1150); // the whole page in view
     for (int i = 0; i < w.pages()->count(); ++i)
         if (w.pages()->tabText(i) == u"Kamera") w.pages()->setCurrentIndex(i);
     EXPECT_EQ(panel->ListBox1->count(), 3);
