@@ -37,6 +37,8 @@ KVP_PACKAGES=(
   libxlsxwriter-dev python3-openpyxl xvfb xauth
   # comm45: the serial-line tests run the instrument on a socat pseudo-terminal pair.
   socat
+  # sky42: the 3D mouse through the space navigator daemon's client library.
+  libspnav-dev
 )
 
 kvp_install_packages() {

@@ -22,6 +22,10 @@ ViewerLights InitialLights() {
     l.light[CameraLight].constantAttenuation = 0.1f;
     l.light[CameraLight].style = LightStyle::Spot;
     l.light[CameraLight].spotCutoff = 90;
+    // At the start brightness (attenuation 0.8) these light as a grey of 0.8 and a white
+    // highlight.
+    l.light[CameraLight].diffuse = {0.64f, 0.64f, 0.64f, 1};
+    l.light[CameraLight].specular = {0.8f, 0.8f, 0.8f, 1};
     return l;
 }
 
