@@ -3,7 +3,9 @@
 // the sky dome with its day and night look and the background colour.
 #include "viewer3d/app/mainwindow.h"
 
+#include "common/data/filekinds.h"
 #include "common/data/numformat.h"
+#include "platform/debuglog.h"
 #include "platform/messages.h"
 #include "viewer3d/scene/sceneview.h"
 #include "viewer3d/windows/colourbox.h"
@@ -12,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
+#include <QImage>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,6 +57,7 @@ void TfrmMain::createLights() {
     m_lights = InitialLights();
     m_sky = DaySky();
     m_skyNode->set(m_sky);
+    m_backdrop = std::make_unique<BackgroundPicture>(m_sceneLights->environment());
     m_light6 = new Tl6f(m_lights.light[Light6], this);
     connect(m_light6, &Tl6f::changed, this, [this] { applyLight(Light6); });
     // The page takes the place the tab bar keeps for it.
@@ -272,15 +277,15 @@ QWidget* TfrmMain::buildLightPage() {
     night->setToolTip(QStringLiteral("Vis natte-himmel"));
     connect(night, &QCheckBox::toggled, this, &TfrmMain::setNightSky);
     back->addWidget(night, 2, 1);
-    // The background picture is not drawn by this viewer yet; its controls stay disabled.
     auto* picture = new QCheckBox(QStringLiteral("Billede"), background);
     picture->setObjectName(QStringLiteral("backgroundPicture"));
     picture->setToolTip(QStringLiteral("Vis baggrunds-billede"));
-    picture->setEnabled(false);
+    connect(picture, &QCheckBox::toggled, this, &TfrmMain::showBackgroundPicture);
     back->addWidget(picture, 3, 0);
     auto* choose = new QPushButton(QStringLiteral("Vælg"), background);
+    choose->setObjectName(QStringLiteral("chooseBackgroundPicture"));
     choose->setToolTip(QStringLiteral("Vælg nyt baggrunds-billede"));
-    choose->setEnabled(false);
+    connect(choose, &QPushButton::clicked, this, &TfrmMain::chooseBackgroundPicture);
     back->addWidget(choose, 3, 1);
     layout->addWidget(background);
     layout->addStretch(1);
@@ -458,6 +463,31 @@ void TfrmMain::setSkyShown(bool on) {
 void TfrmMain::setNightSky(bool night) {
     SetNightSky(m_sky, night, m_starRandom);
     m_skyNode->set(m_sky);
+    m_view->update();
+}
+
+void TfrmMain::chooseBackgroundPicture() {
+    QString name;
+    SuiteFileDialog d;
+    d.title = QStringLiteral("Fil med baggrundsbillede");
+    d.kind = 17; // pictures without SVG
+    d.options = 2;
+    if (SelectSuiteFile(name, d)) loadBackgroundPicture(name);
+}
+
+bool TfrmMain::loadBackgroundPicture(const QString& file) {
+    if (file == u"-" || !QFileInfo(file).isFile()) return false;
+    platform::logWrite(QStringLiteral("pictFile ") + file);
+    if (!m_backdrop->setPicture(QImage(file))) {
+        platform::logWrite(QStringLiteral("Fejl i fil: ") + file);
+        return false;
+    }
+    m_view->update();
+    return true;
+}
+
+void TfrmMain::showBackgroundPicture(bool on) {
+    m_backdrop->setVisible(on);
     m_view->update();
 }
 

@@ -14,6 +14,7 @@
 #include "viewer3d/core/settings.h"
 #include "viewer3d/core/startup.h"
 #include "viewer3d/core/terrainmodel.h"
+#include "viewer3d/scene/backdrop.h"
 #include "viewer3d/scene/lights.h"
 #include "viewer3d/scene/materiallibrary.h"
 #include "viewer3d/scene/scene.h"
@@ -191,6 +192,12 @@ public:
     SkyDomeNode* skyNode() const { return m_skyNode.get(); }
     void showLight6Window();
     class Tl6f* light6Window() const { return m_light6; }
+    // The background picture: "Vælg" asks for a picture file, a readable one becomes the
+    // picture (an unreadable one only writes the debug log); "Billede" shows or hides it.
+    void chooseBackgroundPicture();
+    bool loadBackgroundPicture(const QString& file);
+    void showBackgroundPicture(bool on);
+    BackgroundPicture* backgroundPicture() const { return m_backdrop.get(); }
     // "Vis placeringer": the lights' rays are shown when they shine.
     bool lightPositionsShown = false;
     int32_t sunShadowColour = 16776960; // aqua
@@ -238,6 +245,7 @@ private:
     std::mt19937 m_starRandom{20261231};
     std::unique_ptr<SceneLights> m_sceneLights;
     std::unique_ptr<SkyDomeNode> m_skyNode;
+    std::unique_ptr<BackgroundPicture> m_backdrop;
     class Tl6f* m_light6 = nullptr;
     std::unique_ptr<SpaceMouseManager> m_spaceMouse;
 

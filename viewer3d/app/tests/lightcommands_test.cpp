@@ -255,6 +255,33 @@ TEST(LightPage, LightSixWindowAndTheSpaceMouse) {
     EXPECT_EQ(label->text(), u"3D-navigator ikke tilsluttet");
 }
 
+TEST(LightPage, BackgroundPictureFromTheSuiteChooser) {
+    Viewer v;
+    TfrmMain& w = *v.w;
+    const QString good = v.tmp.filePath(QStringLiteral("himmel.png")), bad = v.tmp.filePath(QStringLiteral("skadet.png"));
+    QImage green(40, 30, QImage::Format_RGB32);
+    green.fill(QColor(0, 200, 0));
+    ASSERT_TRUE(green.save(good));
+    QFile junk(bad);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("no picture");
+    junk.close();
+
+    v.messages.answerFiles(platform::FileChoice{{good}, 1});
+    click(w, "chooseBackgroundPicture");
+    ASSERT_TRUE(v.messages.lastFileRequest().has_value());
+    EXPECT_EQ(v.messages.lastFileRequest()->caption, u"Fil med baggrundsbillede");
+    EXPECT_TRUE(v.messages.lastFileRequest()->filter.startsWith(u"Alle billeder|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.tif|"));
+    EXPECT_TRUE(v.messages.lastFileRequest()->mustExist);
+    EXPECT_TRUE(w.backgroundPicture()->hasPicture());
+    EXPECT_FALSE(w.backgroundPicture()->visible());
+    child<QCheckBox>(w, "backgroundPicture")->setChecked(true);
+    EXPECT_TRUE(w.backgroundPicture()->visible());
+    EXPECT_FALSE(w.loadBackgroundPicture(bad)) << "an unreadable picture leaves the previous one";
+    EXPECT_FALSE(w.loadBackgroundPicture(QStringLiteral("-")));
+    EXPECT_TRUE(w.backgroundPicture()->hasPicture());
+}
+
 TEST(XvfbKvp3DLightsChild, LightPageAndALitScene) {
     const QString shots = qEnvironmentVariable(childVariable);
     if (shots.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
@@ -296,6 +323,22 @@ TEST(XvfbKvp3DLightsChild, LightPageAndALitScene) {
     const QImage sky = w.sceneView()->renderToImage();
     sky.save(QDir(shots).filePath(QStringLiteral("kvp3d_sky.png")));
     EXPECT_NE(sky.pixel(3, 3), lit.pixel(3, 3)) << "the sky stands behind the scene";
+
+    QImage green(40, 30, QImage::Format_RGB32);
+    green.fill(QColor(0, 200, 0));
+    const QString file = v.tmp.filePath(QStringLiteral("baggrund.png"));
+    ASSERT_TRUE(green.save(file));
+    ASSERT_TRUE(w.loadBackgroundPicture(file));
+    child<QCheckBox>(w, "backgroundPicture")->setChecked(true);
+    const QImage picture = w.sceneView()->renderToImage();
+    picture.save(QDir(shots).filePath(QStringLiteral("kvp3d_background_picture.png")));
+    const QColor corner(picture.pixel(3, 3));
+    EXPECT_LT(corner.red(), 20);
+    EXPECT_GT(corner.green(), 180) << "the picture behind the scene";
+    EXPECT_EQ(QColor(picture.pixel(picture.width() / 2, picture.height() / 2)).green() > 180 &&
+                  QColor(picture.pixel(picture.width() / 2, picture.height() / 2)).red() < 20,
+              false)
+        << "the objects stand in front of it";
 }
 
 TEST(XvfbKvp3DLights, UnderARealXServer) {
