@@ -317,7 +317,8 @@ void TfrmMain::applyLight(int index) {
 void TfrmMain::switchLight(int index, bool on) {
     if (index < 0 || index >= 6) return;
     LightState& l = m_lights.light[std::size_t(index)];
-    l.shining = on;
+    // The sun shines only once it was placed above the horizon.
+    l.shining = on && index != SunLight;
     const LightVec target = lv(targetPosition());
     switch (index) {
     case LS1:
@@ -386,8 +387,16 @@ void TfrmMain::computeSun() {
     auto* sunOn = findChild<QCheckBox*>(QStringLiteral("sunOn"));
     if (!sunOn || !sunOn->isChecked()) return;
     SunRequest r;
-    r.northing = findChild<QLineEdit*>(QStringLiteral("latedt"))->text().toDouble();
-    r.easting = findChild<QLineEdit*>(QStringLiteral("longedt"))->text().toDouble();
+    // A place field that holds no number is reported; the sun stays as it was.
+    for (auto [name, value] : {std::pair{"latedt", &r.northing}, std::pair{"longedt", &r.easting}}) {
+        const QString text = findChild<QLineEdit*>(QLatin1String(name))->text();
+        bool ok = false;
+        *value = text.trimmed().toDouble(&ok);
+        if (!ok) {
+            platform::showError(QStringLiteral("Kvp 3D"), QStringLiteral("'%1' is not a valid floating point value").arg(text));
+            return;
+        }
+    }
     r.date = findChild<QDateEdit*>(QStringLiteral("sunDate"))->date();
     r.time = findChild<QTimeEdit*>(QStringLiteral("sunTime"))->time();
     r.zone = findChild<QComboBox*>(QStringLiteral("timeZone"))->currentText();

@@ -209,6 +209,15 @@ TEST(LightPage, SunAtAUtmPlaceOnMidsummerAndTheTimeOfNow) {
     child<QCheckBox>(w, "sunOn")->setChecked(false);
     EXPECT_FALSE(w.lights().light[SunLight].shining);
     EXPECT_TRUE(w.sceneLights()->sunPictureVisible()) << "the picture stays";
+
+    // A place that is no number: the message, and the sun as it was.
+    child<QTimeEdit>(w, "sunTime")->setTime(QTime(13, 0));
+    child<QLineEdit>(w, "longedt")->setText(QStringLiteral("595254,044"));
+    const QString azBefore = child<QLabel>(w, "sunAz")->text();
+    child<QCheckBox>(w, "sunOn")->setChecked(true);
+    EXPECT_EQ(v.messages.shown().back().text, u"'595254,044' is not a valid floating point value");
+    EXPECT_FALSE(w.lights().light[SunLight].shining);
+    EXPECT_EQ(child<QLabel>(w, "sunAz")->text(), azBefore);
 }
 
 TEST(LightPage, LightSixWindowAndTheSpaceMouse) {
