@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -66,7 +67,13 @@ void TfrmMain::createLights() {
             QWidget* placeholder = m_pages->widget(i);
             m_pages->removeTab(i);
             delete placeholder;
-            m_pages->insertTab(i, buildLightPage(), QStringLiteral("Lys"));
+            // The page is taller than the tool panel: it scrolls.
+            auto* scroll = new QScrollArea(m_pages);
+            scroll->setWidgetResizable(true);
+            scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidget(buildLightPage());
+            m_pages->insertTab(i, scroll, QStringLiteral("Lys"));
             break;
         }
     for (int i = 0; i < 6; ++i) applyLight(i);
@@ -154,12 +161,12 @@ QWidget* TfrmMain::buildLightPage() {
     cameraRow->addWidget(cameraOn, 0, 0);
     auto* cameraBar = slider(100, m_settings.cameraLightPct, QStringLiteral("Lysstyrke"), QStringLiteral("cameraLightBrightness"));
     connect(cameraBar, &QSlider::valueChanged, this, [this](int p) { setLightBrightness(CameraLight, p); });
-    cameraRow->addWidget(cameraBar, 0, 1);
+    cameraRow->addWidget(cameraBar, 1, 0, 1, 2);
     auto* cameraColour = new TColourBox(qcolour(m_lights.light[CameraLight].diffuse), camera);
     cameraColour->setObjectName(QStringLiteral("cameraLightColour"));
     cameraColour->setToolTip(QStringLiteral("Lys-farve"));
     connect(cameraColour, &TColourBox::colourChosen, this, [this](const QColor& c) { setLightColour(CameraLight, c); });
-    cameraRow->addWidget(cameraColour, 0, 2);
+    cameraRow->addWidget(cameraColour, 0, 1);
     layout->addWidget(camera);
 
     auto* sun = new QGroupBox(QStringLiteral("Solen"), page);
@@ -181,6 +188,9 @@ QWidget* TfrmMain::buildLightPage() {
     auto* zone = new QComboBox(sun);
     zone->setObjectName(QStringLiteral("timeZone"));
     zone->addItems(TimeZoneItems());
+    // Long items must not widen the tool panel.
+    zone->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    zone->setMinimumContentsLength(16);
     sunGrid->addWidget(zone, 1, 0, 1, 4);
     auto* date = new QDateEdit(sun);
     date->setObjectName(QStringLiteral("sunDate"));
@@ -190,10 +200,10 @@ QWidget* TfrmMain::buildLightPage() {
     auto* time = new QTimeEdit(sun);
     time->setObjectName(QStringLiteral("sunTime"));
     time->setDisplayFormat(QStringLiteral("HH:mm"));
-    sunGrid->addWidget(time, 2, 2);
+    sunGrid->addWidget(time, 2, 2, 1, 2);
     auto* daylight = new QLabel(QStringLiteral("0"), sun);
     daylight->setObjectName(QStringLiteral("daylightSaving"));
-    sunGrid->addWidget(daylight, 2, 3);
+    sunGrid->addWidget(daylight, 3, 1);
     auto* now = new QPushButton(QStringLiteral("Nu"), sun);
     now->setObjectName(QStringLiteral("sunNow"));
     now->setToolTip(QStringLiteral("Sæt tid til aktuel tid"));
@@ -203,21 +213,21 @@ QWidget* TfrmMain::buildLightPage() {
     auto* dateText = new QCheckBox(QStringLiteral("Vis dato og tid"), sun);
     dateText->setObjectName(QStringLiteral("showDateText"));
     connect(dateText, &QCheckBox::toggled, this, &TfrmMain::showDateText);
-    sunGrid->addWidget(dateText, 3, 1, 1, 3);
+    sunGrid->addWidget(dateText, 4, 0, 1, 4);
     auto* lat = new QLineEdit(sun);
     lat->setObjectName(QStringLiteral("latedt"));
     auto* lon = new QLineEdit(sun);
     lon->setObjectName(QStringLiteral("longedt"));
-    sunGrid->addWidget(new QLabel(QStringLiteral("N"), sun), 4, 0);
-    sunGrid->addWidget(lat, 4, 1, 1, 3);
-    sunGrid->addWidget(new QLabel(QStringLiteral("E"), sun), 5, 0);
-    sunGrid->addWidget(lon, 5, 1, 1, 3);
+    sunGrid->addWidget(new QLabel(QStringLiteral("N"), sun), 5, 0);
+    sunGrid->addWidget(lat, 5, 1, 1, 3);
+    sunGrid->addWidget(new QLabel(QStringLiteral("E"), sun), 6, 0);
+    sunGrid->addWidget(lon, 6, 1, 1, 3);
     auto* az = new QLabel(QStringLiteral("Az"), sun);
     az->setObjectName(QStringLiteral("sunAz"));
     auto* alt = new QLabel(QStringLiteral("Alt"), sun);
     alt->setObjectName(QStringLiteral("sunAlt"));
-    sunGrid->addWidget(az, 6, 0, 1, 2);
-    sunGrid->addWidget(alt, 6, 2, 1, 2);
+    sunGrid->addWidget(az, 7, 0, 1, 2);
+    sunGrid->addWidget(alt, 7, 2, 1, 2);
     auto dateOrTimeChanged = [this] {
         computeSun();
         if (auto* d = findChild<QCheckBox*>(QStringLiteral("showDateText"))) showDateText(d->isChecked());
@@ -253,40 +263,41 @@ QWidget* TfrmMain::buildLightPage() {
     back->addWidget(fog, 0, 0);
     auto* density = slider(100, 10, QStringLiteral("Tåge tæthed"), QStringLiteral("fogDensity"));
     connect(density, &QSlider::valueChanged, this, &TfrmMain::setFogDensity);
-    back->addWidget(density, 0, 1);
+    back->addWidget(density, 0, 1, 1, 2);
     auto* narrow = toolButton(QStringLiteral("◀"), QStringLiteral("Spot bredde"), QStringLiteral("spotNarrower"));
     auto* wide = toolButton(QStringLiteral("▶"), QStringLiteral("Spot bredde"), QStringLiteral("spotWider"));
     connect(narrow, &QToolButton::clicked, this, [this] { spotWidth(false); });
     connect(wide, &QToolButton::clicked, this, [this] { spotWidth(true); });
-    back->addWidget(narrow, 0, 2);
-    back->addWidget(wide, 0, 3);
+    back->addWidget(new QLabel(QStringLiteral("Spot bredde"), background), 1, 0);
+    back->addWidget(narrow, 1, 1);
+    back->addWidget(wide, 1, 2);
     auto* colour = new TColourBox(qcolour(LightColourOf(m_settings.backgroundColor)), background);
     colour->setObjectName(QStringLiteral("backgroundColour"));
     colour->setToolTip(QStringLiteral("Baggrundsfarve"));
     connect(colour, &TColourBox::colourChosen, this, &TfrmMain::setBackgroundColour);
-    back->addWidget(new QLabel(QStringLiteral("Baggrundsfarve"), background), 1, 0);
-    back->addWidget(colour, 1, 1);
+    back->addWidget(new QLabel(QStringLiteral("Baggrundsfarve"), background), 2, 0, 1, 2);
+    back->addWidget(colour, 2, 2);
     auto* sky = new QCheckBox(QStringLiteral("Himmel"), background);
     sky->setObjectName(QStringLiteral("skyOn"));
     sky->setToolTip(QStringLiteral("Vis himmel"));
     sky->setChecked(m_settings.sky);
     connect(sky, &QCheckBox::toggled, this, &TfrmMain::setSkyShown);
-    back->addWidget(sky, 2, 0);
+    back->addWidget(sky, 3, 0);
     auto* night = new QCheckBox(QStringLiteral("Nat"), background);
     night->setObjectName(QStringLiteral("skyNight"));
     night->setToolTip(QStringLiteral("Vis natte-himmel"));
     connect(night, &QCheckBox::toggled, this, &TfrmMain::setNightSky);
-    back->addWidget(night, 2, 1);
+    back->addWidget(night, 3, 1, 1, 2);
     auto* picture = new QCheckBox(QStringLiteral("Billede"), background);
     picture->setObjectName(QStringLiteral("backgroundPicture"));
     picture->setToolTip(QStringLiteral("Vis baggrunds-billede"));
     connect(picture, &QCheckBox::toggled, this, &TfrmMain::showBackgroundPicture);
-    back->addWidget(picture, 3, 0);
+    back->addWidget(picture, 4, 0);
     auto* choose = new QPushButton(QStringLiteral("Vælg"), background);
     choose->setObjectName(QStringLiteral("chooseBackgroundPicture"));
     choose->setToolTip(QStringLiteral("Vælg nyt baggrunds-billede"));
     connect(choose, &QPushButton::clicked, this, &TfrmMain::chooseBackgroundPicture);
-    back->addWidget(choose, 3, 1);
+    back->addWidget(choose, 4, 1, 1, 2);
     layout->addWidget(background);
     layout->addStretch(1);
 

@@ -86,7 +86,7 @@ TEST(LightPage, HeightStepSpotWidthBrightnessAndStars) {
         if (w.pages()->tabText(i) == u"Lys") page = i;
     ASSERT_GE(page, 0);
     EXPECT_TRUE(w.pages()->isTabEnabled(page));
-    EXPECT_EQ(w.pages()->widget(page)->objectName(), u"LysPage");
+    EXPECT_TRUE(w.pages()->widget(page)->isAncestorOf(w.findChild<QWidget*>(QStringLiteral("LysPage"))));
     for (int i = 0; i < 6; ++i) EXPECT_EQ(w.lights().light[std::size_t(i)].shining, i == CameraLight) << i;
     EXPECT_FLOAT_EQ(w.sceneLights()->light(LS1)->getConstantAttenuation(), 0.5f);
     EXPECT_FLOAT_EQ(w.lights().light[CameraLight].constantAttenuation, 0.8f) << "cameraLightPct 20";
@@ -296,7 +296,7 @@ TEST(XvfbKvp3DLightsChild, LightPageAndALitScene) {
     if (shots.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
     Viewer v;
     TfrmMain& w = *v.w;
-    w.resize(1000, 800);
+    w.resize(1000, 980);
     for (int i = 0; i < w.pages()->count(); ++i)
         if (w.pages()->tabText(i) == u"Lys") w.pages()->setCurrentIndex(i);
     QWidget* page = w.findChild<QWidget*>(QStringLiteral("LysPage"));
