@@ -354,6 +354,17 @@ void TfrmMain::switchLight(int index, bool on) {
     applyLight(index);
 }
 
+void TfrmMain::showLightPositions(bool on) {
+    lightPositionsShown = on;
+    const LightVec target = lv(targetPosition());
+    for (int i : {int(LS1), int(LS2), int(LS3), int(SunLight)}) {
+        const LightState& l = m_lights.light[std::size_t(i)];
+        const bool placed = i != SunLight || m_sceneLights->sunPictureVisible();
+        m_sceneLights->setRay(i, l.position, target, on && placed && (l.shining || i == SunLight));
+    }
+    m_view->update();
+}
+
 void TfrmMain::moveLight(int index, bool up) {
     if (index < LS1 || index > LS3) return;
     LightState& l = m_lights.light[std::size_t(index)];

@@ -198,8 +198,10 @@ public:
     bool loadBackgroundPicture(const QString& file);
     void showBackgroundPicture(bool on);
     BackgroundPicture* backgroundPicture() const { return m_backdrop.get(); }
-    // "Vis placeringer": the lights' rays are shown when they shine.
+    // "Vis placeringer": the lights' rays are shown when they shine; showLightPositions sets
+    // the flag and shows or hides the rays of the shining lights at once.
     bool lightPositionsShown = false;
+    void showLightPositions(bool on);
     int32_t sunShadowColour = 16776960; // aqua
     // The 3D mouse: a source (none: not installed), its events handled by the three below.
     void init_3Dx(std::unique_ptr<SpaceMouseSource> source);

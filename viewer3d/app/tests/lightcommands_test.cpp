@@ -137,7 +137,9 @@ TEST(LightPage, HeightStepSpotWidthBrightnessAndStars) {
     child<QCheckBox>(w, "lightOn3")->setChecked(true);
     EXPECT_TRUE(w.lights().light[LS3].shining);
     EXPECT_FALSE(w.sceneLights()->rayVisible(LS3));
-    w.lightPositionsShown = true;
+    w.showLightPositions(true);
+    EXPECT_TRUE(w.sceneLights()->rayVisible(LS3)) << "the shining light's ray shows";
+    EXPECT_FALSE(w.sceneLights()->rayVisible(LS2));
     child<QCheckBox>(w, "lightOn1")->setChecked(true);
     EXPECT_TRUE(w.sceneLights()->rayVisible(LS1));
     child<QCheckBox>(w, "lightOn1")->setChecked(false);
