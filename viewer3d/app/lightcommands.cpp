@@ -15,9 +15,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
-#include <QImage>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,7 +76,8 @@ void TfrmMain::createLights() {
             m_pages->insertTab(i, scroll, QStringLiteral("Lys"));
             break;
         }
-    for (int i = 0; i < 6; ++i) applyLight(i);
+    for (int i = 0; i < 6; ++i)
+        applyLight(i);
     // The camera light and the sun take their kept brightness.
     setLightBrightness(CameraLight, m_settings.cameraLightPct);
     setLightBrightness(SunLight, m_settings.sunLightPct);
@@ -121,22 +122,27 @@ QWidget* TfrmMain::buildLightPage() {
         on->setToolTip(QStringLiteral("Sluk/tænd lyskilde %1 (LS%1)").arg(n));
         connect(on, &QCheckBox::toggled, this, [this, i](bool v) { switchLight(i, v); });
         grid->addWidget(on, 2 * i, 0);
-        auto* bar = slider(100, 50, QStringLiteral("Lysstyrke lyskilde %1 (LS%1)").arg(n), QStringLiteral("lightBrightness") + n);
+        auto* bar = slider(100, 50, QStringLiteral("Lysstyrke lyskilde %1 (LS%1)").arg(n),
+                           QStringLiteral("lightBrightness") + n);
         connect(bar, &QSlider::valueChanged, this, [this, i](int p) { setLightBrightness(i, p); });
         grid->addWidget(bar, 2 * i + 1, 0, 1, 5);
-        auto* up = toolButton(QStringLiteral("▲"), QStringLiteral("Flyt lyskilde op/ned"), QStringLiteral("lightUp") + n);
-        auto* down = toolButton(QStringLiteral("▼"), QStringLiteral("Flyt lyskilde op/ned"), QStringLiteral("lightDown") + n);
+        auto* up = toolButton(QStringLiteral("▲"), QStringLiteral("Flyt lyskilde op/ned"),
+                              QStringLiteral("lightUp") + n);
+        auto* down = toolButton(QStringLiteral("▼"), QStringLiteral("Flyt lyskilde op/ned"),
+                                QStringLiteral("lightDown") + n);
         connect(up, &QToolButton::clicked, this, [this, i] { moveLight(i, true); });
         connect(down, &QToolButton::clicked, this, [this, i] { moveLight(i, false); });
         grid->addWidget(up, 2 * i, 1);
         grid->addWidget(down, 2 * i, 2);
-        auto* place = toolButton(QStringLiteral("P"), QStringLiteral("Placér lyskilde %1").arg(n), QStringLiteral("placeLight") + n);
+        auto* place = toolButton(QStringLiteral("P"), QStringLiteral("Placér lyskilde %1").arg(n),
+                                 QStringLiteral("placeLight") + n);
         connect(place, &QToolButton::clicked, this, [this, i] { placeLight(i); });
         grid->addWidget(place, 2 * i, 3);
         auto* colour = new TColourBox(qcolour(m_lights.light[std::size_t(i)].diffuse), extra);
         colour->setObjectName(QStringLiteral("lightColour") + n);
         colour->setToolTip(QStringLiteral("Lys-farve"));
-        connect(colour, &TColourBox::colourChosen, this, [this, i](const QColor& c) { setLightColour(i, c); });
+        connect(colour, &TColourBox::colourChosen, this,
+                [this, i](const QColor& c) { setLightColour(i, c); });
         grid->addWidget(colour, 2 * i, 4);
     }
     // The light-height step of the up/down buttons.
@@ -159,13 +165,15 @@ QWidget* TfrmMain::buildLightPage() {
     cameraOn->setChecked(true);
     connect(cameraOn, &QCheckBox::toggled, this, [this](bool v) { switchLight(CameraLight, v); });
     cameraRow->addWidget(cameraOn, 0, 0);
-    auto* cameraBar = slider(100, m_settings.cameraLightPct, QStringLiteral("Lysstyrke"), QStringLiteral("cameraLightBrightness"));
+    auto* cameraBar = slider(100, m_settings.cameraLightPct, QStringLiteral("Lysstyrke"),
+                             QStringLiteral("cameraLightBrightness"));
     connect(cameraBar, &QSlider::valueChanged, this, [this](int p) { setLightBrightness(CameraLight, p); });
     cameraRow->addWidget(cameraBar, 1, 0, 1, 2);
     auto* cameraColour = new TColourBox(qcolour(m_lights.light[CameraLight].diffuse), camera);
     cameraColour->setObjectName(QStringLiteral("cameraLightColour"));
     cameraColour->setToolTip(QStringLiteral("Lys-farve"));
-    connect(cameraColour, &TColourBox::colourChosen, this, [this](const QColor& c) { setLightColour(CameraLight, c); });
+    connect(cameraColour, &TColourBox::colourChosen, this,
+            [this](const QColor& c) { setLightColour(CameraLight, c); });
     cameraRow->addWidget(cameraColour, 0, 1);
     layout->addWidget(camera);
 
@@ -177,13 +185,15 @@ QWidget* TfrmMain::buildLightPage() {
     sunOn->setToolTip(QStringLiteral("Sluk/tænd lyskilde (solen)"));
     connect(sunOn, &QCheckBox::toggled, this, [this](bool v) { switchLight(SunLight, v); });
     sunGrid->addWidget(sunOn, 0, 0);
-    auto* sunBar = slider(100, m_settings.sunLightPct, QStringLiteral("Lysstyrke (Solen)"), QStringLiteral("sunBrightness"));
+    auto* sunBar = slider(100, m_settings.sunLightPct, QStringLiteral("Lysstyrke (Solen)"),
+                          QStringLiteral("sunBrightness"));
     connect(sunBar, &QSlider::valueChanged, this, [this](int p) { setLightBrightness(SunLight, p); });
     sunGrid->addWidget(sunBar, 0, 1, 1, 2);
     auto* sunColour = new TColourBox(qcolour(m_lights.light[SunLight].diffuse), sun);
     sunColour->setObjectName(QStringLiteral("sunColour"));
     sunColour->setToolTip(QStringLiteral("Lys-farve"));
-    connect(sunColour, &TColourBox::colourChosen, this, [this](const QColor& c) { setLightColour(SunLight, c); });
+    connect(sunColour, &TColourBox::colourChosen, this,
+            [this](const QColor& c) { setLightColour(SunLight, c); });
     sunGrid->addWidget(sunColour, 0, 3);
     auto* zone = new QComboBox(sun);
     zone->setObjectName(QStringLiteral("timeZone"));
@@ -246,7 +256,8 @@ QWidget* TfrmMain::buildLightPage() {
     sixWindow->setObjectName(QStringLiteral("light6Window"));
     connect(sixWindow, &QPushButton::clicked, this, &TfrmMain::showLight6Window);
     six->addWidget(sixWindow);
-    auto* shadow = new TColourBox(QColor(sunShadowColour & 0xFF, (sunShadowColour >> 8) & 0xFF, (sunShadowColour >> 16) & 0xFF), page);
+    auto* shadow = new TColourBox(
+        QColor(sunShadowColour & 0xFF, (sunShadowColour >> 8) & 0xFF, (sunShadowColour >> 16) & 0xFF), page);
     shadow->setObjectName(QStringLiteral("sunShadowColour"));
     shadow->setToolTip(QStringLiteral("Vælg farve"));
     connect(shadow, &TColourBox::colourChosen, this,
@@ -264,7 +275,8 @@ QWidget* TfrmMain::buildLightPage() {
     auto* density = slider(100, 10, QStringLiteral("Tåge tæthed"), QStringLiteral("fogDensity"));
     connect(density, &QSlider::valueChanged, this, &TfrmMain::setFogDensity);
     back->addWidget(density, 0, 1, 1, 2);
-    auto* narrow = toolButton(QStringLiteral("◀"), QStringLiteral("Spot bredde"), QStringLiteral("spotNarrower"));
+    auto* narrow =
+        toolButton(QStringLiteral("◀"), QStringLiteral("Spot bredde"), QStringLiteral("spotNarrower"));
     auto* wide = toolButton(QStringLiteral("▶"), QStringLiteral("Spot bredde"), QStringLiteral("spotWider"));
     connect(narrow, &QToolButton::clicked, this, [this] { spotWidth(false); });
     connect(wide, &QToolButton::clicked, this, [this] { spotWidth(true); });
@@ -311,12 +323,15 @@ QWidget* TfrmMain::buildLightPage() {
 }
 
 void TfrmMain::fillSunPanel(double rx, double ry) {
-    if (auto* zone = findChild<QComboBox*>(QStringLiteral("timeZone"))) zone->setCurrentIndex(defaultTimeZoneItem);
+    if (auto* zone = findChild<QComboBox*>(QStringLiteral("timeZone")))
+        zone->setCurrentIndex(defaultTimeZoneItem);
     // The pickers take today without placing the sun (it is off).
     if (auto* date = findChild<QDateEdit*>(QStringLiteral("sunDate"))) date->setDate(QDate::currentDate());
     if (auto* time = findChild<QTimeEdit*>(QStringLiteral("sunTime"))) time->setTime(QTime::currentTime());
-    if (auto* lon = findChild<QLineEdit*>(QStringLiteral("longedt"))) lon->setText(QString::asprintf("%f", rx));
-    if (auto* lat = findChild<QLineEdit*>(QStringLiteral("latedt"))) lat->setText(QString::asprintf("%f", ry));
+    if (auto* lon = findChild<QLineEdit*>(QStringLiteral("longedt")))
+        lon->setText(QString::asprintf("%f", rx));
+    if (auto* lat = findChild<QLineEdit*>(QStringLiteral("latedt")))
+        lat->setText(QString::asprintf("%f", ry));
 }
 
 void TfrmMain::applyLight(int index) {
@@ -380,7 +395,8 @@ void TfrmMain::placeLight(int index) {
     LightState& l = m_lights.light[std::size_t(index)];
     l.position = lv(m_view->eye());
     l.spotDirection = lv(m_view->target() - m_view->eye());
-    if (index == LS1) m_sceneLights->setRay(LS1, l.position, lv(m_view->target()), m_sceneLights->rayVisible(LS1));
+    if (index == LS1)
+        m_sceneLights->setRay(LS1, l.position, lv(m_view->target()), m_sceneLights->rayVisible(LS1));
     applyLight(index);
 }
 
@@ -415,7 +431,8 @@ void TfrmMain::computeSun() {
         bool ok = false;
         *value = text.trimmed().toDouble(&ok);
         if (!ok) {
-            platform::showError(QStringLiteral("Kvp 3D"), QStringLiteral("'%1' is not a valid floating point value").arg(text));
+            platform::showError(QStringLiteral("Kvp 3D"),
+                                QStringLiteral("'%1' is not a valid floating point value").arg(text));
             return;
         }
     }
@@ -459,8 +476,10 @@ void TfrmMain::showDateText(bool on) {
         text->hide();
         return;
     }
-    const QString date = findChild<QDateEdit*>(QStringLiteral("sunDate"))->date().toString(QStringLiteral("dd-MM-yyyy"));
-    const QString time = findChild<QTimeEdit*>(QStringLiteral("sunTime"))->time().toString(QStringLiteral("HH mm"));
+    const QString date =
+        findChild<QDateEdit*>(QStringLiteral("sunDate"))->date().toString(QStringLiteral("dd-MM-yyyy"));
+    const QString time =
+        findChild<QTimeEdit*>(QStringLiteral("sunTime"))->time().toString(QStringLiteral("HH mm"));
     text->setText(date + QStringLiteral(" + ") + time.left(5));
     text->adjustSize();
     text->move(20, 20);
@@ -470,12 +489,14 @@ void TfrmMain::showDateText(bool on) {
 
 void TfrmMain::setFog(bool on) {
     auto* density = findChild<QSlider*>(QStringLiteral("fogDensity"));
-    m_sceneLights->setFog(on, LightColourOf(m_settings.backgroundColor), density ? float(density->value()) / 10000 : 0);
+    m_sceneLights->setFog(on, LightColourOf(m_settings.backgroundColor),
+                          density ? float(density->value()) / 10000 : 0);
     m_view->update();
 }
 
 void TfrmMain::setFogDensity(int position) {
-    m_sceneLights->setFog(m_sceneLights->fogOn(), LightColourOf(m_settings.backgroundColor), float(position) / 10000);
+    m_sceneLights->setFog(m_sceneLights->fogOn(), LightColourOf(m_settings.backgroundColor),
+                          float(position) / 10000);
     m_view->update();
 }
 

@@ -19,17 +19,22 @@ namespace {
 int typeNumber(int spnavType) {
     switch (spnavType) {
     case SPNAV_DEV_SNAV:
-    case SPNAV_DEV_SNAVNB: return 6;
-    case SPNAV_DEV_SEXP: return 4;
-    case SPNAV_DEV_STRAVEL: return 25;
+    case SPNAV_DEV_SNAVNB:
+        return 6;
+    case SPNAV_DEV_SEXP:
+        return 4;
+    case SPNAV_DEV_STRAVEL:
+        return 25;
     case SPNAV_DEV_SPILOT:
-    case SPNAV_DEV_SPILOTPRO: return 29;
-    default: return 0;
+    case SPNAV_DEV_SPILOTPRO:
+        return 29;
+    default:
+        return 0;
     }
 }
 
 class SpnavSource : public SpaceMouseSource {
-public:
+  public:
     SpnavSource() : m_open(spnav_open() != -1) {
         if (!m_open) return;
         m_notifier = std::make_unique<QSocketNotifier>(spnav_fd(), QSocketNotifier::Read);
@@ -46,7 +51,7 @@ public:
         if (m_notifier) m_notifier->setEnabled(on);
     }
 
-private:
+  private:
     void readEvents() {
         spnav_event e;
         while (spnav_poll_event(&e) > 0) {
@@ -55,12 +60,15 @@ private:
                 // The daemon's z points into the screen; the viewer's toward the user.
                 SpaceTranslation t;
                 SpaceRotation r;
-                SpaceAxesToMotion({e.motion.x, e.motion.y, -e.motion.z, e.motion.rx, e.motion.ry, -e.motion.rz}, t, r);
+                SpaceAxesToMotion(
+                    {e.motion.x, e.motion.y, -e.motion.z, e.motion.rx, e.motion.ry, -e.motion.rz}, t, r);
                 if (motion) motion(t, r);
                 break;
             }
             case SPNAV_EVENT_BUTTON:
-                if (key) key(e.button.bnum + 1, e.button.press ? SpaceMouseKeyState::Pressed : SpaceMouseKeyState::Released);
+                if (key)
+                    key(e.button.bnum + 1,
+                        e.button.press ? SpaceMouseKeyState::Pressed : SpaceMouseKeyState::Released);
                 break;
             case SPNAV_EVENT_DEV:
                 if (deviceChanged) deviceChanged();
@@ -90,7 +98,8 @@ void TfrmMain::createSpaceMouse() {
     label->setObjectName(QStringLiteral("Label26"));
     if (QWidget* page = findChild<QWidget*>(QStringLiteral("KameraPage"))) {
         label->setParent(page);
-        if (auto* layout = qobject_cast<QVBoxLayout*>(page->layout())) layout->insertWidget(layout->count() - 1, label);
+        if (auto* layout = qobject_cast<QVBoxLayout*>(page->layout()))
+            layout->insertWidget(layout->count() - 1, label);
     }
     init_3Dx(std::make_unique<SpnavSource>());
 }
@@ -100,7 +109,9 @@ void TfrmMain::init_3Dx(std::unique_ptr<SpaceMouseSource> source) {
     m_spaceMouse = std::make_unique<SpaceMouseManager>(std::move(source));
     m_spaceMouse->onDeviceChanged = [this] { spaceMouseDeviceChanged(); };
     m_spaceMouse->onKeyPress = [this](int key, SpaceMouseKeyState state) { spaceMouseKey(key, state); };
-    m_spaceMouse->onInput = [this](const SpaceTranslation& t, const SpaceRotation& r) { spaceMouseInput(t, r); };
+    m_spaceMouse->onInput = [this](const SpaceTranslation& t, const SpaceRotation& r) {
+        spaceMouseInput(t, r);
+    };
     m_spaceMouse->setEnabled(true);
     spaceMouseDeviceChanged();
 }
@@ -110,7 +121,8 @@ void TfrmMain::free_3Dx() {
 }
 
 void TfrmMain::spaceMouseDeviceChanged() {
-    if (auto* label = findChild<QLabel*>(QStringLiteral("Label26"))) label->setText(SpaceMouseLabel(m_spaceMouse.get()));
+    if (auto* label = findChild<QLabel*>(QStringLiteral("Label26")))
+        label->setText(SpaceMouseLabel(m_spaceMouse.get()));
 }
 
 void TfrmMain::spaceMouseKey(int key, SpaceMouseKeyState state) {

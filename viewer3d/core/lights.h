@@ -38,8 +38,8 @@ struct LightState {
     LightColour ambient{0, 0, 0, 1};
     LightColour specular{1, 1, 1, 1};
     LightStyle style = LightStyle::Omni;
-    float spotCutoff = 180;  // 180: no cone
-    float spotExponent = 0;  // 0..128
+    float spotCutoff = 180; // 180: no cone
+    float spotExponent = 0; // 0..128
 };
 
 // Index of each light in ViewerLights::light.

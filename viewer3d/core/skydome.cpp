@@ -54,7 +54,8 @@ void SetNightSky(SkyDome& sky, bool night, std::mt19937& random) {
         return;
     }
     addStars(sky, 700, 16777215, random);
-    for (int32_t tint : {13158655, 16763080, 13172735}) addStars(sky, 100, tint, random);
+    for (int32_t tint : {13158655, 16763080, 13172735})
+        addStars(sky, 100, tint, random);
 }
 
 } // namespace kvp::viewer3d

@@ -17,7 +17,7 @@ struct SkyBand {
 
 struct SkyStar {
     float azimuth = 0, elevation = 0; // degrees; elevation above the horizon
-    int32_t colour = 16777215;         // Windows colour
+    int32_t colour = 16777215;        // Windows colour
 };
 
 struct SkyDome {

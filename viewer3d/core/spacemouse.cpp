@@ -7,16 +7,22 @@ namespace kvp::viewer3d {
 
 SpaceMouseType SpaceMouseTypeOf(int number) {
     switch (number) {
-    case 6: return SpaceMouseType::SpaceNavigator;
-    case 4: return SpaceMouseType::SpaceExplorer;
-    case 25: return SpaceMouseType::SpaceTraveler;
-    case 29: return SpaceMouseType::SpacePilot;
-    default: return SpaceMouseType::Unknown;
+    case 6:
+        return SpaceMouseType::SpaceNavigator;
+    case 4:
+        return SpaceMouseType::SpaceExplorer;
+    case 25:
+        return SpaceMouseType::SpaceTraveler;
+    case 29:
+        return SpaceMouseType::SpacePilot;
+    default:
+        return SpaceMouseType::Unknown;
     }
 }
 
 QString SpaceMouseName(SpaceMouseType type) {
-    static const char* names[] = {"Unknown", "Space Navigator", "Space Explorer", "Space Traveler", "Space Pilot"};
+    static const char* names[] = {"Unknown", "Space Navigator", "Space Explorer", "Space Traveler",
+                                  "Space Pilot"};
     return QLatin1String(names[int(type)]);
 }
 
@@ -62,7 +68,8 @@ void SpaceMouseManager::setEnabled(bool on) {
 }
 
 QString SpaceMouseLabel(const SpaceMouseManager* manager) {
-    if (manager && manager->installed()) return SpaceMouseName(manager->deviceType()) + QStringLiteral(" - OK");
+    if (manager && manager->installed())
+        return SpaceMouseName(manager->deviceType()) + QStringLiteral(" - OK");
     return QStringLiteral("3D-navigator ikke tilsluttet");
 }
 
@@ -98,7 +105,8 @@ struct Frame {
 Frame frameOf(const V& camera, const V& target) {
     Frame f;
     f.forward = (target - camera).unit();
-    const bool vertical = std::fabs(f.forward.x) == 0 && std::fabs(f.forward.y) == 1 && std::fabs(f.forward.z) == 0;
+    const bool vertical =
+        std::fabs(f.forward.x) == 0 && std::fabs(f.forward.y) == 1 && std::fabs(f.forward.z) == 0;
     const V helper = vertical ? V{1, 0, 0} : V{0, 1, 0};
     f.up = (helper - f.forward * helper.dot(f.forward)).unit();
     f.side = f.up.cross(f.forward);

@@ -28,11 +28,12 @@ struct SpaceRotation {
 // The device's six axes (x, y, z right, up, toward the user; rx, ry, rz about them) as a
 // translation and an angle-axis rotation: the rotation's angle is the length of (rx, ry, rz),
 // its axis that vector made unit length.
-void SpaceAxesToMotion(const std::array<int, 6>& axes, SpaceTranslation& translation, SpaceRotation& rotation);
+void SpaceAxesToMotion(const std::array<int, 6>& axes, SpaceTranslation& translation,
+                       SpaceRotation& rotation);
 
 // What a 3D-mouse driver offers. A source that is not installed never calls its handlers.
 class SpaceMouseSource {
-public:
+  public:
     virtual ~SpaceMouseSource() = default;
     virtual bool installed() const = 0;
     virtual int deviceNumber() const = 0;
@@ -46,7 +47,7 @@ public:
 
 // A source driven by the caller (tests, and a viewer with no driver behind it).
 class ScriptedSpaceMouse : public SpaceMouseSource {
-public:
+  public:
     explicit ScriptedSpaceMouse(bool installed = true, int deviceNumber = 6)
         : m_installed(installed), m_number(deviceNumber) {}
     bool installed() const override { return m_installed; }
@@ -63,7 +64,7 @@ public:
     }
     bool connected = false;
 
-private:
+  private:
     bool m_installed;
     int m_number;
 };
@@ -71,7 +72,7 @@ private:
 // Holds a source and passes its events on; without a source (or one not installed) it is not
 // installed, its type is Unknown and no event comes.
 class SpaceMouseManager {
-public:
+  public:
     explicit SpaceMouseManager(std::unique_ptr<SpaceMouseSource> source);
     ~SpaceMouseManager();
     SpaceMouseManager(const SpaceMouseManager&) = delete;
@@ -86,7 +87,7 @@ public:
     std::function<void(int key, SpaceMouseKeyState state)> onKeyPress;
     std::function<void(const SpaceTranslation&, const SpaceRotation&)> onInput;
 
-private:
+  private:
     std::unique_ptr<SpaceMouseSource> m_source;
     bool m_enabled = false;
 };

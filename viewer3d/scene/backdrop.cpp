@@ -8,7 +8,8 @@
 
 namespace kvp::viewer3d {
 
-BackgroundPicture::BackgroundPicture(osg::Group* parent) : m_camera(new osg::Camera), m_texture(new osg::Texture2D) {
+BackgroundPicture::BackgroundPicture(osg::Group* parent)
+    : m_camera(new osg::Camera), m_texture(new osg::Texture2D) {
     m_camera->setName("BackgroundPicture");
     // Drawn inside the view's own pass, over the whole view, with the view's own clearing.
     m_camera->setRenderOrder(osg::Camera::NESTED_RENDER);

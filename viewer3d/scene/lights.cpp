@@ -149,7 +149,8 @@ void SceneLights::setRay(int index, const LightVec& from, const LightVec& to, bo
 }
 
 bool SceneLights::rayVisible(int index) const {
-    return index >= 0 && index < 6 && m_rays[std::size_t(index)] && m_rays[std::size_t(index)]->getNodeMask() != 0;
+    return index >= 0 && index < 6 && m_rays[std::size_t(index)] &&
+           m_rays[std::size_t(index)]->getNodeMask() != 0;
 }
 
 void SceneLights::setSunPicture(const LightVec& position, bool visible) {
@@ -167,7 +168,8 @@ void SceneLights::setFog(bool on, const LightColour& colour, float density) {
     c.a = density;
     m_fog->setColor(vec4(c));
     m_fog->setDensity(density);
-    m_top->getOrCreateStateSet()->setAttributeAndModes(m_fog, on ? osg::StateAttribute::ON : osg::StateAttribute::OFF);
+    m_top->getOrCreateStateSet()->setAttributeAndModes(m_fog, on ? osg::StateAttribute::ON
+                                                                 : osg::StateAttribute::OFF);
 }
 
 } // namespace kvp::viewer3d

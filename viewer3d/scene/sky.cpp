@@ -19,7 +19,7 @@ constexpr float degree = float(M_PI / 180);
 
 // Keeps its children centred on the eye, so the dome never comes nearer.
 class FollowEye : public osg::Transform {
-public:
+  public:
     bool computeLocalToWorldMatrix(osg::Matrix& matrix, osg::NodeVisitor* nv) const override {
         if (auto* cv = dynamic_cast<osgUtil::CullVisitor*>(nv)) matrix.preMultTranslate(cv->getEyeLocal());
         return true;
@@ -73,7 +73,8 @@ void SkyDomeNode::set(const SkyDome& sky) {
     m_geode->removeDrawables(0, m_geode->getNumDrawables());
     // Rings every 5 degrees from straight below to straight above, with the band joints exact.
     std::vector<float> rings;
-    for (float e = -90; e <= 90; e += 5) rings.push_back(e);
+    for (float e = -90; e <= 90; e += 5)
+        rings.push_back(e);
     for (const SkyBand& b : sky.bands) {
         rings.push_back(b.startAngle);
         rings.push_back(b.stopAngle);

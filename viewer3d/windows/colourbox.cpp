@@ -4,9 +4,8 @@
 
 namespace kvp::viewer3d {
 
-std::function<QColor(const QColor&, QWidget*)> TColourBox::chooser = [](const QColor& start, QWidget* parent) {
-    return QColorDialog::getColor(start, parent);
-};
+std::function<QColor(const QColor&, QWidget*)> TColourBox::chooser =
+    [](const QColor& start, QWidget* parent) { return QColorDialog::getColor(start, parent); };
 
 TColourBox::TColourBox(const QColor& colour, QWidget* parent) : QPushButton(parent) {
     setFixedSize(40, 20);

@@ -26,7 +26,8 @@ QComboBox* numberList(const char* text, std::initializer_list<const char*> items
     auto* list = new QComboBox(parent);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
-    for (const char* item : items) list->addItem(QLatin1String(item));
+    for (const char* item : items)
+        list->addItem(QLatin1String(item));
     list->setEditText(QLatin1String(text));
     return list;
 }
@@ -61,21 +62,26 @@ Tl6f::Tl6f(LightState& light, QWidget* parent) : QWidget(parent, Qt::Tool), m_li
     });
 
     label("LinearAttenuation");
-    auto* linear = numberList("0.7", {"0.7", "0.35", "0.22", "0.14", "0.09", "0.07", "0.045", "0.027", "0.022",
-                                      "0.014", "0.007", "0.0014"}, this);
+    auto* linear = numberList("0.7",
+                              {"0.7", "0.35", "0.22", "0.14", "0.09", "0.07", "0.045", "0.027", "0.022",
+                               "0.014", "0.007", "0.0014"},
+                              this);
     linear->setObjectName(QStringLiteral("linearAttenuation"));
     grid->addWidget(linear, row++, 1, 1, 2);
     setAttenuation(linear, &LightState::linearAttenuation);
 
     label("QuadraticAttenuation");
-    auto* quadratic = numberList("1.8", {"1.8", "0.44", "0.20", "0.07", "0.032", "0.017", "0.0075", "0.0028",
-                                         "0.0019", "0.0007", "0.0002", "0.000007"}, this);
+    auto* quadratic = numberList("1.8",
+                                 {"1.8", "0.44", "0.20", "0.07", "0.032", "0.017", "0.0075", "0.0028",
+                                  "0.0019", "0.0007", "0.0002", "0.000007"},
+                                 this);
     quadratic->setObjectName(QStringLiteral("quadraticAttenuation"));
     grid->addWidget(quadratic, row++, 1, 1, 2);
     setAttenuation(quadratic, &LightState::quadraticAttenuation);
 
-    const std::pair<const char*, LightColour LightState::*> colours[] = {
-        {"Diffuse", &LightState::diffuse}, {"Ambient", &LightState::ambient}, {"Specular", &LightState::specular}};
+    const std::pair<const char*, LightColour LightState::*> colours[] = {{"Diffuse", &LightState::diffuse},
+                                                                         {"Ambient", &LightState::ambient},
+                                                                         {"Specular", &LightState::specular}};
     for (auto [name, field] : colours) {
         label(name);
         auto* box = new TColourBox(qcolour(light.*field), this);
@@ -130,7 +136,8 @@ void Tl6f::setAttenuation(QComboBox* list, float LightState::*field) {
     auto take = [this, list, field] {
         const QString text = list->currentText();
         if (!ReadAttenuation(text, m_light.*field)) {
-            platform::showError(QStringLiteral("Kvp 3D"), QStringLiteral("'%1' is not a valid floating point value").arg(text));
+            platform::showError(QStringLiteral("Kvp 3D"),
+                                QStringLiteral("'%1' is not a valid floating point value").arg(text));
             return;
         }
         emit changed();

@@ -46,8 +46,7 @@ testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnv
 const char* childVariable = "KVP_XVFB_KVP3D_LIGHTS";
 const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 
-template <class T>
-T* child(QWidget& w, const char* name) {
+template <class T> T* child(QWidget& w, const char* name) {
     T* c = w.findChild<T*>(QLatin1String(name));
     EXPECT_NE(c, nullptr) << name;
     return c;
@@ -73,7 +72,8 @@ struct Viewer {
 
 void click(QWidget& w, const char* name, int times = 1) {
     auto* b = child<QAbstractButton>(w, name);
-    for (int i = 0; i < times; ++i) b->click();
+    for (int i = 0; i < times; ++i)
+        b->click();
 }
 
 } // namespace
@@ -87,7 +87,8 @@ TEST(LightPage, HeightStepSpotWidthBrightnessAndStars) {
     ASSERT_GE(page, 0);
     EXPECT_TRUE(w.pages()->isTabEnabled(page));
     EXPECT_TRUE(w.pages()->widget(page)->isAncestorOf(w.findChild<QWidget*>(QStringLiteral("LysPage"))));
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(w.lights().light[std::size_t(i)].shining, i == CameraLight) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(w.lights().light[std::size_t(i)].shining, i == CameraLight) << i;
     EXPECT_FLOAT_EQ(w.sceneLights()->light(LS1)->getConstantAttenuation(), 0.5f);
     EXPECT_FLOAT_EQ(w.lights().light[CameraLight].constantAttenuation, 0.8f) << "cameraLightPct 20";
 
@@ -269,7 +270,8 @@ TEST(LightPage, LightSixWindowAndTheSpaceMouse) {
 TEST(LightPage, BackgroundPictureFromTheSuiteChooser) {
     Viewer v;
     TfrmMain& w = *v.w;
-    const QString good = v.tmp.filePath(QStringLiteral("himmel.png")), bad = v.tmp.filePath(QStringLiteral("skadet.png"));
+    const QString good = v.tmp.filePath(QStringLiteral("himmel.png")),
+                  bad = v.tmp.filePath(QStringLiteral("skadet.png"));
     QImage green(40, 30, QImage::Format_RGB32);
     green.fill(QColor(0, 200, 0));
     ASSERT_TRUE(green.save(good));
@@ -282,7 +284,8 @@ TEST(LightPage, BackgroundPictureFromTheSuiteChooser) {
     click(w, "chooseBackgroundPicture");
     ASSERT_TRUE(v.messages.lastFileRequest().has_value());
     EXPECT_EQ(v.messages.lastFileRequest()->caption, u"Fil med baggrundsbillede");
-    EXPECT_TRUE(v.messages.lastFileRequest()->filter.startsWith(u"Alle billeder|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.tif|"));
+    EXPECT_TRUE(v.messages.lastFileRequest()->filter.startsWith(
+        u"Alle billeder|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.tif|"));
     EXPECT_TRUE(v.messages.lastFileRequest()->mustExist);
     EXPECT_TRUE(w.backgroundPicture()->hasPicture());
     EXPECT_FALSE(w.backgroundPicture()->visible());
@@ -302,7 +305,8 @@ TEST(XvfbKvp3DLightsChild, LightPageAndALitScene) {
     for (int i = 0; i < w.pages()->count(); ++i)
         if (w.pages()->tabText(i) == u"Lys") w.pages()->setCurrentIndex(i);
     QWidget* page = w.findChild<QWidget*>(QStringLiteral("LysPage"));
-    test::expectCaptionAndTexts(&w, QStringLiteral("Kvp 3D"), QDir(shots).filePath(QStringLiteral("kvp3d_lightpage.png")),
+    test::expectCaptionAndTexts(&w, QStringLiteral("Kvp 3D"),
+                                QDir(shots).filePath(QStringLiteral("kvp3d_lightpage.png")),
                                 [page](const QWidget* c) { return page->isAncestorOf(c) && c->isEnabled(); });
     for (const char* text : {"Kamera lyskilde", "Vis dato og tid", "Lys nr 6", "Tåge", "Himmel", "Nat"}) {
         bool shown = false;
@@ -314,7 +318,8 @@ TEST(XvfbKvp3DLightsChild, LightPageAndALitScene) {
     auto total = [](const QImage& shot) {
         long long sum = 0;
         for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x) sum += QColor(shot.pixel(x, y)).lightness();
+            for (int x = 0; x < shot.width(); ++x)
+                sum += QColor(shot.pixel(x, y)).lightness();
         return sum;
     };
     const QImage lit = w.sceneView()->renderToImage();

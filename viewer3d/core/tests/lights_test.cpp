@@ -18,10 +18,12 @@ TEST(Lights, BrightnessSpotWidthAndHeightStep) {
     EXPECT_FLOAT_EQ(AttenuationOfBrightness(20), 0.8f);
 
     float cutoff = 90;
-    for (int i = 0; i < 30; ++i) cutoff = SpotWidthDown(cutoff);
+    for (int i = 0; i < 30; ++i)
+        cutoff = SpotWidthDown(cutoff);
     EXPECT_FLOAT_EQ(cutoff, 5);
     EXPECT_FLOAT_EQ(SpotWidthUp(cutoff), 10);
-    for (int i = 0; i < 50; ++i) cutoff = SpotWidthUp(cutoff);
+    for (int i = 0; i < 50; ++i)
+        cutoff = SpotWidthUp(cutoff);
     EXPECT_FLOAT_EQ(cutoff, 180);
     EXPECT_FLOAT_EQ(SpotWidthDown(cutoff), 175);
 
@@ -47,7 +49,8 @@ TEST(Lights, StyleNamesAndAttenuationTexts) {
     EXPECT_EQ(style, LightStyle::ParallelSpot);
     EXPECT_FALSE(LightStyleFromName(QStringLiteral("Cone"), style));
     EXPECT_EQ(style, LightStyle::ParallelSpot);
-    for (LightStyle s : {LightStyle::Omni, LightStyle::Parallel, LightStyle::ParallelSpot, LightStyle::Spot}) {
+    for (LightStyle s :
+         {LightStyle::Omni, LightStyle::Parallel, LightStyle::ParallelSpot, LightStyle::Spot}) {
         LightStyle back = LightStyle::Omni;
         EXPECT_TRUE(LightStyleFromName(LightStyleName(s), back));
         EXPECT_EQ(back, s);
@@ -57,7 +60,8 @@ TEST(Lights, StyleNamesAndAttenuationTexts) {
     EXPECT_FLOAT_EQ(value, 0.000007f);
     EXPECT_FALSE(ReadAttenuation(QStringLiteral("0,35"), value)) << "the decimal mark is the point";
     EXPECT_FLOAT_EQ(value, 0.000007f);
-    for (int32_t c : {0, 255, 65280, 11834220, 16777215}) EXPECT_EQ(WindowsColourOf(LightColourOf(c)), c);
+    for (int32_t c : {0, 255, 65280, 11834220, 16777215})
+        EXPECT_EQ(WindowsColourOf(LightColourOf(c)), c);
     EXPECT_FLOAT_EQ(LightColourOf(255).r, 1) << "red in the low byte";
 }
 
@@ -121,7 +125,8 @@ TEST(TimeZones, ListAndTheChoiceOfNow) {
     const QStringList& items = TimeZoneItems();
     ASSERT_GT(items.size(), defaultTimeZoneItem);
     EXPECT_TRUE(items[defaultTimeZoneItem].startsWith(u"GMT+01:00 "));
-    for (int i = 1; i < items.size(); ++i) EXPECT_LT(TimeZoneOffset(items[i - 1]), TimeZoneOffset(items[i])) << i;
+    for (int i = 1; i < items.size(); ++i)
+        EXPECT_LT(TimeZoneOffset(items[i - 1]), TimeZoneOffset(items[i])) << i;
 
     struct Case {
         const char* zone;

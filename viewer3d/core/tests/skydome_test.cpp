@@ -29,7 +29,8 @@ TEST(SkyDome, NightAddsAThousandStarsEachCheckAndDayRemovesThem) {
         EXPECT_GE(s.azimuth, 0);
         EXPECT_LT(s.azimuth, 360);
     }
-    EXPECT_EQ(colours, (std::map<int32_t, int>{{16777215, 700}, {13158655, 100}, {16763080, 100}, {13172735, 100}}));
+    EXPECT_EQ(colours,
+              (std::map<int32_t, int>{{16777215, 700}, {13158655, 100}, {16763080, 100}, {13172735, 100}}));
 
     SetNightSky(sky, false, random);
     EXPECT_TRUE(sky.stars.empty());

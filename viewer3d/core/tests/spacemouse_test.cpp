@@ -17,8 +17,9 @@ float distance(const std::array<float, 3>& a, const std::array<float, 3>& b) {
 } // namespace
 
 TEST(SpaceMouse, DeviceNamesLabelsAndEvents) {
-    const std::pair<int, const char*> types[] = {{0, "Unknown"}, {6, "Space Navigator"}, {4, "Space Explorer"},
-                                                 {25, "Space Traveler"}, {29, "Space Pilot"}, {7, "Unknown"}};
+    const std::pair<int, const char*> types[] = {{0, "Unknown"},        {6, "Space Navigator"},
+                                                 {4, "Space Explorer"}, {25, "Space Traveler"},
+                                                 {29, "Space Pilot"},   {7, "Unknown"}};
     for (auto [number, name] : types) {
         SpaceMouseManager m(std::make_unique<ScriptedSpaceMouse>(true, number));
         EXPECT_EQ(SpaceMouseLabel(&m), QString::fromLatin1(name) + QStringLiteral(" - OK")) << number;
@@ -29,7 +30,9 @@ TEST(SpaceMouse, DeviceNamesLabelsAndEvents) {
     SpaceMouseManager m{std::unique_ptr<SpaceMouseSource>(source)};
     int changes = 0, keys = 0, inputs = 0;
     m.onDeviceChanged = [&] { ++changes; };
-    m.onKeyPress = [&](int key, SpaceMouseKeyState state) { keys += key * (state == SpaceMouseKeyState::Pressed ? 1 : 100); };
+    m.onKeyPress = [&](int key, SpaceMouseKeyState state) {
+        keys += key * (state == SpaceMouseKeyState::Pressed ? 1 : 100);
+    };
     m.onInput = [&](const SpaceTranslation& t, const SpaceRotation&) { inputs += int(t.Y); };
     m.setEnabled(true);
     EXPECT_TRUE(source->connected);
@@ -103,7 +106,8 @@ TEST(SpaceMouse, OrbitKeepsTheDistanceAndStopsShortOfStraightDown) {
     EXPECT_NEAR((after - before) * 180 / M_PI, 10, 1e-3);
     // A tilt that would end within 1 degree of straight down only turns: the height stays.
     const float toTop = 90 - before * 180 / float(M_PI);
-    const CameraPose steep = NavigationStep(start, {}, {-std::sqrt(0.5), 0, std::sqrt(0.5), (toTop - 0.5) / 0.02 * std::sqrt(2)});
+    const CameraPose steep =
+        NavigationStep(start, {}, {-std::sqrt(0.5), 0, std::sqrt(0.5), (toTop - 0.5) / 0.02 * std::sqrt(2)});
     EXPECT_NEAR(steep.camera[1], 10, 1e-3);
     EXPECT_NEAR(distance(steep.camera, steep.target), d, 1e-3);
     EXPECT_GT(std::fabs(steep.camera[0]), 1) << "it still turned";

@@ -24,7 +24,9 @@ inline std::pair<double, double> viewerSun(int n, double zone, double t, double 
     const double h = (15 * zone + 180 - lon - 15 * (t + e)) * sunRad;
     const double p = lat * sunRad;
     const double alt = std::asin(std::cos(h) * std::cos(d) * std::cos(p) + std::sin(d) * std::sin(p));
-    double az = std::acos(std::clamp((std::sin(d) - std::sin(p) * std::sin(alt)) / (std::cos(alt) * std::cos(p)), -1.0, 1.0)) / sunRad;
+    double az = std::acos(std::clamp(
+                    (std::sin(d) - std::sin(p) * std::sin(alt)) / (std::cos(alt) * std::cos(p)), -1.0, 1.0)) /
+                sunRad;
     if (std::sin(h) < 0) az = 360 - az;
     return {az, alt / sunRad};
 }
@@ -35,13 +37,17 @@ inline std::pair<double, double> noaaSun(int n, double zone, double t, double la
     const double g = 2 * M_PI / 365 * (n - 1 + (t - 12) / 24);
     const double eqtime = 229.18 * (0.000075 + 0.001868 * std::cos(g) - 0.032077 * std::sin(g) -
                                     0.014615 * std::cos(2 * g) - 0.040849 * std::sin(2 * g));
-    const double decl = 0.006918 - 0.399912 * std::cos(g) + 0.070257 * std::sin(g) - 0.006758 * std::cos(2 * g) +
-                        0.000907 * std::sin(2 * g) - 0.002697 * std::cos(3 * g) + 0.00148 * std::sin(3 * g);
+    const double decl = 0.006918 - 0.399912 * std::cos(g) + 0.070257 * std::sin(g) -
+                        0.006758 * std::cos(2 * g) + 0.000907 * std::sin(2 * g) - 0.002697 * std::cos(3 * g) +
+                        0.00148 * std::sin(3 * g);
     const double tst = t * 60 + eqtime + 4 * lon - 60 * zone;
     const double ha = (tst / 4 - 180) * sunRad;
     const double phi = lat * sunRad;
-    const double alt = std::asin(std::sin(phi) * std::sin(decl) + std::cos(phi) * std::cos(decl) * std::cos(ha));
-    double az = std::atan2(std::sin(ha), std::cos(ha) * std::sin(phi) - std::tan(decl) * std::cos(phi)) / sunRad + 180;
+    const double alt =
+        std::asin(std::sin(phi) * std::sin(decl) + std::cos(phi) * std::cos(decl) * std::cos(ha));
+    double az =
+        std::atan2(std::sin(ha), std::cos(ha) * std::sin(phi) - std::tan(decl) * std::cos(phi)) / sunRad +
+        180;
     if (az >= 360) az -= 360;
     return {az, alt / sunRad};
 }
@@ -50,13 +56,14 @@ inline std::pair<double, double> noaaSun(int n, double zone, double t, double la
 inline std::optional<std::pair<double, double>> utm32ToGeo(double northing, double easting) {
     if (QStandardPaths::findExecutable(QStringLiteral("cs2cs")).isEmpty()) return std::nullopt;
     QProcess p;
-    p.start(QStringLiteral("cs2cs"), {QStringLiteral("-f"), QStringLiteral("%.9f"), QStringLiteral("EPSG:25832"),
-                                      QStringLiteral("EPSG:4258")});
+    p.start(QStringLiteral("cs2cs"), {QStringLiteral("-f"), QStringLiteral("%.9f"),
+                                      QStringLiteral("EPSG:25832"), QStringLiteral("EPSG:4258")});
     if (!p.waitForStarted()) return std::nullopt;
     p.write(QByteArray::number(easting, 'f', 3) + ' ' + QByteArray::number(northing, 'f', 3) + '\n');
     p.closeWriteChannel();
     p.waitForFinished();
-    const QStringList f = QString::fromLatin1(p.readAllStandardOutput()).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList f = QString::fromLatin1(p.readAllStandardOutput())
+                              .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     if (f.size() < 2) return std::nullopt;
     return std::make_pair(f[0].toDouble(), f[1].toDouble());
 }

@@ -29,8 +29,7 @@ namespace {
 testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
 const char* childVariable = "KVP_XVFB_LIGHT6";
 
-template <class T>
-T* child(QWidget& w, const char* name) {
+template <class T> T* child(QWidget& w, const char* name) {
     T* c = w.findChild<T*>(QLatin1String(name));
     EXPECT_NE(c, nullptr) << name;
     return c;
@@ -113,11 +112,13 @@ TEST(XvfbLight6Child, WindowShowsItsCaptionAndLabels) {
     if (shots.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
     LightState light = InitialLights().light[Light6];
     Tl6f w(light);
-    test::expectCaptionAndTexts(&w, QStringLiteral("Lys - LightSource 6"), QDir(shots).filePath(QStringLiteral("light6window.png")));
+    test::expectCaptionAndTexts(&w, QStringLiteral("Lys - LightSource 6"),
+                                QDir(shots).filePath(QStringLiteral("light6window.png")));
     QStringList labels;
-    for (QLabel* l : w.findChildren<QLabel*>()) labels << l->text();
-    for (const char* t : {"ConstAttenuation", "LinearAttenuation", "QuadraticAttenuation", "Diffuse", "Ambient",
-                          "Specular", "Style", "Spot cutoff"})
+    for (QLabel* l : w.findChildren<QLabel*>())
+        labels << l->text();
+    for (const char* t : {"ConstAttenuation", "LinearAttenuation", "QuadraticAttenuation", "Diffuse",
+                          "Ambient", "Specular", "Style", "Spot cutoff"})
         EXPECT_TRUE(labels.contains(QLatin1String(t))) << t;
 }
 
