@@ -34,7 +34,7 @@ int typeNumber(int spnavType) {
 }
 
 class SpnavSource : public SpaceMouseSource {
-  public:
+public:
     SpnavSource() : m_open(spnav_open() != -1) {
         if (!m_open) return;
         m_notifier = std::make_unique<QSocketNotifier>(spnav_fd(), QSocketNotifier::Read);
@@ -51,7 +51,7 @@ class SpnavSource : public SpaceMouseSource {
         if (m_notifier) m_notifier->setEnabled(on);
     }
 
-  private:
+private:
     void readEvents() {
         spnav_event e;
         while (spnav_poll_event(&e) > 0) {

@@ -33,7 +33,7 @@ void SpaceAxesToMotion(const std::array<int, 6>& axes, SpaceTranslation& transla
 
 // What a 3D-mouse driver offers. A source that is not installed never calls its handlers.
 class SpaceMouseSource {
-  public:
+public:
     virtual ~SpaceMouseSource() = default;
     virtual bool installed() const = 0;
     virtual int deviceNumber() const = 0;
@@ -47,7 +47,7 @@ class SpaceMouseSource {
 
 // A source driven by the caller (tests, and a viewer with no driver behind it).
 class ScriptedSpaceMouse : public SpaceMouseSource {
-  public:
+public:
     explicit ScriptedSpaceMouse(bool installed = true, int deviceNumber = 6)
         : m_installed(installed), m_number(deviceNumber) {}
     bool installed() const override { return m_installed; }
@@ -64,7 +64,7 @@ class ScriptedSpaceMouse : public SpaceMouseSource {
     }
     bool connected = false;
 
-  private:
+private:
     bool m_installed;
     int m_number;
 };
@@ -72,7 +72,7 @@ class ScriptedSpaceMouse : public SpaceMouseSource {
 // Holds a source and passes its events on; without a source (or one not installed) it is not
 // installed, its type is Unknown and no event comes.
 class SpaceMouseManager {
-  public:
+public:
     explicit SpaceMouseManager(std::unique_ptr<SpaceMouseSource> source);
     ~SpaceMouseManager();
     SpaceMouseManager(const SpaceMouseManager&) = delete;
@@ -87,7 +87,7 @@ class SpaceMouseManager {
     std::function<void(int key, SpaceMouseKeyState state)> onKeyPress;
     std::function<void(const SpaceTranslation&, const SpaceRotation&)> onInput;
 
-  private:
+private:
     std::unique_ptr<SpaceMouseSource> m_source;
     bool m_enabled = false;
 };

@@ -12,7 +12,7 @@
 namespace kvp::viewer3d {
 
 class BackgroundPicture {
-  public:
+public:
     explicit BackgroundPicture(osg::Group* parent);
     // Takes a picture; a null picture leaves the previous one (false).
     bool setPicture(const QImage& picture);
@@ -20,7 +20,7 @@ class BackgroundPicture {
     bool visible() const;
     bool hasPicture() const { return m_hasPicture; }
 
-  private:
+private:
     osg::ref_ptr<osg::Camera> m_camera;
     osg::ref_ptr<osg::Texture2D> m_texture;
     bool m_hasPicture = false;

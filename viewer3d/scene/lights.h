@@ -21,7 +21,7 @@ class Viewer;
 namespace kvp::viewer3d {
 
 class SceneLights {
-  public:
+public:
     // Puts a group with the lights, the fog and the environment above the viewer's scene data.
     explicit SceneLights(osgViewer::Viewer* viewer);
 
@@ -44,7 +44,7 @@ class SceneLights {
     // The group above the scene's root, for further surroundings (the sky dome).
     osg::Group* environment() const { return m_top.get(); }
 
-  private:
+private:
     osgViewer::Viewer* m_viewer;
     osg::ref_ptr<osg::Group> m_top;
     std::array<osg::ref_ptr<osg::LightSource>, 6> m_sources;

@@ -19,7 +19,7 @@ constexpr float degree = float(M_PI / 180);
 
 // Keeps its children centred on the eye, so the dome never comes nearer.
 class FollowEye : public osg::Transform {
-  public:
+public:
     bool computeLocalToWorldMatrix(osg::Matrix& matrix, osg::NodeVisitor* nv) const override {
         if (auto* cv = dynamic_cast<osgUtil::CullVisitor*>(nv)) matrix.preMultTranslate(cv->getEyeLocal());
         return true;

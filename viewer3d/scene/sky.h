@@ -10,7 +10,7 @@
 namespace kvp::viewer3d {
 
 class SkyDomeNode {
-  public:
+public:
     // Hangs the dome under parent (the environment of the view), hidden.
     explicit SkyDomeNode(osg::Group* parent);
     // Builds the dome's colours and stars again from the data.
@@ -20,7 +20,7 @@ class SkyDomeNode {
     unsigned starCount() const { return m_stars; }
     osg::Node* node() const;
 
-  private:
+private:
     osg::ref_ptr<osg::Group> m_follow;
     osg::ref_ptr<osg::Geode> m_geode;
     unsigned m_stars = 0;

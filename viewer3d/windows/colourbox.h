@@ -11,7 +11,7 @@ namespace kvp::viewer3d {
 class TColourBox : public QPushButton {
     Q_OBJECT
 
-  public:
+public:
     explicit TColourBox(const QColor& colour, QWidget* parent = nullptr);
     QColor colour() const { return m_colour; }
     // Paints the box without reporting it.
@@ -20,10 +20,10 @@ class TColourBox : public QPushButton {
     // The dialog every box asks; an invalid colour is Cancel. Tests put their answer here.
     static std::function<QColor(const QColor& start, QWidget* parent)> chooser;
 
-  signals:
+signals:
     void colourChosen(const QColor& colour);
 
-  private:
+private:
     QColor m_colour;
 };
 

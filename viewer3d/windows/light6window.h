@@ -18,14 +18,14 @@ class TColourBox;
 class Tl6f : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     // light lives as long as the window (the main window's light 6).
     explicit Tl6f(LightState& light, QWidget* parent = nullptr);
 
-  signals:
+signals:
     void changed();
 
-  private:
+private:
     void setAttenuation(QComboBox* list, float LightState::*field);
     LightState& m_light;
     QSlider* m_brightness = nullptr;
