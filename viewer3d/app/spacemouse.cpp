@@ -126,7 +126,9 @@ void TfrmMain::spaceMouseDeviceChanged() {
 }
 
 void TfrmMain::spaceMouseKey(int key, SpaceMouseKeyState state) {
-    if (key == 1 && state == SpaceMouseKeyState::Pressed) placeCamera({0, 2, 10}, {0, 0, 0});
+    if (key != 1 || state != SpaceMouseKeyState::Pressed) return;
+    m_target = {0, 0, 0};
+    placeCamera({0, 2, 10}, m_target);
 }
 
 void TfrmMain::spaceMouseInput(const SpaceTranslation& t, const SpaceRotation& r) {
