@@ -2,10 +2,11 @@
 // width stops at 5 and 180, brightness 100 gives attenuation 0, "Nat" checked twice with an
 // uncheck between gives 1000 stars, a light switched on with the positions hidden keeps its
 // ray hidden; the sun's "Az" and "Alt" at a UTM zone 32 place on 21 June at 13:00 in
-// "GMT+01:00" against PROJ's inverse with the viewer's formulas and the national oceanic
-// agency's equations, below the horizon it does not shine; "Nu" takes the zone and time; the
-// light-6 window acts on light 6; the 3D mouse's label, button 1 and motion. Under Xvfb the
-// page shows its texts, the camera light lights the scene and the sky fills the background.
+// "GMT+01:00" (typed, and at the target of a zone 32 terrain) against PROJ's inverse with the
+// viewer's formulas and the national oceanic agency's equations, below the horizon it does not
+// shine; "Nu" takes the zone and time; the background picture; the light-6 window acts on
+// light 6; the 3D mouse's label, button 1 and motion. Under Xvfb the page shows its texts, the
+// camera light lights the scene, the sky and the background picture stand behind it.
 #include "viewer3d/app/mainwindow.h"
 
 #include "common/data/suitestate.h"
@@ -24,8 +25,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -221,6 +224,47 @@ TEST(LightPage, SunAtAUtmPlaceOnMidsummerAndTheTimeOfNow) {
     EXPECT_EQ(v.messages.shown().back().text, u"'595254,044' is not a valid floating point value");
     EXPECT_FALSE(w.lights().light[SunLight].shining);
     EXPECT_EQ(child<QLabel>(w, "sunAz")->text(), azBefore);
+}
+
+TEST(LightPage, SunAtTheTargetOfAUtmZone32Terrain) {
+    const auto geo = test::utm32ToGeo(6232700, 595200);
+    if (!geo || QStandardPaths::findExecutable(QStringLiteral("gdal_create")).isEmpty())
+        GTEST_SKIP() << "PROJ's or GDAL's tools are not installed";
+    resetSuite();
+    QTemporaryDir tmp;
+    for (const char* f : {"tovr.par", "tovr.adm"})
+        ASSERT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f))));
+    // 400 m east by 600 m north around (595200, 6232700), 10 m cells.
+    const QString tif = tmp.filePath(QStringLiteral("dhm.tif"));
+    QProcess gdal;
+    gdal.start(QStringLiteral("gdal_create"),
+               {"-of", "GTiff", "-ot", "Float32", "-outsize", "40", "60", "-a_ullr", "595000", "6233000",
+                "595400", "6232400", "-burn", "20", "-a_srs", "EPSG:25832", tif});
+    ASSERT_TRUE(gdal.waitForFinished());
+    ASSERT_EQ(gdal.exitCode(), 0) << gdal.readAllStandardError().toStdString();
+    platform::ScriptedPresenter messages;
+    platform::ScopedPresenter scope{messages};
+    StartValues start;
+    start.projectFolder = tmp.path();
+    start.gridFile = tif;
+    TfrmMain w(start);
+    ASSERT_TRUE(w.create());
+    ASSERT_TRUE(w.terrainLoaded());
+    // The target stands at the terrain's middle, within a cell.
+    EXPECT_NEAR(child<QLineEdit>(w, "latedt")->text().toDouble(), 6232700, 10);
+    EXPECT_NEAR(child<QLineEdit>(w, "longedt")->text().toDouble(), 595200, 10);
+    EXPECT_TRUE(child<QComboBox>(w, "timeZone")->currentText().startsWith(u"GMT+01:00 "));
+    child<QDateEdit>(w, "sunDate")->setDate(QDate(2026, 6, 21));
+    child<QTimeEdit>(w, "sunTime")->setTime(QTime(13, 0));
+    child<QCheckBox>(w, "sunOn")->setChecked(true);
+    const int n = QDate(2026, 6, 21).dayOfYear();
+    const auto [az, alt] = test::viewerSun(n, 1, 13, geo->first, geo->second);
+    EXPECT_EQ(child<QLabel>(w, "sunAz")->text(), QStringLiteral("Az ") + QString::asprintf("%5.1f", az));
+    EXPECT_EQ(child<QLabel>(w, "sunAlt")->text(), QStringLiteral("Alt ") + QString::asprintf("%5.1f", alt));
+    const auto [naz, nalt] = test::noaaSun(n, 1, 13, geo->first, geo->second);
+    EXPECT_NEAR(child<QLabel>(w, "sunAz")->text().mid(3).toDouble(), naz, 1.5);
+    EXPECT_NEAR(child<QLabel>(w, "sunAlt")->text().mid(4).toDouble(), nalt, 1.5);
+    EXPECT_TRUE(w.lights().light[SunLight].shining);
 }
 
 TEST(LightPage, LightSixWindowAndTheSpaceMouse) {
