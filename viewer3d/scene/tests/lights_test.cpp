@@ -1,7 +1,7 @@
 // The view's lights and surroundings under a real X server with Mesa: a white floor lit by
-// LS1 from above is brighter than with LS1 off; the camera light off darkens it too; the fog
-// greys a far floor; the sky dome fills the background with its upper band above the horizon
-// and carries the night's stars.
+// LS1 from above is brighter than with LS1 off; the camera light off darkens it too, a narrow
+// camera spot lights only the middle; the fog greys the floor; the sky dome fills the
+// background with its upper band above the horizon and carries the night's stars.
 #include "viewer3d/scene/lights.h"
 #include "viewer3d/scene/scene.h"
 #include "viewer3d/scene/sceneview.h"
@@ -37,10 +37,12 @@ TEST(XvfbSceneLightsChild, LitAndUnlitFloorFogAndSky) {
     const QString folder = qEnvironmentVariable(childVariable);
     if (folder.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
     Scene scene;
-    SurfaceLook white;
-    white.colour = QColor(230, 230, 230);
-    white.emission = QColor(0, 0, 0);
-    scene.addPlane({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, 400, 400, white);
+    // A flat floor of many vertices: the fixed pipeline lights vertices, not pixels.
+    HeightFieldSpec floorSpec;
+    floorSpec.rows = floorSpec.columns = 201;
+    floorSpec.height = [](int, int) { return 0.f; };
+    floorSpec.colour = [](float) { return QColor(230, 230, 230); };
+    scene.addHeightField(floorSpec);
     SceneView view(scene);
     view.resize(320, 240);
     view.setBackground(QColor(20, 20, 20));
@@ -77,6 +79,15 @@ TEST(XvfbSceneLightsChild, LitAndUnlitFloorFogAndSky) {
     const QImage camera = view.renderToImage();
     camera.save(QDir(folder).filePath(QStringLiteral("lights_camera.png")));
     EXPECT_GT(lightness(camera, floor), lightness(dark, floor) + 40) << "the camera light";
+
+    // A narrow camera spot lights the middle of the view only.
+    LightState spot = l.light[CameraLight];
+    spot.spotCutoff = 10;
+    lights.apply(CameraLight, spot);
+    const QImage narrow = view.renderToImage();
+    narrow.save(QDir(folder).filePath(QStringLiteral("lights_spot.png")));
+    EXPECT_GT(lightness(narrow, {160, 130}), lightness(narrow, {20, 230}) + 30) << "inside and outside the cone";
+    lights.apply(CameraLight, l.light[CameraLight]);
 
     lights.setFog(true, {0.5f, 0.5f, 0.5f, 1}, 0.02f);
     const QImage fogged = view.renderToImage();
