@@ -41,6 +41,8 @@ KVP_PACKAGES=(
   socat
   # flight42: the 3D viewer's video recording pipes frames into ffmpeg; its tests check them with ffprobe.
   ffmpeg
+  # sky42: the 3D mouse through the space navigator daemon's client library.
+  libspnav-dev
 )
 
 kvp_install_packages() {

@@ -219,6 +219,7 @@ bool TfrmMain::create() {
 
     placeTargetAndCamera();
     createMouseAndKeys(); // pick40: mouse, picking, keys and status bar
+    createLights(); // sky42: the light page, lights, sky and fog, the 3D mouse
     placeSunPanel();
     createObjectCommands(); // ops40: picked-object operations
     createFlightTools(); // flight42: eye and target lists, flight, video, measuring, profile
@@ -264,6 +265,7 @@ void TfrmMain::placeSunPanel() {
     const double rx = -((m_frame.m3_width / 2.0 - m_target.z()) * m_frame.m3_cellsize + m_frame.m3_OriginY);
     const double ry = (m_frame.m3_height / 2.0 + m_target.x()) * m_frame.m3_cellsize + m_frame.m3_OriginX;
     m_gridConvergence = GridConvergence(ry, rx);
+    fillSunPanel(rx, ry); // sky42: the sun panel's place, time zone, date and time
     log(QStringLiteral("GridConv %1").arg(m_gridConvergence, 0, 'f', 6));
     log(QStringLiteral("rx %1").arg(rx, 0, 'f', 6));
     log(QStringLiteral("ry %1").arg(ry, 0, 'f', 6));

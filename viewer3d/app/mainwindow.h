@@ -9,6 +9,10 @@
 #include "viewer3d/core/drawing.h" // draw40
 #include "viewer3d/core/keypoll.h"    // pick40: keys
 #include "viewer3d/core/navigation.h" // pick40: keys and mouse
+#include "viewer3d/core/lights.h"
+#include "viewer3d/core/skydome.h"
+#include "viewer3d/core/spacemouse.h"
+#include "viewer3d/core/timezones.h"
 #include "viewer3d/core/sceneframe.h"
 #include "viewer3d/core/scenemodel.h"
 #include "viewer3d/core/settings.h"
@@ -17,8 +21,11 @@
 #include "viewer3d/core/terrainedit.h"      // terr41
 #include "viewer3d/core/terrainjobs.h"      // terr41
 #include "viewer3d/core/terraintoolstate.h" // terr41
+#include "viewer3d/scene/backdrop.h"
+#include "viewer3d/scene/lights.h"
 #include "viewer3d/scene/materiallibrary.h"
 #include "viewer3d/scene/scene.h"
+#include "viewer3d/scene/sky.h"
 #include "viewer3d/windows/settingsdialog.h"
 
 #include <QMainWindow>
@@ -27,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <vector>
 
 class QCheckBox;
@@ -334,6 +342,54 @@ public:
     osg::Node* pathSphere() const;
     // "Punktsky max/min " enabled while the scene holds point clouds.
     void enableCloudGroup();
+    // sky42: lights, sky, fog and sun (the "Lys" page), the light-6 window, the 3D mouse.
+    const ViewerLights& lights() const { return m_lights; }
+    // Shows light index (LightIndex) as its data says, with its ray.
+    void applyLight(int index);
+    // On or off: LS1..LS3 with their rays, the camera light at the camera, the sun placed for the
+    // panel's place, date and time, light 6.
+    void switchLight(int index, bool on);
+    // LS1..LS3 up or down by the light-height step.
+    void moveLight(int index, bool up);
+    // LS1 at the camera aiming at the target; LS2, LS3 and light 6 along the camera's view.
+    void placeLight(int index);
+    // A brightness bar (0..100) of LS1..LS3, the camera light or the sun.
+    void setLightBrightness(int index, int position);
+    void setLightColour(int index, const QColor& colour);
+    void spotWidth(bool up);
+    // The sun from the "Solen" group, when it is on.
+    void computeSun();
+    // "Nu": the computer's time zone, daylight saving, date and time into the panel.
+    void setSunTimeToNow(const QTimeZone& zone, const QDateTime& now);
+    void showDateText(bool on);
+    void setFog(bool on);
+    void setFogDensity(int position);
+    void setBackgroundColour(const QColor& colour);
+    void setSkyShown(bool on);
+    void setNightSky(bool night);
+    const SkyDome& skyDome() const { return m_sky; }
+    SceneLights* sceneLights() const { return m_sceneLights.get(); }
+    SkyDomeNode* skyNode() const { return m_skyNode.get(); }
+    void showLight6Window();
+    class Tl6f* light6Window() const { return m_light6; }
+    // The background picture: "Vælg" asks for a picture file, a readable one becomes the
+    // picture (an unreadable one only writes the debug log); "Billede" shows or hides it.
+    void chooseBackgroundPicture();
+    bool loadBackgroundPicture(const QString& file);
+    void showBackgroundPicture(bool on);
+    BackgroundPicture* backgroundPicture() const { return m_backdrop.get(); }
+    // "Vis placeringer": the lights' rays are shown when they shine; showLightPositions sets
+    // the flag and shows or hides the rays of the shining lights at once.
+    bool lightPositionsShown = false;
+    void showLightPositions(bool on);
+    int32_t sunShadowColour = 16776960; // aqua
+    // The 3D mouse: a source (none: not installed), its events handled by the three below.
+    void init_3Dx(std::unique_ptr<SpaceMouseSource> source);
+    void free_3Dx();
+    SpaceMouseManager* spaceMouse() const { return m_spaceMouse.get(); }
+    void spaceMouseDeviceChanged();
+    void spaceMouseKey(int key, SpaceMouseKeyState state);
+    void spaceMouseInput(const SpaceTranslation& t, const SpaceRotation& r);
 
     bool dataChanged = false;
 
@@ -402,6 +458,19 @@ private:
     void refreshCameraControls();
     void keepCameraAboveTerrain();
     void placeCamera(const osg::Vec3& camera, const osg::Vec3& target);
+    // sky42: the light page, the sun panel's place fields, the 3D mouse's label.
+    void createLights();
+    QWidget* buildLightPage();
+    void fillSunPanel(double rx, double ry);
+    void createSpaceMouse();
+    ViewerLights m_lights;
+    SkyDome m_sky;
+    std::mt19937 m_starRandom{20261231};
+    std::unique_ptr<SceneLights> m_sceneLights;
+    std::unique_ptr<SkyDomeNode> m_skyNode;
+    std::unique_ptr<BackgroundPicture> m_backdrop;
+    class Tl6f* m_light6 = nullptr;
+    std::unique_ptr<SpaceMouseManager> m_spaceMouse;
 
     // draw40: drawing new objects.
     void createDrawing();
