@@ -1,5 +1,6 @@
 #include "viewer3d/windows/symbolwindow.h"
 
+#include "viewer3d/windows/okcancelrow.h"
 #include "viewer3d/windows/stepchooser.h"
 #include "viewer3d/windows/stepedit.h"
 
@@ -86,15 +87,7 @@ TplaceringF::TplaceringF(QWidget* parent) : QDialog(parent) {
     sl->addWidget(stepButton(0));
     layout->addWidget(scale);
 
-    auto* buttons = new QHBoxLayout;
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_cancel = new QPushButton(QStringLiteral("Afbryd"), this);
-    m_ok->setAutoDefault(false);
-    m_cancel->setAutoDefault(false);
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(this, m_ok, m_cancel, QStringLiteral("OK"), QStringLiteral("Afbryd")));
     connect(m_ok, &QPushButton::clicked, this, [this] {
         hide();
         emit confirmed();

@@ -1,6 +1,7 @@
 #include "viewer3d/windows/textwindow.h"
 
 #include "common/dialogs/errorwindow.h"
+#include "viewer3d/windows/okcancelrow.h"
 #include "viewer3d/core/objectops.h"
 #include "viewer3d/windows/stepedit.h"
 
@@ -84,15 +85,7 @@ TeditTextF::TeditTextF(QWidget* parent) : QDialog(parent) {
         if (!m_filling) emit textEdited(t);
     });
 
-    auto* buttons = new QHBoxLayout;
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
-    m_cancel = new QPushButton(QStringLiteral("&Afbryd"), this);
-    m_ok->setAutoDefault(false);
-    m_cancel->setAutoDefault(false);
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(this, m_ok, m_cancel));
     connect(m_ok, &QPushButton::clicked, this, [this] {
         hide();
         emit confirmed();
