@@ -16,12 +16,6 @@ namespace kvp::viewer3d {
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hint);
-    return b;
-}
 
 } // namespace
 
@@ -36,14 +30,14 @@ TDHMDrawF::TDHMDrawF(TerrainToolState& state, QWidget* parent)
     m_colour = new TerrainColourField(this);
     m_colour->setObjectName(QStringLiteral("paintColour"));
     grid->addWidget(m_colour, 1, 0);
-    auto* point = button(this, "point", QStringLiteral("Punkt"), QStringLiteral("Farvelæg i sigtepunkt"));
+    auto* point = TerrainButton(this, "point", QStringLiteral("Punkt"), QStringLiteral("Farvelæg i sigtepunkt"));
     auto* circle = new QCheckBox(QStringLiteral("Cirkel"), this);
     circle->setObjectName(QStringLiteral("circle"));
     circle->setToolTip(QStringLiteral("Placér cirkel"));
     grid->addWidget(point, 1, 1);
     grid->addWidget(circle, 1, 2);
-    auto* picked = button(this, "picked", QStringLiteral("Valgt"), QStringLiteral("Farvelæg valgt objekt"));
-    auto* code = button(this, "code", QStringLiteral("Kode"), QStringLiteral("Farvelæg kode"));
+    auto* picked = TerrainButton(this, "picked", QStringLiteral("Valgt"), QStringLiteral("Farvelæg valgt objekt"));
+    auto* code = TerrainButton(this, "code", QStringLiteral("Kode"), QStringLiteral("Farvelæg kode"));
     grid->addWidget(picked, 2, 0);
     grid->addWidget(code, 2, 1);
     auto* erase = new QCheckBox(QStringLiteral("Visk"), this);
@@ -57,7 +51,7 @@ TDHMDrawF::TDHMDrawF(TerrainToolState& state, QWidget* parent)
 
     auto* interval = new QGroupBox(QStringLiteral("Koteinterval"), this);
     auto* ig = new QGridLayout(interval);
-    auto* paintInterval = button(interval, "interval", QStringLiteral("Int."), QStringLiteral("Farvelæg Z-interval"));
+    auto* paintInterval = TerrainButton(interval, "interval", QStringLiteral("Int."), QStringLiteral("Farvelæg Z-interval"));
     ig->addWidget(paintInterval, 0, 0, 2, 1);
     ig->addWidget(new QLabel(QStringLiteral("Min Z."), interval), 0, 1);
     m_minZ = TerrainSpin(interval, "minZ", QString(), -1000, 5000, 1, 2, 0);
@@ -66,8 +60,8 @@ TDHMDrawF::TDHMDrawF(TerrainToolState& state, QWidget* parent)
     m_maxZ = TerrainSpin(interval, "maxZ", QString(), -1000, 5000, 1, 2, 0);
     ig->addWidget(m_maxZ, 1, 2);
     grid->addWidget(interval, 4, 0, 1, 3);
-    auto* remove = button(this, "remove", QStringLiteral("Fjern"), QStringLiteral("Fjern farvelægning"));
-    auto* save = button(this, "save", QStringLiteral("Gem"), QStringLiteral("Gem som billede"));
+    auto* remove = TerrainButton(this, "remove", QStringLiteral("Fjern"), QStringLiteral("Fjern farvelægning"));
+    auto* save = TerrainButton(this, "save", QStringLiteral("Gem"), QStringLiteral("Gem som billede"));
     m_activity = new QProgressBar(this);
     m_activity->setObjectName(QStringLiteral("activity"));
     m_activity->setTextVisible(false);

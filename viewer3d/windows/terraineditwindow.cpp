@@ -24,12 +24,6 @@ const char* const operatorHints[] = {"Sæt højde til værdi",           "Addér
                                      "Sæt højde til min(værdi,højde)", "Sæt højde til max(værdi,højde)",
                                      "Sæt højde fra objekt(er)",       "Subtraher sekundær højdemodel/objekt(er)"};
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hint);
-    return b;
-}
 
 } // namespace
 
@@ -40,7 +34,7 @@ TDHMRedF::TDHMRedF(TerrainToolState& state, QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("Z-værdi"), this), 0, 0);
     m_height = TerrainSpin(this, "zValue", QStringLiteral("Højde for nyt terræn"), -1000, 1000, 1, 2, 0);
     grid->addWidget(m_height, 0, 1);
-    auto* fromTarget = button(this, "zFromTarget", QStringLiteral("Z"), QStringLiteral("Sæt Z-værdi fra terræn"));
+    auto* fromTarget = TerrainButton(this, "zFromTarget", QStringLiteral("Z"), QStringLiteral("Sæt Z-værdi fra terræn"));
     grid->addWidget(fromTarget, 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("Str/bredde"), this), 1, 0);
     m_size = TerrainSpin(this, "brushSize", QStringLiteral("Str/bredde af punkt/linje (antal celler)"), 1, 500, 1, 0, 2);
@@ -65,7 +59,7 @@ TDHMRedF::TDHMRedF(TerrainToolState& state, QWidget* parent)
     }
     grid->addWidget(m_operatorGroup, 3, 0, 1, 3);
 
-    auto* point = button(this, "point", QStringLiteral("Punkt"), QStringLiteral("Sæt terræn Z i sigtepunkt"));
+    auto* point = TerrainButton(this, "point", QStringLiteral("Punkt"), QStringLiteral("Sæt terræn Z i sigtepunkt"));
     m_circle = new QCheckBox(QStringLiteral("Cirkel"), this);
     m_circle->setObjectName(QStringLiteral("circle"));
     m_dif = new QCheckBox(QStringLiteral("Dif"), this);
@@ -74,21 +68,21 @@ TDHMRedF::TDHMRedF(TerrainToolState& state, QWidget* parent)
     grid->addWidget(point, 4, 0);
     grid->addWidget(m_circle, 4, 1);
     grid->addWidget(m_dif, 4, 2);
-    auto* picked = button(this, "picked", QStringLiteral("Valgt"), QStringLiteral("Sæt terræn Z for valgt objekt"));
-    auto* code = button(this, "code", QStringLiteral("Kode"), QStringLiteral("Sæt terræn Z for valgt kode"));
-    auto* secondary = button(this, "secondary", QStringLiteral("DHM"), QStringLiteral("Indlæs sekundær højdemodel"));
+    auto* picked = TerrainButton(this, "picked", QStringLiteral("Valgt"), QStringLiteral("Sæt terræn Z for valgt objekt"));
+    auto* code = TerrainButton(this, "code", QStringLiteral("Kode"), QStringLiteral("Sæt terræn Z for valgt kode"));
+    auto* secondary = TerrainButton(this, "secondary", QStringLiteral("DHM"), QStringLiteral("Indlæs sekundær højdemodel"));
     grid->addWidget(picked, 5, 0);
     grid->addWidget(code, 5, 1);
     grid->addWidget(secondary, 5, 2);
-    auto* from = button(this, "cloneSource", QStringLiteral("F"), QStringLiteral("Klon - Source"));
-    m_cloneTarget = button(this, "cloneTarget", QStringLiteral("T"), QStringLiteral("Klon - Target"));
-    auto* colour = button(this, "colourClone", QStringLiteral("Farve"), QStringLiteral("Aktiv terræn farve"));
+    auto* from = TerrainButton(this, "cloneSource", QStringLiteral("F"), QStringLiteral("Klon - Source"));
+    m_cloneTarget = TerrainButton(this, "cloneTarget", QStringLiteral("T"), QStringLiteral("Klon - Target"));
+    auto* colour = TerrainButton(this, "colourClone", QStringLiteral("Farve"), QStringLiteral("Aktiv terræn farve"));
     grid->addWidget(from, 6, 0);
     grid->addWidget(m_cloneTarget, 6, 1);
     grid->addWidget(colour, 6, 2);
-    auto* accept = button(this, "accept", QStringLiteral("Accept"), QStringLiteral("Acceptér redigeringer af DHM"));
-    auto* undo = button(this, "undo", QStringLiteral("Fortryd"), QStringLiteral("Fortryd redigeringer af DHM"));
-    auto* save = button(this, "save", QStringLiteral("Gem"), QStringLiteral("Gem højdemodel"));
+    auto* accept = TerrainButton(this, "accept", QStringLiteral("Accept"), QStringLiteral("Acceptér redigeringer af DHM"));
+    auto* undo = TerrainButton(this, "undo", QStringLiteral("Fortryd"), QStringLiteral("Fortryd redigeringer af DHM"));
+    auto* save = TerrainButton(this, "save", QStringLiteral("Gem"), QStringLiteral("Gem højdemodel"));
     grid->addWidget(accept, 7, 0);
     grid->addWidget(undo, 7, 1);
     grid->addWidget(save, 7, 2);

@@ -13,12 +13,6 @@ namespace kvp::viewer3d {
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hint);
-    return b;
-}
 
 // An icon button with its name as the hint.
 QPushButton* iconButton(QWidget* parent, const char* name, const QString& hint, QStyle::StandardPixmap icon) {
@@ -35,7 +29,7 @@ TDHMFuncF::TDHMFuncF(TerrainToolState& state, QWidget* parent)
     : TerrainToolWindow(QStringLiteral("DHM funktioner"), QStringLiteral("mav3d\\dhmfunc"), parent), m_state(state) {
     setObjectName(QStringLiteral("DHMFuncF"));
     auto* grid = new QGridLayout(this);
-    m_visibility = button(this, "visibility", QStringLiteral("Synlig"), QStringLiteral("Synlighed fra sigte-punkt"));
+    m_visibility = TerrainButton(this, "visibility", QStringLiteral("Synlig"), QStringLiteral("Synlighed fra sigte-punkt"));
     m_visibility->setStatusTip(QStringLiteral("Der beregnes indtil afstand valgt i Max. afs."));
     grid->addWidget(m_visibility, 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Max. afs."), this), 0, 1);
@@ -47,7 +41,7 @@ TDHMFuncF::TDHMFuncF(TerrainToolState& state, QWidget* parent)
     auto* clear = iconButton(this, "clearShading", QStringLiteral("Nulstil DHM"), QStyle::SP_DialogResetButton);
     grid->addWidget(clear, 0, 4);
 
-    m_smooth = button(this, "smooth", QStringLiteral("Udglat"), QStringLiteral("Udglat terræn flade"));
+    m_smooth = TerrainButton(this, "smooth", QStringLiteral("Udglat"), QStringLiteral("Udglat terræn flade"));
     grid->addWidget(m_smooth, 1, 0);
     grid->addWidget(new QLabel(QStringLiteral("Udglatnings-faktor"), this), 1, 1);
     m_smoothSize = new QComboBox(this);
@@ -59,11 +53,11 @@ TDHMFuncF::TDHMFuncF(TerrainToolState& state, QWidget* parent)
     auto* restore = iconButton(this, "restoreSmoothing", QStringLiteral("Nulstil udglatning"), QStyle::SP_BrowserReload);
     grid->addWidget(restore, 1, 4);
 
-    auto* spikes = button(this, "spikes", QStringLiteral("Rens"), QStringLiteral("Fjern ekstrem-værdier"));
+    auto* spikes = TerrainButton(this, "spikes", QStringLiteral("Rens"), QStringLiteral("Fjern ekstrem-værdier"));
     grid->addWidget(spikes, 2, 0);
     m_threshold = TerrainSpin(this, "spikeThreshold", QStringLiteral("Afstand mellem punkter i profil"), 0, 1000, 10, 0, 100);
     grid->addWidget(m_threshold, 2, 2);
-    auto* aspect = button(this, "aspect", QStringLiteral("Skråning"), QStringLiteral("Test"));
+    auto* aspect = TerrainButton(this, "aspect", QStringLiteral("Skråning"), QStringLiteral("Test"));
     grid->addWidget(aspect, 3, 0);
     m_activity = new QProgressBar(this);
     m_activity->setObjectName(QStringLiteral("activity"));

@@ -1,5 +1,7 @@
 #include "viewer3d/windows/terraintoolwidgets.h"
 
+#include <QPushButton>
+
 #include "common/dialogs/records/windowplacement.h"
 
 #include <QColorDialog>
@@ -7,6 +9,13 @@
 #include <QPixmap>
 
 namespace kvp::viewer3d {
+
+QPushButton* TerrainButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(hint);
+    return b;
+}
 
 TBMSpinEdit* TerrainSpin(QWidget* parent, const char* name, const QString& hint, double min, double max,
                          double step, int precision, double value) {

@@ -7,11 +7,16 @@
 #include <QToolButton>
 #include <QWidget>
 
+class QPushButton;
+
 namespace kvp::viewer3d {
 
 // A spin edit of min..max, step and precision, starting at value.
 TBMSpinEdit* TerrainSpin(QWidget* parent, const char* name, const QString& hint, double min, double max,
                          double step, int precision, double value);
+
+// A named push button with its hint.
+QPushButton* TerrainButton(QWidget* parent, const char* name, const QString& caption, const QString& hint);
 
 // A button showing a Windows colour; a click opens the colour dialog and, on OK, chosen().
 class TerrainColourField : public QToolButton {
