@@ -91,6 +91,18 @@ std::optional<FileChoice> chooseFile(const FileRequest& request) {
     return presenter().chooseFile(request);
 }
 
+QString chooseSaveFile(const QString& caption, const QString& fileName, const QString& filter,
+                       const QString& defaultSuffix) {
+    FileRequest request;
+    request.mode = FileRequest::Mode::Save;
+    request.caption = caption;
+    request.fileName = fileName;
+    request.filter = filter;
+    request.defaultSuffix = defaultSuffix;
+    const auto choice = chooseFile(request);
+    return choice && !choice->files.isEmpty() ? choice->files.front() : QString();
+}
+
 ScriptedPresenter& ScriptedPresenter::answer(Button button) {
     m_answers.append(button);
     return *this;

@@ -130,6 +130,9 @@ Button askYesNoCancel(const QString& caption, const QString& text, Button defaul
 Button askMessage(const MessageRequest& request);
 std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& value = QString());
 std::optional<FileChoice> chooseFile(const FileRequest& request);
+// A save dialog: the name chosen, empty when cancelled.
+QString chooseSaveFile(const QString& caption, const QString& fileName, const QString& filter,
+                       const QString& defaultSuffix);
 
 // For tests: answers from a queue, records everything shown. When the queue is empty or
 // its next answer is of another kind, it answers as the StderrPresenter and counts it

@@ -319,17 +319,13 @@ bool TfrmMain::setRecording(bool on) {
     QCheckBox* box = m_flightPanel->CheckBox9;
     bool result = true;
     if (on && !recording()) {
-        platform::FileRequest request;
-        request.mode = platform::FileRequest::Mode::Save;
-        request.caption = QStringLiteral("Gem video");
-        request.fileName = QStringLiteral("kvp3d.avi");
-        request.filter = QStringLiteral("Video filer (*.avi)|*.avi|Alle filer (*.*)|*.*");
-        request.defaultSuffix = QStringLiteral("avi");
-        const auto choice = platform::chooseFile(request);
+        const QString file = platform::chooseSaveFile(QStringLiteral("Gem video"), QStringLiteral("kvp3d.avi"),
+                                                      QStringLiteral("Video filer (*.avi)|*.avi|Alle filer (*.*)|*.*"),
+                                                      QStringLiteral("avi"));
         const qreal ratio = m_view->devicePixelRatioF();
         const double fps = 1000.0 / std::max(1, m_flightPanel->JvSpinEdit10->value());
-        result = choice && !choice->files.isEmpty() &&
-                 m_video->open(choice->files.front(), int(m_view->width() * ratio), int(m_view->height() * ratio), fps);
+        result = !file.isEmpty() &&
+                 m_video->open(file, int(m_view->width() * ratio), int(m_view->height() * ratio), fps);
     } else if (!on) {
         m_video->close();
     }

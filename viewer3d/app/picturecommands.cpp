@@ -14,13 +14,9 @@ namespace {
 
 // The picture save dialog; empty when cancelled.
 QString choosePictureFile() {
-    platform::FileRequest request;
-    request.mode = platform::FileRequest::Mode::Save;
-    request.caption = QStringLiteral("Gem billede");
-    request.filter = QStringLiteral("Bitmaps (*.bmp)|*.bmp|Gif (*.gif)|*.gif|Png (*.png)|*.png|Jpg (*.jpg)|*.jpg");
-    request.defaultSuffix = QStringLiteral("bmp");
-    const auto choice = platform::chooseFile(request);
-    return choice && !choice->files.isEmpty() ? choice->files.front() : QString();
+    return platform::chooseSaveFile(
+        QStringLiteral("Gem billede"), QString(),
+        QStringLiteral("Bitmaps (*.bmp)|*.bmp|Gif (*.gif)|*.gif|Png (*.png)|*.png|Jpg (*.jpg)|*.jpg"), QStringLiteral("bmp"));
 }
 
 } // namespace

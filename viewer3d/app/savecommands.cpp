@@ -24,14 +24,9 @@ bool askYes(const QString& question) {
 
 // The terrain's file chooser; empty when cancelled.
 QString chooseTerrainFile() {
-    platform::FileRequest request;
-    request.mode = platform::FileRequest::Mode::Save;
-    request.caption = QStringLiteral("Gem 3D DHM-fil");
-    request.fileName = QStringLiteral("kvp3d.tif");
-    request.filter = QStringLiteral("GeoTiff filer (*.tif)|*.tif|ArcGrid filer (*.asc)|*.asc|Alle filer (*.*)|*.*");
-    request.defaultSuffix = QStringLiteral("tif");
-    const auto choice = platform::chooseFile(request);
-    return choice && !choice->files.isEmpty() ? choice->files.front() : QString();
+    return platform::chooseSaveFile(
+        QStringLiteral("Gem 3D DHM-fil"), QStringLiteral("kvp3d.tif"),
+        QStringLiteral("GeoTiff filer (*.tif)|*.tif|ArcGrid filer (*.asc)|*.asc|Alle filer (*.*)|*.*"), QStringLiteral("tif"));
 }
 
 } // namespace
