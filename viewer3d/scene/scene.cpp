@@ -307,19 +307,19 @@ osg::Node* Scene::addHeightField(const HeightFieldSpec& spec, const ObjectInfo& 
             geometry->setColorArray(colours, osg::Array::BIND_PER_VERTEX);
             geometry->setNormalArray(normals, osg::Array::BIND_PER_VERTEX);
             // One strip a run of cells of a row outside the hole, counter-clockwise seen from
-            // above: the front faces look up.
+            // above: the front faces look up. A tile's samples fit short indices.
             for (unsigned i = 0; i + r0 < r1; ++i)
                 for (unsigned j = 0; j + 1 < w;) {
                     if (inHole(r0 + i, c0 + j)) {
                         ++j;
                         continue;
                     }
-                    auto* strip = new osg::DrawElementsUInt(GL_TRIANGLE_STRIP);
-                    strip->push_back((i + 1) * w + j);
-                    strip->push_back(i * w + j);
+                    auto* strip = new osg::DrawElementsUShort(GL_TRIANGLE_STRIP);
+                    strip->push_back(GLushort((i + 1) * w + j));
+                    strip->push_back(GLushort(i * w + j));
                     for (; j + 1 < w && !inHole(r0 + i, c0 + j); ++j) {
-                        strip->push_back((i + 1) * w + j + 1);
-                        strip->push_back(i * w + j + 1);
+                        strip->push_back(GLushort((i + 1) * w + j + 1));
+                        strip->push_back(GLushort(i * w + j + 1));
                     }
                     geometry->addPrimitiveSet(strip);
                 }
