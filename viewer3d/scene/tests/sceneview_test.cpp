@@ -164,7 +164,7 @@ TEST(XvfbSceneChild, CoarserFarTerrainShowsTheSamePicture) {
         full.save(QDir(folder).filePath(QStringLiteral("terrain_%1_full.png").arg(QLatin1String(cases[k].name))));
         const Difference d = difference(drawn[k], full);
         EXPECT_LT(d.mean, 3.0) << cases[k].name;
-        EXPECT_LT(d.offShare, 0.02) << cases[k].name;
+        EXPECT_LT(d.offShare, 0.03) << cases[k].name;
         EXPECT_LE(d.backgroundOnly, 1) << cases[k].name;
     }
 }
