@@ -38,7 +38,7 @@ public:
     // A cell of the coarser level at most this many pixels long on the screen.
     static constexpr double maxCellPixels = 2.0;
 
-    TileLevels(float cellLength) : m_cellLength(cellLength) {}
+    explicit TileLevels(float cellLength) : m_cellLength(cellLength) {}
 
     void add(unsigned step, osg::Geometry* geometry) { m_levels.push_back({step, geometry}); }
     bool empty() const { return m_levels.empty(); }
