@@ -27,7 +27,7 @@ void BM_CloudOverTerrainFrame(benchmark::State& state) {
     spec.columns = 1000;
     spec.height = [](int r, int c) { return float(20 * std::sin(r / 60.0) * std::cos(c / 45.0)); };
     spec.colour = [](float h) { return h > 0 ? QColor(150, 120, 70) : QColor(60, 140, 60); };
-    if (state.range(0) != 2) scene.addHeightField(spec);
+    if (state.range(0) == 0 || state.range(0) == 1) scene.addHeightField(spec);
     std::mt19937 random(7);
     std::uniform_real_distribution<float> across(-500, 500), up(25, 60);
     std::vector<osg::Vec3> points(1000000);
@@ -36,7 +36,7 @@ void BM_CloudOverTerrainFrame(benchmark::State& state) {
         points[i] = {across(random), up(random), across(random)};
         colours[i] = QColor::fromHsv(int(i % 360), 200, 230);
     }
-    if (state.range(0) != 1) scene.addPoints(points, colours, 2);
+    if (state.range(0) == 0 || state.range(0) == 2) scene.addPoints(points, colours, 2);
     SceneView view(scene);
     view.resize(800, 600);
     view.lookAt({-900, 700, 900}, {0, 0, 0});
@@ -53,8 +53,9 @@ void BM_CloudOverTerrainFrame(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-// 0: both (the target), 1: the terrain alone, 2: the cloud alone.
-BENCHMARK(BM_CloudOverTerrainFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+// 0: both (the target), 1: the terrain alone, 2: the cloud alone, 3: neither (the clear, the
+// viewer's traversals and the read-back).
+BENCHMARK(BM_CloudOverTerrainFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 } // namespace
 

@@ -116,9 +116,11 @@ osg::Node* Scene::addPointCloud(std::vector<osg::Vec3> points, std::vector<std::
     const bool perPoint = colours.size() == n && n > 1;
     // The cloud in square columns of about chunkPoints points over the ground, each drawn on
     // its own: the view culls the columns outside it, and a software renderer's cost of a draw
-    // grows faster than its number of points (measured with llvmpipe: 1,000,000 points take
-    // about 850 ms a frame in columns of 16384 points, 450 ms in columns of 512).
-    constexpr std::size_t chunkPoints = 512;
+    // grows faster than its number of points while its vertices outgrow the processor's cache
+    // (measured with llvmpipe, 1,000,000 points on a busy machine: about 850 ms a frame in
+    // columns of 16384 points, 560 in columns of 512, 480 in columns of 256, 620 in columns of
+    // 128, where the draws' own cost takes over).
+    constexpr std::size_t chunkPoints = 256;
     const int side = std::max(1, int(std::ceil(std::sqrt(double(n) / chunkPoints))));
     osg::BoundingBox box;
     for (const osg::Vec3& p : points) box.expandBy(p);
