@@ -256,7 +256,7 @@ void TfrmMain::searchViewExtentCentre() {
     if (FindViewExtentCentre(m_inputList, suite().axisOrder, x, y)) {
         m_start.startX = x;
         m_start.startY = y;
-        m_frame = EmptyFrame(x, y);
+        m_frame = EmptyFrame(x, y, suite().axisOrder);
     }
 }
 
@@ -275,7 +275,7 @@ void TfrmMain::loadTerrain() {
     const QString grid = TrimBlanks(m_start.gridFile);
     if (grid.isEmpty() || grid == u"-" || !QFileInfo(grid).isFile()) {
         log(QStringLiteral("no gridfile"));
-        m_frame = EmptyFrame(m_start.startX, m_start.startY);
+        m_frame = EmptyFrame(m_start.startX, m_start.startY, suite().axisOrder);
         return;
     }
     log(QStringLiteral("grdFile"));
@@ -296,7 +296,7 @@ void TfrmMain::loadTerrain() {
     if (status != GridStatus::Ok || terrain->width <= 0 || terrain->height <= 0) {
         // A grid that cannot be read: the viewer goes on without terrain and says why.
         platform::showMessage(GridStatusMessage(status, grid));
-        m_frame = EmptyFrame(m_start.startX, m_start.startY);
+        m_frame = EmptyFrame(m_start.startX, m_start.startY, suite().axisOrder);
         return;
     }
     m_sampling = TerrainSampling(terrain->width, terrain->height);

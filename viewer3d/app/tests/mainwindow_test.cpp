@@ -176,10 +176,11 @@ TEST(ViewerStart, WithoutTerrainTheCatalogueViewExtentGivesTheCentre) {
         TfrmMain w(v);
         ASSERT_TRUE(w.create());
         EXPECT_FALSE(w.terrainLoaded());
-        // Seven arguments keep their own centre; the project's axis order "NE" negates.
-        const float sign = suite().axisOrder == u"NE" ? -1 : 1;
-        EXPECT_EQ(w.frame().m3_OriginX, arguments == 1 ? sign * 512500 : 100) << arguments;
-        EXPECT_EQ(w.frame().m3_OriginY, arguments == 1 ? sign * 6123500 : 200) << arguments;
+        // Seven arguments keep their own centre. The project's axis order is "NE": the centre's
+        // second coordinate enters the frame negated, as every catalogue point's does.
+        ASSERT_EQ(suite().axisOrder, u"NE");
+        EXPECT_EQ(w.frame().m3_OriginX, arguments == 1 ? 512500 : 100) << arguments;
+        EXPECT_EQ(w.frame().m3_OriginY, arguments == 1 ? -6123500 : -200) << arguments;
         EXPECT_FALSE(w.wmsAvailable()) << "no mavwms.par in the project";
         // Without a 3D code table the grid lines keep "GRD"; the view flies with cursor 1.
         EXPECT_EQ(w.gridLineCode(), u"GRD");
