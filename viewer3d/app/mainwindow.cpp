@@ -282,10 +282,13 @@ void TfrmMain::loadTerrain() {
     auto terrain = std::make_unique<TGrd>();
     GridStatus status;
     if (m_start.boxLoad) {
-        terrain->outXMin = m_start.startX - m_start.boxWidth / 2;
-        terrain->outXMax = m_start.startX + m_start.boxWidth / 2;
-        terrain->outYMin = m_start.startY - m_start.boxHeight / 2;
-        terrain->outYMax = m_start.startY + m_start.boxHeight / 2;
+        // The box lies around the start point's plane pair (northing, negated easting), the
+        // start point itself being in catalogue order.
+        const SceneFrame start = EmptyFrame(m_start.startX, m_start.startY, suite().axisOrder);
+        terrain->outXMin = start.m3_OriginX - m_start.boxWidth / 2;
+        terrain->outXMax = start.m3_OriginX + m_start.boxWidth / 2;
+        terrain->outYMin = start.m3_OriginY - m_start.boxHeight / 2;
+        terrain->outYMax = start.m3_OriginY + m_start.boxHeight / 2;
         status = terrain->LoadfromfileBox(grid);
     } else {
         status = terrain->Loadfromfile(grid);

@@ -3,10 +3,13 @@
 // GeoTIFF there, for every axis order on square, non-square and odd-sized grids. Without a
 // terrain the scene lies around the start point, close enough to 0 for single floats.
 #include "viewer3d/core/sceneaxes.h"
+#include "viewer3d/core/scenebuilder.h"
 #include "viewer3d/core/sceneframe.h"
 #include "viewer3d/core/terrainedit.h"
 #include "viewer3d/core/terrainmodel.h"
 
+#include "common/data/cataloguelines.h"
+#include "common/data/suitestate.h"
 #include "common/geometry/terrain_grid.h"
 
 #include <QFile>
@@ -32,6 +35,19 @@ void catalogueOf(const QString& order, double e, double n, double& first, double
     if (order == u"NE") first = n, second = e;
     else if (order == u"EN") first = e, second = n;
     else first = n, second = -e;
+}
+
+// A catalogue point line without a height, its coordinates in line order (the formatter
+// exchanges the pair under "NE").
+QString pointWithoutHeight(int number, double first, double second) {
+    PointFields f;
+    f.number = QString::number(number);
+    f.code = QStringLiteral("K");
+    f.origin = QStringLiteral("-");
+    if (suite().axisOrder == u"NE") f.x = first, f.y = second;
+    else f.y = first, f.x = second;
+    f.z = undefReal;
+    return FormatPointRecordFixed(f);
 }
 
 // The value gdallocationinfo reads at each (easting, northing).
@@ -96,6 +112,29 @@ TEST(FrameAndLookups, ACellCentreReadsItsOwnCellAsGdalDoes) {
             TerrainLayers layers;
             layers.init(grid);
             TerrainEditor brush(model, layers, order);
+            // Scene building: a point without a height at each cell centre takes that cell's.
+            const SuiteTables saved = suite();
+            suite().axisOrder = order;
+            QStringList lines{QStringLiteral(" 8 Punktkatalog")};
+            for (int r = 0; r < size.rows; ++r)
+                for (int c = 0; c < size.columns; ++c) {
+                    double first = 0, second = 0;
+                    catalogueOf(order, x0 + (c + 0.5) * cs, y0 + (r + 0.5) * cs, first, second);
+                    lines << pointWithoutHeight(r * size.columns + c + 1, first, second);
+                }
+            SceneModel scene;
+            Code3DTable table;
+            SceneFrame built = frame;
+            SceneBuildSettings settings;
+            settings.axisOrder = order;
+            SceneBuilder(scene, table, built, settings, &model).build(lines);
+            suite() = saved;
+            const auto& boxes = scene.list(SceneKind::Cube);
+            ASSERT_EQ(boxes.size(), std::size_t(size.rows * size.columns));
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                ASSERT_FALSE(boxes[i].nodes.empty());
+                EXPECT_NEAR(boxes[i].nodes.front().y / frame.heightFactor, values[qsizetype(i)], 1e-4) << "point " << i + 1;
+            }
             for (int r = 0; r < size.rows; ++r)
                 for (int c = 0; c < size.columns; ++c) {
                     const double value = values[r * size.columns + c];
