@@ -256,7 +256,7 @@ void TfrmMain::searchViewExtentCentre() {
     if (FindViewExtentCentre(m_inputList, suite().axisOrder, x, y)) {
         m_start.startX = x;
         m_start.startY = y;
-        m_frame = EmptyFrame(x, y);
+        m_frame = EmptyFrame(x, y, suite().axisOrder);
     }
 }
 
@@ -275,17 +275,20 @@ void TfrmMain::loadTerrain() {
     const QString grid = TrimBlanks(m_start.gridFile);
     if (grid.isEmpty() || grid == u"-" || !QFileInfo(grid).isFile()) {
         log(QStringLiteral("no gridfile"));
-        m_frame = EmptyFrame(m_start.startX, m_start.startY);
+        m_frame = EmptyFrame(m_start.startX, m_start.startY, suite().axisOrder);
         return;
     }
     log(QStringLiteral("grdFile"));
     auto terrain = std::make_unique<TGrd>();
     GridStatus status;
     if (m_start.boxLoad) {
-        terrain->outXMin = m_start.startX - m_start.boxWidth / 2;
-        terrain->outXMax = m_start.startX + m_start.boxWidth / 2;
-        terrain->outYMin = m_start.startY - m_start.boxHeight / 2;
-        terrain->outYMax = m_start.startY + m_start.boxHeight / 2;
+        // The box lies around the start point's plane pair (northing, negated easting), the
+        // start point itself being in catalogue order.
+        const SceneFrame start = EmptyFrame(m_start.startX, m_start.startY, suite().axisOrder);
+        terrain->outXMin = start.m3_OriginX - m_start.boxWidth / 2;
+        terrain->outXMax = start.m3_OriginX + m_start.boxWidth / 2;
+        terrain->outYMin = start.m3_OriginY - m_start.boxHeight / 2;
+        terrain->outYMax = start.m3_OriginY + m_start.boxHeight / 2;
         status = terrain->LoadfromfileBox(grid);
     } else {
         status = terrain->Loadfromfile(grid);
@@ -296,7 +299,7 @@ void TfrmMain::loadTerrain() {
     if (status != GridStatus::Ok || terrain->width <= 0 || terrain->height <= 0) {
         // A grid that cannot be read: the viewer goes on without terrain and says why.
         platform::showMessage(GridStatusMessage(status, grid));
-        m_frame = EmptyFrame(m_start.startX, m_start.startY);
+        m_frame = EmptyFrame(m_start.startX, m_start.startY, suite().axisOrder);
         return;
     }
     m_sampling = TerrainSampling(terrain->width, terrain->height);

@@ -276,8 +276,8 @@ void TfrmMain::followFocusArea() {
     if (!m_focusShown || !m_terrain) return;
     // The cell under the target, as the focus area is centred on it.
     const osg::Vec3 t = m_view->target();
-    const int row = int(std::lround(t.x())) + m_terrain->height / 2;
-    const int column = int(std::lround(t.z())) + m_terrain->width / 2;
+    const GridCell cell = CellAt(*m_terrain, t.x(), t.z()); // frame39: the cell the lookups name
+    const int row = cell.row, column = cell.column;
     if (row >= m_focus.rowMin && row <= m_focus.rowMax && column >= m_focus.colMin && column <= m_focus.colMax) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     updateHeightField2();

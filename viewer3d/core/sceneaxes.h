@@ -4,8 +4,9 @@
 //    "NE": (E, N) = (A, -B)    "EN": (E, N) = (B, -A)    "NW": (E, N) = (A, B)
 // then scene x = (E - m3_OriginX) / c - m3_height / 2 and scene z = m3_width / 2 +
 // (m3_OriginY - N) / c (c the cell size), the height drawn at y = height x heightFactor.
-// ScreenToWorld and WorldToScreen are that mapping and its exact inverse, for grids of any
-// shape.
+// E is the northing and N the westing (the negated easting), so scene x runs north along a
+// grid's rows and scene z east along its columns. ScreenToWorld and WorldToScreen are that
+// mapping and its exact inverse, for grids of any shape.
 #include "viewer3d/core/sceneframe.h"
 
 #include <QString>

@@ -463,7 +463,7 @@ SceneBuildResult SceneBuilder::build(const QStringList& lines, int from) {
         double sceneY = undefReal;
         if (!IsUndef(height)) {
             sceneY = height * m_frame.heightFactor;
-        } else if (m_terrain && std::fabs(pos.x) < m_frame.m3_height / 2.0 && std::fabs(pos.z) < m_frame.m3_width / 2.0) {
+        } else if (m_terrain && m_terrain->covers(pos.x, pos.z)) { // frame39: on a cell of the grid
             sceneY = m_terrain->getTerrainZ(float(pos.x), float(pos.z));
         }
         node.x = float(pos.x), node.y = float(sceneY), node.z = float(pos.z);

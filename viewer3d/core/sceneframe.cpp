@@ -20,17 +20,19 @@ int TerrainSampling(int columns, int rows) {
     return std::max(columns, rows) / 2501 + 1;
 }
 
-SceneFrame TerrainFrame(const TGrd& grid, const QString& axisOrder, const QString& coordSystem,
+SceneFrame TerrainFrame(const TGrd& grid, const QString& /*axisOrder*/, const QString& coordSystem,
                         double verticalExaggeration) {
     SceneFrame f;
     f.terrain = true;
     f.m3_height = grid.height;
     f.m3_width = grid.width;
     f.m3_cellsize = grid.cellsize;
-    if (axisOrder == u"NE" || axisOrder == u"EN") {
-        f.m3_OriginX = grid.OriginY - grid.cellsize / 2.0;
-        f.m3_OriginY = -grid.originX - grid.width * double(grid.cellsize) + grid.cellsize / 2.0;
-    }
+    // Scene x = (northing − m3_OriginX) / c − rows / 2 puts the centre of row r, northing
+    // OriginY + (r + ½)c, at r − rows / 2; scene z = columns / 2 + (m3_OriginY + easting) / c
+    // does the same for the columns. The axis order only says which catalogue coordinate is
+    // which, so it does not enter here.
+    f.m3_OriginX = grid.OriginY + grid.cellsize / 2.0;
+    f.m3_OriginY = -grid.originX - grid.width * double(grid.cellsize) - grid.cellsize / 2.0;
     f.minx = -grid.height / 2.0f;
     f.maxx = grid.height / 2.0f;
     f.minz = -grid.width / 2.0f;
@@ -44,11 +46,18 @@ SceneFrame TerrainFrame(const TGrd& grid, const QString& axisOrder, const QStrin
     return f;
 }
 
-SceneFrame EmptyFrame(double startX, double startY) {
+SceneFrame EmptyFrame(double originE, double originN) {
     SceneFrame f;
-    f.m3_OriginX = startX;
-    f.m3_OriginY = startY;
+    f.m3_OriginX = originE;
+    f.m3_OriginY = originN;
     return f;
+}
+
+SceneFrame EmptyFrame(double startX, double startY, const QString& axisOrder) {
+    // The start point's plane pair, as the scene maps a catalogue point (see sceneaxes.h).
+    if (axisOrder == u"NE") return EmptyFrame(startX, -startY);
+    if (axisOrder == u"EN") return EmptyFrame(startY, -startX);
+    return EmptyFrame(startX, startY);
 }
 
 } // namespace kvp::viewer3d

@@ -30,11 +30,16 @@ struct SceneFrame {
 // The height field's sampling step: a grid up to 2500 cells on its longer side at every cell.
 int TerrainSampling(int columns, int rows);
 
-// The frame of a loaded grid. The origins are taken from the grid only under the axis orders
-// "NE" and "EN".
+// The frame of a loaded grid: the centre of cell (r, c) lies at scene (r − rows/2, c − columns/2),
+// where the height field draws that cell's sample. Under every axis order the grid's x is the
+// easting, the negated second coordinate under "NW" (its second coordinate is the westing).
 SceneFrame TerrainFrame(const TGrd& grid, const QString& axisOrder, const QString& coordSystem,
                         double verticalExaggeration);
-// The frame without a grid, centred on the start-up centre.
-SceneFrame EmptyFrame(double startX, double startY);
+// The frame without a grid whose plane pair (the mapping's E and N) starts at (originE, originN).
+SceneFrame EmptyFrame(double originE, double originN);
+// The frame without a grid centred on a start point given in catalogue order (first, second
+// coordinate) of the axis order: that point lies at scene (0, 0), so single floats keep
+// millimetres near it. An unknown axis order takes the point as it is.
+SceneFrame EmptyFrame(double startX, double startY, const QString& axisOrder);
 
 } // namespace kvp::viewer3d

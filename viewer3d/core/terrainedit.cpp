@@ -48,9 +48,9 @@ TerrainEditor::TerrainEditor(TerrainModel& model, TerrainLayers& layers, const Q
       m_objectHeightScale(objectHeightScale != 0 ? objectHeightScale : 1) {}
 
 CellPos TerrainEditor::centreCell(float ix, float iz) const {
-    const int r0 = roundEven(ix), c0 = roundEven(iz);
-    if (m_axisOrder == u"NW") return {m_grid.height - r0 - m_grid.height / 2, m_grid.width - c0 - m_grid.width / 2};
-    return {r0 + m_grid.height / 2 + 1, c0 + m_grid.width / 2 + 1};
+    // The cell the terrain lookups and the scene frame name for that position.
+    const GridCell cell = CellAt(m_grid, ix, iz);
+    return {cell.row, cell.column};
 }
 
 std::vector<CellPos> TerrainEditor::brushCells(CellPos centre, float angle, int isize, bool circle) const {
@@ -397,13 +397,19 @@ void TerrainEditor::resetDraw() {
 }
 
 LocalExtreme localMinMax(const TerrainModel& model, float targetX, float targetZ, float snapDistance, bool highest) {
+    // Cell centres around the cell under the target, each looked up where the scene holds it.
     const int half = roundEven(snapDistance) / 2;
-    const int x0 = roundEven(targetX), z0 = roundEven(targetZ);
-    LocalExtreme best{float(x0), float(z0), model.getTerrainZ(float(x0), float(z0))};
-    for (int x = x0 - half; x <= x0 + half; ++x)
-        for (int z = z0 - half; z <= z0 + half; ++z) {
-            const float h = model.getTerrainZ(float(x), float(z));
-            if (highest ? h > best.height : h < best.height) best = {float(x), float(z), h};
+    const GridCell centre = CellAt(model.grid(), targetX, targetZ);
+    const auto at = [&model](int row, int column) {
+        double x = 0, z = 0;
+        ScenePositionOf(model.grid(), {row, column}, x, z);
+        return LocalExtreme{float(x), float(z), model.getTerrainZ(float(x), float(z))};
+    };
+    LocalExtreme best = at(centre.row, centre.column);
+    for (int r = centre.row - half; r <= centre.row + half; ++r)
+        for (int c = centre.column - half; c <= centre.column + half; ++c) {
+            const LocalExtreme e = at(r, c);
+            if (highest ? e.height > best.height : e.height < best.height) best = e;
         }
     return best;
 }

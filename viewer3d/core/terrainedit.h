@@ -5,8 +5,7 @@
 // painting of a height interval; the snap to a local high or low point.
 //
 // Cells are addressed [row][column] of the grid, row 0 the southern one. Scene positions map to
-// the brush's centre cell as the terrain lookups do: row Round(x) + rows div 2 + 1 under the axis
-// orders "NE" and "EN", rows − Round(x) − rows div 2 under "NW" (columns likewise from z).
+// the brush's centre cell as the terrain lookups do (CellAt: the cell whose centre is nearest).
 #include "common/geometry/terrain_grid.h"
 
 #include <QString>

@@ -10,8 +10,20 @@
 
 namespace kvp::viewer3d {
 
-TerrainModel::TerrainModel(TGrd& grid, float heightFactor, const QString& axisOrder)
-    : m_grid(grid), m_heightFactor(heightFactor), m_axisOrder(axisOrder) {}
+GridCell CellAt(const TGrd& grid, double x, double z) {
+    const double r = std::floor(x + grid.height / 2.0 + 0.5), c = std::floor(z + grid.width / 2.0 + 0.5);
+    // Far outside every grid: clamped so the cell stays an int, still outside.
+    const auto clampInt = [](double v) { return int(std::clamp(std::isfinite(v) ? v : -1.0, -1e9, 1e9)); };
+    return {clampInt(r), clampInt(c)};
+}
+
+void ScenePositionOf(const TGrd& grid, GridCell cell, double& x, double& z) {
+    x = cell.row - grid.height / 2.0;
+    z = cell.column - grid.width / 2.0;
+}
+
+TerrainModel::TerrainModel(TGrd& grid, float heightFactor, const QString& /*axisOrder*/)
+    : m_grid(grid), m_heightFactor(heightFactor) {}
 
 bool TerrainModel::usable(float v) const {
     return std::isfinite(v) && std::fabs(v - m_grid.null) > 0.01f && v >= m_grid.minz && v <= m_grid.maxz;
@@ -21,15 +33,22 @@ float TerrainModel::shown(float v) const {
     return usable(v) ? v * m_heightFactor : zeroLevel;
 }
 
+bool TerrainModel::covers(double x, double z) const {
+    const GridCell cell = CellAt(m_grid, x, z);
+    return cell.row >= 0 && cell.row < m_grid.height && cell.column >= 0 && cell.column < m_grid.width;
+}
+
 float TerrainModel::getTerrainZ(float ix, float iz) const {
     const TGrd& g = m_grid;
     if (g.height <= 0 || g.width <= 0) return zeroLevel;
-    const float r = ix + float(g.height / 2), c = iz + float(g.width / 2);
-    if (!std::isfinite(r) || !std::isfinite(c)) return zeroLevel;
-    const float rt = std::trunc(r), ct = std::trunc(c);
-    if (rt < 0 || rt > float(g.height - 1) || ct < 0 || ct > float(g.width - 1)) return zeroLevel;
+    if (!covers(ix, iz)) return zeroLevel;
+    // In cells from the first sample (odd sizes put the samples on half units of the scene);
+    // the half cell beyond the outermost samples keeps the edge's heights.
+    const double r = std::clamp(double(ix) + g.height / 2.0, 0.0, g.height - 1.0),
+                 c = std::clamp(double(iz) + g.width / 2.0, 0.0, g.width - 1.0);
+    const double rt = std::floor(r), ct = std::floor(c);
     const int row = int(rt), column = int(ct);
-    const float fr = r - rt, fc = c - ct;
+    const float fr = float(r - rt), fc = float(c - ct);
     // pts holds one row and one column beyond the data, so the neighbours are always there.
     const auto& p = g.pts;
     const float z00 = p[std::size_t(row)][std::size_t(column)], z01 = p[std::size_t(row)][std::size_t(column + 1)],
@@ -49,13 +68,9 @@ float TerrainModel::getTerrainZ(float ix, float iz) const {
 void TerrainModel::getTerrainXYZ(float ix, float iz, int& row, int& column, float& height) const {
     const TGrd& g = m_grid;
     if (g.height <= 0 || g.width <= 0) return;
-    if (m_axisOrder == u"NW") {
-        row = g.height - int(std::trunc(ix)) - g.height / 2;
-        column = g.width - int(std::trunc(iz)) - g.width / 2;
-    } else {
-        row = int(std::trunc(ix)) + g.height / 2 + 1;
-        column = int(std::trunc(iz)) + g.width / 2 + 1;
-    }
+    const GridCell cell = CellAt(g, ix, iz);
+    row = cell.row;
+    column = cell.column;
     if (row >= 0 && row < g.height && column >= 0 && column < g.width)
         height = g.pts[std::size_t(row)][std::size_t(column)];
     height = shown(height);
@@ -63,9 +78,10 @@ void TerrainModel::getTerrainXYZ(float ix, float iz, int& row, int& column, floa
 
 float TerrainModel::calcHeight(float cameraX, float cameraY, float cameraZ, double verticalExaggeration) const {
     const TGrd& g = m_grid;
-    const float r = std::trunc(cameraX + float(g.height / 2)), c = std::trunc(cameraZ + float(g.width / 2));
-    if (!(r >= 0 && r < float(g.height) && c >= 0 && c < float(g.width)) || g.cellsize <= 0) return cameraY;
-    float v = g.pts[std::size_t(r)][std::size_t(c)];
+    const GridCell cell = CellAt(g, cameraX, cameraZ);
+    if (cell.row < 0 || cell.row >= g.height || cell.column < 0 || cell.column >= g.width || g.cellsize <= 0)
+        return cameraY;
+    float v = g.pts[std::size_t(cell.row)][std::size_t(cell.column)];
     if (!usable(v)) v = zeroLevel;
     const float ground = float((v / g.cellsize + 10) * verticalExaggeration);
     return ground > cameraY ? ground : cameraY;
@@ -77,8 +93,8 @@ SamplingWindow TerrainModel::wholeWindow() const {
 
 SamplingWindow TerrainModel::focusWindow(float targetX, float targetZ, int detailSize) const {
     const SamplingWindow all = wholeWindow();
-    const int row = int(std::lround(targetX)) + m_grid.height / 2;
-    const int column = int(std::lround(targetZ)) + m_grid.width / 2;
+    const GridCell centre = CellAt(m_grid, targetX, targetZ);
+    const int row = centre.row, column = centre.column;
     SamplingWindow w;
     w.rowMin = std::max(row - detailSize, all.rowMin);
     w.rowMax = std::min(row + detailSize, all.rowMax);

@@ -9,6 +9,19 @@
 
 namespace kvp::viewer3d {
 
+// A cell of the grid, [row][column], row 0 the southern one.
+struct GridCell {
+    int row = 0, column = 0;
+    bool operator==(const GridCell&) const = default;
+};
+
+// Where the scene holds the grid's cells: the centre of cell (r, c) at scene
+// (r − rows / 2, c − columns / 2), where the height field draws its sample and the scene frame
+// puts the cell centre's world position. CellAt is the cell whose centre lies nearest scene
+// (x, z), inside the grid or not; ScenePositionOf(cell) gives back its centre.
+GridCell CellAt(const TGrd& grid, double x, double z);
+void ScenePositionOf(const TGrd& grid, GridCell cell, double& x, double& z);
+
 // The cells a height field samples: rows rowMin..rowMax, columns colMin..colMax.
 struct SamplingWindow {
     int rowMin = 0, rowMax = -1, colMin = 0, colMax = -1;
@@ -18,6 +31,7 @@ struct SamplingWindow {
 
 class TerrainModel {
 public:
+    // The cells lie alike under every axis order (the frame maps the coordinates).
     TerrainModel(TGrd& grid, float heightFactor, const QString& axisOrder);
 
     TGrd& grid() { return m_grid; }
@@ -34,12 +48,15 @@ public:
     // A value as the scene shows it: zeroLevel when unusable, else × heightFactor.
     float shown(float v) const;
 
-    // The terrain height (scene units) under scene (x, z), bilinear between the four samples.
+    // True when scene (x, z) lies on a cell of the grid.
+    bool covers(double x, double z) const;
+    // The terrain height (scene units) under scene (x, z), bilinear between the four samples
+    // around it: at a cell's centre exactly that cell's height.
     float getTerrainZ(float ix, float iz) const;
-    // The cell (row, column) under scene (x, z) and its height; height keeps what was passed
-    // when the cell lies outside the data.
+    // The cell (row, column) under scene (x, z) (CellAt) and its height; height keeps what was
+    // passed when the cell lies outside the data.
     void getTerrainXYZ(float ix, float iz, int& row, int& column, float& height) const;
-    // The camera's Y kept above the terrain under (x, z): the new Y.
+    // The camera's Y kept above the terrain of the cell under (x, z): the new Y.
     float calcHeight(float cameraX, float cameraY, float cameraZ, double verticalExaggeration) const;
 
     // The whole grid, and the focus area: detailSize cells each way around the cell under the
@@ -68,7 +85,6 @@ private:
 
     TGrd& m_grid;
     float m_heightFactor;
-    QString m_axisOrder;
 };
 
 } // namespace kvp::viewer3d

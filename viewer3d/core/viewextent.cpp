@@ -6,7 +6,7 @@
 
 namespace kvp::viewer3d {
 
-bool FindViewExtentCentre(const QStringList& lines, const QString& axisOrder, float& x, float& y) {
+bool FindViewExtentCentre(const QStringList& lines, const QString& /*axisOrder*/, float& x, float& y) {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), 10); ++i) {
         const QString line = lines[i].trimmed();
@@ -24,9 +24,9 @@ bool FindViewExtentCentre(const QStringList& lines, const QString& axisOrder, fl
             all = ok && std::isfinite(v[k]);
         }
         if (!all) continue;
-        const double sign = axisOrder == u"NE" ? -1 : 1;
-        x = float(sign * (v[0] + v[2]) / 2);
-        y = float(sign * (v[1] + v[3]) / 2);
+        // In catalogue order, as the start-up centre is: the scene frame maps it by the axis order.
+        x = float((v[0] + v[2]) / 2);
+        y = float((v[1] + v[3]) / 2);
         return true;
     }
     return false;

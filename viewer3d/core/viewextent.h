@@ -7,7 +7,8 @@
 namespace kvp::viewer3d {
 
 // Searches the first ten lines for the view extent line; the first one that reads gives the
-// centre, both coordinates negated with the axis order "NE". False when there is none.
+// centre in catalogue order (first, second coordinate) under every axis order. False when there
+// is none.
 bool FindViewExtentCentre(const QStringList& lines, const QString& axisOrder, float& x, float& y);
 
 } // namespace kvp::viewer3d

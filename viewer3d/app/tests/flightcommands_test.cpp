@@ -168,7 +168,7 @@ TEST_F(FlightWindow, EyePointsReadAtStartUpTurnByTheGridConvergence) {
     f.write(" 8 Punktkatalog\r\n 6 VPO1 VPO 6200010.0 700005.0 10.0 100 12 30\r\n");
     f.close();
     start.startX = 6200000;
-    start.startY = -700000;
+    start.startY = 700000;
     TfrmMain w(start);
     ASSERT_TRUE(w.create());
     ASSERT_GT(std::fabs(w.gridConvergence()), 1);

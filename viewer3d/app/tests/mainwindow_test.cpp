@@ -3,6 +3,8 @@
 // logs its frame, shows terrain and the target's axes, and leaves its settings on closing.
 #include "viewer3d/app/mainwindow.h"
 #include "viewer3d/app/startup_app.h"
+#include "viewer3d/core/sceneaxes.h"
+#include "viewer3d/core/terrainmodel.h"
 #include "viewer3d/scene/sceneview.h"
 #include "viewer3d/windows/setupwindow.h"
 
@@ -176,10 +178,11 @@ TEST(ViewerStart, WithoutTerrainTheCatalogueViewExtentGivesTheCentre) {
         TfrmMain w(v);
         ASSERT_TRUE(w.create());
         EXPECT_FALSE(w.terrainLoaded());
-        // Seven arguments keep their own centre; the project's axis order "NE" negates.
-        const float sign = suite().axisOrder == u"NE" ? -1 : 1;
-        EXPECT_EQ(w.frame().m3_OriginX, arguments == 1 ? sign * 512500 : 100) << arguments;
-        EXPECT_EQ(w.frame().m3_OriginY, arguments == 1 ? sign * 6123500 : 200) << arguments;
+        // Seven arguments keep their own centre. The project's axis order is "NE": the centre's
+        // second coordinate enters the frame negated, as every catalogue point's does.
+        ASSERT_EQ(suite().axisOrder, u"NE");
+        EXPECT_EQ(w.frame().m3_OriginX, arguments == 1 ? 512500 : 100) << arguments;
+        EXPECT_EQ(w.frame().m3_OriginY, arguments == 1 ? -6123500 : -200) << arguments;
         EXPECT_FALSE(w.wmsAvailable()) << "no mavwms.par in the project";
         // Without a 3D code table the grid lines keep "GRD"; the view flies with cursor 1.
         EXPECT_EQ(w.gridLineCode(), u"GRD");
@@ -403,4 +406,57 @@ TEST(XvfbKvp3D, MainWindowUnderARealXServer) {
     if (!qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "the child run";
     if (QStandardPaths::findExecutable(QStringLiteral("gdal_create")).isEmpty()) GTEST_SKIP() << "gdal_create missing";
     test::runChildUnderXvfb(childVariable, QStringLiteral("XvfbKvp3DChild.*"), 1);
+}
+
+TEST(ViewerStart, ABoxLoadLiesAroundTheStartPointInCatalogueOrder) {
+    if (QStandardPaths::findExecutable(QStringLiteral("gdal_translate")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("gdallocationinfo")).isEmpty())
+        GTEST_SKIP() << "gdal tools missing";
+    resetSuite();
+    QTemporaryDir tmp;
+    copyProject(tmp.path());
+    // 40 columns by 20 rows of 2 m from (600000, 6200000), every cell its own height.
+    QByteArray asc = "ncols 40\nnrows 20\nxllcorner 600000\nyllcorner 6200000\ncellsize 2\nNODATA_value -9999\n";
+    for (int line = 0; line < 20; ++line) {
+        for (int c = 0; c < 40; ++c) asc += QByteArray::number(100 + (19 - line) * 40 + c) + ' ';
+        asc += '\n';
+    }
+    QFile f(tmp.filePath(QStringLiteral("dhm.asc")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(asc);
+    f.close();
+    const QString tif = tmp.filePath(QStringLiteral("dhm.tif"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("gdal_translate"),
+                                {"-q", "-of", "GTiff", "-ot", "Float32", f.fileName(), tif}),
+              0);
+    // The centre of cell (row 7, column 25): easting 600051, northing 6200015.
+    QProcess gdal;
+    gdal.start(QStringLiteral("gdallocationinfo"), {"-valonly", "-geoloc", tif, "600051", "6200015"});
+    ASSERT_TRUE(gdal.waitForFinished());
+    const double expected = gdal.readAllStandardOutput().trimmed().toDouble();
+    ASSERT_EQ(expected, 100 + 7 * 40 + 25);
+    platform::ScriptedPresenter messages;
+    platform::ScopedPresenter scope{messages};
+    StartValues v;
+    v.projectFolder = tmp.path();
+    v.gridFile = tif;
+    v.startX = 6200015; // the project is "NE": northing first
+    v.startY = 600051;
+    v.boxWidth = 10;
+    v.boxHeight = 12;
+    v.boxLoad = true;
+    v.argumentCount = 9;
+    TfrmMain w(v);
+    ASSERT_TRUE(w.create());
+    ASSERT_EQ(suite().axisOrder, u"NE");
+    ASSERT_TRUE(w.terrainLoaded());
+    const TGrd* g = w.terrainGrid();
+    // The box spans the start point, and the start point's height is gdal's.
+    EXPECT_LT(g->originX, 600051);
+    EXPECT_GT(g->originX + g->width * double(g->cellsize), 600051);
+    EXPECT_LT(g->OriginY, 6200015);
+    EXPECT_GT(g->OriginY + g->height * double(g->cellsize), 6200015);
+    ScenePosition s;
+    ASSERT_TRUE(WorldToScreen(w.frame(), suite().axisOrder, v.startX, v.startY, 0, s));
+    EXPECT_NEAR(w.terrainModel()->getTerrainZ(float(s.x), float(s.z)) / w.frame().heightFactor, expected, 1e-3);
 }

@@ -63,10 +63,10 @@ struct Viewer {
         v.projectFolder = tmp.path();
         v.gridFile = QStringLiteral("-");
         v.pointFile = catalogue;
+        // The start-up centre in the catalogue's own order: the scene lies around it, near 0,
+        // where single floats resolve millimetres.
         v.startX = 512110;
-        // The demo project is "NE", whose frame takes the second coordinate negated: this
-        // origin keeps the scene near 0, where single floats resolve millimetres.
-        v.startY = -6123100;
+        v.startY = 6123100;
         v.startZ = 10;
         v.argumentCount = 7;
         w = std::make_unique<TfrmMain>(v);

@@ -84,16 +84,16 @@ TEST(StatusBar, CameraOnAGeoTiffCornerShowsTheCornerUnderEachAxisOrder) {
         for (const char* name : {"upperLeft", "lowerLeft", "lowerRight", "upperRight"}) {
             const QJsonArray c = corners[QLatin1String(name)].toArray();
             const double e = c[0].toDouble(), n = c[1].toDouble();
-            // A catalogue line holds the northing first under "NE", else the easting.
-            const double first = suite().axisOrder == u"NE" ? n : e, second = suite().axisOrder == u"NE" ? e : n;
+            // A catalogue line holds the easting first under "EN", else the northing; under "NW"
+            // its second coordinate is the westing.
+            const QString& axes = suite().axisOrder;
+            const double first = axes == u"EN" ? e : n, second = axes == u"EN" ? n : axes == u"NW" ? -e : e;
             ScenePosition s;
             ASSERT_TRUE(WorldToScreen(w.frame(), suite().axisOrder, first, second, 12, s));
             const osg::Vec3 camera(float(s.x), float(s.y), float(s.z));
             w.sceneView()->lookAt(camera, camera + osg::Vec3(10, -5, 3));
             w.navigateUpdate();
-            // Under "NW" the frame keeps no origin of the grid: the scene's single floats lie
-            // far from 0 and resolve about a metre there.
-            const double near = suite().axisOrder == u"NW" ? 1.0 : 1e-3;
+            const double near = 1e-3;
             EXPECT_NEAR(valueOf(w.statusPanel(1)), first, near) << name;
             EXPECT_NEAR(valueOf(w.statusPanel(0)), second, near) << name;
             EXPECT_NEAR(valueOf(w.statusPanel(2)), 12, 1e-3) << name;

@@ -342,9 +342,10 @@ TEST(TerrainCommands, EditByCodeSnapAndAPictureDrape) {
         o->tag = deleted ? -1 : 1;
         o->nodes.push_back({x, 12 * hf, z, {}});
     };
-    box("K1", 0, 0, false);   // cell (5, 5)
-    box("K1", -2, 0, true);   // cell (3, 5), deleted
-    box("K2", 0, -2, false);  // cell (5, 3)
+    // The centre of cell (r, c) of the 9 × 9 grid is scene (r − 4.5, c − 4.5).
+    box("K1", 0.5, 0.5, false);   // cell (5, 5)
+    box("K1", -1.5, 0.5, true);   // cell (3, 5), deleted
+    box("K2", 0.5, -1.5, false);  // cell (5, 3)
     w.terrainTools().editOperator = EditOperator::Abs;
     w.terrainTools().brushHeight = 20;
     w.terrainTools().brushSize = 1;
@@ -356,12 +357,12 @@ TEST(TerrainCommands, EditByCodeSnapAndAPictureDrape) {
     EXPECT_EQ(w.terrainEditWindow()->findChild<QLineEdit*>(QStringLiteral("volMinus"))->text(),
               TrimBlanks(FormatReal12(0)));
 
-    // "Snap max" in the square of five around the target: to the 20 (the terrain lookup's
-    // sample of cell (5, 5) is scene (1, 1)).
-    w.setTargetPosition({-1, 12 * hf, -1});
+    // "Snap max" in the square of five around the target's cell (4, 4): to the 20 of cell
+    // (5, 5), at its centre, where the brush edited it.
+    w.setTargetPosition({-0.5f, 12 * hf, -0.5f});
     w.findChild<QPushButton*>(QStringLiteral("snapMax"))->click();
-    EXPECT_FLOAT_EQ(w.targetPosition().x(), 1);
-    EXPECT_FLOAT_EQ(w.targetPosition().z(), 1);
+    EXPECT_FLOAT_EQ(w.targetPosition().x(), 0.5f);
+    EXPECT_FLOAT_EQ(w.targetPosition().z(), 0.5f);
     EXPECT_FLOAT_EQ(w.targetPosition().y(), 20 * hf);
 
     // "Billede": a picture file stretched over the grid becomes the surface's colour.
@@ -377,7 +378,7 @@ TEST(TerrainCommands, EditByCodeSnapAndAPictureDrape) {
 
     // "Farve" with "Abs" 30: the painted cell takes 30 and the edit mark.
     w.acceptTerrainEdits();
-    w.setTargetPosition({-2, 12 * hf, -2}); // cell (3, 3)
+    w.setTargetPosition({-1.5f, 12 * hf, -1.5f}); // cell (3, 3)
     w.showTerrainDrawWindow();
     w.terrainDrawWindow()->findChild<TBMSpinEdit*>(QStringLiteral("brushSize"))->setValue(1);
     buttonOf(w.terrainDrawWindow(), "point")->click();

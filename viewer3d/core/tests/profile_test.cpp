@@ -6,6 +6,7 @@
 #include "common/data/cataloguelines.h"
 #include "common/data/suitestate.h"
 #include "common/geometry/terrain_grid.h"
+#include "viewer3d/core/sceneaxes.h"
 #include "viewer3d/core/sceneframe.h"
 #include "viewer3d/core/scenerecords.h"
 #include "viewer3d/core/terrainmodel.h"
@@ -177,13 +178,14 @@ TEST_F(Profile, HeightsOnAGeoTiffEqualGdalLocationInfo) {
     const std::vector<Point3> nodes{{1 - 4, 0, 1 - 6}, {1 - 4, 0, 9 - 6}, {6 - 4, 0, 9 - 6}};
     TerrainProfile p = SampleProfile(nodes, 2, frame.m3_cellsize, height);
     ASSERT_EQ(p.samples.size(), 14u);
-    // Each sample where the grid has its cell: the cell's centre in the GeoTIFF.
+    // Each sample through the cell centres reads, where the frame puts it, what gdal reads there.
     QByteArray where;
     std::vector<double> heights;
     for (const ProfilePoint& sample : p.samples) {
-        const double row = sample.scene[0] + 4, column = sample.scene[2] + 6;
-        where += QByteArray::number(600000 + (column + 0.5) * 2, 'f', 3) + ' ' +
-                 QByteArray::number(6200000 + (row + 0.5) * 2, 'f', 3) + '\n';
+        // Where the frame puts the sample in the world: northing first under "NE".
+        WorldPosition world;
+        ASSERT_TRUE(ScreenToWorld(frame, QStringLiteral("NE"), sample.scene[0], sample.scene[2], 0, world));
+        where += QByteArray::number(world.second, 'f', 3) + ' ' + QByteArray::number(world.first, 'f', 3) + '\n';
         heights.push_back(sample.scene[1] / frame.heightFactor);
     }
     QProcess gdal;

@@ -104,8 +104,9 @@ TEST(SceneAxes, GeoTiffCornersComeBackAsGdalinfoGivesThem) {
         for (const char* name : {"upperLeft", "lowerLeft", "lowerRight", "upperRight"}) {
             const QJsonArray c = corners[QLatin1String(name)].toArray();
             const double e = c[0].toDouble(), n = c[1].toDouble();
-            // A catalogue line holds the northing first under "NE", else the easting.
-            const double first = order == u"NE" ? n : e, second = order == u"NE" ? e : n;
+            // A catalogue line holds the easting first under "EN", else the northing; under "NW"
+            // its second coordinate is the westing.
+            const double first = order == u"EN" ? e : n, second = order == u"EN" ? n : order == u"NW" ? -e : e;
             ScenePosition s;
             ASSERT_TRUE(WorldToScreen(f, order, first, second, 12, s));
             WorldPosition w;
@@ -113,22 +114,21 @@ TEST(SceneAxes, GeoTiffCornersComeBackAsGdalinfoGivesThem) {
             EXPECT_NEAR(w.first, first, 1e-6) << name;
             EXPECT_NEAR(w.second, second, 1e-6) << name;
             EXPECT_NEAR(w.height, 12, 1e-6);
-            if (order != u"NW") {
-                // Stored as the scene stores them (32-bit), they still give the corner to a millimetre.
-                ASSERT_TRUE(ScreenToWorld(f, order, float(s.x), float(s.z), float(s.y), w));
-                EXPECT_NEAR(w.first, first, 1e-3) << name;
-                EXPECT_NEAR(w.second, second, 1e-3) << name;
-            }
+            // Stored as the scene stores them (32-bit), they still give the corner to a millimetre.
+            ASSERT_TRUE(ScreenToWorld(f, order, float(s.x), float(s.z), float(s.y), w));
+            EXPECT_NEAR(w.first, first, 1e-3) << name;
+            EXPECT_NEAR(w.second, second, 1e-3) << name;
             minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
             minZ = std::min(minZ, s.z), maxZ = std::max(maxZ, s.z);
         }
-        if (order != u"NW") {
-            // The rows (north) run along scene x and the columns (east) along z, a cell a unit,
-            // inside the frame's extent to within half a cell.
-            EXPECT_NEAR(maxX - minX, 4, 1e-9);
-            EXPECT_NEAR(maxZ - minZ, 7, 1e-9);
-            EXPECT_NEAR(minX, f.minx, 0.5 + 1e-9);
-            EXPECT_NEAR(maxZ, f.maxz, 0.5 + 1e-9);
-        }
+        // The rows (north) run along scene x and the columns (east) along z, a cell a unit; the
+        // cells' outer edges lie half a cell beyond the first and last cell centres, which sit
+        // at −rows/2 and rows/2 − 1 (columns likewise).
+        EXPECT_NEAR(maxX - minX, 4, 1e-9);
+        EXPECT_NEAR(maxZ - minZ, 7, 1e-9);
+        EXPECT_NEAR(minX, -4 / 2.0 - 0.5, 1e-9);
+        EXPECT_NEAR(maxX, 4 / 2.0 - 0.5, 1e-9);
+        EXPECT_NEAR(minZ, -7 / 2.0 - 0.5, 1e-9);
+        EXPECT_NEAR(maxZ, 7 / 2.0 - 0.5, 1e-9);
     }
 }

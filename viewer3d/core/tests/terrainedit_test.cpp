@@ -37,9 +37,10 @@ TGrd sampleGrid() {
     return g;
 }
 
-// The scene position whose brush centre is cell (row, column) under "NE".
-float sceneX(int row) { return float(row - rows / 2 - 1); }
-float sceneZ(int column) { return float(column - columns / 2 - 1); }
+// The scene position of cell (row, column): the brush centres there, the terrain lookups read
+// that cell there.
+float sceneX(int row) { return float(row - rows / 2); }
+float sceneZ(int column) { return float(column - columns / 2); }
 
 QString run(const QString& program, const QStringList& args) {
     QProcess p;
@@ -97,10 +98,11 @@ TEST_F(Editing, BrushCellsBySizeShapeAndAngle) {
     EXPECT_EQ(cells(float(M_PI / 2), 2, false), (std::set<std::pair<int, int>>{{10, 10}, {10, 11}, {9, 10}, {9, 11}}));
     // At the grid's corner the brush keeps to the data.
     EXPECT_EQ(editor.brushCells({rows - 1, columns - 1}, 0, 3, false).size(), 4u);
-    // Scene position to centre cell under both axis-order families.
+    // Scene position to centre cell, alike under every axis order, the nearest cell centre.
     EXPECT_EQ(editor.centreCell(sceneX(4), sceneZ(6)), (CellPos{4, 6}));
+    EXPECT_EQ(editor.centreCell(sceneX(4) + 0.45f, sceneZ(6) - 0.45f), (CellPos{4, 6}));
     TerrainEditor nw(grid, layers, QStringLiteral("NW"));
-    EXPECT_EQ(nw.centreCell(2, 3), (CellPos{rows - 2 - rows / 2, columns - 3 - columns / 2}));
+    EXPECT_EQ(nw.centreCell(sceneX(4), sceneZ(6)), (CellPos{4, 6}));
 }
 
 TEST_F(Editing, RelOncePerRoundAcceptUndoAndSavedGrid) {

@@ -82,10 +82,11 @@ TEST_F(Terrain, LookupsZeroLevelAndCamera) {
 
     int row = 0, column = 0;
     float h = 77;
+    // The cell whose sample lies nearest, the one getTerrainZ reads there.
     model.getTerrainXYZ(2.2f, 3.7f, row, column, h);
-    EXPECT_EQ(row, 2 + 10 + 1);
-    EXPECT_EQ(column, 3 + 20 + 1);
-    EXPECT_FLOAT_EQ(h, (10 + 13 + 2.4f) * 0.5f);
+    EXPECT_EQ(row, 2 + 10);
+    EXPECT_EQ(column, 4 + 20);
+    EXPECT_FLOAT_EQ(h, (10 + 12 + 2.4f) * 0.5f);
     h = 77;
     model.getTerrainXYZ(50, 0, row, column, h);
     EXPECT_EQ(h, 5); // 77 is no usable height either: the zero level

@@ -1,5 +1,5 @@
 // The view extent line of a catalogue gives the start-up centre: only within the first ten
-// lines, the first one that reads, negated with the axis order "NE".
+// lines, the first one that reads, in catalogue order under every axis order.
 #include "viewer3d/core/viewextent.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@ TEST(FindViewExtentCentre, FirstReadableLineOfTheFirstTen) {
     EXPECT_FLOAT_EQ(x, 512500);
     EXPECT_FLOAT_EQ(y, 6123500);
     EXPECT_TRUE(FindViewExtentCentre({extent}, QStringLiteral("NE"), x, y));
-    EXPECT_FLOAT_EQ(x, -512500);
-    EXPECT_FLOAT_EQ(y, -6123500);
+    EXPECT_FLOAT_EQ(x, 512500);
+    EXPECT_FLOAT_EQ(y, 6123500);
 
     // A bad line is passed over for a later good one.
     EXPECT_TRUE(FindViewExtentCentre({QStringLiteral("8 V1==> 1 2 x 4"), QStringLiteral("8 V1==> 0 0 10 20")},
