@@ -1,6 +1,7 @@
 // The arguments the 3D viewer is started with, through a recording stand-in of the launcher.
 #include "drawingfixture.h"
 
+#include "common/data/suitestate.h"
 #include "common/data/undef.h"
 #include "editor/procedures/viewerlaunch.h"
 
@@ -30,6 +31,33 @@ TEST_F(DrawingTest, ViewerArgumentsAsTheViewerReadsThem) {
          {"/p/", "kvp3d.asc", "kvp3d.bmp", "-", "0.0", "0.0", "------------"}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.arguments, c.expected) << c.name;
+}
+
+TEST_F(DrawingTest, ViewerStartPointInTheCataloguesColumnOrder) {
+    // The drawing holds the negated easting in x under "NE" and "EN"; the viewer reads its start
+    // point and extent as a catalogue line's two columns.
+    const ViewerView view{-600100.5, 6200200.25, 30, 20};
+    struct Case {
+        const char* order;
+        const char *first, *second, *across, *along;
+    } cases[] = {{"NE", "6200200.250", "600100.500", "20.000", "30.000"},
+                 {"EN", "600100.500", "6200200.250", "30.000", "20.000"},
+                 {"NW", "6200200.250", "-600100.500", "20.000", "30.000"}};
+    const QString saved = suite().axisOrder;
+    for (const Case& c : cases) {
+        suite().axisOrder = QString::fromLatin1(c.order);
+        const QStringList a = terrainViewerArguments(QStringLiteral("/p/"), QString(), QString(), QString(), view,
+                                                     undefReal, true, QString());
+        EXPECT_EQ(a.mid(4, 2), (QStringList{c.first, c.second})) << c.order;
+        EXPECT_EQ(a.mid(7, 2), (QStringList{c.across, c.along})) << c.order;
+        EXPECT_EQ(selectionViewerArguments(QStringLiteral("/p/"), QString(), view.centreX, view.centreY, 0).mid(4, 2),
+                  (QStringList{c.first, c.second}))
+            << c.order;
+        const QStringList lines = viewerSetupLines(QStringLiteral("/p/"), QString(), QString(), QString(), view, 0);
+        EXPECT_EQ(lines[4].trimmed(), QString::fromLatin1(c.first)) << c.order;
+        EXPECT_EQ(lines[5].trimmed(), QString::fromLatin1(c.second)) << c.order;
+    }
+    suite().axisOrder = saved;
 }
 
 TEST_F(DrawingTest, ViewerSetupFileHasNineLinesWithPaddedNumbers) {
