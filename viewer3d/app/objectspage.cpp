@@ -218,7 +218,7 @@ void TfrmMain::chooseExtraData() {
 bool TfrmMain::loadExtraData(const QString& name) {
     const platform::ReadLinesResult read = platform::readTextFile(name);
     if (!read.ok()) {
-        platform::showMessage(QStringLiteral("Kan ikke læse filen: ") + name);
+        platform::showMessage(platform::fileErrorMessage(read.error, name));
         return false;
     }
     platform::logWrite(QStringLiteral("Indlæs data: ") + name);

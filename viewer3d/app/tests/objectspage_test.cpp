@@ -9,18 +9,25 @@
 #include "common/data/suitestate.h"
 #include "platform/messages.h"
 #include "platform/testmain/appenvironment.h"
+#include "platform/tests/xwindowcheck.h"
 #include "viewer3d/core/scenesave.h"
 #include "viewer3d/scene/sceneview.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
 
 #include <osg/ComputeBoundsVisitor>
 #include <osg/MatrixTransform>
@@ -169,8 +176,16 @@ TEST_F(ObjectsPageTest, ExtraDataIsAddedWhereItsLinesStandAndARebuildKeepsBoth) 
     writeBytes(more, " 8 Mere\r\n 6 7 K 512140.0 6123140.0 13.0\r\n 6 8 K 512150.0 6123150.0 14.0\r\n");
     const qsizetype lines = w->inputList().size();
 
+    auto* extra = w->findChild<QPushButton*>(QStringLiteral("Button2"));
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->text(), u"I&ndlæs data");
+    EXPECT_EQ(extra->toolTip(), u"Indlæs ekstra data");
+    // The data import's button of the same caption is another one.
+    auto* import = w->findChild<QToolButton*>(QStringLiteral("buti"));
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(import->toolTip(), u"Indlæs data (vektor)");
     messages.answerFiles(std::nullopt);
-    w->findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+    extra->click();
     ASSERT_TRUE(messages.lastFileRequest().has_value());
     EXPECT_EQ(messages.lastFileRequest()->caption, u"Åbn 3D punktkatalog");
     EXPECT_EQ(w->inputList().size(), lines) << "cancelled";
@@ -424,4 +439,88 @@ TEST_F(ObjectsPageTest, ShadowPlaneOnlyWithAShadowPlaneFigure) {
     for (unsigned i = 0; i < w->scene().root()->getNumChildren(); ++i)
         if (w->scene().root()->getChild(i) == w->shadowPlaneNode()) ++planes;
     EXPECT_EQ(planes, 1) << "a rebuild puts the plane back once";
+}
+
+namespace {
+
+const char* childVariable = "KVP_XVFB_OBJECTS_PAGE";
+
+bool greenish(const QColor& c) {
+    return c.green() > c.red() + 20 && c.green() > c.blue() + 20;
+}
+
+} // namespace
+
+// Seen from above under a real X server: the wire model leaves the inside of a face clear, and
+// the midsummer sun casts the face's shadow onto the shadow plane below it.
+TEST_F(ObjectsPageTest, XvfbWireModelAndShadowChild) {
+    const QString shots = qEnvironmentVariable(childVariable);
+    if (shots.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
+    auto w = open(catalogue);
+    table_data_3d floor = entryOf(QStringLiteral("SHPLANE"), QStringLiteral("410"), 1);
+    floor.mat_color = 0x00C000;
+    w->codeTable().append(floor);
+    QStringList corners;
+    for (int i = 0; i < 5; ++i)
+        corners << point(30 + i, i == 4 ? QStringLiteral("410.8") : QStringLiteral("410.1"),
+                         6123065 + (i == 1 || i == 2) * 80, 512065 + (i == 2 || i == 3) * 80, 0);
+    const QString more = tmp.filePath(QStringLiteral("skygge.kpt"));
+    writeBytes(more, (corners.join(QStringLiteral("\r\n")) + "\r\n").toLatin1());
+    ASSERT_TRUE(w->loadExtraData(more));
+    ASSERT_NE(w->shadowPlaneNode(), nullptr);
+    w->resize(900, 600);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    osg::Vec3 centre;
+    for (const SceneNode& n : w->sceneModel().list(SceneKind::Polygon)[0].nodes)
+        centre += osg::Vec3(n.x, 0, n.z);
+    centre /= float(w->sceneModel().list(SceneKind::Polygon)[0].nodes.size());
+    w->sceneView()->lookAt(centre + osg::Vec3(0, 150, 0), centre, {0, 0, -1});
+    auto shot = [&w, &shots](const char* name) {
+        QCoreApplication::processEvents();
+        const QImage image = w->sceneView()->renderToImage();
+        image.save(QDir(shots).filePath(QString::fromLatin1(name)));
+        return image;
+    };
+    auto red = [](const QColor& c) { return c.red() > 150 && c.green() < 80 && c.blue() < 80; };
+    const QImage filled = shot("objekter_flade.png");
+    const QPoint middle(filled.width() / 2, filled.height() / 2);
+    EXPECT_TRUE(red(filled.pixelColor(middle))) << filled.pixelColor(middle).name().toStdString();
+    w->setWireModel(true);
+    const QImage wire = shot("objekter_traad.png");
+    EXPECT_FALSE(red(wire.pixelColor(middle))) << "the inside is clear";
+    w->setWireModel(false);
+
+    // The sun high in the south on midsummer's day: dark floor beside the face only with it.
+    auto darkFloor = [](const QImage& image) {
+        int bright = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2) {
+                const QColor c = image.pixelColor(x, y);
+                if (greenish(c)) bright = std::max(bright, c.green());
+            }
+        int n = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.green() > 5 && c.green() < bright * 0.6 && c.red() < c.green() && c.blue() < c.green();
+            }
+        return n;
+    };
+    const QImage noSun = shot("objekter_uden_sol.png");
+    const int before = darkFloor(noSun);
+    w->findChild<QLineEdit*>(QStringLiteral("latedt"))->setText(QStringLiteral("6123105.000000"));
+    w->findChild<QLineEdit*>(QStringLiteral("longedt"))->setText(QStringLiteral("512105.000000"));
+    w->findChild<QDateEdit*>(QStringLiteral("sunDate"))->setDate(QDate(2026, 6, 21));
+    w->findChild<QTimeEdit*>(QStringLiteral("sunTime"))->setTime(QTime(13, 0));
+    w->findChild<QCheckBox*>(QStringLiteral("sunOn"))->setChecked(true);
+    ASSERT_TRUE(w->lights().light[SunLight].shining);
+    const QImage sun = shot("objekter_skygge.png");
+    EXPECT_GT(darkFloor(sun), before + 200) << "the face's shadow";
+    w->close();
+}
+
+TEST(XvfbObjectsPage, UnderARealXServer) {
+    if (!qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "the child run";
+    test::runChildUnderXvfb(childVariable, QStringLiteral("ObjectsPageTest.XvfbWireModelAndShadowChild"), 1);
 }
