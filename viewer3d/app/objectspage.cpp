@@ -224,7 +224,7 @@ bool TfrmMain::loadExtraData(const QString& name) {
     platform::logWrite(QStringLiteral("Indlæs data: ") + name);
     addSceneLines(read.lines);
     showShadowPlane();
-    placeCamera(m_view->eye(), m_view->target());
+    navigateUpdate(); // the camera fields and the terrain lock as the view stands
     return true;
 }
 

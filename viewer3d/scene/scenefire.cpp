@@ -1,12 +1,13 @@
 // Fire: a small ball of the code's colour with flames of glowing particles rising from it. The
 // particles live in the fire's own group, so a fire that leaves the scene takes them along; they
-// need no picture file (round soft points, added up where they overlap).
+// need no picture file (soft round dots made here).
 #include "viewer3d/scene/scene.h"
 
 #include <osg/BlendFunc>
 #include <osg/Geode>
 #include <osg/MatrixTransform>
 #include <osg/ShapeDrawable>
+#include <osg/Texture2D>
 #include <osgParticle/ModularEmitter>
 #include <osgParticle/ParticleSystem>
 #include <osgParticle/ParticleSystemUpdater>
@@ -14,7 +15,33 @@
 #include <osgParticle/RandomRateCounter>
 #include <osgParticle/SectorPlacer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kvp::viewer3d {
+
+namespace {
+
+// A white dot fading out to its edge: each flame particle's shape.
+osg::Texture2D* softDot() {
+    static osg::ref_ptr<osg::Texture2D> dot = [] {
+        constexpr int side = 32;
+        osg::ref_ptr<osg::Image> image = new osg::Image;
+        image->allocateImage(side, side, 1, GL_RGBA, GL_UNSIGNED_BYTE);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const float dx = (x + 0.5f) / side * 2 - 1, dy = (y + 0.5f) / side * 2 - 1;
+                const float a = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+                unsigned char* p = image->data(x, y);
+                p[0] = p[1] = p[2] = 255;
+                p[3] = static_cast<unsigned char>(std::lround(a * a * 255));
+            }
+        return osg::ref_ptr<osg::Texture2D>(new osg::Texture2D(image.get()));
+    }();
+    return dot.get();
+}
+
+} // namespace
 
 osg::Node* Scene::addFire(const osg::Vec3& position, float radius, const QColor& colour,
                           const ObjectInfo& info) {
@@ -38,7 +65,8 @@ osg::Node* Scene::addFire(const osg::Vec3& position, float radius, const QColor&
     flame.setRadius(r * 0.1f);
     flame.setMass(0.01f);
     osg::StateSet* state = flames->getOrCreateStateSet();
-    state->setAttributeAndModes(new osg::BlendFunc(GL_SRC_ALPHA, GL_ONE));
+    state->setAttributeAndModes(new osg::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA));
+    state->setTextureAttributeAndModes(0, softDot(), osg::StateAttribute::ON);
     state->setRenderingHint(osg::StateSet::TRANSPARENT_BIN);
 
     auto* emitter = new osgParticle::ModularEmitter;

@@ -451,8 +451,8 @@ bool greenish(const QColor& c) {
 
 } // namespace
 
-// Seen from above under a real X server: the wire model leaves the inside of a face clear, and
-// the midsummer sun casts the face's shadow onto the shadow plane below it.
+// Seen from above under a real X server: the wire model leaves the inside of a face clear, the
+// midsummer sun casts the face's shadow onto the shadow plane below it, and a fire burns.
 TEST_F(ObjectsPageTest, XvfbWireModelAndShadowChild) {
     const QString shots = qEnvironmentVariable(childVariable);
     if (shots.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
@@ -517,6 +517,24 @@ TEST_F(ObjectsPageTest, XvfbWireModelAndShadowChild) {
     ASSERT_TRUE(w->lights().light[SunLight].shining);
     const QImage sun = shot("objekter_skygge.png");
     EXPECT_GT(darkFloor(sun), before + 200) << "the face's shadow";
+
+    // A fire beside the face: its flames glow yellow to orange as the frames go by.
+    w->codeTable().append(entryOf(QStringLiteral("FIRE"), QStringLiteral("360"), 6));
+    const QString burning = tmp.filePath(QStringLiteral("ild.kpt"));
+    writeBytes(burning, (point(40, QStringLiteral("360"), 6123105, 512125, 0) + "\r\n").toLatin1());
+    ASSERT_TRUE(w->loadExtraData(burning));
+    int flames = 0;
+    for (int frame = 0; frame < 15 && flames < 20; ++frame) {
+        QTest::qWait(60);
+        const QImage image = shot("objekter_ild.png");
+        flames = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                flames += c.red() > 200 && c.green() > 110 && c.blue() < 140 && c.red() > c.green() + 20;
+            }
+    }
+    EXPECT_GE(flames, 20) << "flame pixels";
     w->close();
 }
 
