@@ -293,8 +293,10 @@ void TfrmMain::addSceneLines(const QStringList& lines) {
     std::vector<std::size_t> cloudSizes;
     for (const SceneObject& c : m_sceneModel.list(SceneKind::PointCloud)) cloudSizes.push_back(c.nodes.size());
     SceneBuilder builder(m_sceneModel, m_codeTable, m_frame, m_build, m_model.get());
-    const SceneBuildResult result = builder.build(lines);
+    // objects39: built where they stand in inputList, so the objects' line indices point there.
+    const int from = int(m_inputList.size());
     m_inputList << lines;
+    const SceneBuildResult result = builder.build(m_inputList, from);
     for (const QString& e : result.errors) ShowError(e);
     for (std::size_t i = 0; i < cloudSizes.size(); ++i)
         if (m_sceneModel.list(SceneKind::PointCloud)[i].nodes.size() != cloudSizes[i])

@@ -216,6 +216,7 @@ bool TfrmMain::create() {
     m_build.textExtrusion = m_settings.txtExtrusion;
     LoadSceneData(m_scene, m_sceneModel, m_codeTable, m_frame, m_materials, m_model.get(), m_inputList,
                   QFileInfo(m_start.pointFile).isFile(), m_build, &m_nodes);
+    showShadowPlane(); // objects39: the shadow plane
 
     placeTargetAndCamera();
     createMouseAndKeys(); // pick40: mouse, picking, keys and status bar

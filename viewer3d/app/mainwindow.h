@@ -431,6 +431,32 @@ public:
     // The code of the grid lines, among the 3D code table's line codes.
     QString gridLineCode() const { return m_gridLineCode; }
 
+    // objects39: the "Objekter" page's display switches and scale controls, and "I&ndlæs data"
+    // (objectspage.cpp). The page's group of them, made by the object commands' page.
+    void addObjectsPageGroup(class QWidget* page, QVBoxLayout* layout);
+    // The scene built again from inputList (unsaved edits folded into it first), the pick cleared.
+    void rebuildScene();
+    void setShowObjectCodes(bool on);  // "Vis objektkoder": rebuilds
+    void setCheckCollisions(bool on);  // "Check kollisioner": rebuilds
+    void setLoadEdges(bool on);        // "Indlæs kanter": for the next build
+    void setShowEdges(bool on);        // "Flade-kanter"
+    void setWireModel(bool on);        // "Tråd-model"
+    void setDefaultLineWidth(double width);
+    // "Skalering af punkter": boxes, spheres and point sizes by value × 0.1; a value below 1 is
+    // refused (false, nothing changed).
+    bool setPointScaling(int value);
+    // "Skalér": the picked object scaled by the factor asked for (cancel changes nothing).
+    void scalePicked();
+    // "I&ndlæs data" (hint "Indlæs ekstra data"): a further catalogue asked for and added to the
+    // scene; loadExtraData adds the file's lines without asking (false: unreadable, nothing added).
+    void chooseExtraData();
+    bool loadExtraData(const QString& name);
+    // The check boxes and spin edits of the group (null before it is made).
+    QCheckBox* objectsPageCheckBox(const QString& name) const;
+    // The shadow plane of the scene's "SHPLANE" figure, shadows cast by the sun (none: null).
+    void showShadowPlane();
+    osg::Node* shadowPlaneNode() const { return m_shadowPlaneNode; }
+
 signals:
     void pickedObjectChanged();
     // After every camera or target move.
@@ -620,6 +646,9 @@ private:
     // cloud42: point-cloud functions and movement along a path.
     CloudFunctionInputs m_cloudInputs;
     class CloudCommandState* m_cloud = nullptr;
+    // objects39: the "Objekter" page's display group.
+    class QWidget* m_objectsGroup = nullptr;
+    osg::Node* m_shadowPlaneNode = nullptr;
 };
 
 } // namespace kvp::viewer3d

@@ -151,6 +151,7 @@ void ObjectCommands::buildPage() {
     rl->addWidget(apply);
     connect(apply, &QPushButton::clicked, this, [this] { raiseData(float(m_raiseValue->value())); });
     layout->addWidget(raise);
+    m_main.addObjectsPageGroup(page, layout); // objects39: display switches, scale controls, extra data
     layout->addStretch(1);
 }
 

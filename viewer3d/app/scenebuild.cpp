@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <osg/MatrixTransform>
+#include <osg/PolygonMode>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,39 @@ osg::Vec3 unit(const osg::Vec3& v) {
     osg::Vec3 u = v;
     const float length = u.normalize();
     return length > 0 ? u : osg::Vec3(0, 0, 0);
+}
+
+// A symbol's own axes in the scene: its z along direction, its y as near up as that allows (a
+// symbol looking straight up or down has its y along -z). A direction of no length turns nothing.
+osg::Matrix turnTo(const std::array<float, 3>& d) {
+    osg::Vec3 z(d[0], d[1], d[2]);
+    if (z.normalize() <= 0) return {};
+    osg::Vec3 x = osg::Vec3(0, 1, 0) ^ z;
+    if (x.normalize() < 1e-6f) {
+        x = osg::Vec3(0, 0, -1) ^ z;
+        x.normalize();
+    }
+    const osg::Vec3 y = z ^ x;
+    return osg::Matrix(x.x(), x.y(), x.z(), 0, y.x(), y.y(), y.z(), 0, z.x(), z.y(), z.z(), 0, 0, 0, 0, 1);
+}
+
+// Symbols and their copies stand scaled and turned by their own data.
+void placeSymbol(osg::Node* node, const SceneObject& o, const osg::Vec3& at) {
+    if (auto* t = dynamic_cast<osg::MatrixTransform*>(node)) {
+        const float s = o.scale > 0 ? o.scale : 1;
+        t->setMatrix(osg::Matrix::scale(s, s, s) * turnTo(o.direction) * osg::Matrix::translate(at));
+    }
+}
+
+// The wire model: faces drawn as their outlines.
+void setWire(osg::Node* node, bool wire) {
+    if (!node) return;
+    if (wire)
+        node->getOrCreateStateSet()->setAttributeAndModes(
+            new osg::PolygonMode(osg::PolygonMode::FRONT_AND_BACK, osg::PolygonMode::LINE),
+            osg::StateAttribute::ON | osg::StateAttribute::OVERRIDE);
+    else if (osg::StateSet* state = node->getStateSet())
+        state->removeAttribute(osg::StateAttribute::POLYGONMODE);
 }
 
 // One pass of handing objects to the scene: the entries' looks made once a code.
@@ -81,6 +115,29 @@ public:
         return m_library.pictureSize(QStringLiteral("IMG") + QString::number(m_table.entry(tag).mat_lib_used));
     }
 
+    // A plane of four corners: its middle, facing and size, its texture's repeats by the entry.
+    struct PlaneShape {
+        bool ok = false;
+        osg::Vec3 centre, normal, up;
+        float width = 0, height = 0;
+        int tilesAcross = 1, tilesUp = 1;
+    };
+    PlaneShape planeShape(const SceneObject& o, const std::vector<osg::Vec3>& points) const {
+        PlaneShape p;
+        if (points.size() < 4) return p;
+        const osg::Vec3 across = points[1] - points[0], upward = points[3] - points[0];
+        p.width = across.length(), p.height = upward.length();
+        p.centre = (points[0] + points[2]) / 2;
+        p.normal = unit(across) ^ unit(upward);
+        p.up = unit(upward);
+        const table_data_3d* t = entry(o);
+        const float tile = t && t->mat_scale > 0.001f ? t->mat_scale : 0;
+        p.tilesAcross = tile > 0 ? std::max(1, int(std::lround(p.width / tile))) : 1;
+        p.tilesUp = tile > 0 ? std::max(1, int(std::lround(p.height / tile))) : 1;
+        p.ok = true;
+        return p;
+    }
+
     osg::Node* show(const SceneObject& o);
     // show, with the data's height scaling of the kinds stretched where they stand.
     osg::Node* showScaled(const SceneObject& o);
@@ -126,6 +183,9 @@ bool scalesNodes(SceneKind kind) {
 
 osg::Node* Shower::showScaled(const SceneObject& o) {
     osg::Node* node = show(o);
+    const bool faces = o.kind == SceneKind::Polygon || o.kind == SceneKind::Plane || o.kind == SceneKind::Mesh ||
+                       o.kind == SceneKind::MeshGroup;
+    if (faces && m_settings.wireModel) setWire(node, true);
     const float f = m_settings.dataHeightScale;
     const bool stretched = o.kind == SceneKind::Sphere || o.kind == SceneKind::FreeForm || o.kind == SceneKind::Proxy;
     if (node && f != 1 && stretched)
@@ -148,7 +208,7 @@ osg::Node* Shower::show(const SceneObject& o) {
     case SceneKind::Line:
         return m_scene.addLines(points, colour(o), scaleOf(o, m_settings.defaultLineWidth), false, info);
     case SceneKind::Edge:
-        return m_scene.addLines(points, QColor(192, 192, 192), 1, false, info);
+        return m_scene.addLines(points, QColor(192, 192, 192), m_settings.defaultLineWidth, false, info);
     case SceneKind::Polygon: {
         if (points.size() > 1 && points.back() == points.front()) points.pop_back();
         if (points.size() < 3) return nullptr;
@@ -172,17 +232,10 @@ osg::Node* Shower::show(const SceneObject& o) {
         return m_scene.addMultiPolygon(rings, look(o), info);
     }
     case SceneKind::Plane: {
-        if (points.size() < 4) return nullptr;
-        const osg::Vec3 across = points[1] - points[0], upward = points[3] - points[0];
-        const float width = across.length(), height = upward.length();
-        const osg::Vec3 centre = (points[0] + points[2]) / 2;
-        const osg::Vec3 normal = unit(across) ^ unit(upward);
-        const table_data_3d* t = entry(o);
-        const float tile = t && t->mat_scale > 0.001f ? t->mat_scale : 0;
-        const int tilesAcross = tile > 0 ? std::max(1, int(std::lround(width / tile))) : 1;
-        const int tilesUp = tile > 0 ? std::max(1, int(std::lround(height / tile))) : 1;
-        return m_scene.addPlane(centre, normal, unit(upward), width, height, look(o, false), tilesAcross, tilesUp,
-                                info);
+        const PlaneShape shape = planeShape(o, points);
+        if (!shape.ok) return nullptr;
+        return m_scene.addPlane(shape.centre, shape.normal, shape.up, shape.width, shape.height, look(o, false),
+                                shape.tilesAcross, shape.tilesUp, info);
     }
     case SceneKind::Mesh:
     case SceneKind::MeshGroup: {
@@ -203,8 +256,11 @@ osg::Node* Shower::show(const SceneObject& o) {
     }
     case SceneKind::Sphere:
         return m_scene.addSphere(p, o.scale > 0 ? o.scale : 1, look(o), info);
-    case SceneKind::Fire:
-        return nullptr; // fire is drawn by the particle timers, not as an object
+    case SceneKind::Fire: {
+        const table_data_3d* t = entry(o);
+        const float radius = t && t->mat_scale > 0 ? t->mat_scale : 1;
+        return m_scene.addFire(p, radius, colour(o), {QString(), o.tag, false});
+    }
     case SceneKind::Pipe:
         if (points.size() < 2) return nullptr;
         return m_scene.addPipe(points, scaleOf(o, 0.1f), look(o), info);
@@ -215,6 +271,7 @@ osg::Node* Shower::show(const SceneObject& o) {
         const table_data_3d* t = entry(o);
         osg::Node* node = nullptr;
         if (t) node = m_scene.addModel(TrimBlanks(t->mat_filename), p, o.scale > 0 ? o.scale : 1, info);
+        if (node) placeSymbol(node, o, p);
         if (!node) {
             // A model that cannot be read shows where it stands as a box.
             platform::logWrite(QStringLiteral("Fejl i fil: ") + (t ? TrimBlanks(t->mat_filename) : QString()));
@@ -225,7 +282,9 @@ osg::Node* Shower::show(const SceneObject& o) {
     }
     case SceneKind::Proxy: {
         if (o.master < 1 || o.master > int(symbols.size()) || !symbols[std::size_t(o.master - 1)]) return nullptr;
-        return m_scene.addProxy(symbols[std::size_t(o.master - 1)], p, info);
+        osg::Node* node = m_scene.addProxy(symbols[std::size_t(o.master - 1)], p, info);
+        placeSymbol(node, o, p);
+        return node;
     }
     case SceneKind::Sprite: {
         const SurfaceLook l = look(o, false);
@@ -239,7 +298,8 @@ osg::Node* Shower::show(const SceneObject& o) {
         colours.reserve(o.colours.size());
         const QColor c = colour(o);
         for (uint32_t pc : o.colours) colours.push_back(pc == noPointColour ? c : windowsColour(int32_t(pc)));
-        return m_scene.addPoints(points, colours, std::max(1.f, scaleOf(o, 2)), info);
+        // Point sizes follow the point scaling.
+        return m_scene.addPoints(points, colours, std::max(1.f, scaleOf(o, 2) * m_settings.pointScale), info);
     }
     case SceneKind::Text: {
         const table_data_3d* t = entry(o);
@@ -266,6 +326,23 @@ osg::Node* Shower::show(const SceneObject& o) {
 }
 
 } // namespace
+
+osg::Node* ShowShadowPlane(Scene& scene, const SceneModel& model, Code3DTable& table, MaterialLibrary& library,
+                           const SceneBuildSettings& settings, std::function<std::optional<osg::Vec4>()> lightPosition) {
+    if (!model.hasShadowPlane) return nullptr;
+    const SceneObject& o = model.shadowPlane;
+    Shower shower(scene, table, library, settings);
+    std::vector<osg::Vec3> points;
+    for (const SceneNode& n : o.nodes) points.push_back(at(n));
+    const Shower::PlaneShape shape = shower.planeShape(o, points);
+    if (!shape.ok) return nullptr;
+    return scene.addShadowPlane(shape.centre, shape.normal, shape.up, shape.width, shape.height, shower.look(o, false),
+                                shape.tilesAcross, shape.tilesUp, std::move(lightPosition), {QString(), o.tag, false});
+}
+
+void SetWireModel(osg::Node* object, bool lines) {
+    setWire(object, lines);
+}
 
 int ShowSceneModel(Scene& scene, const SceneModel& model, Code3DTable& table, MaterialLibrary& library,
                    const SceneBuildSettings& settings, SceneNodes* nodes) {

@@ -2,8 +2,8 @@
 // The scene's objects built from the scene model: each live object becomes one scene node of its
 // kind with its hint, tag and pickable flag, in the look of its code's 3D code-table entry
 // (colour, transparency, a texture or cube map made once an entry in the material library).
-// Models are read by their file's kind; one that cannot be read stands as a box. Fire is drawn
-// by the particle timers and gets no node here.
+// Models are read by their file's kind; one that cannot be read stands as a box. Symbols and
+// their copies stand turned by their direction; fire burns with its flames, taking no picks.
 #include "viewer3d/core/codetable3d.h"
 #include "viewer3d/core/scenebuilder.h"
 #include "viewer3d/core/scenemodel.h"
@@ -32,6 +32,14 @@ int ShowSceneModel(Scene& scene, const SceneModel& model, Code3DTable& table, Ma
 // for a deleted or hidden-by-data object) takes its place in nodes. The new node or null.
 osg::Node* ReshowSceneObject(Scene& scene, const SceneModel& model, Code3DTable& table, MaterialLibrary& library,
                              const SceneBuildSettings& settings, ObjectRef ref, SceneNodes& nodes);
+
+// objects39: a face, plane or mesh drawn as its outlines (the wire model), or filled again.
+void SetWireModel(osg::Node* object, bool lines);
+
+// objects39: the model's shadow plane ("SHPLANE") in its entry's look, catching the shadows cast
+// from the light lightPosition gives (see Scene::addShadowPlane); null when the model has none.
+osg::Node* ShowShadowPlane(Scene& scene, const SceneModel& model, Code3DTable& table, MaterialLibrary& library,
+                           const SceneBuildSettings& settings, std::function<std::optional<osg::Vec4>()> lightPosition);
 
 // The start-up's loading: the scene from inputList when there is a point file, else the sample
 // scene; the build's messages are shown ("For mange objekter forsøgt indlæst." once, the first

@@ -29,6 +29,9 @@ struct SceneBuildSettings {
     double gridConvergence = 0;   // added to an eye point's turn
     double textExtrusion = 0.2;   // depth of 3D texts
     float dataHeightScale = 1;    // the "Data" height scaling: drawn heights of the data times this
+    // objects39: the "Objekter" page's switches.
+    bool checkCollisions = false; // point boxes collide with the camera
+    bool wireModel = false;       // faces, planes and meshes drawn as their outlines
 };
 
 // What one build reports; the caller shows the messages.

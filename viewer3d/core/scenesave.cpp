@@ -118,9 +118,13 @@ QStringList SceneCatalogueLines(const SceneModel& model, const Code3DTable&, con
                 for (std::size_t i = 0; i < o.nodes.size(); ++i)
                     w.point(o.code, i + 1 == o.nodes.size() ? u'9' : o.spline ? u'2' : u'1', o.nodes[i]);
     for (const SceneObject& o : model.list(K::Polygon))
-        if (written(o, options))
-            for (std::size_t i = 0; i < o.nodes.size(); ++i)
-                w.point(o.code, i + 1 == o.nodes.size() ? u'8' : u'1', o.nodes[i]);
+        if (written(o, options)) {
+            // objects39: the closing copy of the first point that the build added (it stands for
+            // the same line) is no record of the catalogue; the area closes without it.
+            std::size_t n = o.nodes.size();
+            if (n > 3 && o.nodes[n - 1].record.line >= 0 && o.nodes[n - 1].record.line == o.nodes[0].record.line) --n;
+            for (std::size_t i = 0; i < n; ++i) w.point(o.code, i + 1 == n ? u'8' : u'1', o.nodes[i]);
+        }
     auto corners = [&w](const SceneObject& o) {
         // The four corners round the rectangle, the last closing the area.
         for (std::size_t i = 0; i < o.nodes.size() && i < 4; ++i)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <osg/Camera>
+#include <osg/Matrix>
 #include <osg/Group>
 #include <osg/StateSet>
 #include <osg/ref_ptr>
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace osg {
@@ -121,6 +123,20 @@ public:
     osg::Node* addModel(const QString& file, const osg::Vec3& position, float scale = 1, const ObjectInfo& info = {});
     // Another showing of master at position: master's geometry shared, hint and tag of its own.
     osg::Node* addProxy(osg::Node* master, const osg::Vec3& position, const ObjectInfo& info = {});
+
+    // objects39: a fire burning at position, its flames rising from a ball of colour a tenth of
+    // radius; the flames move with the frames drawn (scenefire.cpp).
+    osg::Node* addFire(const osg::Vec3& position, float radius, const QColor& colour, const ObjectInfo& info = {});
+
+    // objects39: a plane of addPlane's kind that catches the shadows the scene's objects (the
+    // root's children with a hint) cast from the light lightPosition gives at each frame drawn
+    // (w 0: a direction; none: no shadows) (sceneshadow.cpp).
+    osg::Node* addShadowPlane(const osg::Vec3& centre, const osg::Vec3& normal, const osg::Vec3& up, float width,
+                              float height, const SurfaceLook& look, int tilesAcross, int tilesUp,
+                              std::function<std::optional<osg::Vec4>()> lightPosition, const ObjectInfo& info = {});
+    // The matrix (for row vectors, as the scene's) that takes points along rays from light onto
+    // the plane through planePoint with normal.
+    static osg::Matrix shadowProjection(const osg::Vec4& light, const osg::Vec3& planePoint, const osg::Vec3& normal);
 
     // Gives an object (and everything under it) a look.
     static void setLook(osg::Node* object, const SurfaceLook& look);
