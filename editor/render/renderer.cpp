@@ -1,4 +1,5 @@
 #include "editor/render/renderer.h"
+#include "editor/render/pixeldistance.h"
 #include "editor/render/thinstroke.h"
 
 #include "common/data/codes.h"
@@ -588,6 +589,7 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
                 screenPolyline.push_back(sp);
                 firstScreen = sp;
                 objectBuffer.clear();
+                objectPixels.clear();
                 ringEnds.clear();
                 ringVertices = 0;
                 multiRing = false;
@@ -599,6 +601,7 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
             }
             if (code == 1 || code == 2 || code == 3 || code == 6 || code == 8 || code == 9) {
                 if (objectBuffer.size() < std::size_t(objBufferCapacity)) {
+                    objectPixels.push_back(sp);
                     if constexpr (fromIndex)
                         objectBuffer.push_back({code, px, py, index.position(i).z});
                     else
@@ -619,7 +622,7 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
                 multiRing = false;
                 ringEnds.clear();
             } else if (code == 8 || code == 9) {
-                show_spline();
+                show_spline(objectPixels.data());
                 if (code == 8) {
                     screenPolyline.push_back(firstScreen);
                     if (multiRing) ringEnds.push_back(int(screenPolyline.size()));
@@ -665,6 +668,7 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
     const bool byRuns = runsInUse(printing) && !wholeDrawing;
     for (pass = 0; pass < passes; ++pass) {
         objectBuffer.clear();
+        objectPixels.clear();
         ringEnds.clear();
         multiRing = false;
         if (byRuns) {
@@ -912,8 +916,11 @@ void Renderer::setupForTests() {
 
 // --- Object geometry -------------------------------------------------------------------------
 
-void Renderer::show_spline() {
+void Renderer::show_spline(const QPoint* mapped) {
     const int n = int(objectBuffer.size());
+    const auto vertexOnScreen = [&](int i) {
+        return mapped ? mapped[i] : toScreen(objectBuffer[std::size_t(i)].x, objectBuffer[std::size_t(i)].y);
+    };
     // Akima tangents per axis of the unit segment directions.
     std::vector<double> segLen, ux, uy, tx, ty;
     const bool splines = settings.splineOn && hasSplineVertex;
@@ -979,7 +986,7 @@ void Renderer::show_spline() {
                         const double ccw = normAngle(a3 - a1);
                         const bool counterClockwise = normAngle(am - a1) < ccw;
                         const double sweep = counterClockwise ? ccw : 2 * pi - ccw;
-                        append(toScreen(a.x, a.y));
+                        append(vertexOnScreen(i - 2));
                         double diff = std::abs(normAngle(am - a1));
                         diff = std::min(diff, 2 * pi - diff);
                         if (diff * 180 / pi > 5) {
@@ -988,10 +995,10 @@ void Renderer::show_spline() {
                                 const double t = a1 + (counterClockwise ? 1 : -1) * sweep * k / steps;
                                 appendFar(toScreen(cx + r * std::cos(t), cy + r * std::sin(t)));
                             }
-                            append(toScreen(v.x, v.y));
+                            append(vertexOnScreen(i));
                         } else {
-                            append(toScreen(b.x, b.y));
-                            append(toScreen(v.x, v.y));
+                            append(vertexOnScreen(i - 1));
+                            append(vertexOnScreen(i));
                         }
                     }
                 }
@@ -1013,9 +1020,9 @@ void Renderer::show_spline() {
                 append(toScreen(v.x + hermite(v.x, w.x, tx[std::size_t(i)], tx[std::size_t(i + 1)], t),
                                 v.y + hermite(v.y, w.y, ty[std::size_t(i)], ty[std::size_t(i + 1)], t)));
         } else if (i > 0 && objectBuffer[std::size_t(i - 1)].code != 3) {
-            append(toScreen(v.x, v.y));
+            append(vertexOnScreen(i));
         } else if (i > 0 && v.code != 3) {
-            append(toScreen(v.x, v.y));
+            append(vertexOnScreen(i));
         }
         if (v.code == 6) ringEnds.push_back(int(screenPolyline.size()));
     }
@@ -1075,7 +1082,7 @@ void Renderer::PaintPolyGon(QImage& target, QColor brush, int transparency) {
 }
 
 void Renderer::DrawDottedLine(QPainter& painter, QPoint p1, QPoint p2, Qt::PenStyle style, int penWidth) {
-    const double len = std::hypot(double(p2.x() - p1.x()), double(p2.y() - p1.y()));
+    const double len = pixelDistance(p2.x() - p1.x(), p2.y() - p1.y());
     if (std::lround(len) < 0.001) return;
     double piece, period;
     if (style == Qt::DotLine) {
