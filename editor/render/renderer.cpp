@@ -622,7 +622,7 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
                 multiRing = false;
                 ringEnds.clear();
             } else if (code == 8 || code == 9) {
-                show_spline(objectPixels.data());
+                show_spline(objectPixels.size() == objectBuffer.size() ? objectPixels.data() : nullptr);
                 if (code == 8) {
                     screenPolyline.push_back(firstScreen);
                     if (multiRing) ringEnds.push_back(int(screenPolyline.size()));
