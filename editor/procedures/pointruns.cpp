@@ -1,6 +1,7 @@
 #include "editor/procedures/pointruns.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 
@@ -32,6 +33,8 @@ void PointRunIndex::clear() {
     records.clear();
     keys.clear();
     runList.clear();
+    positions.clear();
+    readCodes.clear();
 }
 
 bool PointRunIndex::matches(const punkttype* head) const {
@@ -45,7 +48,9 @@ bool PointRunIndex::matches(const punkttype* head) const {
             // compared before it is followed.
             const punkttype& p = *records[i];
             if (!(keyOf(p) == keys[i])) return false;
-            if (r.skippable && !(p.xp >= r.x0 && p.xp <= r.x1 && p.yp >= r.y0 && p.yp <= r.y1)) return false;
+            if (r.skippable && !(p.xp == positions[i].x && p.yp == positions[i].y &&
+                                 std::bit_cast<uint64_t>(p.zp) == std::bit_cast<uint64_t>(positions[i].z)))
+                return false;
             if (!r.flagsSet && (p.scaleOK || p.inside)) return false;
             if (p.next != (i + 1 < n ? records[i + 1] : nullptr)) return false;
         }
@@ -60,6 +65,8 @@ void PointRunIndex::build(punkttype* head) {
         keys.push_back(keyOf(*p));
     }
     const uint32_t n = uint32_t(records.size());
+    positions.assign(n, Position());
+    readCodes.assign(n, 0);
     uint32_t i = 0;
     while (i < n) {
         const punkttype& first = *records[i];
@@ -90,6 +97,8 @@ void PointRunIndex::build(punkttype* head) {
             if (code == 9 && !(prev >= 1 && prev <= 3)) code = 0;
             if (code == 1 && baseChanges) code = 9;
             if (code == 8 || code == 9) ++run.objectsClosed;
+            positions[j] = {q.xp, q.yp, q.zp};
+            readCodes[j] = int8_t(code);
             run.x0 = std::min(run.x0, q.xp), run.x1 = std::max(run.x1, q.xp);
             run.y0 = std::min(run.y0, q.yp), run.y1 = std::max(run.y1, q.yp);
             prev = code;

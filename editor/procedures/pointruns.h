@@ -13,6 +13,11 @@
 // position inside its run's box; any difference, and the index is made again. So a reach that
 // changed nothing costs one comparison (along an array of record addresses, no chasing of
 // links), and only an edit costs a new index.
+//
+// For the points of skippable runs the index also keeps what the redraw's walk reads of them
+// (position and height, geometry digit as read), in arrays along the list: a run the redraw
+// draws is then streamed from these instead of from the records, which lie apart and are many
+// times larger. match() compares the positions exactly.
 #include "common/data/records.h"
 
 #include <cstddef>
@@ -62,7 +67,28 @@ class PointRunIndex {
         __builtin_prefetch(ahead + offsetof(punkttype, slettet));
         __builtin_prefetch(ahead + offsetof(punkttype, next));
     }
+    // Asks for the record's memory that the redraw's walk of an indexed point touches (its
+    // screen position, shown flags and object number; a lone point's rotation for its
+    // symbol), some places after record i.
+    void prefetchWrittenAhead(uint32_t i) const {
+        constexpr std::size_t distance = 24;
+        if (i + distance >= records.size()) return;
+        char* ahead = reinterpret_cast<char*>(records[i + distance]);
+        __builtin_prefetch(ahead + offsetof(punkttype, xs), 1);
+        __builtin_prefetch(ahead + offsetof(punkttype, scaleOK), 1);
+        __builtin_prefetch(ahead + offsetof(punkttype, objekt), 1);
+        if (readCodes[i + distance] == 0) __builtin_prefetch(ahead + offsetof(punkttype, iRot));
+    }
     std::size_t size() const { return records.size(); }
+
+    // Of a point of a skippable run: its position and height, and its geometry digit as the
+    // redraw reads it when the run is entered with no object open (a 9 that follows no vertex
+    // is 0, the last vertex before another code row 9).
+    struct Position {
+        double x = 0, y = 0, z = 0;
+    };
+    const Position& position(uint32_t i) const { return positions[i]; }
+    int readCode(uint32_t i) const { return readCodes[i]; }
 
   private:
     struct Key {
@@ -74,6 +100,8 @@ class PointRunIndex {
     std::vector<punkttype*> records;
     std::vector<Key> keys;
     std::vector<Run> runList;
+    std::vector<Position> positions; // skippable runs' points; others zero
+    std::vector<int8_t> readCodes;   // likewise
     uint64_t seenChanges = 0;
     bool seen = false;
     uint64_t comparisonCount = 0;

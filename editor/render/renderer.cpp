@@ -1,4 +1,5 @@
 #include "editor/render/renderer.h"
+#include "editor/render/pixeldistance.h"
 #include "editor/render/thinstroke.h"
 
 #include "common/data/codes.h"
@@ -21,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 namespace kvp {
 
@@ -501,38 +503,81 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
     const ScreenMapping mapping(d);
     objectsCulled = 0;
     int pass = 0;
-    // One point in list order; false when the redraw is to stop.
-    const auto visit = [&](punkttype* p) {
+    // What the walk of an indexed point takes from its run: the code row, and whether the
+    // run's points are shown (all are live, shown, of the row and of the block).
+    struct IndexedRun {
+        int rowIdx = 0;
+        const table_type* row = nullptr;
+        bool shown = false;
+    } indexedRun;
+    PointRunIndex& index = d.pointRuns;
+    const char* const imageBits = image ? reinterpret_cast<const char*>(image->constBits()) : nullptr;
+    const qsizetype imageStride = image ? image->bytesPerLine() : 0;
+    const int imageWidth = image ? image->width() : 0, imageHeight = image ? image->height() : 0;
+    // One point in list order; false when the redraw is to stop. Indexed (a point of a
+    // skippable run entered with no object open): the position and the digit as read come
+    // from the run index, the rest from the run, and the record is read only for what is
+    // written into it or what a lone point's symbol needs.
+    const auto visit = [&](auto indexed, punkttype* p, uint32_t i) {
+        constexpr bool fromIndex = decltype(indexed)::value;
         if (abortRequested && abortRequested()) return false;
-        const table_type* row = rowOf(p->codeTableIdx);
-        if (row && row->geomType == 5 && p->gkod == 0) return true;
-        if (settings.codePriorityOn && row && row->priority != pass) return true;
-        if (printing && p->plotramme != framePass) return true; // printing: the frame pass
-        if (p->slettet == 0 && (prevCode == 0 || prevCode == 8 || prevCode == 9)) ++objectNumber;
-        p->objekt = objectNumber;
-        // Out of view by its block: nothing more is done with it.
-        const bool inView = !useBlocks || p->bloknr == 0 || blockInView(p->bloknr);
-        const bool visible = inView && p->slettet == 0 && p->vis && rowVisibleAtScale(row);
-        p->scaleOK = p->inside = visible;
-        if (!visible) return true;
+        int rowIdx;
+        const table_type* row;
+        bool visible;
         double px, py;
-        if (!positionOf(p, px, py)) {
-            p->scaleOK = p->inside = false;
-            return true;
+        if constexpr (fromIndex) {
+            rowIdx = indexedRun.rowIdx;
+            row = indexedRun.row;
+            if (prevCode == 0 || prevCode == 8 || prevCode == 9) ++objectNumber;
+            p->objekt = objectNumber;
+            visible = indexedRun.shown;
+            p->scaleOK = p->inside = visible;
+            if (!visible) return true;
+            px = index.position(i).x;
+            py = index.position(i).y;
+        } else {
+            (void)i;
+            rowIdx = p->codeTableIdx;
+            row = rowOf(rowIdx);
+            if (row && row->geomType == 5 && p->gkod == 0) return true;
+            if (settings.codePriorityOn && row && row->priority != pass) return true;
+            if (printing && p->plotramme != framePass) return true; // printing: the frame pass
+            if (p->slettet == 0 && (prevCode == 0 || prevCode == 8 || prevCode == 9)) ++objectNumber;
+            p->objekt = objectNumber;
+            // Out of view by its block: nothing more is done with it.
+            const bool inView = !useBlocks || p->bloknr == 0 || blockInView(p->bloknr);
+            visible = inView && p->slettet == 0 && p->vis && rowVisibleAtScale(row);
+            p->scaleOK = p->inside = visible;
+            if (!visible) return true;
+            if (!positionOf(p, px, py)) {
+                p->scaleOK = p->inside = false;
+                return true;
+            }
         }
         ++result.visiblePoints;
         const QPoint sp = mapping(px, py);
         p->xs = sp.x();
         p->ys = sp.y();
-        const int code = effectiveCode(p, prevCode);
+        // The image's rows about the point, which its object or symbol is drawn into soon:
+        // the drawing's order leaves them far apart, and the strokes wait on them otherwise.
+        if (imageBits && sp.x() >= 0 && sp.x() < imageWidth && sp.y() >= 1 && sp.y() + 1 < imageHeight) {
+            const char* at = imageBits + sp.y() * imageStride + sp.x() * 4;
+            __builtin_prefetch(at - imageStride, 1);
+            __builtin_prefetch(at, 1);
+            __builtin_prefetch(at + imageStride, 1);
+        }
+        int code;
+        if constexpr (fromIndex)
+            code = index.readCode(i);
+        else
+            code = effectiveCode(p, prevCode);
         PointColour colour = row ? row->symbColor : 1;
         if (settings.pointColoursOn) pointOwnColour(*p, colour);
         if (settings.highlightSelected && !p->selected) colour = 9;
         if (settings.ktolk) {
             if (code == 0) {
                 if (settings.showSymbols) {
-                    if (plot_symb(painter, p->codeTableIdx, p->iRot, sp.x(), sp.y(), colour, p->selected,
-                                  px, py))
+                    if (plot_symb(painter, rowIdx, p->iRot, sp.x(), sp.y(), colour, p->selected, px, py))
                         ++result.symbolsDrawn;
                 } else {
                     plot_point(painter, sp.x(), sp.y(), false, 0, colour);
@@ -544,18 +589,24 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
                 screenPolyline.push_back(sp);
                 firstScreen = sp;
                 objectBuffer.clear();
+                objectPixels.clear();
                 ringEnds.clear();
                 ringVertices = 0;
                 multiRing = false;
                 hasSplineVertex = false;
-                curObjectRow = p->codeTableIdx;
+                curObjectRow = rowIdx;
                 boxX0 = boxX1 = sp.x();
                 boxY0 = boxY1 = sp.y();
                 straightOnly = true;
             }
             if (code == 1 || code == 2 || code == 3 || code == 6 || code == 8 || code == 9) {
-                if (objectBuffer.size() < std::size_t(objBufferCapacity))
-                    objectBuffer.push_back({code, px, py, p->zp});
+                if (objectBuffer.size() < std::size_t(objBufferCapacity)) {
+                    objectPixels.push_back(sp);
+                    if constexpr (fromIndex)
+                        objectBuffer.push_back({code, px, py, index.position(i).z});
+                    else
+                        objectBuffer.push_back({code, px, py, p->zp});
+                }
                 ++ringVertices;
                 if (code == 6) multiRing = true;
                 if (code == 2) hasSplineVertex = true;
@@ -571,7 +622,7 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
                 multiRing = false;
                 ringEnds.clear();
             } else if (code == 8 || code == 9) {
-                show_spline();
+                show_spline(objectPixels.size() == objectBuffer.size() ? objectPixels.data() : nullptr);
                 if (code == 8) {
                     screenPolyline.push_back(firstScreen);
                     if (multiRing) ringEnds.push_back(int(screenPolyline.size()));
@@ -617,6 +668,7 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
     const bool byRuns = runsInUse(printing) && !wholeDrawing;
     for (pass = 0; pass < passes; ++pass) {
         objectBuffer.clear();
+        objectPixels.clear();
         ringEnds.clear();
         multiRing = false;
         if (byRuns) {
@@ -624,13 +676,23 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
                 d.pointRuns.refresh(d.pointHead.peek(), d.pointChanges);
                 beginRunWalk();
             }
-            PointRunIndex& index = d.pointRuns;
             bool stopped = false;
             for (PointRunIndex::Run& r : index.runs()) {
                 if (passOverRun(r, prevCode, objectNumber, result)) continue;
-                for (uint32_t i = r.begin; i < r.end && !stopped; ++i) {
-                    index.prefetchAhead(i);
-                    stopped = !visit(index.record(i));
+                const table_type* row = rowOf(r.codeTableIdx);
+                if (r.skippable && (prevCode == 0 || prevCode == 8 || prevCode == 9) && row &&
+                    row->geomType != 5) {
+                    indexedRun = {r.codeTableIdx, row,
+                                  (!useBlocks || r.bloknr == 0 || blockInView(r.bloknr)) && rowVisibleAtScale(row)};
+                    for (uint32_t i = r.begin; i < r.end && !stopped; ++i) {
+                        index.prefetchWrittenAhead(i);
+                        stopped = !visit(std::true_type(), index.record(i), i);
+                    }
+                } else {
+                    for (uint32_t i = r.begin; i < r.end && !stopped; ++i) {
+                        index.prefetchAhead(i);
+                        stopped = !visit(std::false_type(), index.record(i), i);
+                    }
                 }
                 if (stopped) break;
             }
@@ -638,7 +700,7 @@ void Renderer::drawPoints(QPainter& painter, QImage* image, RenderResult& result
             continue;
         }
         for (punkttype* p = d.pointHead.peek(); p; p = p->next)
-            if (!visit(p)) break;
+            if (!visit(std::false_type(), p, 0)) break;
         // Every point may be flagged as shown now.
         for (PointRunIndex::Run& r : d.pointRuns.runs())
             r.flagsSet = true;
@@ -854,8 +916,11 @@ void Renderer::setupForTests() {
 
 // --- Object geometry -------------------------------------------------------------------------
 
-void Renderer::show_spline() {
+void Renderer::show_spline(const QPoint* mapped) {
     const int n = int(objectBuffer.size());
+    const auto vertexOnScreen = [&](int i) {
+        return mapped ? mapped[i] : toScreen(objectBuffer[std::size_t(i)].x, objectBuffer[std::size_t(i)].y);
+    };
     // Akima tangents per axis of the unit segment directions.
     std::vector<double> segLen, ux, uy, tx, ty;
     const bool splines = settings.splineOn && hasSplineVertex;
@@ -921,7 +986,7 @@ void Renderer::show_spline() {
                         const double ccw = normAngle(a3 - a1);
                         const bool counterClockwise = normAngle(am - a1) < ccw;
                         const double sweep = counterClockwise ? ccw : 2 * pi - ccw;
-                        append(toScreen(a.x, a.y));
+                        append(vertexOnScreen(i - 2));
                         double diff = std::abs(normAngle(am - a1));
                         diff = std::min(diff, 2 * pi - diff);
                         if (diff * 180 / pi > 5) {
@@ -930,10 +995,10 @@ void Renderer::show_spline() {
                                 const double t = a1 + (counterClockwise ? 1 : -1) * sweep * k / steps;
                                 appendFar(toScreen(cx + r * std::cos(t), cy + r * std::sin(t)));
                             }
-                            append(toScreen(v.x, v.y));
+                            append(vertexOnScreen(i));
                         } else {
-                            append(toScreen(b.x, b.y));
-                            append(toScreen(v.x, v.y));
+                            append(vertexOnScreen(i - 1));
+                            append(vertexOnScreen(i));
                         }
                     }
                 }
@@ -955,9 +1020,9 @@ void Renderer::show_spline() {
                 append(toScreen(v.x + hermite(v.x, w.x, tx[std::size_t(i)], tx[std::size_t(i + 1)], t),
                                 v.y + hermite(v.y, w.y, ty[std::size_t(i)], ty[std::size_t(i + 1)], t)));
         } else if (i > 0 && objectBuffer[std::size_t(i - 1)].code != 3) {
-            append(toScreen(v.x, v.y));
+            append(vertexOnScreen(i));
         } else if (i > 0 && v.code != 3) {
-            append(toScreen(v.x, v.y));
+            append(vertexOnScreen(i));
         }
         if (v.code == 6) ringEnds.push_back(int(screenPolyline.size()));
     }
@@ -1017,7 +1082,7 @@ void Renderer::PaintPolyGon(QImage& target, QColor brush, int transparency) {
 }
 
 void Renderer::DrawDottedLine(QPainter& painter, QPoint p1, QPoint p2, Qt::PenStyle style, int penWidth) {
-    const double len = std::hypot(double(p2.x() - p1.x()), double(p2.y() - p1.y()));
+    const double len = pixelDistance(p2.x() - p1.x(), p2.y() - p1.y());
     if (std::lround(len) < 0.001) return;
     double piece, period;
     if (style == Qt::DotLine) {

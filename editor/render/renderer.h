@@ -247,8 +247,9 @@ class Renderer {
     void setupForTests();
     // objectBuffer to screenPolyline (straight vertices, arcs through three code-3 vertices,
     // full circles of 3, 3, 8, Hermite splines with Akima tangents). The first vertex is the
-    // caller's (already in screenPolyline).
-    void show_spline();
+    // caller's (already in screenPolyline). mapped: the screen points of objectBuffer's
+    // vertices, where the caller has mapped them already through the current view.
+    void show_spline(const QPoint* mapped = nullptr);
     // Blends the area of screenPolyline (its rings when multiRing, even-odd) into target:
     // each channel ((100 - t) * brush + t * old) / 100, every row of the area's box.
     void PaintPolyGon(QImage& target, QColor brush, int transparency);
@@ -398,6 +399,7 @@ class Renderer {
     const QBrush& brushOf(const QColor& colour, Qt::BrushStyle style);
     std::vector<std::tuple<QColor, int, Qt::PenStyle, QPen>> pens;
     std::vector<std::tuple<QColor, Qt::BrushStyle, QBrush>> brushes;
+    std::vector<QPoint> objectPixels; // drawPoints: objectBuffer's vertices as it mapped them
     WideStroke wideStroke;
 };
 

@@ -1,5 +1,7 @@
 #include "editor/render/widestroke.h"
 
+#include "editor/render/pixeldistance.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -106,9 +108,9 @@ bool WideStroke::strokePolyline(QImage& image, const QPoint* points, int count, 
     // Unit direction of each segment, once: a join reads those of both its segments.
     directions.resize(std::size_t(segments));
     for (int i = 0; i < segments; ++i) {
-        const double dx = distinct[std::size_t(i + 1)].x() - distinct[std::size_t(i)].x();
-        const double dy = distinct[std::size_t(i + 1)].y() - distinct[std::size_t(i)].y();
-        const double len = std::hypot(dx, dy);
+        const int dx = distinct[std::size_t(i + 1)].x() - distinct[std::size_t(i)].x();
+        const int dy = distinct[std::size_t(i + 1)].y() - distinct[std::size_t(i)].y();
+        const double len = pixelDistance(dx, dy);
         directions[std::size_t(i)] = {dx / len, dy / len};
     }
     const auto direction = [&](int i, double& ux, double& uy) {

@@ -15,11 +15,13 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace kvp {
 namespace {
@@ -124,9 +126,34 @@ class PointRuns : public ::testing::Test {
         out.skipped = r.runsSkipped;
         return out;
     }
+    // What a redraw leaves in the records for the commands that read them afterwards: each
+    // point's shown flags, and of a shown point its screen position and object number. (A run
+    // passed over counts as out of view, though the full walk shows its points off the area.)
+    struct Left {
+        bool shown;
+        int32_t xs, ys, objekt;
+    };
+    std::vector<Left> leftInRecords() const {
+        std::vector<Left> out;
+        for (const punkttype* p = d.pointHead.peek(); p; p = p->next) {
+            EXPECT_EQ(p->scaleOK, p->inside);
+            out.push_back({p->inside, p->xs, p->ys, p->objekt});
+        }
+        return out;
+    }
+    static int differingShownPoints(const std::vector<Left>& runs, const std::vector<Left>& all) {
+        int differing = runs.size() != all.size() ? 1 : 0;
+        for (std::size_t i = 0; i < std::min(runs.size(), all.size()); ++i) {
+            const Left &a = runs[i], &b = all[i];
+            if (a.shown && !(b.shown && a.xs == b.xs && a.ys == b.ys && a.objekt == b.objekt)) ++differing;
+        }
+        return differing;
+    }
     void expectSamePicture(const char* what) {
         const Drawn all = draw(false);
+        const std::vector<Left> allLeft = leftInRecords();
         const Drawn runs = draw(true);
+        EXPECT_EQ(differingShownPoints(leftInRecords(), allLeft), 0) << what;
         EXPECT_TRUE(runs.image == all.image) << what;
         EXPECT_EQ(runs.result.visiblePoints, all.result.visiblePoints) << what;
         EXPECT_EQ(runs.result.objectsDrawn, all.result.objectsDrawn) << what;
@@ -213,6 +240,29 @@ TEST_F(PointRuns, EditsOnTheListShowWithoutAWordToTheIndex) {
         EXPECT_FALSE(after.image == before) << e.what;
         EXPECT_TRUE(after.image == draw(false).image) << e.what;
     }
+}
+
+// The index holds the positions of the points it streams to the redraw: a vertex moved by a
+// counted reach shows, even where it stays inside the box of its run.
+TEST_F(PointRuns, AVertexMovedInsideItsRunsBoxShows) {
+    PointRunIndex& index = d.pointRuns;
+    const std::vector<PointRunIndex::Run>& runs = index.runs();
+    std::size_t k = 1;
+    // A run of three points or more after one that leaves no object open.
+    while (k < runs.size() && !(runs[k - 1].skippable && runs[k].skippable && runs[k].end - runs[k].begin >= 3 &&
+                                index.record(runs[k].begin + 1)->gkod == 1))
+        ++k;
+    ASSERT_LT(k, runs.size());
+    const PointRunIndex::Run r = runs[k];
+    d.viewTable[1] = view_type{r.x0 - 20, r.y0 - 20, r.x1 + 20, r.y1 + 20, 0};
+    const QImage before = draw(true).image;
+    const punkttype *a = index.record(r.begin), *b = index.record(r.begin + 2);
+    punkttype* moved = index.record(r.begin + 1);
+    for (punkttype* p = d.pointHead; p; p = p->next)
+        if (p == moved) p->xp = (a->xp + b->xp) / 2, p->yp = (a->yp + b->yp) / 2;
+    const Drawn after = draw(true);
+    EXPECT_FALSE(after.image == before);
+    EXPECT_TRUE(after.image == draw(false).image);
 }
 
 // The redraw trusts the list's count of changes: every way of editing the points moves it, so
