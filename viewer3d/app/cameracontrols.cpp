@@ -57,7 +57,6 @@ void TfrmMain::buildCameraControls(QWidget* page, QVBoxLayout* layout) {
     m_zSnap->setObjectName(QStringLiteral("CheckBox36"));
     auto* showTarget = new QCheckBox(QStringLiteral("Vis"), page);
     showTarget->setObjectName(QStringLiteral("CheckBox39"));
-    showTarget->setToolTip(QStringLiteral("Vis sigtepunkt"));
     showTarget->setChecked(true);
     layout->addWidget(m_zLock);
     layout->addWidget(m_zSnap);

@@ -44,13 +44,15 @@ CameraPlacement placementOf(const SceneView& view) {
 void TfrmMain::createNavigationCommands() {
     m_navigationAids = new NavigationAids(m_scene, this);
     NavigationAids& aids = *m_navigationAids;
-    for (int& line : aids.lines) line = aids.hud.addSquare(Qt::white);
+    for (int& line : aids.lines)
+        line = aids.hud.addSquare(Qt::white);
     aids.screenTarget = aids.hud.addSquare(QColor(160, 160, 160, 100));
     SurfaceLook look;
     // A light, half transparent orange: it marks the target without hiding what lies there.
     look.colour = QColor(255, 170, 0);
     look.transparency = 0.5;
-    aids.targetPoint = dynamic_cast<osg::MatrixTransform*>(m_scene.addSprite({}, 1, 1, look, {QString(), 0, false}));
+    aids.targetPoint =
+        dynamic_cast<osg::MatrixTransform*>(m_scene.addSprite({}, 1, 1, look, {QString(), 0, false}));
     if (aids.targetPoint && aids.targetPoint->getNumChildren() == 1) {
         aids.targetPoint->setName("TargetPoint");
         // Its size is in pixels of the screen: one unit of the sprite a pixel at any distance.
@@ -80,7 +82,8 @@ void TfrmMain::createNavigationCommands() {
 
     for (int i = 0; i < 6; ++i)
         if (QLineEdit* field = m_cameraFields[std::size_t(i)])
-            connect(field, &QLineEdit::editingFinished, this, i < 3 ? &TfrmMain::camPosExit : &TfrmMain::tarPosExit);
+            connect(field, &QLineEdit::editingFinished, this,
+                    i < 3 ? &TfrmMain::camPosExit : &TfrmMain::tarPosExit);
     connect(this, &TfrmMain::cameraChanged, this, &TfrmMain::followTargetSprites);
     // A resized view draws the grid and the screen sprite again for its new size.
     connect(m_view, &SceneView::frameDrawn, this, [this] {

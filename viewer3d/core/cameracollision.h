@@ -13,7 +13,7 @@ struct CollisionBox {
 };
 
 // The placement after the camera backed off, or none when it touches no box.
-std::optional<CameraPlacement> BackedOffCollision(const CameraPlacement& now, const std::vector<CollisionBox>& boxes,
-                                                  double stepSize);
+std::optional<CameraPlacement> BackedOffCollision(const CameraPlacement& now,
+                                                  const std::vector<CollisionBox>& boxes, double stepSize);
 
 } // namespace kvp::viewer3d

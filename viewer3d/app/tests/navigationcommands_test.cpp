@@ -50,9 +50,11 @@ struct Viewer {
             v.gridFile = tmp.filePath(QStringLiteral("terr.asc"));
             QFile f(v.gridFile);
             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("ncols 12\nnrows 12\nxllcorner 600000\nyllcorner 6200000\ncellsize 1\nNODATA_value -9999\n");
+            f.write(
+                "ncols 12\nnrows 12\nxllcorner 600000\nyllcorner 6200000\ncellsize 1\nNODATA_value -9999\n");
             // Rising along the rows: the brush leaves the very highest cells alone.
-            for (int r = 0; r < 12; ++r) f.write("0 1 2 3 4 5 6 7 8 9 10 11\n");
+            for (int r = 0; r < 12; ++r)
+                f.write("0 1 2 3 4 5 6 7 8 9 10 11\n");
         }
         w = std::make_unique<TfrmMain>(v);
         EXPECT_TRUE(w->create());
@@ -70,7 +72,8 @@ int markedCells(const TfrmMain& w) {
     const TerrainLayers& l = w.terrainLayers();
     int n = 0;
     for (int r = 0; r <= l.rows; ++r)
-        for (int c = 0; c <= l.columns; ++c) n += l.mark(r, c) != noMark;
+        for (int c = 0; c <= l.columns; ++c)
+            n += l.mark(r, c) != noMark;
     return n;
 }
 
@@ -130,22 +133,26 @@ TEST(NavigationCommands, GridOfTheSettingsThirdsOrCentreCross) {
     TfrmMain& w = *v.w;
     HudSprites* hud = w.navigationHud();
     ASSERT_NE(hud, nullptr);
-    for (int i = 0; i < 6; ++i) EXPECT_FALSE(hud->shapeVisible(w.navigationGridShape(i))) << "off at start " << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(hud->shapeVisible(w.navigationGridShape(i))) << "off at start " << i;
     ParValues p;
     p.navGrid = true;
     w.applySettings(p);
     const int width = w.sceneView()->width(), height = w.sceneView()->height();
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(hud->shapeVisible(w.navigationGridShape(i)), i != 2 && i != 5) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(hud->shapeVisible(w.navigationGridShape(i)), i != 2 && i != 5) << i;
     EXPECT_NEAR(hud->placement(w.navigationGridShape(3)).center().x(), width / 3.0, 1e-9);
     EXPECT_NEAR(hud->placement(w.navigationGridShape(1)).center().y(), height * 2 / 3.0, 1e-9);
     p.navCentre = true;
     w.applySettings(p);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(hud->shapeVisible(w.navigationGridShape(i)), i == 2 || i == 5) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(hud->shapeVisible(w.navigationGridShape(i)), i == 2 || i == 5) << i;
     EXPECT_EQ(hud->placement(w.navigationGridShape(5)).center(), QPointF(width / 2.0, height / 2.0));
     EXPECT_EQ(hud->placement(w.navigationGridShape(5)).height(), height);
     p.navGrid = false;
     w.applySettings(p);
-    for (int i = 0; i < 6; ++i) EXPECT_FALSE(hud->shapeVisible(w.navigationGridShape(i))) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(hud->shapeVisible(w.navigationGridShape(i))) << i;
 }
 
 TEST(NavigationCommands, TargetSpritesFollowTheTargetAndTheZoom) {
@@ -176,7 +183,8 @@ TEST(NavigationCommands, TargetSpritesFollowTheTargetAndTheZoom) {
     vis->setChecked(false);
     EXPECT_FALSE(hud.shapeVisible(w.screenTargetShape()));
     w.setTargetPosition({-2, 1, 7});
-    EXPECT_EQ(translationOf(sprite), osg::Vec3(-2, 1, 7)) << "the scene sprite follows while hidden on the screen";
+    EXPECT_EQ(translationOf(sprite), osg::Vec3(-2, 1, 7))
+        << "the scene sprite follows while hidden on the screen";
     vis->setChecked(true);
     EXPECT_TRUE(hud.shapeVisible(w.screenTargetShape()));
 }

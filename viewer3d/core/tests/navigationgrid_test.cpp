@@ -8,8 +8,10 @@
 using namespace kvp::viewer3d;
 
 TEST(NavigationGrid, OffThirdsOrCentreCross) {
-    for (const HudLine& l : NavigationGridLines(900, 600, false, false)) EXPECT_FALSE(l.visible) << l.name;
-    for (const HudLine& l : NavigationGridLines(900, 600, false, true)) EXPECT_FALSE(l.visible) << l.name;
+    for (const HudLine& l : NavigationGridLines(900, 600, false, false))
+        EXPECT_FALSE(l.visible) << l.name;
+    for (const HudLine& l : NavigationGridLines(900, 600, false, true))
+        EXPECT_FALSE(l.visible) << l.name;
 
     const auto thirds = NavigationGridLines(900, 600, true, false);
     struct Expect {
@@ -17,7 +19,7 @@ TEST(NavigationGrid, OffThirdsOrCentreCross) {
         bool visible;
         double x, y, width, height;
     };
-    const Expect grid[] = {{"HorLine1", true, 450, 200, 900, 1}, {"HorLine2", true, 450, 400, 900, 1},
+    const Expect grid[] = {{"HorLine1", true, 450, 200, 900, 1},  {"HorLine2", true, 450, 400, 900, 1},
                            {"HorLine3", false, 450, 300, 900, 1}, {"VertLine1", true, 300, 300, 3, 600},
                            {"VertLine2", true, 600, 300, 3, 600}, {"VertLine3", false, 450, 300, 1, 600}};
     for (std::size_t i = 0; i < 6; ++i) {
@@ -31,7 +33,8 @@ TEST(NavigationGrid, OffThirdsOrCentreCross) {
     }
 
     const auto cross = NavigationGridLines(900, 600, true, true);
-    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(cross[i].visible, i == 2 || i == 5) << cross[i].name;
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(cross[i].visible, i == 2 || i == 5) << cross[i].name;
     EXPECT_DOUBLE_EQ(cross[2].width, 900);
     EXPECT_DOUBLE_EQ(cross[2].height, 1);
     EXPECT_DOUBLE_EQ(cross[2].alpha, 0.1);
