@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include <osg/AutoTransform>
 #include <osg/ComputeBoundsVisitor>
@@ -84,6 +85,14 @@ void TfrmMain::createNavigationCommands() {
         if (QLineEdit* field = m_cameraFields[std::size_t(i)])
             connect(field, &QLineEdit::editingFinished, this,
                     i < 3 ? &TfrmMain::camPosExit : &TfrmMain::tarPosExit);
+    // A right click (not a pan: the press and release within 5 pixels) with nothing picked; made
+    // after the mouse handlers, so it comes after the release has been handled.
+    connect(m_view, &SceneView::mouseReleased, this, [this](QMouseEvent* event) {
+        const QPoint at = event->position().toPoint();
+        if (event->button() == Qt::RightButton && std::abs(at.x() - m_mouseDownX) < 5 &&
+            std::abs(at.y() - m_mouseDownY) < 5)
+            showNavigationMenu(event->globalPosition().toPoint());
+    });
     connect(this, &TfrmMain::cameraChanged, this, &TfrmMain::followTargetSprites);
     // A resized view draws the grid and the screen sprite again for its new size.
     connect(m_view, &SceneView::frameDrawn, this, [this] {

@@ -340,9 +340,6 @@ void TfrmMain::sceneMouseUp(QMouseEvent* event) {
         c.modifiers = event->modifiers();
         if (!offerSceneClick(c)) pickAt(at);
     }
-    // nav120: a right click (not a pan) with nothing picked opens the navigation menu.
-    if (event->button() == Qt::RightButton && std::abs(at.x() - m_mouseDownX) < 5 && std::abs(at.y() - m_mouseDownY) < 5)
-        showNavigationMenu(event->globalPosition().toPoint());
     setNavMode(m_navMode);
     if (m_navPressed && !QGuiApplication::mouseButtons()) m_navTimer->setEnabled(false);
     showPickLabel();
