@@ -55,8 +55,12 @@ void TfrmMain::buildCameraControls(QWidget* page, QVBoxLayout* layout) {
     m_zLock->setObjectName(QStringLiteral("CheckBox19"));
     m_zSnap = new QCheckBox(QStringLiteral("Z-snap"), page);
     m_zSnap->setObjectName(QStringLiteral("CheckBox36"));
+    auto* showTarget = new QCheckBox(QStringLiteral("Vis"), page);
+    showTarget->setObjectName(QStringLiteral("CheckBox39"));
+    showTarget->setChecked(true);
     layout->addWidget(m_zLock);
     layout->addWidget(m_zSnap);
+    layout->addWidget(showTarget);
     auto* closer = new QPushButton(QStringLiteral("▲"), page);
     closer->setObjectName(QStringLiteral("SpinButton7Up"));
     closer->setToolTip(QStringLiteral("Ryk øjepunkt mod/fra sigtepunkt"));
@@ -72,6 +76,7 @@ void TfrmMain::buildCameraControls(QWidget* page, QVBoxLayout* layout) {
     connect(m_zoomLevel, &QDoubleSpinBox::valueChanged, this, &TfrmMain::setZoomLevel);
     connect(m_zLock, &QCheckBox::toggled, this, &TfrmMain::setZLock);
     connect(m_zSnap, &QCheckBox::toggled, this, [this](bool on) { zSnap = on; });
+    connect(showTarget, &QCheckBox::toggled, this, &TfrmMain::showTargetSprite);
     connect(closer, &QPushButton::clicked, this, [this] { moveEyeTowardTarget(true); });
     connect(away, &QPushButton::clicked, this, [this] { moveEyeTowardTarget(false); });
 }

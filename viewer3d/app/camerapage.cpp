@@ -8,6 +8,7 @@
 #include "viewer3d/scene/sceneview.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +45,6 @@ QWidget* TfrmMain::buildCameraPage() {
     for (int i = 0; i < 6; ++i) {
         auto* edit = new QLineEdit(QStringLiteral("0.0"), page);
         edit->setObjectName(QString::fromLatin1(names[i]));
-        edit->setReadOnly(true);
         m_cameraFields[std::size_t(i)] = edit;
         positions->addWidget(edit, i / 3, 1 + i % 3);
     }
@@ -138,6 +138,8 @@ osg::Node* TfrmMain::reshowObject(ObjectRef ref) {
 void TfrmMain::showZoomWindow() {
     if (!m_zoom) m_zoom = new TzoomWinF(m_scene, this);
     m_zoom->setFocalLength(8 * m_focalLength);
+    // The zoom window shows the target itself: its screen sprite would only hide it.
+    showTargetSprite(false);
     m_zoom->followCamera(m_view->eye(), m_view->target());
     m_zoom->show();
 }

@@ -418,6 +418,10 @@ void TfrmMain::spotWidth(bool up) {
     float& cutoff = m_lights.light[CameraLight].spotCutoff;
     cutoff = up ? SpotWidthUp(cutoff) : SpotWidthDown(cutoff);
     applyLight(CameraLight);
+    // nav120: the buttons tell the width they reached.
+    for (const char* name : {"spotNarrower", "spotWider"})
+        if (auto* b = findChild<QToolButton*>(QLatin1String(name)))
+            b->setToolTip(QStringLiteral("Spot bredde: %1").arg(double(cutoff)));
 }
 
 void TfrmMain::computeSun() {

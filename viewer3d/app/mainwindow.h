@@ -428,6 +428,30 @@ public:
     // The navigator's buttons under the cursor.
     const std::array<bool, 9>& navigatorActive() const { return m_navActive; }
 
+    // nav120: the navigation context menu with "&Markér", the navigation grid, the target's
+    // sprites and the camera's collisions with point boxes (navigationcommands.cpp).
+    QMenu* navigationContextMenu() const { return m_navMenu; }
+    // A right click with no object picked opens the navigation menu at a global position; false
+    // when an object is picked (its own menu serves).
+    bool showNavigationMenu(const QPoint& globalPosition);
+    void markTerrainAtTarget(); // "&Markér": a round mark of 5 cells at the target
+    // The navigation grid ("Navigerings-grid", "Center" of the settings dialog): thirds or a cross.
+    bool navGridOn = false, navGridCentre = false;
+    void showNavigationGrid();
+    class HudSprites* navigationHud() const;
+    // The HUD shape of a grid line (0..2 HorLine1..3, 3..5 VertLine1..3) and of NewTargetPoint.
+    int navigationGridShape(int line) const;
+    int screenTargetShape() const;
+    // "Vis": the target's screen sprite shown; the scene sprite "Sigtepunkt" follows the target.
+    void showTargetSprite(bool on);
+    osg::Node* targetSprite() const;
+    double targetSpriteSize() const;
+    // Leaving a camera or target position field: the view follows nothing typed there.
+    void camPosExit();
+    void tarPosExit();
+    // The camera inside a point box goes back by the step size; true when it did.
+    bool backOffCollision();
+
     // The code of the grid lines, among the 3D code table's line codes.
     QString gridLineCode() const { return m_gridLineCode; }
 
@@ -643,6 +667,11 @@ private:
     std::array<QToolButton*, 3> m_navButtons{}; // "Flyv rundt om", "Panorér", "Kig rundt i"
     QLabel* m_turnLabel = nullptr;
     QLabel* m_pitchLabel = nullptr;
+    // nav120: navigation menu, grid, target sprites, collisions.
+    void createNavigationCommands();
+    void followTargetSprites();
+    struct NavigationAids* m_navigationAids = nullptr;
+    QMenu* m_navMenu = nullptr;
     // cloud42: point-cloud functions and movement along a path.
     CloudFunctionInputs m_cloudInputs;
     class CloudCommandState* m_cloud = nullptr;

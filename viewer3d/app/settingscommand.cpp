@@ -22,6 +22,10 @@ void TfrmMain::applySettings(const ParValues& v) {
     m_settings = v.settings;
     m_session = v;
     m_drawing.drawCode = v.drawCode; // draw40
+    navGridOn = v.navGrid; // nav120: the navigation grid
+    navGridCentre = v.navCentre;
+    showNavigationGrid();
+    followTargetSprites();
     placePanel();
     if (m_terrain && v.noDataChanged) {
         m_terrain->null = v.noData;

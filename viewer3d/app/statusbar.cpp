@@ -53,8 +53,8 @@ void TfrmMain::UpdateStatusBarPos() {
 void TfrmMain::UpdateStatusBarangle() {
     if (!m_turnLabel) return;
     const CameraPlacement p{array3(m_view->eye()), array3(m_view->target())};
-    m_turnLabel->setText(QString::asprintf("H=%f", HeadingOfTurn(TurnAngle(p))));
-    m_pitchLabel->setText(QString::asprintf("P=%f", PitchAngle(p)));
+    m_turnLabel->setText(QString::asprintf("H=%f", HeadingOfTurn(CameraTurnAngle(p))));
+    m_pitchLabel->setText(QString::asprintf("P=%f", CameraPitchAngle(p)));
 }
 
 } // namespace kvp::viewer3d

@@ -31,16 +31,20 @@ CameraPlacement MovedTowardTarget(const CameraPlacement& now, bool closer) {
 }
 
 double CameraTurnAngle(const CameraPlacement& now) {
-    const double dx = now.target[0] - now.camera[0], dz = now.target[2] - now.camera[2];
+    const double dx = double(now.target[0]) - now.camera[0], dz = double(now.target[2]) - now.camera[2];
     double a = std::atan2(dz, dx) * 180 / M_PI;
     if (dx < 0 && dz > 0) a += 360;
     return a;
 }
 
 double CameraPitchAngle(const CameraPlacement& now) {
-    const double dx = now.target[0] - now.camera[0], dz = now.target[2] - now.camera[2];
-    const double dy = now.target[1] - now.camera[1];
+    const double dx = double(now.target[0]) - now.camera[0], dz = double(now.target[2]) - now.camera[2];
+    const double dy = double(now.target[1]) - now.camera[1];
     return std::atan2(dy, std::hypot(dx, dz)) * 180 / M_PI;
+}
+
+double TargetSpriteSize(int targetPointSize, double focalLength) {
+    return focalLength > 0 ? targetPointSize * 150.0 / focalLength : double(targetPointSize);
 }
 
 } // namespace kvp::viewer3d

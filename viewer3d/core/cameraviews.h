@@ -26,4 +26,8 @@ CameraPlacement MovedTowardTarget(const CameraPlacement& now, bool closer);
 double CameraTurnAngle(const CameraPlacement& now);
 double CameraPitchAngle(const CameraPlacement& now);
 
+// The width and height of the target's sprite in the scene at a zoom level, so that it keeps
+// its size on the screen while zooming.
+double TargetSpriteSize(int targetPointSize, double focalLength);
+
 } // namespace kvp::viewer3d

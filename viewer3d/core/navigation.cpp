@@ -58,19 +58,6 @@ KeySteps KeyStepsOf(double stepSize, double rotAngle, double viewMoveStep, bool 
     return {stepSize * 0.1, rotAngle, viewMoveStep};
 }
 
-double TurnAngle(const CameraPlacement& p) {
-    const double dx = double(p.target[0]) - p.camera[0], dz = double(p.target[2]) - p.camera[2];
-    double a = std::atan2(dz, dx) * degrees;
-    if (dx < 0 && dz > 0) a += 360;
-    return a;
-}
-
-double PitchAngle(const CameraPlacement& p) {
-    const double dx = double(p.target[0]) - p.camera[0], dz = double(p.target[2]) - p.camera[2];
-    const double dy = double(p.target[1]) - p.camera[1];
-    return std::atan2(dy, std::hypot(dx, dz)) * degrees;
-}
-
 double HeadingOfTurn(double turn) {
     double h = turn + 180;
     if (h < 0) h += 360;
@@ -111,7 +98,7 @@ CameraPlacement LiftCamera(const CameraPlacement& p, double distance, bool targe
 
 CameraPlacement TurnAtCamera(const CameraPlacement& p, double turnDegrees) {
     const double d = std::hypot(double(p.target[0]) - p.camera[0], double(p.target[2]) - p.camera[2]);
-    const double a = (TurnAngle(p) + turnDegrees) / degrees;
+    const double a = (CameraTurnAngle(p) + turnDegrees) / degrees;
     CameraPlacement out = p;
     out.target[0] = float(p.camera[0] + d * std::cos(a));
     out.target[2] = float(p.camera[2] + d * std::sin(a));

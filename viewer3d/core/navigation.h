@@ -17,10 +17,6 @@ struct KeySteps {
 };
 KeySteps KeyStepsOf(double stepSize, double rotAngle, double viewMoveStep, bool ctrl, bool shift);
 
-// Heading of the view in the plane: atan2(dz, dx) of target − camera in degrees, with 360
-// added when dx < 0 and dz > 0. Pitch: the view's angle above the horizontal, degrees.
-double TurnAngle(const CameraPlacement& p);
-double PitchAngle(const CameraPlacement& p);
 // The heading the "H=" label shows: turn + 180 brought into 0..360.
 double HeadingOfTurn(double turn);
 // The north arrow's rotation (degrees) for the view.

@@ -97,4 +97,19 @@ void HudSprites::setVisible(bool visible) {
     Scene::setVisible(m_camera.get(), visible);
 }
 
+void HudSprites::setShapeVisible(int shape, bool visible) {
+    if (shape < 0 || shape >= int(m_places.size())) return;
+    Scene::setVisible(m_places[std::size_t(shape)].get(), visible);
+}
+
+bool HudSprites::shapeVisible(int shape) const {
+    return shape >= 0 && shape < int(m_places.size()) && Scene::isVisible(m_places[std::size_t(shape)].get());
+}
+
+QRectF HudSprites::placement(int shape) const {
+    if (shape < 0 || shape >= int(m_placement.size())) return {};
+    const auto& p = m_placement[std::size_t(shape)];
+    return {p[0] - p[2] / 2, p[1] - p[3] / 2, p[2], p[3]};
+}
+
 } // namespace kvp::viewer3d

@@ -4,6 +4,7 @@
 // The layer is an object of the scene that is never picked.
 #include <QColor>
 #include <QPointF>
+#include <QRectF>
 
 #include <osg/Geometry>
 #include <osg/MatrixTransform>
@@ -30,6 +31,10 @@ public:
     // The view's size in pixels.
     void setViewSize(int width, int height);
     void setVisible(bool visible);
+    // One shape shown or hidden within the layer; its centre and size as last placed.
+    void setShapeVisible(int shape, bool visible);
+    bool shapeVisible(int shape) const;
+    QRectF placement(int shape) const;
     osg::Node* node() const { return m_camera.get(); }
 
 private:

@@ -34,3 +34,13 @@ TEST(CameraViews, ExchangeTwiceRestores) {
     EXPECT_EQ(twice.camera, start.camera);
     EXPECT_EQ(twice.target, start.target);
 }
+
+TEST(CameraViews, TargetSpriteKeepsItsScreenSizeWhileZooming) {
+    // Size × focal length stays TargetPointSize × 150.
+    struct Case {
+        int size;
+        double focal, expected;
+    };
+    for (const Case& c : {Case{32, 50, 96}, Case{32, 150, 32}, Case{64, 2000, 4.8}, Case{32, 0, 32}})
+        EXPECT_DOUBLE_EQ(TargetSpriteSize(c.size, c.focal), c.expected) << c.size << ' ' << c.focal;
+}

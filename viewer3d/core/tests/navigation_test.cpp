@@ -58,12 +58,12 @@ TEST(Navigation, TurnPanLookAndHeading) {
     // Looking along +x: the turn angle is 0, the heading 180, and turning left puts the target
     // toward -z at the same horizontal distance.
     const CameraPlacement along{{0, 5, 0}, {10, 5, 0}};
-    EXPECT_DOUBLE_EQ(TurnAngle(along), 0);
-    EXPECT_DOUBLE_EQ(HeadingOfTurn(TurnAngle(along)), 180);
+    EXPECT_DOUBLE_EQ(CameraTurnAngle(along), 0);
+    EXPECT_DOUBLE_EQ(HeadingOfTurn(CameraTurnAngle(along)), 180);
     const CameraPlacement left = TurnAtCamera(along, -90);
     EXPECT_NEAR(left.target[0], 0, 1e-5);
     EXPECT_NEAR(left.target[2], -10, 1e-5);
-    EXPECT_NEAR(PitchAngle({{0, 0, 0}, {10, 10, 0}}), 45, 1e-9);
+    EXPECT_NEAR(CameraPitchAngle({{0, 0, 0}, {10, 10, 0}}), 45, 1e-9);
     // A pan moves camera and target alike, to the right (+z) and level forward (+x).
     const CameraPlacement pan = PanView(along, 2, 3, 0.5);
     EXPECT_NEAR(pan.camera[2], 1, 1e-6);
