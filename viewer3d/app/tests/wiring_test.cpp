@@ -294,6 +294,23 @@ TEST(Wiring, DrawingSnapsToTheNearestCloudPointAndTheTargetHeightFollows) {
                 1e-2);
 }
 
+TEST(Wiring, TheEyeListFollowsASceneRebuiltForAnotherCodeTable) {
+    Viewer v;
+    TfrmMain& w = *v.w;
+    w.addEyePoint();
+    w.addEyePoint();
+    w.flightPanel()->CheckBox11->setChecked(false);
+    w.dataChanged = false;
+    w.rebuildSceneForCodeTable();
+    ASSERT_EQ(w.flightPanel()->ListBox1->count(), 2);
+    EXPECT_EQ(w.flightPanel()->ListBox1->item(1)->text(), u"VPO2");
+    for (const EyePoint& e : w.sceneModel().eyePoints) {
+        osg::Node* box = w.nodeOf({SceneKind::Cube, e.boxIndex - 1});
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(Scene::isVisible(box)) << "the rebuilt boxes follow \"Vis punkter\"";
+    }
+}
+
 TEST(XvfbWiringChild, KeysRestWhileTextIsTypedOrTheEyeListHasTheFocus) {
     if (qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
     Viewer v;
