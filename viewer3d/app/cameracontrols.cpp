@@ -139,6 +139,7 @@ void TfrmMain::setCameraHeight(double worldHeight) {
         value = m_zLockHeight / m_frame.heightFactor;
     const osg::Vec3 c = m_view->eye();
     placeCamera({c.x(), float(value * m_frame.heightFactor), c.z()}, m_view->target());
+    addVideoFrame(); // while recording
 }
 
 void TfrmMain::setTargetHeight(double worldHeight) {
@@ -156,6 +157,7 @@ void TfrmMain::setZoomLevel(double focalLength) {
         m_zoomLevel->setValue(m_focalLength);
     }
     navigateUpdate();
+    addVideoFrame(); // while recording
 }
 
 void TfrmMain::setZLock(bool on) {

@@ -8,6 +8,7 @@
 #include "platform/debuglog.h"
 #include "platform/messages.h"
 #include "viewer3d/app/cursors.h"
+#include "viewer3d/app/objectcommands.h"
 #include "viewer3d/scene/sceneview.h"
 #include "viewer3d/windows/drawingwindow.h"
 
@@ -48,12 +49,19 @@ void TfrmMain::createDrawing() {
     host.status = [this](const QString& text) { wr_Info(text); };
     host.focusScene = [this] { m_view->setFocus(); };
     host.enableStopDrawing = [this](bool on) { m_stopDrawing->setEnabled(on); };
+    host.openTargetWindow = [this] { openTargetWindow(); };
+    host.zSnap = [this] { return zSnap; };
+    host.setZSnap = [this](bool on) {
+        zSnap = on;
+        if (m_zSnap) m_zSnap->setChecked(on);
+    };
     host.drawCursor = [this](bool drawing) {
         m_view->setCursor(viewerCursors()[std::size_t(drawing ? ViewerCursor::Draw : ViewerCursor::Info)]);
     };
     m_stopDrawing = new QAction(QStringLiteral("Afbryd Tegn"), this);
     m_stopDrawing->setEnabled(false);
     connect(m_stopDrawing, &QAction::triggered, this, &TfrmMain::stopDrawing);
+    if (m_objectCommands) m_objectCommands->addStopDrawing(m_stopDrawing);
     m_drawWindow = new TobjRedF(m_drawing, std::move(host), this);
     m_drawWindow->fillCodes(m_codeTable);
     m_drawWindow->setTerrainLoaded(terrainLoaded());
@@ -107,6 +115,10 @@ void TfrmMain::createDrawing() {
 }
 
 void TfrmMain::showDrawingWindow() {
+    bool clouds = false;
+    for (const SceneObject& o : m_sceneModel.list(SceneKind::PointCloud))
+        clouds = clouds || !o.deleted();
+    m_drawWindow->setCloudsExist(clouds);
     auto* snaps = findChild<QCheckBox*>(QStringLiteral("showSnapPoints"));
     if (snaps && !snaps->isChecked()) {
         snaps->setChecked(true); // rebuilds the snap points
@@ -121,6 +133,8 @@ void TfrmMain::showDrawingWindow() {
 void TfrmMain::placeDrawPoint() {
     platform::logWrite(QStringLiteral("Button39Click"));
     if (!m_drawing.drawMode) return;
+    // The target onto the nearest cloud point first (it stays where it is when none is near).
+    if (m_drawing.snapToCloud) snapPntCloud(m_drawing.cloudSnapDistance, CloudSnap::Nearest3D);
     addDrawPoint(targetPosition(), DrawPath::Target);
 }
 

@@ -7,9 +7,12 @@
 #include "common/geometry/geometry_state.h"
 #include "viewer3d/core/sunutil.h"
 #include "viewer3d/scene/sceneview.h"
+#include "viewer3d/windows/drawingwindow.h"
+#include "viewer3d/windows/flightpanel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -103,6 +106,13 @@ bool TfrmMain::handleObjectKeys(double step) {
 
 void TfrmMain::HandleKeys() {
     if (!keysActive() || m_keysBusy) return;
+    // Letters typed into the drawing's text or the eye list's search are no commands: they are
+    // let go, so none of them acts later either.
+    if ((m_drawWindow && m_drawWindow->typingText()) ||
+        (m_flightPanel && m_flightPanel->ListBox1->hasFocus())) {
+        m_keys.clear();
+        return;
+    }
     m_keysBusy = true;
     const bool ctrl = m_keys.held(Qt::Key_Control), shift = m_keys.held(Qt::Key_Shift), alt = m_keys.held(Qt::Key_Alt);
     Qt::KeyboardModifiers modifiers;
@@ -159,6 +169,7 @@ void TfrmMain::HandleKeys() {
         m_target = m_view->target();
         navigateUpdate();
         if (arrow) followFocusArea();
+        addVideoFrame(); // while recording
     }
     m_keysBusy = false;
 }

@@ -260,8 +260,21 @@ QWidget* TfrmMain::buildLightPage() {
         QColor(sunShadowColour & 0xFF, (sunShadowColour >> 8) & 0xFF, (sunShadowColour >> 16) & 0xFF), page);
     shadow->setObjectName(QStringLiteral("sunShadowColour"));
     shadow->setToolTip(QStringLiteral("Vælg farve"));
-    connect(shadow, &TColourBox::colourChosen, this,
-            [this](const QColor& c) { sunShadowColour = WindowsColourOf(lightColour(c)); });
+    connect(shadow, &TColourBox::colourChosen, this, [this](const QColor& c) {
+        sunShadowColour = WindowsColourOf(lightColour(c));
+        m_tools.sunShadowColour = sunShadowColour; // the colour the terrain's shadow is painted in
+    });
+    // The sun's cast shadow on the terrain; nothing while the sun is off.
+    auto* shadows = new QCheckBox(QStringLiteral("Skygger"), page);
+    shadows->setObjectName(QStringLiteral("CheckBox24"));
+    shadows->setToolTip(QStringLiteral("Vis skygger fra sol"));
+    shadows->setEnabled(terrainLoaded());
+    connect(shadows, &QCheckBox::toggled, this, [this](bool on) {
+        const LightState& sun = m_lights.light[SunLight];
+        if (!sun.shining) return;
+        sunShadowTerrain(osg::Vec3(sun.position[0], sun.position[1], sun.position[2]), on);
+    });
+    six->addWidget(shadows);
     six->addWidget(shadow);
     layout->addLayout(six);
 

@@ -597,7 +597,6 @@ private:
     bool m_measuring = false;
     osg::Vec3 m_measureStart;
     std::vector<osg::Node*> m_measureNodes; // the legs, triangle, labels and start sphere shown
-    QString m_profileCode = QStringLiteral("100"); // the drawing code the profile line takes
     bool m_wmsAvailable = false;
     QString m_wmsHint;
     // terr41: the terrain's layers, its editor, the tool windows' settings and the background jobs.

@@ -117,7 +117,7 @@ void TfrmMain::terrainProfile() {
     FinishProfile(profile, m_frame.heightFactor);
     ProfileData view = ProfileViewData(profile, nodes, m_frame, m_build.axisOrder, ground);
 
-    const QStringList lines = ProfileRecordLines(profile, m_frame, m_build.axisOrder, m_profileCode);
+    const QStringList lines = ProfileRecordLines(profile, m_frame, m_build.axisOrder, m_drawing.drawCode);
     int tag = 0;
     for (const ObjectRef& ref :
          AppendSceneLines(m_sceneModel, m_codeTable, m_frame, m_build, m_model.get(), m_inputList, lines)) {
@@ -128,7 +128,7 @@ void TfrmMain::terrainProfile() {
     for (std::size_t k = 0; k < nodes.size(); ++k) {
         SceneObject* text = m_sceneModel.append(SceneKind::HUDText);
         if (!text) break;
-        text->code = m_profileCode;
+        text->code = m_drawing.drawCode;
         text->tag = tag;
         text->text = QString::number(k + 1);
         text->size = 100;

@@ -9,6 +9,7 @@
 #include "viewer3d/core/sunutil.h"
 #include "viewer3d/scene/sceneview.h"
 #include "viewer3d/windows/movewindow.h"
+#include "viewer3d/windows/objecteditwindow.h"
 #include "viewer3d/windows/stepedit.h"
 #include "viewer3d/windows/symbolwindow.h"
 #include "viewer3d/windows/textwindow.h"
@@ -67,11 +68,19 @@ ObjectCommands::ObjectCommands(TfrmMain& main) : QObject(&main), m_main(main) {
     buildPage();
     m_menu = new QMenu(&main);
     m_menu->setObjectName(QStringLiteral("PopupMenu1"));
-    // The object window the first entry opens belongs to the object trees; until it is wired
-    // the entry stays disabled.
-    m_menu->addAction(QStringLiteral("&Redigér"))->setEnabled(false);
+    connect(m_menu->addAction(QStringLiteral("&Redigér")), &QAction::triggered, this,
+            &ObjectCommands::editPicked);
     connect(m_menu->addAction(QStringLiteral("S&let")), &QAction::triggered, this, &ObjectCommands::deletePicked);
     connect(m_menu->addAction(QStringLiteral("&Flyt")), &QAction::triggered, this, &ObjectCommands::movePicked);
+    m_menu->addSeparator();
+    connect(m_menu->addAction(QStringLiteral("Sigte&Punkt (T)")), &QAction::triggered, &main,
+            &TfrmMain::targetOntoPicked);
+    connect(m_menu->addAction(QStringLiteral("Øjep&unkt (V)")), &QAction::triggered, &main,
+            &TfrmMain::eyeOntoPicked);
+    m_menu->addSeparator();
+    // "Afbryd Tegn" joins before this once the drawing is made (addStopDrawing).
+    m_cancelMenu = m_menu->addAction(QStringLiteral("Afbryd"));
+    connect(m_cancelMenu, &QAction::triggered, this, [this] { m_main.sceneView()->setFocus(); });
     connect(m_menu, &QMenu::aboutToShow, this, [] { platform::logWrite(QStringLiteral("popoup menu visible")); });
 
     m_symbolWindow = new TplaceringF(&main);
@@ -115,7 +124,7 @@ void ObjectCommands::buildPage() {
     picked->setObjectName(QStringLiteral("pickedObjectGroup"));
     auto* pl = new QHBoxLayout(picked);
     QPushButton* edit = button(picked, "Redigér", "Vis/redigér valgt objekt");
-    edit->setEnabled(false); // the object window belongs to the object trees
+    edit->setObjectName(QStringLiteral("editPicked"));
     QPushButton* remove = button(picked, "Slet", "Slet valgt objekt");
     QPushButton* copy = button(picked, "Kopier", "Kopier valgt objekt");
     QPushButton* move = button(picked, "Flyt", "Flyt valgt objekt");
@@ -123,6 +132,7 @@ void ObjectCommands::buildPage() {
     m_moveFlag = new QCheckBox(QStringLiteral("Flyt"), picked);
     m_moveFlag->setObjectName(QStringLiteral("moveFlag"));
     pl->addWidget(m_moveFlag);
+    connect(edit, &QPushButton::clicked, this, &ObjectCommands::editPicked);
     connect(remove, &QPushButton::clicked, this, &ObjectCommands::deletePicked);
     connect(copy, &QPushButton::clicked, this, &ObjectCommands::copyPicked);
     connect(move, &QPushButton::clicked, this, &ObjectCommands::movePicked);
@@ -157,6 +167,37 @@ void ObjectCommands::buildPage() {
 
 QMenu* ObjectCommands::contextMenu() const {
     return m_menuShown ? m_menu : nullptr;
+}
+
+void ObjectCommands::addStopDrawing(QAction* stop) {
+    m_menu->insertAction(m_cancelMenu, stop);
+}
+
+bool ObjectCommands::showContextMenu(const QPoint& global) {
+    QMenu* menu = contextMenu();
+    if (!menu) return false;
+    menu->popup(global);
+    return true;
+}
+
+void ObjectCommands::editPicked() {
+    const ObjectRef ref = m_main.pickedObject();
+    const SceneObject* o = m_main.sceneModel().object(ref);
+    if (!o || o->deleted()) {
+        refuse(pickFirstMessage);
+        return;
+    }
+    // Symbols and their placed copies have their own window.
+    if (ref.kind == SceneKind::FreeForm || ref.kind == SceneKind::Proxy) {
+        refuse(QStringLiteral("Benyt <Redigér symbol> funktion..."));
+        return;
+    }
+    TVisObjF* window = m_main.objectEditWindow();
+    if (!window) return;
+    window->showObject(ref);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void ObjectCommands::pickChanged() {
@@ -196,6 +237,7 @@ void ObjectCommands::deletePicked() {
     m_main.setPickedObject({});
     m_menuShown = false;
     m_main.dataChanged = true;
+    if (m_main.drawing().showSnapPoints) m_main.resetSnapPoints(); // a deleted line gives none
 }
 
 void ObjectCommands::restore(ObjectRef ref) {
@@ -215,7 +257,9 @@ void ObjectCommands::copyPicked() {
 void ObjectCommands::raiseData(double v) {
     const std::vector<ObjectRef> changed = RaiseVisibleObjects(m_main.sceneModel(), float(v));
     reshow(changed);
-    if (!changed.empty()) m_main.dataChanged = true;
+    if (changed.empty()) return;
+    m_main.dataChanged = true;
+    m_main.resetSnapPoints();
 }
 
 void ObjectCommands::movePicked() {
@@ -278,6 +322,7 @@ void ObjectCommands::endMove(bool keep) {
     m_moveFlag->setChecked(false);
     m_main.pickingEnabled = true;
     m_main.setPickedObject({});
+    if (m_main.drawing().showSnapPoints) m_main.resetSnapPoints();
 }
 
 void ObjectCommands::placeSymbol() {

@@ -16,6 +16,7 @@ class QAction;
 class QCheckBox;
 class QDoubleSpinBox;
 class QMenu;
+class QPoint;
 class QPushButton;
 
 namespace osg {
@@ -47,6 +48,12 @@ public:
     // "Redigér" of "3D-symboler": the placement window for a picked symbol or placed copy, the
     // text window for a picked 3D text.
     void editSymbol();
+    // "Redigér" of "Valgt objekt": the object window on the picked object (symbols have their own).
+    void editPicked();
+    // "Afbryd Tegn" of the drawing, placed before the menu's last entry.
+    void addStopDrawing(QAction* stop);
+    // Pops the context menu up at a screen point; false while there is none to show.
+    bool showContextMenu(const QPoint& global);
 
     // The context menu of a picked object; null while the scene view has none (no pick, or
     // after a delete or the start of a move until the next pick).
@@ -78,6 +85,7 @@ private:
 
     TfrmMain& m_main;
     QMenu* m_menu = nullptr;
+    QAction* m_cancelMenu = nullptr; // "Afbryd": the focus back to the scene view
     bool m_menuShown = false;
     TplaceringF* m_symbolWindow = nullptr;
     TeditTextF* m_textWindow = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/debuglog.h"
 #include "platform/messages.h"
 #include "viewer3d/app/cursors.h"
+#include "viewer3d/app/objectcommands.h"
 #include "viewer3d/app/zoomwindow.h"
 #include "viewer3d/core/objecttypes3d.h"
 #include "viewer3d/core/sunutil.h"
@@ -340,6 +341,10 @@ void TfrmMain::sceneMouseUp(QMouseEvent* event) {
         c.modifiers = event->modifiers();
         if (!offerSceneClick(c)) pickAt(at);
     }
+    // A right click (not a pan) while an object is picked opens the object's context menu.
+    if (event->button() == Qt::RightButton && m_objectCommands && std::abs(at.x() - m_mouseDownX) < 5 &&
+        std::abs(at.y() - m_mouseDownY) < 5)
+        m_objectCommands->showContextMenu(m_view->mapToGlobal(at));
     setNavMode(m_navMode);
     if (m_navPressed && !QGuiApplication::mouseButtons()) m_navTimer->setEnabled(false);
     showPickLabel();

@@ -27,6 +27,10 @@ void TfrmMain::saveViewPicture() {
         platform::askText(QStringLiteral("Kvp 3D"), QStringLiteral("Opløsning(DPI) - 0 for skærm)"), QStringLiteral("0"));
     if (!answer) return;
     const int dpi = PictureResolution(*answer);
+    // The navigator is no part of the picture: hidden while it is taken.
+    const bool aids = navAids;
+    navAids = false;
+    showNavigator();
     QImage frame;
     if (dpi <= 0) {
         frame = m_view->renderToImage();
@@ -38,6 +42,8 @@ void TfrmMain::saveViewPicture() {
         if (frame.size() != QSize(size.width, size.height))
             frame = frame.scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
+    navAids = aids;
+    showNavigator();
     const QString name = choosePictureFile();
     if (!name.isEmpty() && SaveBitmapByExtension(name, PictureOfFrame(frame)) == PictureSave::Saved)
         wr_Info(name + QStringLiteral(" gemt !"));

@@ -12,6 +12,7 @@
 #include "common/dialogs/smalldialogs.h"
 #include "platform/debuglog.h"
 #include "platform/messages.h"
+#include "viewer3d/core/navigation.h"
 #include "viewer3d/core/terrainhelpers.h"
 #include "viewer3d/core/terrainpicture.h"
 #include "viewer3d/core/terrainshading.h"
@@ -55,8 +56,11 @@ QAction* menuAction(QMenu* menu, const QString& caption) {
     return nullptr;
 }
 
-// The brush angle: the north arrow's turn (radians). The view is kept north up.
-constexpr float northArrowAngle = 0;
+// The brush angle: the north arrow's rotation (radians), so the brush turns with the view.
+float northArrowAngle(const SceneView& view) {
+    const osg::Vec3 c = view.eye(), t = view.target();
+    return float(NorthArrowRotation({{c.x(), c.y(), c.z()}, {t.x(), t.y(), t.z()}}) * M_PI / 180);
+}
 
 } // namespace
 
@@ -335,7 +339,7 @@ void TfrmMain::editAtTarget() {
     log(QStringLiteral("DTMRed Point- Height ") + TrimBlanks(FormatReal12(m_tools.brushHeight)));
     EditVolumes v;
     if (!m_editor->editAtTarget(m_target.x(), m_target.z(), m_tools.editOperator, m_tools.brushHeight,
-                                m_tools.brushSize, m_tools.brushCircle, northArrowAngle, v))
+                                m_tools.brushSize, m_tools.brushCircle, northArrowAngle(*m_view), v))
         return;
     rebuildTerrainFields();
     m_dhmRed->setVolumes(v.plus, v.minus);
@@ -345,8 +349,8 @@ namespace {
 
 // The edit under one object: boxes and spheres by the brush at their position, areas under
 // their polygon, lines along their segments. nullopt for a kind the edit does not take (said).
-std::optional<EditVolumes> editUnderObject(TerrainEditor& editor, const TerrainToolState& tools, const SceneObject& o,
-                                           float heightFactor) {
+std::optional<EditVolumes> editUnderObject(TerrainEditor& editor, const TerrainToolState& tools,
+                                           const SceneObject& o, float heightFactor, float angle) {
     float height = tools.brushHeight;
     EditOperator op = tools.editOperator;
     if (editor.paintMode) {
@@ -364,7 +368,7 @@ std::optional<EditVolumes> editUnderObject(TerrainEditor& editor, const TerrainT
         const SceneNode& n = o.nodes.front();
         const float h = op == EditOperator::Z || op == EditOperator::Dif ? n.y / heightFactor : height;
         const BrushAction action = op == EditOperator::Abs ? BrushAction::Set : TerrainEditor::actionOf(op);
-        editor.setTerrainZ(n.x, n.z, h, northArrowAngle, tools.brushSize, false, true, action);
+        editor.setTerrainZ(n.x, n.z, h, angle, tools.brushSize, false, true, action);
         return EditVolumes{};
     }
     case SceneKind::Polygon:
@@ -387,7 +391,8 @@ void TfrmMain::editUnderPicked() {
         platform::showError(QString(), QStringLiteral("Udpeg objekt (Linje/polygon)..."));
         return;
     }
-    const std::optional<EditVolumes> v = editUnderObject(*m_editor, m_tools, *o, m_frame.heightFactor);
+    const std::optional<EditVolumes> v =
+        editUnderObject(*m_editor, m_tools, *o, m_frame.heightFactor, northArrowAngle(*m_view));
     if (!v) return;
     rebuildTerrainFields();
     if (o->kind == SceneKind::Polygon || o->kind == SceneKind::Line) m_dhmRed->setVolumes(v->plus, v->minus);
@@ -399,7 +404,8 @@ void TfrmMain::editByCode(const QString& code) {
     for (SceneKind kind : {SceneKind::Polygon, SceneKind::Line, SceneKind::Cube})
         for (const SceneObject& o : m_sceneModel.list(kind)) {
             if (o.deleted() || o.code != code) continue;
-            if (const std::optional<EditVolumes> v = editUnderObject(*m_editor, m_tools, o, m_frame.heightFactor)) {
+            if (const std::optional<EditVolumes> v =
+                    editUnderObject(*m_editor, m_tools, o, m_frame.heightFactor, northArrowAngle(*m_view))) {
                 cut += v->plus;
                 fill += v->minus;
             }
@@ -441,7 +447,8 @@ void TfrmMain::cloneTerrain() {
 
 void TfrmMain::paintAtTarget() {
     if (!terrainCommandReady()) return;
-    m_editor->setTerrainCol(m_target.x(), m_target.z(), northArrowAngle, m_tools.brushSize, m_tools.brushCircle, true);
+    m_editor->setTerrainCol(m_target.x(), m_target.z(), northArrowAngle(*m_view), m_tools.brushSize,
+                            m_tools.brushCircle, true);
     rebuildTerrainFields();
 }
 
@@ -449,8 +456,8 @@ bool TfrmMain::takeTerrainClick(const SceneClick& click) {
     if (!m_editor || !m_tools.paintOnMove || !m_editor->paintMode || !click.hit || click.button != Qt::LeftButton)
         return false;
     if (!terrainCommandReady()) return true;
-    m_editor->setTerrainZ(click.point.x(), click.point.z(), 0, northArrowAngle, m_tools.brushSize, m_tools.brushCircle,
-                          true, BrushAction::Add);
+    m_editor->setTerrainZ(click.point.x(), click.point.z(), 0, northArrowAngle(*m_view), m_tools.brushSize,
+                          m_tools.brushCircle, true, BrushAction::Add);
     rebuildTerrainFields();
     return true;
 }
@@ -583,7 +590,8 @@ void TfrmMain::snapTarget(bool highest) {
         for (long long i = 0; i < limit; ++i) {
             const float before = height;
             height = step();
-            m_editor->setTerrainZ(m_target.x(), m_target.z(), 0, northArrowAngle, 5, true, true, BrushAction::Add);
+            m_editor->setTerrainZ(m_target.x(), m_target.z(), 0, northArrowAngle(*m_view), 5, true, true,
+                                  BrushAction::Add);
             if (std::fabs(height - before) < 0.01f) break;
         }
     }

@@ -53,6 +53,10 @@ void TfrmMain::createTreeTools() {
     editHost.axisOrder = [] { return suite().axisOrder; };
     editHost.reshow = reshow;
     editHost.markChanged = markChanged;
+    // An edited vertex moves the snap point on it.
+    editHost.closed = [this] {
+        if (m_drawing.showSnapPoints) resetSnapPoints();
+    };
     m_objectEdit = new TVisObjF(editHost, this);
 
     ObjectTreeHost treeHost;
@@ -90,6 +94,7 @@ void TfrmMain::createTreeTools() {
     };
     overviewHost.applied = [this] {
         if (m_objectTree->isVisible()) m_objectTree->fillObjectTree();
+        if (m_drawing.showSnapPoints) resetSnapPoints(); // those of hidden lines hide with them
     };
     m_codeOverview = new TshUCodeFrm(overviewHost, this);
 
@@ -188,6 +193,9 @@ void TfrmMain::rebuildSceneForCodeTable() {
                   QFileInfo(m_start.pointFile).isFile(), m_build, &m_nodes);
     if (m_objectTree->isVisible()) m_objectTree->fillObjectTree();
     if (m_codeOverview->isVisible()) m_codeOverview->fillList();
+    // The eye and target lists refer to the boxes just built.
+    showPointLists();
+    if (m_drawing.showSnapPoints) resetSnapPoints();
     m_view->update();
 }
 

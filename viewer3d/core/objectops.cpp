@@ -41,10 +41,17 @@ QString hintOf(const SceneObject& o, const QString& number, std::size_t count, c
 QString DeleteObject(SceneModel& model, ObjectRef ref) {
     SceneObject* o = model.object(ref);
     if (!o || o->deleted() || ref.kind == SceneKind::HUDText) return pickFirstDeleteMessage;
-    o->visible = false;
-    if (o->tag > 0) o->tag = -o->tag;
-    else o->removed = true;
+    MarkDeleted(*o);
     return {};
+}
+
+void MarkDeleted(SceneObject& o) {
+    o.visible = false;
+    // Row 0 has no sign to give: the flag marks it.
+    if (o.tag > 0)
+        o.tag = -o.tag;
+    else
+        o.removed = true;
 }
 
 bool RestoreObject(SceneModel& model, ObjectRef ref) {

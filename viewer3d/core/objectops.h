@@ -23,6 +23,8 @@ inline const QString pickMovableMessage = QStringLiteral("Udpeg flytbart objekt 
 // Hides ref and marks it deleted: its tag negated, or for slot 0 its removed flag. Screen texts
 // are not deleted here. Empty on success, else the message to show.
 QString DeleteObject(SceneModel& model, ObjectRef ref);
+// The mark itself, for every kind (the object tree deletes screen texts too).
+void MarkDeleted(SceneObject& o);
 // Brings a deleted object back, shown; false when ref is not deleted.
 bool RestoreObject(SceneModel& model, ObjectRef ref);
 

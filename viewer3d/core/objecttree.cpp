@@ -1,5 +1,7 @@
 #include "viewer3d/core/objecttree.h"
 
+#include "viewer3d/core/objectops.h"
+
 #include "common/data/numformat.h"
 #include "common/data/textutil.h"
 #include "viewer3d/core/codegrid.h"
@@ -85,16 +87,15 @@ bool FindInObjectTree(const std::vector<ObjectTreeKind>& tree, ObjectRef ref, in
 bool DeleteTreeObject(SceneModel& model, ObjectRef ref, bool& dataChanged) {
     SceneObject* o = model.object(ref);
     if (!o || o->deleted()) return false;
-    o->tag = -o->tag;
-    o->visible = false;
+    MarkDeleted(*o);
     dataChanged = true;
     return true;
 }
 
 bool RestoreTreeObject(SceneModel& model, ObjectRef ref, bool& dataChanged) {
+    if (!RestoreObject(model, ref)) return false;
+    // Back as its code shows it: a hidden code keeps it hidden.
     SceneObject* o = model.object(ref);
-    if (!o || !o->deleted()) return false;
-    o->tag = -o->tag;
     o->visible = CodeVisible(model, o->tag);
     dataChanged = true;
     return true;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,8 +48,11 @@ TobjRedF::TobjRedF(DrawingState& state, DrawingHost host, QWidget* parent)
     m_targetCoordinates = new QToolButton(this);
     m_targetCoordinates->setText(QStringLiteral("XYZ"));
     m_targetCoordinates->setToolTip(QStringLiteral("Sigtepunkt koordinater"));
-    // The target window shows the target's coordinates; it is not part of drawing.
-    m_targetCoordinates->setEnabled(false);
+    m_targetCoordinates->setObjectName(QStringLiteral("targetCoordinates"));
+    m_targetCoordinates->setEnabled(bool(m_host.openTargetWindow));
+    connect(m_targetCoordinates, &QToolButton::clicked, this, [this] {
+        if (m_host.openTargetWindow) m_host.openTargetWindow();
+    });
     buttons->addWidget(m_finish);
     buttons->addWidget(m_place);
     buttons->addStretch(1);
@@ -161,8 +165,12 @@ TobjRedF::TobjRedF(DrawingState& state, DrawingHost host, QWidget* parent)
     connect(m_text, &QLineEdit::textChanged, this, [this](const QString& t) { m_state.text = t; });
     // Areas and boxes are built as given; no triangulation.
     m_triangulate->setEnabled(false);
-    // The terrain snap of the target point belongs to the keyboard's "Z-snap".
+    // The terrain snap is the main window's "Z-snap", shown here as well.
+    m_snapTerrain->setObjectName(QStringLiteral("snapTerrain"));
     m_snapTerrain->setEnabled(false);
+    connect(m_snapTerrain, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_host.setZSnap) m_host.setZSnap(on);
+    });
     resize(320, plainHeight);
     RestoreWindowPlacement(this, placement);
     showChosen(false);
@@ -243,7 +251,11 @@ void TobjRedF::showTextControls() {
 void TobjRedF::showEvent(QShowEvent* event) {
     showChosen(false);
     resize(width(), plainHeight);
-    m_snapTerrain->setEnabled(false);
+    m_snapTerrain->setEnabled(m_terrainLoaded && m_host.setZSnap);
+    if (m_host.zSnap) {
+        const QSignalBlocker quiet(m_snapTerrain);
+        m_snapTerrain->setChecked(m_host.zSnap());
+    }
     m_snapCloud->setEnabled(m_cloudsExist);
     m_snapDistance->setEnabled(m_cloudsExist);
     m_snapCloud->setChecked(m_state.snapToCloud);

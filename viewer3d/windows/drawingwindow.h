@@ -35,6 +35,9 @@ struct DrawingHost {
     std::function<void(bool)> enableStopDrawing;   // "Afbryd Tegn" of the object menu
     std::function<void(bool drawing)> drawCursor;  // the scene's "DRAW" cursor, else "INFO"
     std::function<void()> showTarget;              // "Vis": the target point shown
+    std::function<void()> openTargetWindow;        // "Sigtepunkt koordinater"
+    std::function<bool()> zSnap;                   // the main window's "Z-snap"
+    std::function<void(bool)> setZSnap;
 };
 
 class TobjRedF : public QWidget {
@@ -76,6 +79,8 @@ public:
     TBMSpinEdit* snapDistanceField() const { return m_snapDistance; }
     QCheckBox* snapGridBox() const { return m_snapGrid; }
     QCheckBox* snapCloudBox() const { return m_snapCloud; }
+    QCheckBox* snapTerrainBox() const { return m_snapTerrain; }
+    QToolButton* targetCoordinatesButton() const { return m_targetCoordinates; }
     QCheckBox* triangulateBox() const { return m_triangulate; }
     QLineEdit* textField() const { return m_text; }
 

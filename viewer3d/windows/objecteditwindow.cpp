@@ -52,6 +52,7 @@ TVisObjF::TVisObjF(ObjectEditHost host, QWidget* parent)
 
 void TVisObjF::closeEvent(QCloseEvent* event) {
     SaveWindowPlacement(this, QStringLiteral("mav3d\\visobj"));
+    if (m_host.closed) m_host.closed();
     QWidget::closeEvent(event);
 }
 

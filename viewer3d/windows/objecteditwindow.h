@@ -19,6 +19,7 @@ struct ObjectEditHost {
     std::function<QString()> axisOrder;
     std::function<void(ObjectRef)> reshow;
     std::function<void()> markChanged;
+    std::function<void()> closed; // "&Luk" or the window closed
 };
 
 class TVisObjF : public QWidget {

@@ -157,7 +157,8 @@ TEST_F(ObjectCommandsTest, DeletedBoxStaysOutOfTheSavedCatalogue) {
     EXPECT_EQ(menu->objectName(), u"PopupMenu1");
     QStringList entries;
     for (QAction* a : menu->actions()) entries << a->text();
-    EXPECT_EQ(entries, (QStringList{"&Redigér", "S&let", "&Flyt"}));
+    EXPECT_EQ(entries, (QStringList{"&Redigér", "S&let", "&Flyt", "", "Sigte&Punkt (T)", "Øjep&unkt (V)", "",
+                                    "Afbryd Tegn", "Afbryd"}));
     ASSERT_NE(w->nodeOf({SceneKind::Cube, 0}), nullptr);
 
     menu->actions()[1]->trigger();

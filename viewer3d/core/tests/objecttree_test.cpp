@@ -2,6 +2,7 @@
 // the change flag and the code's visibility, and an object's values edited in world terms.
 #include "viewer3d/core/objecttree.h"
 
+#include "viewer3d/core/objectops.h"
 #include "viewer3d/core/sceneaxes.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,30 @@ TEST(ObjectTree, ListsKindsInOrderWithEntriesAndStates) {
     EXPECT_EQ(entry, 1);
     EXPECT_FALSE(FindInObjectTree(tree, {SceneKind::Sprite, 0}, root, entry));
     EXPECT_FALSE(FindInObjectTree(tree, {SceneKind::Cube, 1}, root, entry));
+}
+
+TEST(ObjectTree, AnObjectOfCodeRowZeroStaysDeletedUntilRestored) {
+    // Row 0 has no sign to negate: its own flag keeps it out of the save.
+    SceneModel m;
+    add(m, SceneKind::Cube, QStringLiteral("999"), 0);
+    add(m, SceneKind::HUDText, QStringLiteral("999"), 0)->text = QStringLiteral("Note");
+    for (SceneKind kind : {SceneKind::Cube, SceneKind::HUDText}) {
+        const ObjectRef ref{kind, 0};
+        bool changed = false;
+        ASSERT_TRUE(DeleteTreeObject(m, ref, changed));
+        EXPECT_TRUE(changed);
+        EXPECT_EQ(StateOf(*m.object(ref)), ObjectState::Deleted);
+        EXPECT_EQ(m.object(ref)->tag, 0);
+        EXPECT_FALSE(DeleteTreeObject(m, ref, changed)) << "once";
+        ASSERT_TRUE(RestoreTreeObject(m, ref, changed));
+        EXPECT_EQ(StateOf(*m.object(ref)), ObjectState::Shown);
+        // The picked-object delete and the tree's restore share the mark.
+        if (kind == SceneKind::Cube) {
+            EXPECT_TRUE(DeleteObject(m, ref).isEmpty());
+            ASSERT_TRUE(RestoreTreeObject(m, ref, changed));
+            EXPECT_FALSE(m.object(ref)->deleted());
+        }
+    }
 }
 
 TEST(ObjectTree, DeleteAndRestoreMarkTheDataChangedAndFollowTheCode) {
