@@ -78,6 +78,10 @@ void TfrmMain::createNavigationCommands() {
     QAction* mark = m_navMenu->addAction(QStringLiteral("&Markér"));
     mark->setObjectName(QStringLiteral("Markr1"));
     connect(mark, &QAction::triggered, this, &TfrmMain::markTerrainAtTarget);
+    // "Check kollisioner": a camera moved into a point box steps back out of it.
+    connect(this, &TfrmMain::cameraChanged, this, [this] {
+        if (m_build.checkCollisions) backOffCollision();
+    });
     // Marking needs a terrain that no background job is working on.
     connect(m_navMenu, &QMenu::aboutToShow, this, [this, mark] { mark->setEnabled(terrainIdle()); });
 

@@ -168,6 +168,16 @@ TEST_F(ObjectsPageTest, CodesSwitchedTwiceKeepTheObjectsAndTheEditsSinceTheSave)
     w->objectsPageCheckBox(QStringLiteral("CheckBox21"))->setChecked(true);
     EXPECT_TRUE(w->buildSettings().checkCollisions);
     EXPECT_EQ(w->sceneModel().count(SceneKind::Edge), 1);
+
+    // With "Check kollisioner" a camera moved into a point box steps back out of it by itself.
+    osg::Node* box = w->nodeOf({SceneKind::Cube, 0});
+    ASSERT_NE(box, nullptr);
+    osg::ComputeBoundsVisitor bounds;
+    box->accept(bounds);
+    const osg::Vec3 inside = bounds.getBoundingBox().center();
+    w->sceneView()->lookAt(inside, inside + osg::Vec3(30, 0, 40));
+    w->navigateUpdate();
+    EXPECT_FALSE(bounds.getBoundingBox().contains(w->sceneView()->eye())) << "the camera stayed in the box";
 }
 
 TEST_F(ObjectsPageTest, ExtraDataIsAddedWhereItsLinesStandAndARebuildKeepsBoth) {
@@ -484,7 +494,8 @@ TEST_F(ObjectsPageTest, XvfbWireModelAndShadowChild) {
     };
     auto red = [](const QColor& c) { return c.red() > 150 && c.green() < 80 && c.blue() < 80; };
     const QImage filled = shot("objekter_flade.png");
-    const QPoint middle(filled.width() / 2, filled.height() / 2);
+    // Beside the middle (where the target's sprite stands), off the face's diagonals.
+    const QPoint middle(filled.width() / 2 + 24, filled.height() / 2 + 6);
     EXPECT_TRUE(red(filled.pixelColor(middle))) << filled.pixelColor(middle).name().toStdString();
     w->setWireModel(true);
     const QImage wire = shot("objekter_traad.png");
