@@ -10,6 +10,7 @@
 #include "platform/testmain/appenvironment.h"
 #include "platform/tests/xwindowcheck.h"
 #include "viewer3d/scene/sceneview.h"
+#include "viewer3d/scene/tests/glbfixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -158,6 +159,13 @@ TEST(XvfbSceneKindsChild, EveryKindOfACatalogueShowsAtItsPlace) {
     table.append(entryOf(QStringLiteral("3DS"), QStringLiteral("305"), green, 1, tmp.filePath(QStringLiteral("flade.ply"))));
     table.append(entryOf(QStringLiteral("3DSP"), QStringLiteral("306"), yellow, 6, tmp.filePath(QStringLiteral("mangler.3ds"))));
     table.append(entryOf(QStringLiteral("POINT"), QStringLiteral("307"), 0, 8));
+    // A binary glTF symbol: a flat triangle around its point, 8 units across at scale 4.
+    {
+        QFile glb(tmp.filePath(QStringLiteral("trekant.glb")));
+        ASSERT_TRUE(glb.open(QIODevice::WriteOnly));
+        glb.write(TriangleGlb(false, {-1, 0, -1, 1, 0, -1, 0, 0, 1}));
+    }
+    table.append(entryOf(QStringLiteral("3DS"), QStringLiteral("308"), green, 4, tmp.filePath(QStringLiteral("trekant.glb"))));
     table.append(entryOf(QStringLiteral("TEXT"), QStringLiteral("400"), 0, 8));
     table.append(entryOf(QStringLiteral("3DTEXT"), QStringLiteral("401"), 0, 8));
     table.append(entryOf(QStringLiteral("HUDTEXT"), QStringLiteral("402"), 0, 8));
@@ -202,7 +210,7 @@ TEST(XvfbSceneKindsChild, EveryKindOfACatalogueShowsAtItsPlace) {
     line(QStringLiteral("203"), 10);
     line(QStringLiteral("204"), 11);
     for (const auto& [code, slot] : std::initializer_list<std::pair<const char*, int>>{
-             {"300", 12}, {"301", 13}, {"302", 14}, {"303", 15}, {"304", 16}, {"305", 17}, {"306", 18}, {"999", 20}})
+             {"300", 12}, {"301", 13}, {"302", 14}, {"303", 15}, {"304", 16}, {"305", 17}, {"306", 18}, {"999", 20}, {"308", 24}})
         single(QString::fromLatin1(code), slot);
     {
         const auto [n, e] = place(19);
@@ -231,7 +239,7 @@ TEST(XvfbSceneKindsChild, EveryKindOfACatalogueShowsAtItsPlace) {
     EXPECT_TRUE(model.lights[1].on);
     EXPECT_EQ(library.count(), 3) << "one texture a textured plane code";
     ASSERT_EQ(model.count(SceneKind::Plane), 6);
-    ASSERT_EQ(model.count(SceneKind::FreeForm), 3);
+    ASSERT_EQ(model.count(SceneKind::FreeForm), 4);
     ASSERT_EQ(model.count(SceneKind::MultiPolygon), 1);
 
     SceneView view(scene);
@@ -259,6 +267,7 @@ TEST(XvfbSceneKindsChild, EveryKindOfACatalogueShowsAtItsPlace) {
         {SceneKind::Pipe, "203"},      {SceneKind::Arrow, "204"},     {SceneKind::Cube, "300"},
         {SceneKind::Sphere, "301"},    {SceneKind::Sprite, "302"},    {SceneKind::FreeForm, "303"},
         {SceneKind::FreeForm, "304"},  {SceneKind::FreeForm, "305"},  {SceneKind::Cube, "306"},
+        {SceneKind::FreeForm, "308"},
         {SceneKind::PointCloud, "307"}, {SceneKind::Cube, "999"},     {SceneKind::Text, "400"},
         {SceneKind::SpaceText, "401"}, {SceneKind::HUDText, "402"},
     };

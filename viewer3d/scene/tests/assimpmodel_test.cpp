@@ -2,6 +2,7 @@
 // with its material colour; a damaged file or one without triangles gives none.
 #include "viewer3d/scene/assimpmodel.h"
 #include "viewer3d/scene/scene.h"
+#include "viewer3d/scene/tests/glbfixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,39 +20,6 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-void append32(QByteArray& b, quint32 v) {
-    b.append(reinterpret_cast<const char*>(&v), 4);
-}
-
-// A GLB of one triangle (0,0,0), (2,0,0), (0,3,1), red; indices cut short when broken.
-QByteArray triangleGlb(bool broken = false) {
-    QByteArray bin;
-    const float v[] = {0, 0, 0, 2, 0, 0, 0, 3, 1};
-    bin.append(reinterpret_cast<const char*>(v), sizeof v);
-    const quint16 idx[] = {0, 1, 2, 0};
-    bin.append(reinterpret_cast<const char*>(idx), sizeof idx);
-    QByteArray json = QByteArrayLiteral(
-        R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0}],)"
-        R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},"indices":1,"material":0}]}],)"
-        R"("materials":[{"pbrMetallicRoughness":{"baseColorFactor":[1,0,0,1]}}],)"
-        R"("buffers":[{"byteLength":44}],)"
-        R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6}],)"
-        R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[2,3,1]},)");
-    json += broken ? QByteArrayLiteral(R"({"bufferView":1,"componentType":5123,"count":30,"type":"SCALAR"}]})")
-                   : QByteArrayLiteral(R"({"bufferView":1,"componentType":5123,"count":3,"type":"SCALAR"}]})");
-    while (json.size() % 4) json.append(' ');
-    QByteArray glb("glTF", 4);
-    append32(glb, 2);
-    append32(glb, quint32(12 + 8 + json.size() + 8 + bin.size()));
-    append32(glb, quint32(json.size()));
-    glb.append("JSON", 4);
-    glb += json;
-    append32(glb, quint32(bin.size()));
-    glb.append("BIN\0", 4);
-    glb += bin;
-    return glb;
-}
-
 QString written(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
     const QString path = dir.filePath(QString::fromLatin1(name));
     QFile f(path);
@@ -64,7 +32,7 @@ QString written(const QTemporaryDir& dir, const char* name, const QByteArray& by
 
 TEST(AssimpModel, ATriangleGlbBecomesAModelOfItsExtentAndColour) {
     QTemporaryDir dir;
-    const QString file = written(dir, "trekant.GLB", triangleGlb());
+    const QString file = written(dir, "trekant.GLB", TriangleGlb());
     EXPECT_TRUE(IsAssimpModelFile(file));
     EXPECT_FALSE(IsAssimpModelFile(QStringLiteral("hus.obj")));
     Scene scene;
@@ -97,8 +65,8 @@ TEST(AssimpModel, ATriangleGlbBecomesAModelOfItsExtentAndColour) {
 
 TEST(AssimpModel, DamagedOrEmptyFilesGiveNoModel) {
     QTemporaryDir dir;
-    const QByteArray good = triangleGlb();
-    for (const auto& [name, bytes] : {std::pair{"kort.glb", good.left(40)}, {"indeks.glb", triangleGlb(true)},
+    const QByteArray good = TriangleGlb();
+    for (const auto& [name, bytes] : {std::pair{"kort.glb", good.left(40)}, {"indeks.glb", TriangleGlb(true)},
                                       {"tom.glb", QByteArray()}, {"tekst.glb", QByteArray("ikke en model")}}) {
         Scene scene;
         EXPECT_EQ(scene.addModel(written(dir, name, bytes), {}), nullptr) << name;
