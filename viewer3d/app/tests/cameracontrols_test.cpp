@@ -2,6 +2,7 @@
 // scaling of data and terrain: lines and areas drawn twice as high at "Data" 2, point boxes
 // lifted without growing.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 
 #include "common/data/suitestate.h"
 #include "platform/messages.h"
@@ -26,9 +27,6 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 
 struct Viewer {
     QTemporaryDir tmp;
@@ -37,8 +35,7 @@ struct Viewer {
     std::unique_ptr<TfrmMain> w;
     explicit Viewer(bool terrain = false) {
         resetSuite();
-        for (const char* f : {"tovr.par", "tovr.adm"})
-            EXPECT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f))));
+        EXPECT_TRUE(CopyDemoParameters(tmp.path()));
         StartValues v;
         v.projectFolder = tmp.path();
         if (terrain) {

@@ -2,6 +2,7 @@
 // with Alt at the target's height; "<+>" twice gives back camera and target; "&R" the start
 // view; the position fields follow the camera.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 
 #include "common/data/suitestate.h"
 #include "platform/messages.h"
@@ -26,9 +27,6 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 
 float horizontal(const osg::Vec3& a, const osg::Vec3& b) {
     return std::hypot(a.x() - b.x(), a.z() - b.z());
@@ -39,8 +37,7 @@ float horizontal(const osg::Vec3& a, const osg::Vec3& b) {
 TEST(CameraPage, StandardViewsExchangeAndReset) {
     resetSuite();
     QTemporaryDir tmp;
-    for (const char* f : {"tovr.par", "tovr.adm"})
-        ASSERT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f))));
+    ASSERT_TRUE(CopyDemoParameters(tmp.path()));
     platform::ScriptedPresenter messages;
     platform::ScopedPresenter scope{messages};
     StartValues v;

@@ -4,6 +4,7 @@
 // when the window closes during the run; a code without a cloud is said; the snaps; a catalogue
 // imported at the target stands there; colouring takes the range confirmed in "3D Farver".
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 #include "viewer3d/windows/importwindow.h"
 #include "viewer3d/windows/pathwindow.h"
 
@@ -39,9 +40,6 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 
 QString point(int number, const QString& code, double y, double x, double z) {
     PointFields f;
@@ -66,8 +64,7 @@ class CloudCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         resetSuite();
-        for (const char* f : {"tovr.par", "tovr.adm"})
-            ASSERT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), QDir(tmp.path()).filePath(QLatin1String(f))));
+        ASSERT_TRUE(CopyDemoParameters(tmp.path()));
         StartValues v;
         v.projectFolder = tmp.path();
         w = std::make_unique<TfrmMain>(v);

@@ -3,6 +3,7 @@
 // whose object is shown and saved; a click on a box adds the box's position raised by Delta-Z;
 // a full list says so and writes nothing; "Ned" on a plateau places one box.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 
 #include "common/data/cataloguelines.h"
 #include "common/data/codes.h"
@@ -32,9 +33,6 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 
 void writeBytes(const QString& name, const QByteArray& bytes) {
     QFile f(name);
@@ -47,8 +45,7 @@ protected:
     void SetUp() override {
         resetSuite();
         ASSERT_TRUE(tmp.isValid());
-        for (const char* f : {"tovr.par", "tovr.adm"})
-            ASSERT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f))));
+        ASSERT_TRUE(CopyDemoParameters(tmp.path()));
         catalogue = tmp.filePath(QStringLiteral("pkt.kpt"));
         writeBytes(catalogue, " 8 Punktkatalog\r\n 6 5 K 512120.0 6123120.0 11.0\r\n");
     }

@@ -4,6 +4,7 @@
 // "Mål" fields follow the target, the profile needs a picked line and adds its records; under
 // a real X server a recorded flight gives a video of the view's size with a frame a tick.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 
 #include "common/data/suitestate.h"
 #include "common/dialogs/profilewindow.h"
@@ -44,17 +45,13 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 const char* childVariable = "KVP_XVFB_FLIGHT";
 
 class FlightWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         resetSuite();
-        for (const char* f : {"tovr.par", "tovr.adm"})
-            ASSERT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f))));
+        ASSERT_TRUE(CopyDemoParameters(tmp.path()));
         // A line of two points 10 m apart.
         QFile f(catalogue);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -318,8 +315,7 @@ TEST(XvfbFlightChild, ARecordedFlightGivesAFrameATick) {
     if (shots.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
     resetSuite();
     QTemporaryDir tmp;
-    for (const char* f : {"tovr.par", "tovr.adm"})
-        ASSERT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f))));
+    ASSERT_TRUE(CopyDemoParameters(tmp.path()));
     platform::ScriptedPresenter messages;
     platform::ScopedPresenter scope{messages};
     StartValues v;

@@ -8,6 +8,7 @@
 // light 6; the 3D mouse's label, button 1 and motion. Under Xvfb the page shows its texts, the
 // camera light lights the scene, the sky and the background picture stand behind it.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 
 #include "common/data/suitestate.h"
 #include "platform/messages.h"
@@ -44,10 +45,7 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
 const char* childVariable = "KVP_XVFB_KVP3D_LIGHTS";
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 
 template <class T> T* child(QWidget& w, const char* name) {
     T* c = w.findChild<T*>(QLatin1String(name));
@@ -59,8 +57,7 @@ template <class T> T* child(QWidget& w, const char* name) {
 struct Viewer {
     Viewer() {
         resetSuite();
-        for (const char* f : {"tovr.par", "tovr.adm"})
-            EXPECT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f))));
+        EXPECT_TRUE(CopyDemoParameters(tmp.path()));
         StartValues v;
         v.projectFolder = tmp.path();
         v.gridFile = QStringLiteral("-");
@@ -232,8 +229,7 @@ TEST(LightPage, SunAtTheTargetOfAUtmZone32Terrain) {
         GTEST_SKIP() << "PROJ's or GDAL's tools are not installed";
     resetSuite();
     QTemporaryDir tmp;
-    for (const char* f : {"tovr.par", "tovr.adm"})
-        ASSERT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f))));
+    ASSERT_TRUE(CopyDemoParameters(tmp.path()));
     // 400 m east by 600 m north around (595200, 6232700), 10 m cells.
     const QString tif = tmp.filePath(QStringLiteral("dhm.tif"));
     QProcess gdal;

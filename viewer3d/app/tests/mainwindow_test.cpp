@@ -2,6 +2,7 @@
 // files end the program; under a real X server the main window made from a 40 x 20 GeoTIFF
 // logs its frame, shows terrain and the target's axes, and leaves its settings on closing.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 #include "viewer3d/app/startup_app.h"
 #include "viewer3d/core/sceneaxes.h"
 #include "viewer3d/core/terrainmodel.h"
@@ -42,10 +43,7 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
 const char* childVariable = "KVP_XVFB_KVP3D";
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 
 // Answers the set-up window once it is open.
 void whenSetupOpens(std::function<void(Tmav3dF*)> act) {
@@ -67,8 +65,7 @@ QString logText(const QString& folder) {
 }
 
 void copyProject(const QString& to) {
-    for (const char* f : {"tovr.par", "tovr.adm"})
-        ASSERT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), QDir(to).filePath(QLatin1String(f))));
+    ASSERT_TRUE(CopyDemoParameters(to));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // sprites ("Vis", their size with the zoom, "Zoom Vindue" hiding the screen one), leaving a
 // position field, the camera backing off a point box and the camera light's spot width hint.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 
 #include "common/data/suitestate.h"
 #include "platform/messages.h"
@@ -30,9 +31,6 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 const char* childVariable = "KVP_XVFB_NAVIGATION";
 
 struct Viewer {
@@ -42,8 +40,7 @@ struct Viewer {
     std::unique_ptr<TfrmMain> w;
     explicit Viewer(bool terrain = false) {
         resetSuite();
-        for (const char* f : {"tovr.par", "tovr.adm"})
-            EXPECT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f))));
+        EXPECT_TRUE(CopyDemoParameters(tmp.path()));
         StartValues v;
         v.projectFolder = tmp.path();
         if (terrain) {

@@ -4,6 +4,7 @@
 // model files into the save and the code table, a 3D text edited and undone, and the three
 // windows as the X server shows them.
 #include "viewer3d/app/objectcommands.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 
 #include "common/data/suitestate.h"
 #include "platform/messages.h"
@@ -39,9 +40,6 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 const char* childVariable = "KVP_XVFB_OBJECT_WINDOWS";
 
 void writeBytes(const QString& name, const QByteArray& bytes) {
@@ -90,8 +88,7 @@ class ObjectCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetSuite();
-        for (const char* f : {"tovr.par", "tovr.adm"})
-            ASSERT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f))));
+        ASSERT_TRUE(CopyDemoParameters(tmp.path()));
         catalogue = tmp.filePath(QStringLiteral("pkt.kpt"));
         QByteArray bytes = " 8 Punktkatalog\r\n 6 5 K 512120.0 6123120.0 11.0\r\n 6 6 K 512130.0 6123110.0 12.0\r\n";
         for (int i = 0; i < 4; ++i)

@@ -4,6 +4,7 @@
 // model, the face edges and "Skalér"; and, drawn by the scene, symbols turned by their saved
 // direction and fire.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 
 #include "common/data/cataloguelines.h"
 #include "common/data/suitestate.h"
@@ -42,9 +43,6 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 
 void writeBytes(const QString& name, const QByteArray& bytes) {
     QFile f(name);
@@ -94,8 +92,7 @@ class ObjectsPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         resetSuite();
-        for (const char* f : {"tovr.par", "tovr.adm"})
-            ASSERT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f))));
+        ASSERT_TRUE(CopyDemoParameters(tmp.path()));
         catalogue = tmp.filePath(QStringLiteral("pkt.kpt"));
         QByteArray bytes =
             " 8 Punktkatalog\r\n 6 5 K 512120.0 6123120.0 11.0\r\n 6 6 K 512130.0 6123110.0 12.0\r\n";

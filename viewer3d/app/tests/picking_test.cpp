@@ -5,6 +5,7 @@
 // way with Shift, a fifth as fast with Ctrl), and the keys move camera or picked box only while
 // the viewer is in front.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 
 #include "common/data/suitestate.h"
 #include "platform/messages.h"
@@ -31,9 +32,6 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 const char* childVariable = "KVP_XVFB_PICKING";
 
 void writeBytes(const QString& name, const QByteArray& bytes) {
@@ -51,8 +49,7 @@ struct Viewer {
 
     explicit Viewer(platform::MessagePresenter* presenter = nullptr) {
         resetSuite();
-        for (const char* f : {"tovr.par", "tovr.adm"})
-            QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f)));
+        CopyDemoParameters(tmp.path());
         const QString catalogue = tmp.filePath(QStringLiteral("pkt.kpt"));
         writeBytes(catalogue, " 8 Punktkatalog\r\n"
                               " 6 5 K 512100.0 6123100.0 10.0\r\n"
@@ -427,8 +424,7 @@ TEST(XvfbPickingChild, FlytMovesAPickedBoxOntoTheTerrain) {
     if (qEnvironmentVariable(childVariable).isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
     resetSuite();
     QTemporaryDir tmp;
-    for (const char* f : {"tovr.par", "tovr.adm"})
-        QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f)));
+    CopyDemoParameters(tmp.path());
     // A terrain sloping 0.5 m a cell eastwards; under "NE" the box's line holds the northing first.
     QByteArray asc = "ncols 40\nnrows 30\nxllcorner 512080\nyllcorner 6123080\ncellsize 1\nNODATA_value -9999\n";
     for (int r = 0; r < 30; ++r) {

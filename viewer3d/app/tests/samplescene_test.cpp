@@ -1,6 +1,7 @@
 // Kvp3D started without a point file shows the sample scene: under a real X server the main
 // window draws the box, ridge and corner points of the sample in the red of unknown codes.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 #include "viewer3d/scene/sceneview.h"
 
 #include "common/data/suitestate.h"
@@ -21,10 +22,7 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
 const char* childVariable = "KVP_XVFB_KVP3D_SAMPLE";
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 
 } // namespace
 
@@ -33,8 +31,7 @@ TEST(XvfbSampleSceneChild, SampleSceneShowsItsObjects) {
     if (shots.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
     suite() = SuiteTables{};
     QTemporaryDir tmp;
-    for (const char* f : {"tovr.par", "tovr.adm"})
-        ASSERT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f))));
+    ASSERT_TRUE(CopyDemoParameters(tmp.path()));
     platform::ScriptedPresenter messages;
     platform::ScopedPresenter scope{messages};
     StartValues v;

@@ -2,6 +2,7 @@
 // scene as a catalogue that builds the same objects again, "Gem &3D Scene" ten lines that read
 // back as the start values; "Fuld skærm" only while the window is maximised.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 
 #include "common/data/suitestate.h"
 #include "common/geometry/terrain_grid.h"
@@ -28,14 +29,10 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 const char* childVariable = "KVP_XVFB_FULL_SCREEN";
 
 void copyProject(const QString& to) {
-    for (const char* f : {"tovr.par", "tovr.adm"})
-        ASSERT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), QDir(to).filePath(QLatin1String(f))));
+    ASSERT_TRUE(CopyDemoParameters(to));
 }
 
 QAction* menuEntry(TfrmMain& w, const QString& caption) {

@@ -3,6 +3,7 @@
 // hole clear, textures by transparency 1 (top-left colour clear), 1.5 (black clear) and 0.5
 // (blended), an unknown code and a model that is missing stand as boxes.
 #include "viewer3d/app/scenebuild.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 
 #include "common/data/cataloguelines.h"
 #include "common/data/suitestate.h"
@@ -32,8 +33,6 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
 const char* childVariable = "KVP_XVFB_SCENE_KINDS";
 
 const QColor background(108, 147, 180);

@@ -3,6 +3,7 @@
 // "NE", "EN" and "NW", each coordinate under its column's label; the labels "H=" and "P=" show
 // the view's heading and pitch.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 
 #include "common/data/suitestate.h"
 #include "platform/messages.h"
@@ -28,9 +29,6 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 
 QByteArray run(const QString& program, const QStringList& args) {
     QProcess p;
@@ -106,8 +104,7 @@ TEST(StatusBar, CameraOnAGeoTiffCornerShowsTheCornerUnderEachAxisOrder) {
 TEST(StatusBar, HeadingAndPitchLabels) {
     resetSuite();
     QTemporaryDir project;
-    for (const char* f : {"tovr.par", "tovr.adm"})
-        QFile::copy(demoFolder + u'/' + QLatin1String(f), project.filePath(QLatin1String(f)));
+    CopyDemoParameters(project.path());
     platform::ScriptedPresenter messages;
     platform::ScopedPresenter scope{messages};
     StartValues v;

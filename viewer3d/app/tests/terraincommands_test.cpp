@@ -5,6 +5,7 @@
 // ground marks nothing; "Udglat" then "Nulstil udglatning" gives the heights back exactly;
 // "Gem Billede (2D)" puts the paint where gdalinfo of its world file says the cell lies.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 
 #include "common/data/numformat.h"
 #include "common/data/suitestate.h"
@@ -42,9 +43,6 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 
 platform::FileChoice file(const QString& name) {
     platform::FileChoice c;
@@ -55,8 +53,7 @@ platform::FileChoice file(const QString& name) {
 // A project with a 9 × 9 grid of 1 m cells at (600000, 6200000): height 12, one corner cell 50
 // (so 12 is not the highest height) and cell (row 5, column 6) of 8; row 0 the southern row.
 QString makeProject(const QString& folder, bool flat = false) {
-    for (const char* f : {"tovr.par", "tovr.adm"})
-        QFile::copy(demoFolder + u'/' + QLatin1String(f), QDir(folder).filePath(QLatin1String(f)));
+    CopyDemoParameters(folder);
     QByteArray text = "ncols 9\nnrows 9\nxllcorner 600000\nyllcorner 6200000\ncellsize 1\nNODATA_value -9999\n";
     for (int line = 0; line < 9; ++line) {
         const int row = 8 - line;

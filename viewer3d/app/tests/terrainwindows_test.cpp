@@ -2,6 +2,7 @@
 // paint colour field showing the paint colour), the picture of the view at 192 DPI twice the
 // view's size, and the map picture of a local map server draped on the terrain.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 #include "viewer3d/core/navigation.h"
 
 #include "common/data/suitestate.h"
@@ -29,10 +30,7 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
 const char* childVariable = "KVP_XVFB_TERRAIN_WINDOWS";
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 
 platform::FileChoice file(const QString& name) {
     platform::FileChoice c;
@@ -61,8 +59,7 @@ TEST(XvfbTerrainWindowsChild, WindowsPictureAndMapDrape) {
     if (shots.isEmpty()) GTEST_SKIP() << "runs inside the Xvfb check";
     resetSuite();
     QTemporaryDir tmp;
-    for (const char* f : {"tovr.par", "tovr.adm"})
-        ASSERT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f))));
+    ASSERT_TRUE(CopyDemoParameters(tmp.path()));
     // The terrain over the map server's extent: 200 × 200 cells of 10 m.
     const QString tif = tmp.filePath(QStringLiteral("terr.tif"));
     ASSERT_TRUE(web::test::RunTool(QStringLiteral("gdal_create"),

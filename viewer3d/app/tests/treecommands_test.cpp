@@ -4,6 +4,7 @@
 // target to the corners gdalinfo reports of a non-square GeoTIFF in an NE project. Under a real
 // X server each window shows its caption and texts.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 
 #include "common/data/suitestate.h"
 #include "common/dialogs/records/code3deditor.h"
@@ -49,10 +50,7 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
 const char* childVariable = "KVP_XVFB_TREEWINDOWS";
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 
 // A fresh demo project (axis order NE) in a temporary folder.
 struct Project {
@@ -62,8 +60,7 @@ struct Project {
     StartValues start;
     Project() {
         resetSuite();
-        for (const char* f : {"tovr.par", "tovr.adm"})
-            QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f)));
+        CopyDemoParameters(tmp.path());
         start.projectFolder = tmp.path();
         start.gridFile = QStringLiteral("-");
     }

@@ -4,6 +4,7 @@
 // text is typed; video frames of camera changes; the 3D mouse above the terrain; the sun's shadow
 // switch; the terrain brush turned with the view; the picture without the navigator.
 #include "viewer3d/app/objectcommands.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 
 #include "common/data/cataloguelines.h"
 #include "common/data/suitestate.h"
@@ -40,9 +41,6 @@ using namespace kvp::viewer3d;
 
 namespace {
 
-const bool surfaceFormat = (setSceneSurfaceFormat(), true);
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
-const QString demoFolder = QStringLiteral(KVP_SOURCE_DIR "/demo");
 const char* childVariable = "KVP_XVFB_WIRING";
 
 void writeBytes(const QString& name, const QByteArray& bytes) {
@@ -60,8 +58,7 @@ struct Viewer {
 
     explicit Viewer(bool terrain = false) {
         resetSuite();
-        for (const char* f : {"tovr.par", "tovr.adm"})
-            EXPECT_TRUE(QFile::copy(demoFolder + u'/' + QLatin1String(f), tmp.filePath(QLatin1String(f))));
+        EXPECT_TRUE(CopyDemoParameters(tmp.path()));
         StartValues v;
         v.projectFolder = tmp.path();
         v.gridFile = QStringLiteral("-");

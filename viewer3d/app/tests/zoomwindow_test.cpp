@@ -1,6 +1,7 @@
 // The zoom window's track bar shows its camera's focal length as a whole number (800 for 800.7)
 // and sets whole focal lengths; its camera follows the main camera's eye and target.
 #include "viewer3d/app/zoomwindow.h"
+#include "viewer3d/app/tests/viewertestenv.h"
 
 #include "platform/testmain/appenvironment.h"
 #include "viewer3d/scene/scene.h"
@@ -16,7 +17,6 @@ using namespace kvp;
 using namespace kvp::viewer3d;
 
 namespace {
-testing::Environment* const qtApp = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
 }
 
 TEST(ZoomWindow, TrackBarShowsTheWholeFocalLength) {
