@@ -3,6 +3,9 @@
 // shows the object under way, the snap points, finishing and leaving drawing, and "Ned".
 #include "viewer3d/app/mainwindow.h"
 
+#include "viewer3d/core/constructors.h"
+#include "viewer3d/core/objectops.h"
+
 #include "common/data/textutil.h"
 #include "common/data/undef.h"
 #include "platform/debuglog.h"
@@ -179,8 +182,10 @@ void TfrmMain::finishDrawnObject() {
     if (!m_drawing.drawMode) return;
     m_view->setCursor(viewerCursors()[std::size_t(ViewerCursor::Info)]);
     DrawTarget target{m_sceneModel, m_codeTable, m_frame, m_build, m_model.get(), m_inputList};
-    const FinishResult r = m_drawing.finish(target);
+    FinishResult r = m_drawing.finish(target);
     if (!r.message.isEmpty()) platform::showMessage(r.message);
+    if (r.written && m_drawing.triangulate && (m_drawing.drawType == u"POLYGON" || m_drawing.drawType == u"CUBE"))
+        r.objects = triangulateDrawn(r.objects, r.firstLine);
     for (const ObjectRef& ref : r.objects) reshowObject(ref);
     if (r.written) {
         dataChanged = true;
@@ -191,6 +196,28 @@ void TfrmMain::finishDrawnObject() {
     }
     clearRubber();
     m_stopDrawing->setEnabled(false);
+}
+
+std::vector<ObjectRef> TfrmMain::triangulateDrawn(const std::vector<ObjectRef>& drawn, int firstLine) {
+    // "Triangulér": the drawn area's points, or the boxes', become areas of their Delaunay
+    // triangulation in the drawn objects' place.
+    SceneConstructors mesh(m_sceneModel, m_codeTable, m_build);
+    mesh.firstRecordLine = std::max(firstLine, 0);
+    QString number;
+    for (const ObjectRef& ref : drawn) {
+        SceneObject* o = m_sceneModel.object(ref);
+        if (!o) continue;
+        std::size_t n = o->nodes.size();
+        if (ref.kind == SceneKind::Polygon && n > 1 && o->nodes.back().x == o->nodes.front().x &&
+            o->nodes.back().z == o->nodes.front().z)
+            --n; // the closing point
+        for (std::size_t i = 0; i < n; ++i) mesh.pointBuffer.push_back(o->nodes[i]);
+        if (number.isEmpty() && !o->nodes.empty()) number = o->nodes.front().record.number;
+        MarkDeleted(*o);
+        reshowObject(ref);
+    }
+    if (mesh.pointBuffer.size() < 3) return drawn;
+    return mesh.addMesh3D(number, m_drawing.drawCode);
 }
 
 void TfrmMain::stopDrawing() {

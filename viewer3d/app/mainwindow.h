@@ -273,6 +273,7 @@ public:
     void placeDrawPoint();
     bool addDrawPoint(const osg::Vec3& at, DrawPath path);
     void finishDrawnObject();
+    std::vector<ObjectRef> triangulateDrawn(const std::vector<ObjectRef>& drawn, int firstLine);
     void stopDrawing();
     void walkDownhill();
     void resetSnapPoints();

@@ -163,8 +163,6 @@ TobjRedF::TobjRedF(DrawingState& state, DrawingHost host, QWidget* parent)
     connect(m_autoPick, &QCheckBox::toggled, this, [this](bool on) { m_state.autoPick = on; });
     connect(m_triangulate, &QCheckBox::toggled, this, [this](bool on) { m_state.triangulate = on; });
     connect(m_text, &QLineEdit::textChanged, this, [this](const QString& t) { m_state.text = t; });
-    // Areas and boxes are built as given; no triangulation.
-    m_triangulate->setEnabled(false);
     // The terrain snap is the main window's "Z-snap", shown here as well.
     m_snapTerrain->setObjectName(QStringLiteral("snapTerrain"));
     m_snapTerrain->setEnabled(false);

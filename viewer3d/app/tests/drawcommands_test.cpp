@@ -134,6 +134,45 @@ TEST_F(Draw, KeyXAtThreeTargetsDrawsALineThatIsShownAndSaved) {
     EXPECT_EQ(again->sceneModel().list(SceneKind::Line)[std::size_t(before)].nodes.size(), 3u);
 }
 
+TEST_F(Draw, TriangulatedAreaBecomesItsDelaunayTrianglesAndSavesThem) {
+    auto w = open();
+    table_data_3d e = Code3DTable::defaultEntry(2);
+    e.mat_code = QStringLiteral("150");
+    e.mat_type = QStringLiteral("POLYGON");
+    e.mat_filename = QStringLiteral("-");
+    w->codeTable().append(e);
+    w->drawingWindow()->fillCodes(w->codeTable());
+    menuEntry(*w, QStringLiteral("&Tegn"))->trigger();
+    w->drawingWindow()->triangulateBox()->setChecked(true);
+    w->drawingWindow()->findField()->setText(QStringLiteral("150"));
+    w->drawingWindow()->finishClicked();
+    ASSERT_TRUE(w->drawing().drawMode);
+    ASSERT_EQ(w->drawing().drawType, u"POLYGON");
+    const auto press = w->keyCommands().at(Qt::Key_X);
+    for (const osg::Vec3& t : {osg::Vec3(0, 0, 0), osg::Vec3(10, 0, 0), osg::Vec3(10, 0, 6), osg::Vec3(0, 0, 6)}) {
+        w->setTargetPosition(t);
+        press(Qt::NoModifier);
+    }
+    w->drawingWindow()->finishClicked();
+    auto liveAreas = [](const SceneModel& m) {
+        std::vector<const SceneObject*> live;
+        for (const SceneObject& o : m.list(SceneKind::Polygon))
+            if (!o.deleted() && o.code == u"150") live.push_back(&o);
+        return live;
+    };
+    const auto areas = liveAreas(w->sceneModel());
+    ASSERT_EQ(areas.size(), 2u) << "two triangles in the drawn area's place";
+    for (const SceneObject* a : areas) EXPECT_EQ(a->nodes.size(), 3u);
+    EXPECT_TRUE(w->dataChanged);
+
+    // Saved and opened again: the two triangles.
+    const QString saved = tmp.filePath(QStringLiteral("trekanter.kpt"));
+    ASSERT_TRUE(w->savePntData(saved, true));
+    catalogue = saved;
+    auto again = open();
+    EXPECT_EQ(liveAreas(again->sceneModel()).size(), 2u);
+}
+
 TEST_F(Draw, AClickOnABoxAddsItsPositionRaisedByDeltaZ) {
     auto w = open();
     startLine(*w);
