@@ -229,6 +229,7 @@ bool TfrmMain::create() {
     Scene::setVisible(m_targetCube, m_settings.showAxis);
     createTreeTools(); // tree40: object trees, code windows, target window
     createDrawing(); // draw40: the drawing window and its keys and clicks
+    createSymbologyCommand();
     createNavigationCommands(); // nav120: navigation menu, grid, target sprites, collisions
     // The camera page scrolls up and down only: the panel is as wide as the page's controls.
     if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("KameraScroll")); scroll && scroll->widget())

@@ -274,6 +274,10 @@ public:
     bool addDrawPoint(const osg::Vec3& at, DrawPath path);
     void finishDrawnObject();
     std::vector<ObjectRef> triangulateDrawn(const std::vector<ObjectRef>& drawn, int firstLine);
+    // "S&ymbologi": the picked object's code-table entry in the symbology dialog; on OK every
+    // object of its code and kind shows the new look. False when nothing changed.
+    bool symbologyOfPicked();
+    void createSymbologyCommand();
     void stopDrawing();
     void walkDownhill();
     void resetSnapPoints();

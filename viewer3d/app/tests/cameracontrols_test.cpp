@@ -8,15 +8,22 @@
 #include "platform/messages.h"
 #include "platform/testmain/appenvironment.h"
 #include "viewer3d/core/cameraviews.h"
+#include "common/dialogs/records/code3deditor.h"
 #include "viewer3d/scene/sceneview.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
+#include <QMenu>
+#include <QTimer>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <osg/ComputeBoundsVisitor>
+#include <osg/Material>
 
 #include <gtest/gtest.h>
 
@@ -152,4 +159,44 @@ TEST(CameraControls, TheTerrainLockKeepsTheCameraItsHeightAboveTheTerrain) {
     const float before = w.terrainModel()->getTerrainZ(1, 1);
     w.setTerrainScaling(2);
     EXPECT_NEAR(w.terrainModel()->getTerrainZ(1, 1), 2 * before, 1e-4);
+}
+
+TEST(Symbology, ThePickedObjectsEntryEditedAndItsCodeShownAgain) {
+    Viewer v; // the sample scene: six boxes of code 102
+    TfrmMain& w = *v.w;
+    QAction* entry = nullptr;
+    for (QAction* a : w.mainMenu()->actions())
+        if (a->text() == u"S&ymbologi") entry = a;
+    ASSERT_TRUE(entry && entry->isEnabled());
+    // Nothing picked: the message, nothing changes.
+    EXPECT_FALSE(w.symbologyOfPicked());
+    ASSERT_FALSE(v.messages.shown().isEmpty());
+    EXPECT_EQ(v.messages.shown().back().text, u"Udpeg objekt først ...");
+
+    const ObjectRef box{SceneKind::Cube, 0};
+    w.setPickedObject(box);
+    const QString code = w.sceneModel().object(box)->code;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<Tred3DKodfrm*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->ComboBox5->isEnabled()) << "the type stays";
+        dialog->EditColour->setText(QStringLiteral("$00FF0000"));
+        dialog->accept();
+    });
+    EXPECT_TRUE(w.symbologyOfPicked());
+    const int row = w.sceneModel().object(box)->tag;
+    ASSERT_GE(row, 1);
+    EXPECT_EQ(w.codeTable().entry(row).mat_color, 0xFF0000);
+    EXPECT_TRUE(w.codeTable().changed);
+    // Another box of the code was shown again in the entry's new colour (blue: Windows $00FF0000).
+    EXPECT_EQ(w.sceneModel().object({SceneKind::Cube, 1})->code, code);
+    osg::Node* after = w.nodeOf({SceneKind::Cube, 1});
+    ASSERT_NE(after, nullptr);
+    ASSERT_NE(after->getStateSet(), nullptr);
+    auto* material = dynamic_cast<const osg::Material*>(after->getStateSet()->getAttribute(osg::StateAttribute::MATERIAL));
+    ASSERT_NE(material, nullptr);
+    const osg::Vec4 diffuse = material->getDiffuse(osg::Material::FRONT);
+    EXPECT_NEAR(diffuse.r(), 0, 1e-3);
+    EXPECT_NEAR(diffuse.g(), 0, 1e-3);
+    EXPECT_NEAR(diffuse.b(), 1, 1e-3);
 }
