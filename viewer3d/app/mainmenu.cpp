@@ -2,6 +2,8 @@
 // not have yet stay disabled.
 #include "viewer3d/app/mainwindow.h"
 
+#include "common/dialogs/aboutbox.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
@@ -15,7 +17,15 @@ void TfrmMain::buildMenu() {
         a->setEnabled(enabled);
         return a;
     };
-    entry("&Info");
+    // The about window, not modal, made once.
+    connect(entry("&Info", true), &QAction::triggered, this, [this] {
+        if (!m_about) {
+            m_about = new TAboutBox(nullptr, suite(), this);
+            m_about->setModal(false);
+        }
+        m_about->show();
+        m_about->raise();
+    });
     connect(entry("I&ndstillinger", true), &QAction::triggered, this, &TfrmMain::openSettings);
     m_menu->addSeparator();
     entry("&Vis alle objekter");

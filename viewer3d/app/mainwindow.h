@@ -39,6 +39,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QDoubleSpinBox;
 class QLabel;
 class QVBoxLayout;
@@ -102,6 +103,7 @@ public:
     osg::Node* heightField() const { return m_heightField; }
     osg::Node* focusField() const { return m_focusField; }
     QMenu* mainMenu() const { return m_menu; }
+    QDialog* aboutWindow() const { return m_about; }
     QLabel* loadingPanel() const { return m_loadingPanel; }
     QTabWidget* pages() const { return m_pages; }
     // The camera's target: where every view turns around.
@@ -559,6 +561,7 @@ private:
     ObjectRef m_picked;
     std::array<QLabel*, 5> m_statusPanels{};
     QLabel* m_loadingPanel = nullptr; // "Mav 3D - Indlæser ...." until the first frame
+    QDialog* m_about = nullptr;       // "&Info"'s about window
     std::vector<std::function<bool(const SceneClick&)>> m_clickTakers;
     std::map<int, std::function<void(Qt::KeyboardModifiers)>> m_keyCommands;
     osg::Vec3 m_target, m_camera;

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QTemporaryDir>
@@ -159,6 +160,20 @@ TEST(CameraControls, TheTerrainLockKeepsTheCameraItsHeightAboveTheTerrain) {
     const float before = w.terrainModel()->getTerrainZ(1, 1);
     w.setTerrainScaling(2);
     EXPECT_NEAR(w.terrainModel()->getTerrainZ(1, 1), 2 * before, 1e-4);
+}
+
+TEST(MainMenu, InfoShowsTheAboutWindowNotModal) {
+    Viewer v;
+    TfrmMain& w = *v.w;
+    for (QAction* a : w.mainMenu()->actions())
+        if (a->text() == u"&Info") {
+            EXPECT_TRUE(a->isEnabled());
+            a->trigger();
+        }
+    ASSERT_NE(w.aboutWindow(), nullptr);
+    EXPECT_TRUE(w.aboutWindow()->isVisible());
+    EXPECT_FALSE(w.aboutWindow()->isModal());
+    EXPECT_FALSE(w.aboutWindow()->windowTitle().isEmpty());
 }
 
 TEST(Symbology, ThePickedObjectsEntryEditedAndItsCodeShownAgain) {
