@@ -226,6 +226,23 @@ QStringView trimmedBlanks(QStringView t) {
     return t.mid(b, e - b);
 }
 
+// The three coordinates and the origin field of a point-like record (ten dashes for none).
+template <typename Sink>
+void putCoordinatesAndOrigin(Sink& out, int coordDecimals, int heightDecimals, double first, double second,
+                             double third, QStringView originText) {
+    putFixed(out, 12, coordDecimals, first);
+    out.put("  ", 2);
+    putFixed(out, 12, coordDecimals, second);
+    out.put("  ", 2);
+    putFixed(out, 12, heightDecimals, third);
+    out.put(' ');
+    const QStringView origin = trimmedBlanks(originText);
+    if (origin.isEmpty())
+        out.put("----------", 10);
+    else
+        putFieldLeft(out, origin, 10);
+}
+
 template <typename Sink> void putPointFixed(Sink& out, const PointLine& p, const Layout& s) {
     const bool right = s.rightAligned;
     const int cd = s.coordDecimals;
@@ -240,17 +257,7 @@ template <typename Sink> void putPointFixed(Sink& out, const PointLine& p, const
         putFieldLeft(out, p.code, 10);
     }
     out.put(' ');
-    putFixed(out, 12, cd, p.first);
-    out.put("  ", 2);
-    putFixed(out, 12, cd, p.second);
-    out.put("  ", 2);
-    putFixed(out, 12, s.heightDecimals, p.z);
-    out.put(' ');
-    const QStringView origin = trimmedBlanks(p.origin);
-    if (origin.isEmpty())
-        out.put("----------", 10);
-    else
-        putFieldLeft(out, origin, 10);
+    putCoordinatesAndOrigin(out, cd, s.heightDecimals, p.first, p.second, p.z, p.origin);
     out.put(' ');
     const int rd = s.listDecimals;
     putFixed(out, 10, rd, p.r1);
@@ -770,17 +777,7 @@ QString FormatPointRecordShort(const PointOrXyzFields& f, const RecordDecimals& 
         out.put(' ');
         putFieldLeft(out, f.code, 10);
         out.put(' ');
-        putFixed(out, 12, d.coord, f.first);
-        out.put("  ", 2);
-        putFixed(out, 12, d.coord, f.second);
-        out.put("  ", 2);
-        putFixed(out, 12, d.height, f.third);
-        out.put(' ');
-        const QStringView origin = trimmedBlanks(f.origin);
-        if (origin.isEmpty())
-            out.put("----------", 10);
-        else
-            putFieldLeft(out, origin, 10);
+        putCoordinatesAndOrigin(out, d.coord, d.height, f.first, f.second, f.third, f.origin);
         out.put(' ');
         putInt(out, f.i1, 4);
         out.put(' ');

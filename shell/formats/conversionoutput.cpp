@@ -1,5 +1,7 @@
 #include "shell/formats/conversionoutput.h"
 
+#include "common/data/undef.h"
+
 #include "platform/cp1252.h"
 #include "platform/textfile.h"
 
@@ -165,6 +167,11 @@ bool ParseDecimal(const QString& text, double& value) {
     if (!ok || !std::isfinite(v)) return false;
     value = v;
     return true;
+}
+
+double DecimalOrUndef(const QString& text) {
+    double v = undefReal;
+    return ParseDecimal(text, v) ? v : undefReal;
 }
 
 QString MissingRawFileMessage(const QString& file) {

@@ -78,6 +78,8 @@ bool ReadByteLine(std::istream& in, std::string& line);
 // A decimal number with "." as decimal mark (blanks around it allowed, an exponent too);
 // false for anything else, also for an infinite or NaN value.
 bool ParseDecimal(const QString& text, double& value);
+// The same number, or undefReal for anything else.
+double DecimalOrUndef(const QString& text);
 
 // "Datafilen: <file> findes ikke ...." (a raw file that is missing).
 QString MissingRawFileMessage(const QString& file);

@@ -52,11 +52,6 @@ class CoordinateSystemScope {
     QString m_saved;
 };
 
-double RealOf(const QString& field) {
-    double v = undefReal;
-    return ParseDecimal(field, v) ? v : undefReal;
-}
-
 int32_t IntOf(const QString& field) {
     bool ok = false;
     const int v = field.trimmed().toInt(&ok);
@@ -191,28 +186,28 @@ int64_t ImportTextStream(std::istream& in, RecordLineWriter& out, int fileIndex,
                 code = f.trimmed();
                 break;
             case TextFieldType::First:
-                first = RealOf(f);
+                first = DecimalOrUndef(f);
                 break;
             case TextFieldType::Second:
-                second = RealOf(f);
+                second = DecimalOrUndef(f);
                 break;
             case TextFieldType::Height:
-                p.z = RealOf(f);
+                p.z = DecimalOrUndef(f);
                 break;
             case TextFieldType::Origin:
                 origin = f.trimmed();
                 break;
             case TextFieldType::Real1:
-                p.r1 = RealOf(f);
+                p.r1 = DecimalOrUndef(f);
                 break;
             case TextFieldType::Real2:
-                p.r2 = RealOf(f);
+                p.r2 = DecimalOrUndef(f);
                 break;
             case TextFieldType::Real3:
-                p.r3 = RealOf(f);
+                p.r3 = DecimalOrUndef(f);
                 break;
             case TextFieldType::Real4:
-                p.r4 = RealOf(f);
+                p.r4 = DecimalOrUndef(f);
                 break;
             case TextFieldType::Int1:
                 p.i1 = IntOf(f);

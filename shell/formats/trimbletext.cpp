@@ -77,11 +77,6 @@ class IndexList {
     QString m_name;
 };
 
-double numberOrUndefined(const QString& text) {
-    double v = undefReal;
-    return ParseDecimal(text, v) ? v : undefReal;
-}
-
 QString textOrDash(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral("-") : text.trimmed(); }
 
 // Reads the next line byte by byte: a line feed ends it; CR, NUL and the bytes 254 and 255
@@ -139,9 +134,9 @@ ConversionResult ConvertTrimbleText(std::istream& in, std::ostream& out, const T
                 PointFields p;
                 p.number = textOrDash(list.field(fields, 1));
                 p.code = textOrDash(list.field(fields, 2));
-                p.y = numberOrUndefined(list.field(fields, 3));
-                p.x = numberOrUndefined(list.field(fields, 4));
-                p.z = numberOrUndefined(list.field(fields, 5));
+                p.y = DecimalOrUndef(list.field(fields, 3));
+                p.x = DecimalOrUndef(list.field(fields, 4));
+                p.z = DecimalOrUndef(list.field(fields, 5));
                 p.origin = textOrDash(list.field(fields, setup ? 7 : 10));
                 lines.add(FormatPointRecordFixed(p));
                 ++count;
@@ -150,17 +145,17 @@ ConversionResult ConvertTrimbleText(std::istream& in, std::ostream& out, const T
                     SetupFields s;
                     s.number = textOrDash(list.field(fields, 1));
                     s.code = textOrDash(list.field(fields, 2));
-                    s.instrumentHeight = numberOrUndefined(list.field(fields, 6));
+                    s.instrumentHeight = DecimalOrUndef(list.field(fields, 6));
                     s.repetitions = {1, 1, 1, 1};
                     lines.add(FormatSetupRecord(s));
                 } else {
                     ObservationFields f;
                     f.number = textOrDash(list.field(fields, 1));
                     f.code = textOrDash(list.field(fields, 2));
-                    f.targetHeight = numberOrUndefined(list.field(fields, 6));
-                    f.horizontalAngle = numberOrUndefined(list.field(fields, 7));
-                    f.zenithAngle = numberOrUndefined(list.field(fields, 8));
-                    f.slopeDistance = numberOrUndefined(list.field(fields, 9));
+                    f.targetHeight = DecimalOrUndef(list.field(fields, 6));
+                    f.horizontalAngle = DecimalOrUndef(list.field(fields, 7));
+                    f.zenithAngle = DecimalOrUndef(list.field(fields, 8));
+                    f.slopeDistance = DecimalOrUndef(list.field(fields, 9));
                     lines.add(FormatObservationRecord(f));
                 }
                 ++count;
