@@ -256,13 +256,13 @@ QWidget* TfrmMain::buildLightPage() {
     sixWindow->setObjectName(QStringLiteral("light6Window"));
     connect(sixWindow, &QPushButton::clicked, this, &TfrmMain::showLight6Window);
     six->addWidget(sixWindow);
+    const int shadowColour = m_tools.sunShadowColour; // the colour the terrain's shadow is painted in
     auto* shadow = new TColourBox(
-        QColor(sunShadowColour & 0xFF, (sunShadowColour >> 8) & 0xFF, (sunShadowColour >> 16) & 0xFF), page);
+        QColor(shadowColour & 0xFF, (shadowColour >> 8) & 0xFF, (shadowColour >> 16) & 0xFF), page);
     shadow->setObjectName(QStringLiteral("sunShadowColour"));
     shadow->setToolTip(QStringLiteral("Vælg farve"));
     connect(shadow, &TColourBox::colourChosen, this, [this](const QColor& c) {
-        sunShadowColour = WindowsColourOf(lightColour(c));
-        m_tools.sunShadowColour = sunShadowColour; // the colour the terrain's shadow is painted in
+        m_tools.sunShadowColour = WindowsColourOf(lightColour(c));
     });
     // The sun's cast shadow on the terrain; nothing while the sun is off.
     auto* shadows = new QCheckBox(QStringLiteral("Skygger"), page);

@@ -389,7 +389,6 @@ public:
     // the flag and shows or hides the rays of the shining lights at once.
     bool lightPositionsShown = false;
     void showLightPositions(bool on);
-    int32_t sunShadowColour = 16776960; // aqua
     // The 3D mouse: a source (none: not installed), its events handled by the three below.
     void init_3Dx(std::unique_ptr<SpaceMouseSource> source);
     void free_3Dx();

@@ -3,6 +3,8 @@
 // mark on the screen) and the camera backing off the point boxes it runs into.
 #include "viewer3d/app/mainwindow.h"
 
+#include "common/data/undef.h"
+
 #include "viewer3d/core/cameracollision.h"
 #include "viewer3d/core/navigationgrid.h"
 #include "viewer3d/scene/hudsprites.h"
@@ -15,7 +17,6 @@
 #include <QMouseEvent>
 
 #include <osg/AutoTransform>
-#include <osg/ComputeBoundsVisitor>
 #include <osg/MatrixTransform>
 
 #include <numbers>
@@ -205,13 +206,16 @@ bool TfrmMain::backOffCollision() {
     if (!m_navigationAids || m_navigationAids->backingOff) return false;
     std::vector<CollisionBox> boxes;
     const auto& cubes = m_sceneModel.list(SceneKind::Cube);
+    // The boxes as they are drawn (at their node, side `scale`, heights by the data scaling),
+    // from the model: this runs after every camera move.
     for (std::size_t i = 0; i < cubes.size(); ++i) {
+        const SceneObject& cube = cubes[i];
         osg::Node* node = nodeOf({SceneKind::Cube, int(i)});
-        if (cubes[i].deleted() || !node || !Scene::isVisible(node)) continue;
-        osg::ComputeBoundsVisitor bounds;
-        node->accept(bounds);
-        const osg::BoundingBox& b = bounds.getBoundingBox();
-        if (b.valid()) boxes.push_back({{b.xMin(), b.yMin(), b.zMin()}, {b.xMax(), b.yMax(), b.zMax()}});
+        if (cube.deleted() || cube.nodes.empty() || !node || !Scene::isVisible(node)) continue;
+        const SceneNode& n = cube.nodes.front();
+        const float half = (cube.scale > 0 ? cube.scale : 1) / 2;
+        const float y = (IsUndef(n.y) ? 0.f : n.y) * m_build.dataHeightScale;
+        boxes.push_back({{n.x - half, y - half, n.z - half}, {n.x + half, y + half, n.z + half}});
     }
     const auto back = BackedOffCollision(placementOf(*m_view), boxes, m_settings.stepSize);
     if (!back) return false;

@@ -396,7 +396,7 @@ TEST(XvfbPickingChild, AHeldKeyMovesAtEveryTickOfThePoll) {
     const double ticks = (v.view().eye() - before).length() / step;
     // At least one tick, and never more than one a 50 ms (a busy machine may give fewer).
     EXPECT_GE(ticks, 1);
-    EXPECT_LE(ticks, 7);
+    EXPECT_LE(ticks, 7 + 1e-3); // seven whole steps measured in floats
     EXPECT_NEAR(ticks, std::round(ticks), 1e-3) << "whole steps";
 }
 
