@@ -27,12 +27,6 @@ namespace kvp::viewer3d {
 
 namespace {
 
-int codeRow(const Code3DTable& table, const QString& code) {
-    const QString trimmed = TrimBlanks(code);
-    for (int i = 1; i <= table.count(); ++i)
-        if (TrimBlanks(table.entry(i).mat_code) == trimmed) return i;
-    return 0;
-}
 
 // A Windows colour value (red in the low byte).
 QColor windowsColour(int32_t c) {
@@ -249,7 +243,7 @@ void TfrmMain::resetSnapPoints() {
 void TfrmMain::showSnapPoints() {
     for (osg::Node* n : m_snapNodes) m_scene.remove(n);
     m_snapNodes.clear();
-    const int row = codeRow(m_codeTable, QStringLiteral("SNP"));
+    const int row = m_codeTable.findCode(QStringLiteral("SNP"));
     SurfaceLook look;
     float side = m_build.pointScale;
     if (row > 0) {
@@ -283,7 +277,7 @@ void TfrmMain::clearRubber() {
 
 void TfrmMain::showRubber() {
     clearRubber();
-    const int row = codeRow(m_codeTable, m_drawing.drawCode);
+    const int row = m_codeTable.findCode(m_drawing.drawCode);
     const QColor colour = row > 0 ? windowsColour(m_codeTable.entry(row).mat_color) : QColor(255, 255, 0);
     const QString& type = m_drawing.drawType;
     if (type == u"SPHERE" || type == u"CUBE" || type == u"SPRITE") {

@@ -82,4 +82,11 @@ int Code3DTable::append(const table_data_3d& entry) {
     return m_count;
 }
 
+int Code3DTable::findCode(const QString& code) const {
+    const QString trimmed = TrimBlanks(code);
+    for (int i = 1; i <= m_count; ++i)
+        if (TrimBlanks(m_slots[std::size_t(i)].mat_code) == trimmed) return i;
+    return 0;
+}
+
 } // namespace kvp::viewer3d

@@ -38,6 +38,8 @@ public:
     void clear() { m_count = 0; }
 
     int count() const { return m_count; }
+    // The first row whose code is code (blanks around either ignored); 0 when there is none.
+    int findCode(const QString& code) const;
     const table_data_3d& entry(int slot) const { return m_slots[std::size_t(slot)]; }
     table_data_3d& entry(int slot) { return m_slots[std::size_t(slot)]; }
 

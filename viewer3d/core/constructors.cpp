@@ -41,10 +41,8 @@ int SceneConstructors::limit(SceneKind kind) {
 }
 
 SceneConstructors::Entry SceneConstructors::lookup(const QString& code) const {
-    const QString trimmed = TrimBlanks(code);
-    for (int i = 1; i <= m_table.count(); ++i)
-        if (TrimBlanks(m_table.entry(i).mat_code) == trimmed) return {i, &m_table.entry(i)};
-    return {};
+    const int row = m_table.findCode(code);
+    return row > 0 ? Entry{row, &m_table.entry(row)} : Entry{};
 }
 
 SceneObject* SceneConstructors::begin(SceneKind kind, const Entry& e, bool entryPickable) {

@@ -24,13 +24,6 @@ bool oneOf(const QString& s, std::initializer_list<const char16_t*> words) {
     return false;
 }
 
-// The table row of a code (0 when the table has none).
-int rowOf(const Code3DTable& table, const QString& code) {
-    const QString trimmed = TrimBlanks(code);
-    for (int i = 1; i <= table.count(); ++i)
-        if (TrimBlanks(table.entry(i).mat_code) == trimmed) return i;
-    return 0;
-}
 
 bool hasFile(const table_data_3d& e) {
     const QString file = TrimBlanks(e.mat_filename);
@@ -195,7 +188,7 @@ FinishResult DrawingState::finish(DrawTarget& t) {
     if ((drawType == u"ARROW" && n < 2) || (drawType == u"PLANE" && n < 4)) return result;
 
     const QString code = TrimBlanks(drawCode);
-    const int row = rowOf(t.table, code);
+    const int row = t.table.findCode(code);
     for (const Need& need : needs(drawType, t.model, t.table, row, n, t.settings))
         if (need.count > 0 && t.model.count(need.kind) + need.count > KindCapacity(need.kind)) {
             result.message = tooManyObjectsMessage;
@@ -294,7 +287,7 @@ ObjectRef AddPointBox(SceneModel& model, const Code3DTable& table, const SceneBu
                       const QString& code, const QString& number, int firstRecordLine, DrawPoint at) {
     SceneObject* o = model.append(SceneKind::Cube);
     if (!o) return {};
-    const int row = rowOf(table, code);
+    const int row = table.findCode(code);
     const table_data_3d* e = row > 0 ? &table.entry(row) : nullptr;
     const int position = model.count(SceneKind::Cube);
     o->code = TrimBlanks(code);

@@ -73,13 +73,11 @@ bool SceneBuilder::textureExists(int index) {
 SceneBuilder::Entry SceneBuilder::lookup(const QString& code) {
     Entry e;
     const QString trimmed = TrimBlanks(code);
-    for (int i = 1; i <= m_table.count(); ++i)
-        if (TrimBlanks(m_table.entry(i).mat_code) == trimmed) {
-            e.found = true;
-            e.index = i;
-            e.textured = textureExists(i);
-            break;
-        }
+    if (const int row = m_table.findCode(trimmed); row > 0) {
+        e.found = true;
+        e.index = row;
+        e.textured = textureExists(row);
+    }
     const int used = m_model.findUsedCode(trimmed);
     if (used >= 0) {
         // An unknown code already given a box entry by an earlier build keeps it.
