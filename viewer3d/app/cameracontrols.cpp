@@ -1,6 +1,7 @@
 // The camera's height, the target's height, the zoom level and the lock of the camera above the
 // terrain ("Kamera" page), and the clipping and height scaling of terrain and data ("Generel").
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/viewplacement.h"
 
 #include "common/data/numformat.h"
 #include "common/data/textutil.h"
@@ -33,11 +34,6 @@ QDoubleSpinBox* spin(QWidget* parent, const char* name, double lo, double hi, do
     s->setValue(value);
     s->setKeyboardTracking(false);
     return s;
-}
-
-CameraPlacement placementOf(const SceneView& view) {
-    const osg::Vec3 c = view.eye(), t = view.target();
-    return {{c.x(), c.y(), c.z()}, {t.x(), t.y(), t.z()}};
 }
 
 } // namespace
@@ -173,7 +169,7 @@ void TfrmMain::setZLock(bool on) {
 }
 
 void TfrmMain::moveEyeTowardTarget(bool closer) {
-    const CameraPlacement p = MovedTowardTarget(placementOf(*m_view), closer);
+    const CameraPlacement p = MovedTowardTarget(PlacementOf(*m_view), closer);
     placeCamera({p.camera[0], p.camera[1], p.camera[2]}, m_view->target());
     const osg::Vec3 d = m_view->target() - m_view->eye();
     setStatusPanel(3, QStringLiteral("Afs (sigtepunkt): ") + FormatReal9(double(d.length())));

@@ -2,6 +2,7 @@
 // "Ø", "V" (with Alt a level view), "&R" back to the start view and "<+>" exchanging camera
 // and target.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/viewplacement.h"
 
 #include "viewer3d/app/zoomwindow.h"
 #include "viewer3d/core/cameraviews.h"
@@ -19,14 +20,6 @@
 namespace kvp::viewer3d {
 
 namespace {
-
-std::array<float, 3> array(const osg::Vec3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-
-osg::Vec3 vec(const std::array<float, 3>& a) {
-    return {a[0], a[1], a[2]};
-}
 
 QString shown(float v) {
     return QString::number(double(v), 'f', 1);
@@ -146,13 +139,13 @@ void TfrmMain::showZoomWindow() {
 
 void TfrmMain::standardView(int view, bool level) {
     const CameraPlacement p =
-        StandardViewOf({array(m_view->eye()), array(m_view->target())}, StandardView(view), level);
-    placeCamera(vec(p.camera), vec(p.target));
+        StandardViewOf(PlacementOf(*m_view), StandardView(view), level);
+    placeCamera(VecOf(p.camera), VecOf(p.target));
 }
 
 void TfrmMain::exchangeEyeAndTarget() {
-    const CameraPlacement p = Exchanged({array(m_view->eye()), array(m_view->target())});
-    placeCamera(vec(p.camera), vec(p.target));
+    const CameraPlacement p = Exchanged(PlacementOf(*m_view));
+    placeCamera(VecOf(p.camera), VecOf(p.target));
 }
 
 void TfrmMain::resetView() {

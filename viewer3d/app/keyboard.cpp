@@ -2,6 +2,7 @@
 // picked box, switch the mouse's navigation mode and run the commands of other tools (once a
 // press). Keys act only while one of the viewer's windows is in front.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/viewplacement.h"
 
 #include "common/data/suitestate.h"
 #include "common/geometry/geometry_state.h"
@@ -51,18 +52,6 @@ protected:
 private:
     HeldKeys& m_keys;
 };
-
-namespace {
-
-std::array<float, 3> array3(const osg::Vec3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-
-osg::Vec3 vec3(const std::array<float, 3>& a) {
-    return {a[0], a[1], a[2]};
-}
-
-} // namespace
 
 void TfrmMain::createKeyboard() {
     m_keyFilter = new KeyFilter(m_keys, this);
@@ -137,7 +126,7 @@ void TfrmMain::HandleKeys() {
 
     if (m_keys.takePress(Qt::Key_M)) m_menu->popup(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height())));
     if (m_keys.takePress(Qt::Key_I)) openSettings();
-    CameraPlacement p{array3(m_view->eye()), array3(m_view->target())};
+    CameraPlacement p = PlacementOf(*m_view);
     const CameraPlacement before = p;
     bool arrow = true;
     if (m_keys.held(Qt::Key_Up)) p = alt ? LiftCamera(p, k.height, true) : MoveForward(p, k.move, true);
@@ -164,7 +153,7 @@ void TfrmMain::HandleKeys() {
     else m_orbit.running = false;
 
     if (p.camera != before.camera || p.target != before.target) {
-        m_view->lookAt(vec3(p.camera), vec3(p.target));
+        m_view->lookAt(VecOf(p.camera), VecOf(p.target));
         if (arrow) keepOnTerrain();
         m_target = m_view->target();
         navigateUpdate();

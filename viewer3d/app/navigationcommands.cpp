@@ -2,6 +2,7 @@
 // navigation grid over the view, the target's two sprites ("Sigtepunkt" in the scene and its
 // mark on the screen) and the camera backing off the point boxes it runs into.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/viewplacement.h"
 
 #include "common/data/undef.h"
 
@@ -33,15 +34,6 @@ struct NavigationAids : QObject {
     bool backingOff = false;
     QSize viewSize;
 };
-
-namespace {
-
-CameraPlacement placementOf(const SceneView& view) {
-    const osg::Vec3 c = view.eye(), t = view.target();
-    return {{c.x(), c.y(), c.z()}, {t.x(), t.y(), t.z()}};
-}
-
-} // namespace
 
 void TfrmMain::createNavigationCommands() {
     m_navigationAids = new NavigationAids(m_scene, this);
@@ -123,7 +115,7 @@ void TfrmMain::markTerrainAtTarget() {
     // The mark is round, as the terrain windows' "Cirkel" then shows.
     m_tools.brushCircle = true;
     const osg::Vec3 t = m_view->target();
-    const float angle = float(NorthArrowRotation(placementOf(*m_view)) * std::numbers::pi / 180);
+    const float angle = float(NorthArrowRotation(PlacementOf(*m_view)) * std::numbers::pi / 180);
     m_editor->setTerrainZ(t.x(), t.z(), 0, angle, 5, true, true, BrushAction::Add);
     rebuildTerrainFields();
 }
@@ -217,7 +209,7 @@ bool TfrmMain::backOffCollision() {
         const float y = (IsUndef(n.y) ? 0.f : n.y) * m_build.dataHeightScale;
         boxes.push_back({{n.x - half, y - half, n.z - half}, {n.x + half, y + half, n.z + half}});
     }
-    const auto back = BackedOffCollision(placementOf(*m_view), boxes, m_settings.stepSize);
+    const auto back = BackedOffCollision(PlacementOf(*m_view), boxes, m_settings.stepSize);
     if (!back) return false;
     m_navigationAids->backingOff = true;
     const auto& c = back->camera;

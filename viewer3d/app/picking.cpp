@@ -3,6 +3,7 @@
 // bar, a double click moves the target there, and the navigator in the lower left corner
 // repeats its buttons every 20 ms while a mouse button is held.
 #include "viewer3d/app/mainwindow.h"
+#include "viewer3d/app/viewplacement.h"
 
 #include "common/geometry/geometry_state.h"
 #include "platform/debuglog.h"
@@ -54,14 +55,6 @@ const QColor plainButton(235, 235, 235, 200), glowButton(255, 200, 40, 230);
 
 QColor windowsColour(int32_t c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-std::array<float, 3> array3(const osg::Vec3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-
-osg::Vec3 vec3(const std::array<float, 3>& a) {
-    return {a[0], a[1], a[2]};
 }
 
 bool isBoxOrSphere(const QString& sceneClass) {
@@ -147,7 +140,7 @@ void TfrmMain::showNavigator() {
     hud.setViewSize(w, h);
     const NavigatorLayout l = NavigatorLayoutOf(h);
     hud.place(m_navigator->mask, {l.maskX, l.maskY}, l.maskWidth, l.maskHeight);
-    const CameraPlacement p{array3(m_view->eye()), array3(m_view->target())};
+    const CameraPlacement p = PlacementOf(*m_view);
     // The arrow points north: scene -x seen from above, turned with the view.
     hud.place(m_navigator->north, {l.northX, l.northY}, 40, 64, NorthArrowRotation(p) - 180);
     for (int i = 0; i < navButtonCount; ++i)
@@ -179,7 +172,7 @@ void TfrmMain::navigatorMove(int x, int y) {
         const std::size_t b = std::size_t(i);
         if (over[b] && NavButton(i) == NavButton::Circle && !m_navActive[b]) {
             // Entering "Roter" takes the distance and direction the rotation starts from.
-            m_circle.start({array3(m_view->eye()), array3(m_view->target())});
+            m_circle.start(PlacementOf(*m_view));
         }
         m_navActive[b] = over[b];
         m_navigator->hud.setColour(m_navigator->buttons[b], over[b] ? glowButton : plainButton);
@@ -226,16 +219,16 @@ void TfrmMain::sceneMouseMove(QMouseEvent* event) {
     }
     updateHover(at);
     if (buttons == Qt::NoButton && modifiers == Qt::NoModifier) return;
-    const CameraPlacement p{array3(m_view->eye()), array3(m_view->target())};
+    const CameraPlacement p = PlacementOf(*m_view);
     const bool plain = modifiers == Qt::NoModifier;
     if (plain && buttons == Qt::LeftButton && m_navMode == 0) {
         m_view->moveAroundTarget((m_my - y) * m_turnFactor, (m_mx - x) * m_turnFactor);
     } else if (plain && ((buttons == Qt::LeftButton && m_navMode == 1) || buttons == Qt::RightButton)) {
         const CameraPlacement q = PanView(p, m_mx - x, y - m_my, m_panFactor);
-        m_view->lookAt(vec3(q.camera), vec3(q.target));
+        m_view->lookAt(VecOf(q.camera), VecOf(q.target));
     } else if (plain && buttons == Qt::LeftButton && m_navMode == 2) {
         const CameraPlacement q = LookAround(p, x - m_mx, m_my - y, m_panFactor);
-        m_view->lookAt(vec3(q.camera), vec3(q.target));
+        m_view->lookAt(VecOf(q.camera), VecOf(q.target));
     } else {
         return;
     }
@@ -376,7 +369,7 @@ void TfrmMain::navigatorTick() {
     if (shift) g = -1;
     if (ctrl) g *= 0.2;
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-        CameraPlacement p{array3(m_view->eye()), array3(m_view->target())};
+        CameraPlacement p = PlacementOf(*m_view);
         const auto active = [this](NavButton b) { return m_navActive[std::size_t(b)]; };
         if (active(NavButton::Plus)) setZoomLevel(m_focalLength + m_settings.zoomStep);
         if (active(NavButton::Minus)) setZoomLevel(m_focalLength - m_settings.zoomStep);
@@ -387,7 +380,7 @@ void TfrmMain::navigatorTick() {
         if (active(NavButton::PanLeft)) p = MoveSideways(p, -s);
         if (active(NavButton::PanRight)) p = MoveSideways(p, s);
         if (active(NavButton::Circle)) p = m_circle.step(p, 5 * g, CurrentAngleUnit());
-        m_view->lookAt(vec3(p.camera), vec3(p.target));
+        m_view->lookAt(VecOf(p.camera), VecOf(p.target));
         m_target = m_view->target();
         keepOnTerrain();
         navigateUpdate();
