@@ -29,10 +29,6 @@ namespace {
 
 
 // A Windows colour value (red in the low byte).
-QColor windowsColour(int32_t c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 osg::Vec3 vec(const DrawPoint& p) {
     return {p.x, p.y, p.z};
 }
@@ -248,7 +244,7 @@ void TfrmMain::showSnapPoints() {
     float side = m_build.pointScale;
     if (row > 0) {
         const table_data_3d& e = m_codeTable.entry(row);
-        look.colour = windowsColour(e.mat_color);
+        look.colour = WindowsColour(e.mat_color);
         if (e.mat_scale > 0.001f) side *= e.mat_scale;
     } else {
         look.transparency = 0.5;
@@ -278,7 +274,7 @@ void TfrmMain::clearRubber() {
 void TfrmMain::showRubber() {
     clearRubber();
     const int row = m_codeTable.findCode(m_drawing.drawCode);
-    const QColor colour = row > 0 ? windowsColour(m_codeTable.entry(row).mat_color) : QColor(255, 255, 0);
+    const QColor colour = row > 0 ? WindowsColour(m_codeTable.entry(row).mat_color) : QColor(255, 255, 0);
     const QString& type = m_drawing.drawType;
     if (type == u"SPHERE" || type == u"CUBE" || type == u"SPRITE") {
         SurfaceLook look;

@@ -53,10 +53,6 @@ void log(const QString& text) {
 
 const QColor plainButton(235, 235, 235, 200), glowButton(255, 200, 40, 230);
 
-QColor windowsColour(int32_t c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 bool isBoxOrSphere(const QString& sceneClass) {
     return sceneClass == u"TGLCube" || sceneClass == u"TGLSphere";
 }
@@ -446,7 +442,7 @@ void TfrmMain::highlight(osg::Node* node) {
     osg::ref_ptr<osg::StateSet> lit = m_savedMaterial ? new osg::StateSet(*m_savedMaterial, osg::CopyOp::SHALLOW_COPY)
                                                       : new osg::StateSet;
     auto* material = new osg::Material;
-    const QColor c = windowsColour(m_settings.hiliteColor);
+    const QColor c = WindowsColour(m_settings.hiliteColor);
     const osg::Vec4 colour(float(c.redF()), float(c.greenF()), float(c.blueF()), 1);
     material->setDiffuse(osg::Material::FRONT_AND_BACK, colour);
     material->setAmbient(osg::Material::FRONT_AND_BACK, colour);

@@ -19,10 +19,6 @@ namespace kvp::viewer3d {
 
 namespace {
 
-QColor windowsColour(int32_t c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 constexpr QColor fallbackColour(142, 107, 35); // the look of a code without an entry
 
 osg::Vec3 at(const SceneNode& n) {
@@ -79,7 +75,7 @@ public:
     }
     QColor colour(const SceneObject& o) const {
         const table_data_3d* t = entry(o);
-        return t ? windowsColour(t->mat_color) : fallbackColour;
+        return t ? WindowsColour(t->mat_color) : fallbackColour;
     }
     float scaleOf(const SceneObject& o, float otherwise) const {
         const table_data_3d* t = entry(o);
@@ -92,7 +88,7 @@ public:
         SurfaceLook l;
         const table_data_3d* t = entry(o);
         if (!t) return l;
-        l.colour = windowsColour(t->mat_color);
+        l.colour = WindowsColour(t->mat_color);
         l.transparency = t->mat_direction[0];
         const QString file = TrimBlanks(t->mat_filename);
         if (file.isEmpty() || file == u"-" || !QFileInfo(file).isFile()) return l;
@@ -297,7 +293,7 @@ osg::Node* Shower::show(const SceneObject& o) {
         std::vector<QColor> colours;
         colours.reserve(o.colours.size());
         const QColor c = colour(o);
-        for (uint32_t pc : o.colours) colours.push_back(pc == noPointColour ? c : windowsColour(int32_t(pc)));
+        for (uint32_t pc : o.colours) colours.push_back(pc == noPointColour ? c : WindowsColour(int32_t(pc)));
         // Point sizes follow the point scaling.
         return m_scene.addPoints(points, colours, std::max(1.f, scaleOf(o, 2) * m_settings.pointScale), info);
     }

@@ -10,6 +10,7 @@
 #include "viewer3d/scene/materiallibrary.h"
 #include "viewer3d/scene/scene.h"
 
+#include <QColor>
 #include <QStringList>
 
 #include <array>
@@ -18,6 +19,11 @@
 namespace kvp::viewer3d {
 
 class TerrainModel;
+
+// A Windows colour value (0x00BBGGRR) as the scene draws it.
+inline QColor WindowsColour(int32_t c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 // The scene node of each model object, by kind and list position (null: not shown).
 using SceneNodes = std::array<std::vector<osg::Node*>, sceneKindCount>;
